@@ -1,0 +1,12 @@
+# Media foundation and edit pipeline: compiled into liblumetcore and, from the
+# same sources, into the view library.
+set(LUMET_MEDIA_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/tool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileinput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
+)
+
+# Only in liblumetcore: the tables, the hardware decoder, the picture
+# watermark, the engines and the C interface.
+set(LUMET_CORE_ONLY_SOURCES
+)

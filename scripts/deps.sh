@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The one list of Debian 12 packages the build, the tests and the tools need.
+# Installs only what is missing, so a second run costs a few dpkg queries.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git
+  ffmpeg
+  libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-photo-dev libopencv-imgcodecs-dev
+  nlohmann-json3-dev libuchardet-dev libsonic-dev
+  libmsgpack-cxx-dev libasio-dev
+  libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev libssl-dev zlib1g-dev uuid-dev
+  libcpp-httplib-dev libyaml-cpp-dev libspdlog-dev
+  libgtest-dev libgmock-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo_cmd[@]}" apt-get update -qq
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

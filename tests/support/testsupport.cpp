@@ -1,0 +1,104 @@
+#include "support/testsupport.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <filesystem>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace lumettest {
+
+std::string fixture(const std::string& name)
+{
+    return std::string(LUMET_FIXTURE_DIR) + "/" + name;
+}
+
+std::string binDir()
+{
+    return LUMET_BIN_DIR;
+}
+
+std::string homeDir()
+{
+    const char* home = std::getenv("HOME");
+    return home ? home : "";
+}
+
+std::string makeTempDir(const std::string& prefix)
+{
+    static std::atomic<int> counter{0};
+    std::string dir = homeDir() + "/" + prefix + "_" + std::to_string(counter++);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+CommandResult run(const std::vector<std::string>& argv)
+{
+    CommandResult result;
+    int pipeFds[2];
+    if (argv.empty() || pipe(pipeFds) != 0) {
+        return result;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
+
+    std::vector<char*> args;
+    for (const auto& a : argv) {
+        args.push_back(const_cast<char*>(a.c_str()));
+    }
+    args.push_back(nullptr);
+
+    pid_t pid = 0;
+    int rc = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    if (rc != 0) {
+        close(pipeFds[0]);
+        return result;
+    }
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(pipeFds[0], buffer, sizeof buffer)) > 0) {
+        result.out.append(buffer, static_cast<size_t>(n));
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+nlohmann::json ffprobe(const std::string& path)
+{
+    CommandResult r = run({"ffprobe", "-v", "error", "-print_format", "json", "-show_streams",
+                           "-show_format", path});
+    if (r.status != 0) {
+        return nullptr;
+    }
+    return nlohmann::json::parse(r.out, nullptr, false);
+}
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFile(const std::string& path, const std::string& data)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << data;
+}
+
+}  // namespace lumettest
