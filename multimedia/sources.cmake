@@ -4,9 +4,14 @@ set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileinput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audiotranscoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videotranscoder.cpp
 )
 
 # Only in liblumetcore: the tables, the hardware decoder, the picture
 # watermark, the engines and the C interface.
 set(LUMET_CORE_ONLY_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/codectable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/dnxhdparamstable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mediaparametertable.cpp
 )
