@@ -4,6 +4,7 @@ set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileinput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/linewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audiotranscoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/videotranscoder.cpp
 )
