@@ -3,6 +3,9 @@
 set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileinput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/decoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/encoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fileoutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
   ${CMAKE_CURRENT_LIST_DIR}/linewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audiotranscoder.cpp
@@ -12,6 +15,7 @@ set(LUMET_MEDIA_SOURCES
 # Only in liblumetcore: the tables, the hardware decoder, the picture
 # watermark, the engines and the C interface.
 set(LUMET_CORE_ONLY_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/videodecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/codectable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dnxhdparamstable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mediaparametertable.cpp
