@@ -13,6 +13,8 @@ packages=(
   libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev libssl-dev zlib1g-dev uuid-dev
   libcpp-httplib-dev libyaml-cpp-dev libspdlog-dev
   libgtest-dev libgmock-dev
+  libpocketsphinx-dev pocketsphinx-en-us libfftw3-dev
+  fonts-dejavu-core
 )
 
 missing=()
