@@ -3,6 +3,7 @@
 set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/tool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileinput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/mediainfo.cpp
   ${CMAKE_CURRENT_LIST_DIR}/decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/encoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileoutput.cpp
