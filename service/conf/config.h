@@ -35,9 +35,11 @@ struct System {
   std::string Version;
   std::string Copyright;
   std::string ProcessName;
-  // From the private settings file, never from the document.
+  // From the private settings file, never from the document. SignText is the
+  // 13-character text that ends every signed tool command line.
   std::string AppKey;
   std::string AppSecret;
+  std::string SignText;
   bool Sign = false;
   bool Debug = false;
   bool VerifyDaemon = false;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "service/utils/optionset.h"
+
+namespace services {
+
+// Seconds a start-up token may lie behind or ahead of the clock.
+constexpr int64_t kTokenWindowSeconds = 5;
+
+// The start-up token: lower-case hexadecimal MD5 of the timestamp text, the
+// app secret and the timestamp text reversed.
+std::string StartToken(const std::string& timestamp, const std::string& appSecret);
+
+// The options of lumetd's command line: daemonsecret, daemontimestamp,
+// timestamp and sign.
+utils::OptionSet daemonOptions();
+
+// True when the parsed options carry a fresh token made with the secret.
+bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSecret, int64_t now);
+
+// Parses lumetd's arguments (after the program name) and checks the token
+// against the configured secret and the clock. An unknown option ends the
+// process with the usage text on standard error and status 2.
+bool VerifyDaemonStart(const std::vector<std::string>& args);
+
+}  // namespace services

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace conf {
+
+// The keys shared by lumetstudio, lumetd, lumetcfg and lumetupdate. They are
+// never built into a program: the first program that needs them makes the
+// file with random values, readable by its owner alone.
+struct Secrets {
+  std::string appKey;     // 2 characters
+  std::string appSecret;  // 21 characters
+  std::string signText;   // 13 characters
+};
+
+// "<application-support folder>/config/secrets.json".
+std::string secretsPath();
+
+// Reads the secrets file at `path`, making it first when it is missing. Two
+// programs that start at once end up with the same values. Empty `error` on
+// success.
+Secrets loadSecrets(const std::string& path, std::string& error);
+
+}  // namespace conf

@@ -1,0 +1,7 @@
+#include "service/routes/cmdrouter.h"
+
+namespace routes {
+
+void InitCmdRouter(utils::CliApp& app) { app.sortOptionsAndCommands(); }
+
+}  // namespace routes
