@@ -109,10 +109,7 @@ bool AudioTranscoder::prepare(AVFrame* frame)
         av_channel_layout_uninit(&frame->ch_layout);
         av_channel_layout_default(&frame->ch_layout, channels);
     }
-    if (!resampler_) {
-        open(frame);
-    }
-    if (!resampler_) {
+    if (!resampler_ && open(frame) < 0) {
         printWarning(std::string(kLogPrefix) + "invalid instance.");
         return false;
     }
