@@ -93,10 +93,12 @@ std::string readSecrets(const std::string& path, Secrets& secrets) {
     out = value->get<std::string>();
     return true;
   };
-  if (!field("app_key", kAppKeyLength, secrets.appKey) || !field("app_secret", kAppSecretLength, secrets.appSecret) ||
-      !field("sign_text", kSignTextLength, secrets.signText)) {
+  Secrets read;
+  if (!field("app_key", kAppKeyLength, read.appKey) || !field("app_secret", kAppSecretLength, read.appSecret) ||
+      !field("sign_text", kSignTextLength, read.signText)) {
     return "the secrets file lacks a valid app_key, app_secret or sign_text";
   }
+  secrets = read;
   return std::string();
 }
 
