@@ -1,0 +1,147 @@
+#include "service/app/services/sqlitedb.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <mutex>
+
+#include "service/app/common/paths.h"
+#include "service/global/global.h"
+
+namespace services {
+
+namespace {
+
+struct SharedHandle {
+    std::mutex mutex;  // guards path and pool
+    std::string path;
+    bool pathSet = false;
+    std::shared_ptr<SqlitePool> pool;
+};
+
+SharedHandle& shared()
+{
+    static SharedHandle handle;
+    return handle;
+}
+
+std::string pathLocked(SharedHandle& handle)
+{
+    return handle.pathSet ? handle.path : global::NuvexConfig().Sqlite.FilePath;
+}
+
+// The folder must already exist: the daemon never makes it.
+std::string checkFolder(const std::string& path)
+{
+    return common::GetSqliteDbDir(path).error;
+}
+
+}  // namespace
+
+void SetSqliteDbPath(const std::string& path)
+{
+    SharedHandle& handle = shared();
+    std::lock_guard<std::mutex> lock(handle.mutex);
+    if (handle.pool && handle.pool->path() != path) {
+        handle.pool.reset();
+    }
+    handle.path = path;
+    handle.pathSet = true;
+}
+
+std::string SqliteDbPath()
+{
+    SharedHandle& handle = shared();
+    std::lock_guard<std::mutex> lock(handle.mutex);
+    return pathLocked(handle);
+}
+
+std::shared_ptr<SqlitePool> GetSqliteGormDb(std::string& error)
+{
+    SharedHandle& handle = shared();
+    std::lock_guard<std::mutex> lock(handle.mutex);
+    if (handle.pool) {
+        return handle.pool;
+    }
+    const std::string path = pathLocked(handle);
+    error = checkFolder(path);
+    if (error.empty()) {
+        handle.pool = SqlitePool::open(path, error);
+    }
+    if (!handle.pool) {
+        global::NuvexZap().error("GetSqliteGormDb failed to connect database err: {}", error);
+    }
+    return handle.pool;
+}
+
+std::shared_ptr<SqlitePool> GetSqliteGormDb()
+{
+    std::string error;
+    return GetSqliteGormDb(error);
+}
+
+std::unique_ptr<SQLite::Database> GetSqliteDb()
+{
+    const std::string path = SqliteDbPath();
+    std::string error = checkFolder(path);
+    std::unique_ptr<SQLite::Database> database;
+    if (error.empty()) {
+        database = SqlitePool::openConnection(path, error);
+    }
+    if (!database) {
+        global::NuvexZap().error("GetSqliteDb failed to connect database err: {}", error);
+    }
+    return database;
+}
+
+namespace {
+
+void bindTexts(SQLite::Statement& statement, const std::vector<std::string>& params)
+{
+    for (size_t i = 0; i < params.size(); ++i) {
+        statement.bind(static_cast<int>(i + 1), params[i]);
+    }
+}
+
+TextRow readRow(SQLite::Statement& statement)
+{
+    TextRow row;
+    for (int column = 0; column < statement.getColumnCount(); ++column) {
+        row.push_back(statement.getColumn(column).getString());
+    }
+    return row;
+}
+
+}  // namespace
+
+std::vector<TextRow> TextRows(SQLite::Database& database, const std::string& sql, const std::vector<std::string>& params)
+{
+    SQLite::Statement statement(database, sql);
+    bindTexts(statement, params);
+    std::vector<TextRow> rows;
+    while (statement.executeStep()) {
+        rows.push_back(readRow(statement));
+    }
+    return rows;
+}
+
+std::optional<TextRow> FirstTextRow(SQLite::Database& database, const std::string& sql,
+                                    const std::vector<std::string>& params)
+{
+    SQLite::Statement statement(database, sql);
+    bindTexts(statement, params);
+    if (!statement.executeStep()) {
+        return std::nullopt;
+    }
+    return readRow(statement);
+}
+
+namespace detail {
+
+void logQueryError(const std::string& label, const std::string& error)
+{
+    global::NuvexZap().error("{} err: {}", label, error);
+}
+
+}  // namespace detail
+
+}  // namespace services

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace ortam_sdk {
+
+struct SdkVideoMediaConfig {
+    int CodeType = 0;
+    int ExternalCodeType = 0;
+    int Width = 0;
+    int Height = 0;
+    int Bitrate = 0;
+    float FrameRate = 0;
+};
+
+struct SdkAudioMediaConfig {
+    int CodeType = 0;
+    int ExternalCodeType = 0;
+    int Channels = 0;
+    int SampleRate = 0;
+    int Bitrate = 0;
+};
+
+// The engine's probe of one file. Format: 1 audio file, 2 video file, 0 when
+// the probe found nothing.
+struct MediaInfomation {
+    int HasVideo = 0;
+    int HasAudio = 0;
+    int Format = 0;
+    int64_t FileSize = 0;
+    int64_t Duration = 0;  // milliseconds
+    SdkVideoMediaConfig VideoInfo;
+    SdkAudioMediaConfig AudioInfo;
+};
+
+// The engine's probe as the daemon calls it; installed at start-up once the
+// engine is loaded. Negative on failure.
+using MediaInfoEngine = std::function<int(const std::string& path, MediaInfomation& info)>;
+
+void SetMediaInfoEngine(MediaInfoEngine engine);
+bool HasMediaInfoEngine();
+
+// Probes the file into info (left zeroed when it cannot be probed). Negative
+// on failure, -1 also while no engine is installed.
+int MediaInfoGetInfo(const std::string& path, MediaInfomation& info);
+
+}  // namespace ortam_sdk

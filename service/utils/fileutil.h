@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace utils {
+
+struct PathStatus {
+    bool exists = false;
+    std::string error;  // set only when the status could not be read
+};
+
+// Whether something is at the path. A missing path is not an error.
+PathStatus PathExists(const std::string& path);
+
+// True for an existing folder; false also when the status cannot be read.
+bool IsDir(const std::string& path);
+
+// True for something that exists and is not a folder; false on any failure.
+bool IsFile(const std::string& path);
+
+struct FileNames {
+    std::vector<std::string> names;
+    std::string error;  // set when the folder could not be read
+};
+
+// Names of the folder's entries that are not folders (links count as files),
+// in byte order of their names.
+FileNames getAllFile(const std::string& folder);
+
+// A name that is free in the folder: the name itself, else "stem(1).ext",
+// else "stem(n).ext" with n one above the highest bracketed number of the
+// folder's files with that stem and extension (extension compared without
+// regard to case). Creates the folder (0755) when missing. "" when the name is
+// not one path component or the folder cannot be read.
+std::string ChangeTargetFileName(const std::string& folder, const std::string& name);
+
+}  // namespace utils
