@@ -34,7 +34,8 @@ struct LogFormat {
 };
 
 // The process logger: console or JSON lines into a daily file (and standard
-// output when configured). Safe to use from every thread. panic ends the
+// output when configured). Safe to use from every thread: its members never
+// change after construction and the file writer locks itself. panic ends the
 // process with abort, fatal with exit status 1, both after the line is written.
 class Logger {
  public:

@@ -40,7 +40,7 @@ TEST(JsonEncode, Float32IsWrittenAsItsShortestText) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{29.97f, "29.97"}, {23.976f, "23.976"}, {0.1f, "0.1"}, {25.0f, "25.0"}, {-1.5f, "-1.5"}};
+  const Case cases[] = {{29.97f, "29.97"}, {23.976f, "23.976"}, {0.1f, "0.1"}, {-1.5f, "-1.5"}, {1e-7f, "1e-07"}};
   for (const Case& c : cases) EXPECT_EQ(encoded(global::jsonFloat32(c.value)), c.text) << c.text;
   EXPECT_EQ(global::jsonFloat32(29.97f), 29.97);
 }

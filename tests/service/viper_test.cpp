@@ -2,10 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "multimedia/platform.h"
 #include "service/conf/secrets.h"
 #include "service/core/viper.h"
 #include "service/global/global.h"
+#include "support/testsupport.h"
 
 namespace {
 
@@ -77,6 +80,13 @@ TEST(Configuration, ValuesOfTheWrongShapeAreRefused) {
   ASSERT_EQ(core::bindConfig(YAML::Load("system:\n  sign: yes\n  version: 3\n"), config), "");
   EXPECT_TRUE(config.System.Sign);
   EXPECT_EQ(config.System.Version, "3");
+}
+
+TEST(ConfigurationDeathTest, SecretsThatCannotBeMadeStopTheProcess) {
+  std::string support = multimedia::applicationSupportDir();
+  std::filesystem::create_directories(support);
+  lumettest::writeFile(support + "/config", "a file where the folder should be");
+  EXPECT_EXIT(global::NuvexConfig(), testing::ExitedWithCode(1), "Loading config err: cannot create the secrets file");
 }
 
 }  // namespace
