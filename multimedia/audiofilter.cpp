@@ -121,9 +121,9 @@ FilterInfo AudioFilter::getVolumeFilterInfo(std::string name, float volume)
 FilterInfo AudioFilter::getFormatFilterInfo(std::string name, AudioInfo info)
 {
     return makeFilterInfo(std::move(name), "aformat",
-                    {{"sample_rates", std::to_string(info.sampleRate)},
-                     {"sample_fmts", sampleFormatText(info.sampleFormat)},
-                     {"channel_layouts", channelLayoutText(info.channelLayout)}});
+                          {{"sample_rates", std::to_string(info.sampleRate)},
+                           {"sample_fmts", sampleFormatText(info.sampleFormat)},
+                           {"channel_layouts", channelLayoutText(info.channelLayout)}});
 }
 
 FilterInfo AudioFilter::getResampleFilterInfo(std::string name, int sampleRate)
@@ -134,7 +134,7 @@ FilterInfo AudioFilter::getResampleFilterInfo(std::string name, int sampleRate)
 FilterInfo AudioFilter::getAfadeFilterInfo(std::string name, std::string type, int64_t start, int64_t duration)
 {
     return makeFilterInfo(std::move(name), "afade",
-                    {{"t", std::move(type)}, {"st", std::to_string(start)}, {"d", std::to_string(duration)}});
+                          {{"t", std::move(type)}, {"st", std::to_string(start)}, {"d", std::to_string(duration)}});
 }
 
 std::string getAbufferConfig(AudioInfo info)

@@ -89,7 +89,7 @@ std::string escapeFilterText(const std::string& text, const char* specialChars)
     int length = av_escape(&raw, text.c_str(), specialChars, AV_ESCAPE_MODE_BACKSLASH, 0);
     std::unique_ptr<char, void (*)(char*)> escaped(raw, [](char* p) { av_free(p); });
     if (length < 0 || !escaped) {
-        return text;
+        return "";  // never the raw text: it could carry separators
     }
     return std::string(escaped.get(), static_cast<size_t>(length));
 }

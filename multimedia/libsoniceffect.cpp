@@ -61,10 +61,11 @@ std::vector<uint8_t> LibSonicEffect::process(std::vector<uint8_t> bytes)
 
     const size_t frameBytes = static_cast<size_t>(channels_) * 2;
     const int chunkFrames = chunkSize_ / static_cast<int>(frameBytes);
-    const size_t chunks = pending_.size() / static_cast<size_t>(chunkSize_);
-    std::vector<short> samples(static_cast<size_t>(chunkSize_) / 2);
+    const auto chunkBytes = static_cast<size_t>(chunkSize_);
+    const size_t chunks = pending_.size() / chunkBytes;
+    std::vector<short> samples(chunkBytes / 2);
     for (size_t i = 0; i < chunks; ++i) {
-        std::memcpy(samples.data(), pending_.data() + i * static_cast<size_t>(chunkSize_), static_cast<size_t>(chunkSize_));
+        std::memcpy(samples.data(), pending_.data() + i * chunkBytes, chunkBytes);
         sonicWriteShortToStream(stream_.get(), samples.data(), chunkFrames);
         int read = 0;
         while ((read = sonicReadShortFromStream(stream_.get(), samples.data(), chunkFrames)) > 0) {
@@ -72,7 +73,7 @@ std::vector<uint8_t> LibSonicEffect::process(std::vector<uint8_t> bytes)
             backlog_.insert(backlog_.end(), data, data + static_cast<size_t>(read) * frameBytes);
         }
     }
-    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(chunks * static_cast<size_t>(chunkSize_)));
+    pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(chunks * chunkBytes));
 
     // Below speed 1 the input lasts longer once stretched; handing back only
     // its own length would let the backlog, and the delay, grow without end.

@@ -112,43 +112,45 @@ FilterInfo VideoFilter::getCropFilterInfo(std::string name, unsigned x, unsigned
                                           std::string link)
 {
     return makeFilterInfo(std::move(name), "crop",
-                    {{"x", std::to_string(x)},
-                     {"y", std::to_string(y)},
-                     {"w", std::to_string(width)},
-                     {"h", std::to_string(height)}},
-                    std::move(link));
+                          {{"x", std::to_string(x)},
+                           {"y", std::to_string(y)},
+                           {"w", std::to_string(width)},
+                           {"h", std::to_string(height)}},
+                          std::move(link));
 }
 
 FilterInfo VideoFilter::getRotateInfo(std::string name, float angle, unsigned outWidth, unsigned outHeight,
                                       std::string link)
 {
     return makeFilterInfo(std::move(name), "rotate",
-                    {{"a", std::to_string(angle)}, {"ow", std::to_string(outWidth)}, {"oh", std::to_string(outHeight)}},
-                    std::move(link));
+                          {{"a", std::to_string(angle)},
+                           {"ow", std::to_string(outWidth)},
+                           {"oh", std::to_string(outHeight)}},
+                          std::move(link));
 }
 
 FilterInfo VideoFilter::getPadInfo(std::string name, unsigned x, unsigned y, unsigned width, unsigned height,
                                    std::string link)
 {
     return makeFilterInfo(std::move(name), "pad",
-                    {{"x", std::to_string(x)},
-                     {"y", std::to_string(y)},
-                     {"w", std::to_string(width)},
-                     {"h", std::to_string(height)},
-                     {"color", "black"}},
-                    std::move(link));
+                          {{"x", std::to_string(x)},
+                           {"y", std::to_string(y)},
+                           {"w", std::to_string(width)},
+                           {"h", std::to_string(height)},
+                           {"color", "black"}},
+                          std::move(link));
 }
 
 FilterInfo VideoFilter::getScaleInfo(std::string name, unsigned width, unsigned height, std::string link)
 {
     return makeFilterInfo(std::move(name), "scale", {{"w", std::to_string(width)}, {"h", std::to_string(height)}},
-                    std::move(link));
+                          std::move(link));
 }
 
 FilterInfo VideoFilter::getFormatInfo(std::string name, int pixelFormat, std::string link)
 {
     return makeFilterInfo(std::move(name), "format",
-                    {{"pix_fmts", pixelFormatText(static_cast<AVPixelFormat>(pixelFormat))}}, std::move(link));
+                          {{"pix_fmts", pixelFormatText(static_cast<AVPixelFormat>(pixelFormat))}}, std::move(link));
 }
 
 FilterInfo VideoFilter::getFpsInfo(std::string name, float fps, std::string link)
@@ -163,8 +165,9 @@ FilterInfo VideoFilter::getYadifInfo(std::string name, std::string link)
 
 FilterInfo VideoFilter::getSubtitlesInfo(std::string name, std::string fileName, std::string style, std::string link)
 {
-    return makeFilterInfo(std::move(name), "subtitles", {{"filename", std::move(fileName)}, {"force_style", std::move(style)}},
-                    std::move(link));
+    return makeFilterInfo(std::move(name), "subtitles",
+                          {{"filename", std::move(fileName)}, {"force_style", std::move(style)}},
+                          std::move(link));
 }
 
 FilterInfo VideoFilter::getOverlayInfo(std::string name, unsigned mainWidth, unsigned mainHeight,
@@ -172,13 +175,13 @@ FilterInfo VideoFilter::getOverlayInfo(std::string name, unsigned mainWidth, uns
                                        std::string link)
 {
     return makeFilterInfo(std::move(name), "overlay",
-                    {{"main_w", std::to_string(mainWidth)},
-                     {"main_h", std::to_string(mainHeight)},
-                     {"overlay_w", std::to_string(overlayWidth)},
-                     {"overlay_h", std::to_string(overlayHeight)},
-                     {"x", std::to_string(x)},
-                     {"y", std::to_string(y)}},
-                    std::move(link));
+                          {{"main_w", std::to_string(mainWidth)},
+                           {"main_h", std::to_string(mainHeight)},
+                           {"overlay_w", std::to_string(overlayWidth)},
+                           {"overlay_h", std::to_string(overlayHeight)},
+                           {"x", std::to_string(x)},
+                           {"y", std::to_string(y)}},
+                          std::move(link));
 }
 
 FilterInfo VideoFilter::getBgBlurInfo(std::string name, unsigned type, std::string link)

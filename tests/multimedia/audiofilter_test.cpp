@@ -199,7 +199,8 @@ TEST(AudioFilter, TempoQueuesFramesAndDrainsThemAfterTheEnd)
     int64_t samplesOut = 0;
     int nullResults = 0;
     for (int64_t first = 0; first < 44100; first += 1024) {
-        FramePtr out = filter.process(lumettest::makeAudioFrame(kStereoFltp, 1024, first, lumettest::toneValue(440, 44100)));
+        FramePtr out =
+            filter.process(lumettest::makeAudioFrame(kStereoFltp, 1024, first, lumettest::toneValue(440, 44100)));
         if (out) {
             samplesOut += out->nb_samples;
         } else {
@@ -278,7 +279,8 @@ TEST(AudioStringFilter, FixedChainRaisesVolumeAndFadesIn)
     ASSERT_EQ(filter.open(kStereoFltp, out, {}), 0);
     std::vector<double> samples;
     for (int64_t first = 0; first < 4 * 44100; first += 1024) {
-        FramePtr frame = filter.process(lumettest::makeAudioFrame(kStereoFltp, 1024, first, lumettest::constantValue(0.5)));
+        FramePtr frame =
+            filter.process(lumettest::makeAudioFrame(kStereoFltp, 1024, first, lumettest::constantValue(0.5)));
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->format, AV_SAMPLE_FMT_FLT);
         for (int i = 0; i < frame->nb_samples; ++i) {

@@ -18,7 +18,8 @@ namespace {
 
 FilterInfo stereoSource(const std::string& name, const std::string& link = "")
 {
-    return makeFilterInfo(name, "abuffer", {{"sample_rate", "44100"}, {"sample_fmt", "fltp"}, {"channel_layout", "stereo"}},
+    return makeFilterInfo(name, "abuffer",
+                          {{"sample_rate", "44100"}, {"sample_fmt", "fltp"}, {"channel_layout", "stereo"}},
                           link);
 }
 

@@ -217,7 +217,8 @@ TEST(VideoFilter, FontNameCannotChangeWhichFileTheSubtitlesFilterReads)
     std::vector<std::string> options = lumettest::madeFilterOptions(err);
     ASSERT_EQ(options.size(), 3u);
     EXPECT_EQ(lumettest::optionPairs(options[1]),
-              (std::multiset<std::string>{"filename=" + srt, "force_style=FontSize=28,FontName=Arial\\:filename=" + other}));
+              (std::multiset<std::string>{"filename=" + srt,
+                                          "force_style=FontSize=28,FontName=Arial\\:filename=" + other}));
     std::list<FramePtr> out = filter.process2(lumettest::makeYuvFrame(320, 240, 60, 128, 128, 0));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_GT(lumaChanges(out.front().get(), 60), 200);
