@@ -189,6 +189,21 @@ TEST(AudioFilter, FormatAndRateChainsConvertTheFrames)
     EXPECT_NEAR(out[out.size() / 2], 0.25, 1e-3);
 }
 
+TEST(AudioFilter, ResampleChainChangesTheRateAndKeepsTheDuration)
+{
+    AudioFilter filter(kStereoFltp, {AudioFilter::getResampleFilterInfo("resample", 48000)});
+    ASSERT_TRUE(filter.isValid());
+    std::vector<FramePtr> frames;
+    std::vector<double> out = runThrough(filter, kStereoFltp, 1.0, lumettest::constantValue(0.5), &frames);
+    ASSERT_FALSE(frames.empty());
+    for (const FramePtr& frame : frames) {
+        EXPECT_EQ(frame->sample_rate, 48000);
+        EXPECT_EQ(frame->format, AV_SAMPLE_FMT_FLTP);
+    }
+    EXPECT_NEAR(static_cast<double>(out.size()), 48000.0, 64.0);
+    EXPECT_NEAR(out[out.size() / 2], 0.5, 1e-3);
+}
+
 TEST(AudioFilter, TempoQueuesFramesAndDrainsThemAfterTheEnd)
 {
     // Tempo 0.5 doubles the duration: each push yields at most one frame, so
