@@ -28,6 +28,9 @@ std::string addEscapesToSpecialCharacters(std::string text);
 // The folder of the running executable, where the outside programs sit.
 std::string getExeDir();
 
+// archprobeArch for a probe in the given folder.
+bool archprobeArchIn(const std::string& folder);
+
 // Runs a program by absolute path with an argument vector, never through a
 // shell, and waits for it. The exit status, or -1 when it could not start or
 // was ended by a signal.
@@ -36,10 +39,11 @@ int runProgram(const std::vector<std::string>& argv);
 // The one place that decides the application-support folder of every program:
 // $XDG_DATA_HOME/Tarvio_Nuvex, with ~/.local/share when XDG_DATA_HOME is unset
 // or not absolute, and the password database's home when HOME is unset.
+// Not created here; empty when no home folder is known.
 std::string applicationSupportDir();
 
-// A folder of this process alone (0700) under the system temporary folder,
-// made on first use; removed at exit.
+// A folder of this process alone (0700) under $TMPDIR (default /tmp), made on
+// first use and removed at normal exit; empty when it could not be made.
 std::string privateTempDir();
 
 }  // namespace multimedia

@@ -8,6 +8,8 @@ set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/encoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileoutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/platform.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/threadpool.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/worker.cpp
   ${CMAKE_CURRENT_LIST_DIR}/linewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audiotranscoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/videotranscoder.cpp
