@@ -56,14 +56,19 @@ const std::vector<std::string>& JobTableNames()
     return names;
 }
 
-std::string JobTableDdl(const std::string& name)
+std::string JobTableCreateSql(const std::string& name)
 {
     auto found = columnsByTable().find(name);
     if (found == columnsByTable().end()) {
         return "";
     }
-    return "DROP TABLE IF EXISTS " + name + ";\nCREATE TABLE IF NOT EXISTS " + name + " (\n " + found->second +
-           "\n);";
+    return "CREATE TABLE IF NOT EXISTS " + name + " (\n " + found->second + "\n);";
+}
+
+std::string JobTableDdl(const std::string& name)
+{
+    std::string create = JobTableCreateSql(name);
+    return create.empty() ? "" : "DROP TABLE IF EXISTS " + name + ";\n" + create;
 }
 
 }  // namespace database

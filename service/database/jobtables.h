@@ -12,8 +12,12 @@ namespace database {
 // edited_list, edit_project, editing_sort, in the order the daemon makes them.
 const std::vector<std::string>& JobTableNames();
 
-// "DROP TABLE IF EXISTS <name>;" followed by its "CREATE TABLE IF NOT EXISTS"
-// as one batch; "" for a name that is not a job table.
+// "CREATE TABLE IF NOT EXISTS <name> (...)"; "" for a name that is not a job
+// table.
+std::string JobTableCreateSql(const std::string& name);
+
+// "DROP TABLE IF EXISTS <name>;" followed by the create statement: a fresh
+// empty table, for seeding a new database.
 std::string JobTableDdl(const std::string& name);
 
 }  // namespace database

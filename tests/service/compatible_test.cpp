@@ -264,4 +264,17 @@ TEST_F(CompatibleTest, DeleteTableTakesOnlyTheTablesOfEarlierVersions)
     EXPECT_FALSE(services::IsExistTable("x' OR '1'='1"));
 }
 
+TEST_F(CompatibleTest, SeedingStatementsRecreateTheSameEmptyTables)
+{
+    ASSERT_TRUE(compatible());
+    exec("INSERT INTO editing_sort (project_id) VALUES ('p')");
+    std::vector<std::string> schema = schemaOf(path_);
+    for (const std::string& name : database::JobTableNames()) {
+        exec(database::JobTableDdl(name));
+    }
+    EXPECT_EQ(schemaOf(path_), schema);
+    EXPECT_EQ(rowsOf(path_, "SELECT count(*) FROM editing_sort"), (Rows{{"0"}}));
+    EXPECT_EQ(database::JobTableDdl("format_type_item"), "");
+}
+
 }  // namespace

@@ -17,12 +17,13 @@ void to_json(nlohmann::json& json, const SdkConfig& config)
 TEST(DebugOut, OneBlockWithEveryValueNamingItsFields)
 {
     testing::internal::CaptureStdout();
-    applog::DebugOut("SDK Config", SdkConfig{"/in/a&b.mp4", 1}, 42);
+    applog::DebugOut("SDK Config", SdkConfig{"/in/a&b.mp4", 1}, 42, std::string("id-1"));
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out,
               "\n============================= SDK Config start =============================\n"
               "((anonymous namespace)::SdkConfig) {\"Mode\":1,\"Src\":\"/in/a&b.mp4\"}\n"
               "(int) 42\n"
+              "(std::string) \"id-1\"\n"
               "============================= SDK Config end ===============================\n\n");
 }
 

@@ -5,13 +5,26 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <atomic>
+#include <ctime>
 #include <filesystem>
 #include <future>
 #include <vector>
 
+#include "service/global/global.h"
 #include "support/testsupport.h"
 
 namespace {
+
+std::string todaysLog()
+{
+    global::NuvexZap().flush();
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char name[32];
+    std::strftime(name, sizeof(name), "/%Y-%m-%d.log", &local);
+    return lumettest::readFile(global::NuvexConfig().Zap.Director + name);
+}
 
 std::string pragma(SQLite::Database& db, const std::string& name)
 {
@@ -26,6 +39,10 @@ TEST(SqliteDb, SharedHandleIsOpenedOnceAndRetriedAfterAFailure)
     EXPECT_EQ(services::GetSqliteGormDb(), nullptr);
     EXPECT_EQ(services::GetSqliteDb(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(data));
+    const std::string log = todaysLog();
+    EXPECT_NE(log.find("\terror\t"), std::string::npos);
+    EXPECT_NE(log.find("GetSqliteGormDb failed to connect database err: stat " + data), std::string::npos) << log;
+    EXPECT_NE(log.find("GetSqliteDb failed to connect database err: stat " + data), std::string::npos) << log;
 
     std::filesystem::create_directory(data);
     std::shared_ptr<services::SqlitePool> first = services::GetSqliteGormDb();

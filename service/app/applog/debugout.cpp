@@ -11,6 +11,9 @@ namespace applog::detail {
 
 std::string typeName(const std::type_info& type)
 {
+    if (type == typeid(std::string)) {
+        return "std::string";
+    }
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);

@@ -42,18 +42,18 @@ bool isDroppable(const std::string& name)
            name == model::Converted::TableName();
 }
 
-bool createIfMissing(SQLite::Database& database, const std::string& name)
+// Throws on a database error, so a failed look-up is never taken for "missing".
+bool tableExists(SQLite::Database& database, const std::string& name)
 {
-    if (IsExistTable(database, name)) {
-        return true;
-    }
-    try {
-        database.exec(database::JobTableDdl(name));
-        return true;
-    } catch (const std::exception& e) {
-        global::NuvexZap().error("create table {} err: {}", name, e.what());
-        return false;
-    }
+    SQLite::Statement query(database, "SELECT count(*) FROM sqlite_master WHERE name = ?");
+    query.bind(1, name);
+    return query.executeStep() && query.getColumn(0).getInt64() > 0;
+}
+
+// Creates only what is missing: an existing table, whatever its columns, stays.
+void createTable(SQLite::Database& database, const std::string& name)
+{
+    database.exec(database::JobTableCreateSql(name));
 }
 
 std::vector<model::Converted> readConverted(SQLite::Database& database)
@@ -123,26 +123,39 @@ void insertCompleted(SQLite::Database& database, const model::ConvertCompleted& 
     insert.exec();
 }
 
-bool seedCompressionFormat(SQLite::Database& database, std::string& error)
+// The table and its rows come together or not at all.
+void seedCompressionFormat(SQLite::Database& database)
+{
+    SQLite::Transaction transaction(database);
+    if (tableExists(database, model::CompressionFormat::TableName())) {
+        return;
+    }
+    createTable(database, model::CompressionFormat::TableName());
+    SQLite::Statement insert(database,
+                             "INSERT INTO compression_format (format_type_id, name, categroy_type_id, "
+                             "same_as_source_id) VALUES (?, ?, ?, ?)");
+    for (const model::CompressionFormat& format : database::CompressionFormats()) {
+        insert.bind(1, format.FormatTypeId);
+        insert.bind(2, format.Name);
+        insert.bind(3, format.CategroyTypeId);
+        insert.bind(4, format.SameAsSourceId);
+        insert.exec();
+        insert.reset();
+    }
+    transaction.commit();
+}
+
+// Runs one part of the schema step; a database error gives the failure text
+// (or the database's own text when failure is empty).
+template <typename Step>
+bool runStep(const char* failure, std::string& error, Step&& step)
 {
     try {
-        SQLite::Transaction transaction(database);
-        database.exec(database::JobTableDdl(model::CompressionFormat::TableName()));
-        SQLite::Statement insert(database,
-                                 "INSERT INTO compression_format (format_type_id, name, categroy_type_id, "
-                                 "same_as_source_id) VALUES (?, ?, ?, ?)");
-        for (const model::CompressionFormat& format : database::CompressionFormats()) {
-            insert.bind(1, format.FormatTypeId);
-            insert.bind(2, format.Name);
-            insert.bind(3, format.CategroyTypeId);
-            insert.bind(4, format.SameAsSourceId);
-            insert.exec();
-            insert.reset();
-        }
-        transaction.commit();
+        step();
         return true;
     } catch (const std::exception& e) {
-        error = e.what();
+        global::NuvexZap().error("Compatible err: {}", e.what());
+        error = failure ? failure : e.what();
         return false;
     }
 }
@@ -152,9 +165,7 @@ bool seedCompressionFormat(SQLite::Database& database, std::string& error)
 bool IsExistTable(SQLite::Database& database, const std::string& name)
 {
     try {
-        SQLite::Statement query(database, "SELECT count(*) FROM sqlite_master WHERE name = ?");
-        query.bind(1, name);
-        return query.executeStep() && query.getColumn(0).getInt64() > 0;
+        return tableExists(database, name);
     } catch (const std::exception& e) {
         global::NuvexZap().error("IsExistTable {} err: {}", name, e.what());
         return false;
@@ -225,30 +236,26 @@ bool Compatible(std::string& error)
     }
     SQLite::Database& database = *connection;
 
-    for (const std::string& name : oldTables()) {
-        if (IsExistTable(database, name)) {
-            deleteTable(database, name);
-        }
-    }
-    if (!createIfMissing(database, model::ConvertCompleted::TableName())) {
-        error = kCompatibleFailed;
-        return false;
-    }
-    if (IsExistTable(database, model::Converted::TableName())) {
-        migrateConvertedData(database);
-    }
-    if (!IsExistTable(database, model::CompressionFormat::TableName()) && !seedCompressionFormat(database, error)) {
-        return false;
-    }
-    for (const char* name : {model::CompressionCompleted::TableName(), model::EditingList::TableName(),
-                             model::EditedList::TableName(), model::EditProject::TableName(),
-                             model::EditingSort::TableName()}) {
-        if (!createIfMissing(database, name)) {
-            error = kCompatibleFailed;
-            return false;
-        }
-    }
-    return true;
+    return runStep(kCompatibleFailed, error,
+                   [&] {
+                       for (const std::string& name : oldTables()) {
+                           if (tableExists(database, name)) {
+                               deleteTable(database, name);
+                           }
+                       }
+                       createTable(database, model::ConvertCompleted::TableName());
+                       if (tableExists(database, model::Converted::TableName())) {
+                           migrateConvertedData(database);
+                       }
+                   }) &&
+           runStep(nullptr, error, [&] { seedCompressionFormat(database); }) &&
+           runStep(kCompatibleFailed, error, [&] {
+               for (const char* name : {model::CompressionCompleted::TableName(), model::EditingList::TableName(),
+                                        model::EditedList::TableName(), model::EditProject::TableName(),
+                                        model::EditingSort::TableName()}) {
+                   createTable(database, name);
+               }
+           });
 }
 
 }  // namespace services

@@ -56,7 +56,7 @@ Result WithSharedDb(const std::string& label, Result fallback, Query&& query)
     }
     SqlitePool::Connection connection = pool->acquire();
     if (!connection) {
-        detail::logQueryError(label, "no free database connection");
+        detail::logQueryError(label, "no database connection could be had");
         return fallback;
     }
     try {
