@@ -1,5 +1,6 @@
 #include "multimedia/platform.h"
 
+#include "multimedia/linewriter.h"
 #include "multimedia/tool.h"
 
 #include <cerrno>
@@ -135,8 +136,9 @@ void getMacOSVersion(int* major, int* minor)
     }
     utsname name{};
     std::string version = uname(&name) == 0 ? std::string(name.sysname) + " " + name.release : "";
-    std::printf("######OS Version####### %s %d %d\n", version.c_str(), 0, 0);
-    std::fflush(stdout);
+    // Lands among the event lines of the host, whose readers skip it; the
+    // writer keeps it whole.
+    LineWriter::instance().writeLine("######OS Version####### " + version + " 0 0");
 }
 
 std::string getExePath()
