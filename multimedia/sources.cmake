@@ -13,6 +13,12 @@ set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/linewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audiotranscoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/videotranscoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/filtergraph.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audiofilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videofilter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/libsoniceffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/soundprocessor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/audiomixer.cpp
 )
 
 # Only in liblumetcore: the tables, the hardware decoder, the picture
@@ -22,4 +28,9 @@ set(LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/codectable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dnxhdparamstable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mediaparametertable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videowatermark.cpp
 )
+
+# sonic (time-stretching) ships no pkg-config file; every target built from
+# these sources links it.
+link_libraries(sonic)
