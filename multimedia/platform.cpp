@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -119,8 +120,10 @@ int ToolRemoveFile(const char* path)
     if (path == nullptr || !somethingExists(path)) {
         return 0;
     }
+    // A destination is a file: a folder full of the user's files is never
+    // swept away in its place (a non-empty folder fails).
     std::error_code ec;
-    fs::remove_all(path, ec);
+    fs::remove(path, ec);
     return ec ? 1 : 0;
 }
 
@@ -167,7 +170,7 @@ int copyFile(std::string src, std::string dst)
             logCopyLine("文件复制成功");
             return 0;
         }
-        fs::remove_all(dst, ec);
+        fs::remove(dst, ec);
         if (ec) {
             logCopyLine("删除目标文件时发生错误: " + ec.message());
             return 1;
@@ -264,7 +267,11 @@ std::string addEscapesToSpecialCharacters(std::string text)
     return text;
 }
 
-int runProgram(const std::vector<std::string>& argv)
+namespace {
+
+// Starts argv[0] by absolute path with `actions` applied in the child; the
+// child's pid, or -1 (with the diagnostic line) when it did not start.
+pid_t spawnProgram(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions)
 {
     if (argv.empty() || argv[0].empty() || argv[0][0] != '/') {
         printError(std::string(kLogPrefix) + "program path is not absolute.");
@@ -278,12 +285,17 @@ int runProgram(const std::vector<std::string>& argv)
     arguments.push_back(nullptr);
 
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), nullptr, nullptr, arguments.data(), environ);
+    int rc = posix_spawn(&pid, argv[0].c_str(), actions, nullptr, arguments.data(), environ);
     if (rc != 0) {
         printError(std::string(kLogPrefix) + "can not start " + argv[0] + ": " +
                    std::generic_category().message(rc) + ".");
         return -1;
     }
+    return pid;
+}
+
+int waitProgram(pid_t pid)
+{
     int status = 0;
     pid_t waited = 0;
     do {
@@ -293,6 +305,44 @@ int runProgram(const std::vector<std::string>& argv)
         return -1;
     }
     return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& argv)
+{
+    pid_t pid = spawnProgram(argv, nullptr);
+    return pid < 0 ? -1 : waitProgram(pid);
+}
+
+int runProgramOutput(const std::vector<std::string>& argv, std::string& output)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        printError(std::string(kLogPrefix) + "can not make a pipe for " + (argv.empty() ? "" : argv[0]) + ".");
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    pid_t pid = spawnProgram(argv, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (pid < 0) {
+        close(pipeEnds[0]);
+        return -1;
+    }
+    char buffer[4096];
+    ssize_t size = 0;
+    while ((size = read(pipeEnds[0], buffer, sizeof buffer)) != 0) {
+        if (size > 0) {
+            output.append(buffer, static_cast<size_t>(size));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(pipeEnds[0]);
+    return waitProgram(pid);
 }
 
 std::string applicationSupportDir()

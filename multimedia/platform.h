@@ -36,6 +36,10 @@ bool archprobeArchIn(const std::string& folder);
 // was ended by a signal.
 int runProgram(const std::vector<std::string>& argv);
 
+// runProgram that also appends what the program writes on its standard
+// output to `output`.
+int runProgramOutput(const std::vector<std::string>& argv, std::string& output);
+
 // The one place that decides the application-support folder of every program:
 // $XDG_DATA_HOME/Tarvio_Nuvex, with ~/.local/share when XDG_DATA_HOME is unset
 // or not absolute, and the password database's home when HOME is unset.

@@ -23,15 +23,15 @@ using PacketList = std::list<PacketPtr>;
 struct AudioInfo {
     AVCodecID codecId = AV_CODEC_ID_NONE;
     AVSampleFormat sampleFormat = AV_SAMPLE_FMT_NONE;
-    uint64_t channelLayout = 0;
+    uint64_t channelLayout = 3;  // front left and front right
     int32_t sampleRate = 0;
     int32_t frameSize = 0;
 };
 
 struct VideoInfo {
     AVCodecID codecId = AV_CODEC_ID_NONE;
-    AVRational frameRate{0, 1};
-    AVRational timeBase{0, 1};
+    AVRational frameRate{1, 0};
+    AVRational timeBase{1, 0};
     AVPixelFormat pixelFormat = AV_PIX_FMT_NONE;
     int32_t width = 0;
     int32_t height = 0;

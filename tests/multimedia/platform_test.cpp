@@ -84,6 +84,23 @@ TEST(PlatformFiles, RemoveFileRemovesWhatExistsAndAcceptsMissing)
     EXPECT_EQ(ToolRemoveFile(nullptr), 0);
 }
 
+TEST(PlatformFiles, AFolderWithFilesIsNeverRemovedOrCopiedOver)
+{
+    std::string dir = lumettest::makeTempDir("keepfolder");
+    std::string folder = dir + "/Movies";
+    fs::create_directories(folder);
+    lumettest::writeFile(folder + "/holiday.mp4", "precious");
+    lumettest::writeFile(dir + "/src.mp4", "new");
+
+    EXPECT_EQ(ToolRemoveFile(folder.c_str()), 1);
+    EXPECT_EQ(copyFile(dir + "/src.mp4", folder), 1);
+    EXPECT_EQ(lumettest::readFile(folder + "/holiday.mp4"), "precious");
+
+    fs::create_directories(dir + "/empty");
+    EXPECT_EQ(ToolRemoveFile((dir + "/empty").c_str()), 0);
+    EXPECT_FALSE(fs::exists(dir + "/empty"));
+}
+
 TEST(PlatformFiles, ExistenceChecksAreReal)
 {
     std::string dir = lumettest::makeTempDir("exists");
