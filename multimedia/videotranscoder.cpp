@@ -1,6 +1,7 @@
 #include "multimedia/videotranscoder.h"
 
 extern "C" {
+#include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
 
@@ -69,17 +70,39 @@ void VideoTranscoder::open(const AVFrame* frame)
         reportError("create context failed.");
         return;
     }
-    // The cached form keeps the scaler while the pictures keep their size and
-    // format, and builds a new one when they change.
-    SwsContext* context = sws_getCachedContext(
-        scaler_.release(), frame->width, frame->height, source,
-        target_.width, target_.height, target_.pixelFormat, SWS_BICUBIC, nullptr, nullptr,
-        nullptr);
+    // The scaler is kept while the pictures keep their size and format, and
+    // built again when they change.
+    if (scaler_ && sourceWidth_ == frame->width && sourceHeight_ == frame->height &&
+        sourceFormat_ == source) {
+        return;
+    }
+    scaler_.reset();
+    ScalerPtr context(sws_alloc_context(), [](SwsContext* s) { sws_freeContext(s); });
     if (!context) {
         reportError("create context failed.");
         return;
     }
-    scaler_ = ScalerPtr(context, [](SwsContext* s) { sws_freeContext(s); });
+    // Sliced over every core, as FFmpeg's own scale filter does: one thread
+    // scaling 1080p costs more than the encoder's share of a frame.
+    AVDictionary* options = nullptr;
+    av_dict_set_int(&options, "srcw", frame->width, 0);
+    av_dict_set_int(&options, "srch", frame->height, 0);
+    av_dict_set_int(&options, "src_format", source, 0);
+    av_dict_set_int(&options, "dstw", target_.width, 0);
+    av_dict_set_int(&options, "dsth", target_.height, 0);
+    av_dict_set_int(&options, "dst_format", target_.pixelFormat, 0);
+    av_dict_set_int(&options, "sws_flags", SWS_BICUBIC, 0);
+    av_dict_set_int(&options, "threads", 0, 0);
+    const int set = av_opt_set_dict(context.get(), &options);
+    av_dict_free(&options);
+    if (set < 0 || sws_init_context(context.get(), nullptr, nullptr) < 0) {
+        reportError("create context failed.");
+        return;
+    }
+    scaler_ = std::move(context);
+    sourceWidth_ = frame->width;
+    sourceHeight_ = frame->height;
+    sourceFormat_ = source;
 }
 
 FramePtr VideoTranscoder::transcode(FramePtr frame)
@@ -105,9 +128,7 @@ FramePtr VideoTranscoder::transcode(FramePtr frame)
         reportError(getFFmpegError(ret));
         return nullptr;
     }
-    const int lines = sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height,
-                                out->data, out->linesize);
-    if (lines <= 0) {
+    if (sws_scale_frame(scaler_.get(), out.get(), frame.get()) < 0) {
         reportError("transcode failed.");
         return nullptr;
     }

@@ -35,6 +35,9 @@ private:
 
     VideoInfo target_;
     ScalerPtr scaler_;
+    int sourceWidth_ = 0;
+    int sourceHeight_ = 0;
+    AVPixelFormat sourceFormat_ = AV_PIX_FMT_NONE;
 };
 
 }  // namespace multimedia
