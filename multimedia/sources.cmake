@@ -19,6 +19,14 @@ set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/libsoniceffect.cpp
   ${CMAKE_CURRENT_LIST_DIR}/soundprocessor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/audiomixer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/blankframes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/baseavframereader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/baseavframefiller.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/baseavframeshifter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/videoedit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/framereader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/threadframereader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/audioframeshifter.cpp
 )
 
 # Only in liblumetcore: the tables, the hardware decoder, the picture
@@ -34,3 +42,8 @@ set(LUMET_CORE_ONLY_SOURCES
 # sonic (time-stretching) ships no pkg-config file; every target built from
 # these sources links it.
 link_libraries(sonic)
+# uchardet names the character set of subtitle scripts; linked the same way.
+if(NOT TARGET PkgConfig::UCHARDET)
+  pkg_check_modules(UCHARDET REQUIRED IMPORTED_TARGET uchardet)
+endif()
+link_libraries(PkgConfig::UCHARDET)
