@@ -393,6 +393,32 @@ TEST_F(ImageOverlay, OutOfRangePlacementsAndMissingPicturesChangeNothing)
     }
 }
 
+TEST_F(ImageOverlay, AnUpperCaseGifSuffixIsReadAsAGifAndOnlyItsFirstFrameDraws)
+{
+    // The fixture's first frame is red, its second green.
+    std::string path = dir_ + "/mark.GIF";
+    lumettest::writeFile(path, lumettest::readFile(lumettest::fixture("red_then_green_16x16.gif")));
+    nlohmann::json settings = {{"x", 0}, {"y", 0}, {"width", 16}, {"height", 16}, {"transparency", 100},
+                               {"file_path", path}};
+    ImageProcess process;
+    cv::Mat picture = process.getImageFilterMat(settings.dump());
+    ASSERT_EQ(picture.size(), cv::Size(16, 16));
+    cv::Vec3b first = picture.at<cv::Vec3b>(8, 8);
+    EXPECT_GT(first[2], 200);
+    EXPECT_LT(first[1], 40);
+
+    cv::Mat out = run(settings.dump(), uniform(32, 32, {0, 0, 0}));
+    EXPECT_GT(out.at<cv::Vec3b>(8, 8)[2], 200);
+    EXPECT_LT(out.at<cv::Vec3b>(8, 8)[1], 40);
+    EXPECT_EQ(out.at<cv::Vec3b>(24, 24), cv::Vec3b(0, 0, 0));
+
+    settings["file_path"] = dir_ + "/missing.gif";
+    EXPECT_TRUE(process.getImageFilterMat(settings.dump()).empty());
+    settings.erase("height");
+    settings["file_path"] = path;
+    EXPECT_TRUE(process.getImageFilterMat(settings.dump()).empty()) << "all four placement keys are needed";
+}
+
 TEST(ImageProcessFrames, Frame2cvMatDropsColumnsPastAMultipleOf16)
 {
     cv::Mat picture = gradient(1918, 8);
