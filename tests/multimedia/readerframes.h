@@ -33,15 +33,35 @@ inline int firstSampleOf(const AVFrame* frame)
     return value;
 }
 
+// Every sample is zero (a float -0.0 counts: volume 0 makes it).
 inline bool isSilent(const AVFrame* frame)
 {
     auto format = static_cast<AVSampleFormat>(frame->format);
     bool planar = av_sample_fmt_is_planar(format);
     int channels = frame->ch_layout.nb_channels;
-    int bytes = av_get_bytes_per_sample(format) * frame->nb_samples * (planar ? 1 : channels);
+    int bytes = av_get_bytes_per_sample(format);
+    int perPlane = frame->nb_samples * (planar ? 1 : channels);
     for (int plane = 0; plane < (planar ? channels : 1); ++plane) {
-        for (int i = 0; i < bytes; ++i) {
-            if (frame->extended_data[plane][i] != 0) {
+        for (int i = 0; i < perPlane; ++i) {
+            const uint8_t* p = frame->extended_data[plane] + static_cast<size_t>(i) * bytes;
+            double value = 0;
+            switch (av_get_packed_sample_fmt(format)) {
+            case AV_SAMPLE_FMT_S16: {
+                int16_t v;
+                std::memcpy(&v, p, sizeof v);
+                value = v;
+                break;
+            }
+            case AV_SAMPLE_FMT_FLT: {
+                float v;
+                std::memcpy(&v, p, sizeof v);
+                value = v;
+                break;
+            }
+            default:
+                return false;
+            }
+            if (value != 0) {
                 return false;
             }
         }
