@@ -27,6 +27,13 @@ set(LUMET_MEDIA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/videoedit/framereader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/videoedit/threadframereader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/videoedit/audioframeshifter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settingsjson.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/imageprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/editprocess2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/editpipeline.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/frameprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoedit/frameprocess2.cpp
 )
 
 # Only in liblumetcore: the tables, the hardware decoder, the picture
