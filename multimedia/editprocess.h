@@ -44,11 +44,11 @@ public:
 
     class Content;
 
-private:
-    friend class EditProcess2;
-    // The watermark error line names the caller's source line.
+protected:
+    // The number in the error line of an unreadable watermark document.
     explicit EditProcess(int watermarkErrorLine);
 
+private:
     std::unique_ptr<Content> content_;
 };
 

@@ -29,20 +29,11 @@ namespace {
 
 const std::string kClip = "h264_aac_640x360_10s.mp4";
 
-// A pipeline set up the way the conversion engine does it.
 FrameProcess2 videoPipeline(const std::string& fixture, const std::string& crop = "", const std::string& effect = "",
                             const std::string& cut = "", const std::string& subtitle = "",
                             const std::string& speed = "")
 {
-    FrameProcess2 pipeline(FrameProcess2::kVideo, lumettest::fixture(fixture));
-    EXPECT_TRUE(pipeline.isOpened());
-    pipeline.setVideoCrop(crop);
-    pipeline.setVideoEffect(effect);
-    pipeline.setWatermark("");
-    pipeline.setCut(cut);
-    pipeline.setSubtitle(subtitle);
-    pipeline.setSpeed(speed);
-    return pipeline;
+    return lumettest::makeVideoPipeline<FrameProcess2>(fixture, crop, effect, cut, subtitle, speed);
 }
 
 FrameProcess2 audioPipeline(const std::string& fixture, const std::string& effect = "", const std::string& cut = "",

@@ -6,6 +6,7 @@
 #include "multimedia/tool.h"
 
 #include "filterframes.h"
+#include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,22 @@
 #include <vector>
 
 namespace lumettest {
+
+// A video pipeline given its texts the way the engines do, in this order.
+template <class Pipeline>
+Pipeline makeVideoPipeline(const std::string& fixtureName, const std::string& crop, const std::string& effect,
+                           const std::string& cut, const std::string& subtitle, const std::string& speed)
+{
+    Pipeline pipeline(Pipeline::kVideo, fixture(fixtureName));
+    EXPECT_TRUE(pipeline.isOpened());
+    pipeline.setVideoCrop(crop);
+    pipeline.setVideoEffect(effect);
+    pipeline.setWatermark("");
+    pipeline.setCut(cut);
+    pipeline.setSubtitle(subtitle);
+    pipeline.setSpeed(speed);
+    return pipeline;
+}
 
 // Every frame the pipeline hands out until its end. A pipeline that does
 // not reach its end within `limit` calls fails the test.
