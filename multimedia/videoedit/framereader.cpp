@@ -4,7 +4,6 @@
 #include "multimedia/mediainfo.h"
 
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 #include <iterator>
 #include <utility>

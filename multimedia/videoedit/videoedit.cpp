@@ -12,8 +12,6 @@
 #include <array>
 #include <atomic>
 #include <cctype>
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
