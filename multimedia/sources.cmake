@@ -54,3 +54,15 @@ if(NOT TARGET PkgConfig::UCHARDET)
   pkg_check_modules(UCHARDET REQUIRED IMPORTED_TARGET uchardet)
 endif()
 link_libraries(PkgConfig::UCHARDET)
+
+# The AI audio jobs, their C exports and the link to their outside tools
+# (only in liblumetcore).
+include(${CMAKE_CURRENT_LIST_DIR}/rpcsources.cmake)
+list(APPEND LUMET_CORE_ONLY_SOURCES
+  ${LUMET_RPC_SOURCES}
+  ${CMAKE_CURRENT_LIST_DIR}/ffmediainfo.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/aijobrunner.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/voice2textmng.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spleeter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/aiexports.cpp
+)

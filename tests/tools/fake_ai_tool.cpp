@@ -1,0 +1,81 @@
+// A stand-in AI tool for the tests of the engine's tool link and job
+// runners. It takes the command line of either tool (engine port after "-sp"
+// or "-s", tool port after "-ap" or "-a") and acts as the file "behaviour"
+// in its own folder says:
+//   wait-for-stop   report progress 37.5 and state 7, then wait for `stop`:
+//                   exit 4 when it comes, 3 when it does not within 20 s
+//   deaf            serve nothing, report nothing, exit 0 after 6 s
+//   fail            exit 2
+//   crash           end by SIGKILL
+
+#include "multimedia/appclient.h"
+#include "multimedia/appserver.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace {
+
+std::string behaviourBeside(const std::string& program)
+{
+    std::string folder = program.substr(0, program.rfind('/') + 1);
+    std::ifstream file(folder + "behaviour");
+    std::string behaviour;
+    file >> behaviour;
+    return behaviour;
+}
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::seconds bound)
+{
+    auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    int enginePort = 0;
+    int toolPort = 0;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string option = argv[i];
+        if (option == "-sp" || option == "-s") {
+            enginePort = std::atoi(argv[i + 1]);
+        } else if (option == "-ap" || option == "-a") {
+            toolPort = std::atoi(argv[i + 1]);
+        }
+    }
+    std::string behaviour = behaviourBeside(argv[0]);
+    if (behaviour == "fail") {
+        return 2;
+    }
+    if (behaviour == "crash") {
+        std::raise(SIGKILL);
+    }
+    if (behaviour == "deaf") {
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        return 0;
+    }
+    if (behaviour != "wait-for-stop") {
+        return 5;
+    }
+    media::AppServer server(toolPort);
+    media::AppClient client(enginePort);
+    if (!waitFor([&client] { return client.is_connect(); }, std::chrono::seconds(5))) {
+        return 6;
+    }
+    client.progress(37.5f);
+    client.state(7);
+    return waitFor([&server] { return server.isQuit(); }, std::chrono::seconds(20)) ? 4 : 3;
+}

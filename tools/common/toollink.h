@@ -1,0 +1,34 @@
+#pragma once
+
+#include "multimedia/appclient.h"
+#include "multimedia/appserver.h"
+
+#include <memory>
+
+// A tool's side of the progress link with the engine: serves `stop` on the
+// tool port and reports to the engine's port. Also installed as the
+// process's global app server and client.
+class ToolLink {
+public:
+    // printProgress: also write each progress report on standard error.
+    ToolLink(int enginePort, int toolPort, bool printProgress);
+    ~ToolLink();
+    ToolLink(const ToolLink&) = delete;
+    ToolLink& operator=(const ToolLink&) = delete;
+
+    // False when the tool's own server could not listen.
+    bool isServing() const;
+    bool stopRequested() const;
+
+    // Reports the percent done when it moved by a tenth of a percent or more.
+    void progress(float percent);
+
+    // Tells the engine the tool's work is complete (state 1 at 100 %).
+    void workDone();
+
+private:
+    std::unique_ptr<media::AppServer> server_;
+    std::unique_ptr<media::AppClient> client_;
+    bool printProgress_;
+    float lastReported_ = -1.0f;
+};
