@@ -10,7 +10,8 @@ namespace {
 // already listens when a tool starts, so this wait is short.
 constexpr std::chrono::seconds kConnectWait{2};
 constexpr std::chrono::milliseconds kConnectPoll{20};
-constexpr float kReportStep = 0.1f;
+// Each report becomes an event line of the daemon: whole percents are enough.
+constexpr float kReportStep = 1.0f;
 
 }  // namespace
 

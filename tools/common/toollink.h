@@ -20,7 +20,7 @@ public:
     bool isServing() const;
     bool stopRequested() const;
 
-    // Reports the percent done when it moved by a tenth of a percent or more.
+    // Reports the percent done when it moved by one percent or more.
     void progress(float percent);
 
     // Tells the engine the tool's work is complete (state 1 at 100 %).
