@@ -66,3 +66,10 @@ list(APPEND LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/spleeter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/aiexports.cpp
 )
+
+# The engine skeleton shared by the job engines, and the pieces of the
+# conversion engine (only in liblumetcore).
+list(APPEND LUMET_CORE_ONLY_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/enginelifecycle.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/videoencoderconfig.cpp
+)
