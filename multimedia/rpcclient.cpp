@@ -12,8 +12,6 @@
 #include <thread>
 #include <utility>
 
-#include <fcntl.h>
-
 namespace media {
 
 namespace {
@@ -41,8 +39,7 @@ public:
         if (error) {
             state_ = ConnectionState::disconnected;
         } else {
-            // The socket must not leak into the programs this process starts.
-            ::fcntl(socket_.native_handle(), F_SETFD, FD_CLOEXEC);
+            closeOnExec(socket_.native_handle());
             socket_.async_connect(asio::ip::tcp::endpoint(ip, port), [this](const asio::error_code& failed) {
                 if (failed) {
                     breakLink();

@@ -11,8 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-
 namespace media {
 
 namespace {
@@ -20,13 +18,6 @@ namespace {
 void logRpcError(const std::string& text)
 {
     std::fprintf(stderr, "<multimedia>[rpcserver]%s\n", text.c_str());
-}
-
-// Sockets must not leak into the programs this process starts.
-template <typename Socket>
-void closeOnExec(Socket& socket)
-{
-    ::fcntl(socket.native_handle(), F_SETFD, FD_CLOEXEC);
 }
 
 using HandlerMap = std::map<std::string, RpcServer::Handler>;
@@ -173,7 +164,7 @@ public:
             acceptor_.open(endpoint.protocol(), error);
         }
         if (!error) {
-            closeOnExec(acceptor_);
+            closeOnExec(acceptor_.native_handle());
             acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true), error);
         }
         if (!error) {
@@ -199,7 +190,7 @@ public:
                 return;
             }
             if (!error) {
-                closeOnExec(socket);
+                closeOnExec(socket.native_handle());
                 auto session = std::make_shared<Session>(std::move(socket), handlers_);
                 sessions_.erase(std::remove_if(sessions_.begin(), sessions_.end(),
                                                [](const std::weak_ptr<Session>& entry) { return entry.expired(); }),

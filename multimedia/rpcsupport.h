@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <fcntl.h>
+
 namespace media {
 
 // The longest wait for the answer of one call: a tool or engine that hangs
@@ -17,6 +19,12 @@ constexpr std::chrono::seconds kRpcCallTimeout{5};
 inline uint16_t rpcPort(int port)
 {
     return (port > 0 && port <= 65535) ? static_cast<uint16_t>(port) : 0;
+}
+
+// The link's sockets must not leak into the programs this process starts.
+inline void closeOnExec(int fd)
+{
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
 // Bytes asked of the socket per read.

@@ -1,4 +1,5 @@
 #include "multimedia/network.h"
+#include "multimedia/platform.h"
 #include "multimedia/rpcclient.h"
 #include "multimedia/sdkserver.h"
 
@@ -168,6 +169,17 @@ TEST_F(SDKServerTest, AfterStopServerNothingIsServed)
     EXPECT_EQ(client.call("progress", RpcClient::packParams(1.0f), std::chrono::seconds(1)),
               RpcClient::kCallNotConnected);
     EXPECT_TRUE(recorder_.calls().empty());
+}
+
+TEST_F(SDKServerTest, LinkSocketsDoNotLeakIntoStartedPrograms)
+{
+    RpcClient client("127.0.0.1", static_cast<uint16_t>(port_));
+    ASSERT_TRUE(connects(client));
+    ASSERT_EQ(client.call("progress", RpcClient::packParams(1.0f), std::chrono::seconds(5)), RpcClient::kCallOk);
+    std::string descriptors;
+    ASSERT_EQ(multimedia::runProgramOutput({"/bin/ls", "-l", "/proc/self/fd"}, descriptors), 0);
+    EXPECT_NE(descriptors.find("pipe:"), std::string::npos) << descriptors;
+    EXPECT_EQ(descriptors.find("socket:"), std::string::npos) << descriptors;
 }
 
 TEST(SDKServer, APortNobodyCanReachIsNotListenedOn)
