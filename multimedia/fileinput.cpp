@@ -80,7 +80,7 @@ void FileInput::close()
 
 std::string FileInput::getFile() const
 {
-    return context_ && context_->url ? context_->url : "";
+    return contextFile(context_.get());
 }
 
 AVFormatContext* FileInput::getRawContext() const
@@ -90,24 +90,12 @@ AVFormatContext* FileInput::getRawContext() const
 
 uint32_t FileInput::getStreamCount() const
 {
-    if (!context_) {
-        reportError("invalid instance.");
-        return 0;
-    }
-    return context_->nb_streams;
+    return contextStreamCount(context_.get(), kLogPrefix);
 }
 
 AVStream* FileInput::getStream(size_t index) const
 {
-    if (!context_) {
-        reportError("invalid instance.");
-        return nullptr;
-    }
-    if (index >= context_->nb_streams) {
-        reportError("invalid stream index: " + std::to_string(index));
-        return nullptr;
-    }
-    return context_->streams[index];
+    return contextStream(context_.get(), index, kLogPrefix);
 }
 
 int64_t FileInput::getBestStream(AVMediaType type) const

@@ -169,7 +169,7 @@ void FileOutput::write(PacketPtr packet)
 
 std::string FileOutput::getFile() const
 {
-    return context_ && context_->url ? context_->url : "";
+    return contextFile(context_.get());
 }
 
 AVFormatContext* FileOutput::getRawContext() const
@@ -179,24 +179,12 @@ AVFormatContext* FileOutput::getRawContext() const
 
 uint32_t FileOutput::getStreamCount() const
 {
-    if (!context_) {
-        reportError("invalid instance.");
-        return 0;
-    }
-    return context_->nb_streams;
+    return contextStreamCount(context_.get(), kLogPrefix);
 }
 
 AVStream* FileOutput::getStream(size_t index) const
 {
-    if (!context_) {
-        reportError("invalid instance.");
-        return nullptr;
-    }
-    if (index >= context_->nb_streams) {
-        reportError("invalid stream index: " + std::to_string(index));
-        return nullptr;
-    }
-    return context_->streams[index];
+    return contextStream(context_.get(), index, kLogPrefix);
 }
 
 bool FileOutput::isOpened() const

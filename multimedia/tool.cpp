@@ -411,6 +411,33 @@ int getStreamRotation(const AVStream* stream)
     return degrees;
 }
 
+std::string contextFile(const AVFormatContext* context)
+{
+    return context && context->url ? context->url : "";
+}
+
+uint32_t contextStreamCount(const AVFormatContext* context, const std::string& logPrefix)
+{
+    if (!context) {
+        printError(logPrefix + "invalid instance.");
+        return 0;
+    }
+    return context->nb_streams;
+}
+
+AVStream* contextStream(const AVFormatContext* context, size_t index, const std::string& logPrefix)
+{
+    if (!context) {
+        printError(logPrefix + "invalid instance.");
+        return nullptr;
+    }
+    if (index >= context->nb_streams) {
+        printError(logPrefix + "invalid stream index: " + std::to_string(index));
+        return nullptr;
+    }
+    return context->streams[index];
+}
+
 int64_t knownDuration(int64_t duration)
 {
     return duration == AV_NOPTS_VALUE ? 0 : duration;
