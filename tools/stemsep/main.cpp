@@ -10,6 +10,7 @@
 // makes from VOICE_RAW; this tool does not write it. Exit status: 0 done,
 // 4 stopped, 1 failed.
 
+#include "common/toolargs.h"
 #include "common/toollink.h"
 #include "common/wavefile.h"
 #include "stemsep/stemseparator.h"
@@ -26,10 +27,6 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the raw results are wr
 
 namespace {
 
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitStopped = 4;
-
 struct Options {
     std::string model;
     std::string stems;
@@ -42,19 +39,7 @@ struct Options {
 
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "stemsep: %s\n", message.c_str());
-    return kExitFailed;
-}
-
-bool parsePort(const char* text, int& port)
-{
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value <= 0 || value > 65535) {
-        return false;
-    }
-    port = static_cast<int>(value);
-    return true;
+    return toolFail("stemsep", message);
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error)
@@ -104,12 +89,6 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
         return false;
     }
     return true;
-}
-
-bool isFile(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 // The model file must exist, but recognition uses the recogniser's installed
 // English model: the only language this tool knows.
 
+#include "common/toolargs.h"
 #include "common/toollink.h"
 #include "common/wavefile.h"
 #include "voxtext/speechrecognizer.h"
@@ -24,10 +25,6 @@
 
 namespace {
 
-constexpr int kExitDone = 0;
-constexpr int kExitFailed = 1;
-constexpr int kExitStopped = 4;
-
 struct Options {
     std::string model;
     std::string wave;
@@ -41,19 +38,7 @@ struct Options {
 
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "voxtext: %s\n", message.c_str());
-    return kExitFailed;
-}
-
-bool parsePort(const char* text, int& port)
-{
-    char* end = nullptr;
-    long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || value <= 0 || value > 65535) {
-        return false;
-    }
-    port = static_cast<int>(value);
-    return true;
+    return toolFail("voxtext", message);
 }
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error)
@@ -92,12 +77,6 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error)
         return false;
     }
     return true;
-}
-
-bool isFile(const std::string& path)
-{
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 bool hasEnglishModel(const std::string& language)
