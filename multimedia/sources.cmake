@@ -72,4 +72,6 @@ list(APPEND LUMET_CORE_ONLY_SOURCES
 list(APPEND LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/enginelifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/videoencoderconfig.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/outputfilterchain.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/conversionparamscheck.cpp
 )
