@@ -75,3 +75,12 @@ list(APPEND LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/outputfilterchain.cpp
   ${CMAKE_CURRENT_LIST_DIR}/conversionparamscheck.cpp
 )
+
+# The conversion engine, the documents of its jobs, its registry and its C
+# exports (only in liblumetcore).
+list(APPEND LUMET_CORE_ONLY_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/editjobdocument.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edittranscoder2.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transcoder2mng.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/transcoder2exports.cpp
+)

@@ -1,0 +1,525 @@
+// Conversion jobs driven through the C header only, as the daemon drives
+// them: documents in, CallbackEditInfo reports out.
+#include "multimedia/cmediainterface.h"
+
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One CallbackEditInfo as it arrived; its strings are copied during the call.
+struct Report {
+    int state = 0;
+    int total = 0;
+    int index = 0;
+    float single = 0;
+    float totalProgress = 0;
+    float reserve = 0;
+    bool hasMsg = false;
+    bool hasUuid = false;
+    std::string uuid;
+    int sdkId = 0;
+
+    bool isFinal() const { return state == 3 || state == 4 || state == 10 || state == 99; }
+};
+
+// The reports of one job; its user data is the recorder's slot.
+class Reports {
+public:
+    Reports()
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex());
+        for (size_t i = 0; i < slots().size(); ++i) {
+            if (slots()[i] == nullptr) {
+                slots()[i] = this;
+                slot_ = static_cast<int>(i) + 100;
+                return;
+            }
+        }
+    }
+
+    ~Reports()
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex());
+        slots()[static_cast<size_t>(slot_ - 100)] = nullptr;
+    }
+
+    Reports(const Reports&) = delete;
+    Reports& operator=(const Reports&) = delete;
+
+    int userData() const { return slot_; }
+
+    std::vector<Report> all() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reports_;
+    }
+
+    bool waitFor(const std::function<bool(const Report&)>& condition,
+                 std::chrono::milliseconds bound = std::chrono::seconds(120)) const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, bound, [&] {
+            for (const Report& report : reports_) {
+                if (condition(report)) {
+                    return true;
+                }
+            }
+            return false;
+        });
+    }
+
+    bool waitForFinal() const
+    {
+        return waitFor([](const Report& r) { return r.isFinal(); });
+    }
+
+    bool waitForFinals(size_t count) const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(120), [&] {
+            size_t finals = 0;
+            for (const Report& report : reports_) {
+                finals += report.isFinal() ? 1 : 0;
+            }
+            return finals >= count;
+        });
+    }
+
+    bool waitForProgress() const
+    {
+        return waitFor([](const Report& r) { return r.state == 1; });
+    }
+
+    // Runs on the report's thread after the report was recorded.
+    void onReport(std::function<void(const Report&)> hook)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hook_ = std::move(hook);
+    }
+
+    static void callback(CallbackEditInfo* info)
+    {
+        Reports* recorder = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex());
+            const int slot = info->sdk_id - 100;
+            if (slot < 0 || slot >= static_cast<int>(slots().size())) {
+                return;
+            }
+            recorder = slots()[static_cast<size_t>(slot)];
+        }
+        if (recorder == nullptr) {
+            return;
+        }
+        Report report;
+        report.state = info->state;
+        report.total = info->total;
+        report.index = info->index;
+        report.single = info->single_progress;
+        report.totalProgress = info->total_progress;
+        report.reserve = info->reserve;
+        report.hasMsg = info->msg != nullptr;
+        report.hasUuid = info->uuid != nullptr;
+        report.uuid = info->uuid ? info->uuid : "";
+        report.sdkId = info->sdk_id;
+        std::function<void(const Report&)> hook;
+        {
+            std::lock_guard<std::mutex> lock(recorder->mutex_);
+            recorder->reports_.push_back(report);
+            hook = recorder->hook_;
+        }
+        recorder->changed_.notify_all();
+        if (hook) {
+            hook(report);
+        }
+    }
+
+private:
+    static std::array<Reports*, 16>& slots()
+    {
+        static std::array<Reports*, 16> recorders{};
+        return recorders;
+    }
+
+    static std::mutex& slotsMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    int slot_ = -1;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<Report> reports_;
+    std::function<void(const Report&)> hook_;
+};
+
+std::string sourceDocument(const std::string& path, const std::string& uuid, const std::string& config = "\"\"")
+{
+    return R"({"filename":")" + path + R"(","uuid":")" + uuid + R"(","config":)" + config + "}";
+}
+
+// H.264 (scene 100) 320x240 at 25 fps with AAC (scene 201) stereo 44.1 kHz.
+std::string destinationDocument(const std::string& path, int mode = 0)
+{
+    return R"({"filename":")" + path + R"(","bitrate_mode":0,"compress_profile":0,"b_has_video":1,)"
+           R"("b_has_audio":1,"mode":)" + std::to_string(mode) +
+           R"(,"video_config":{"codec_type":100,"width":320,"height":240,"framerate":25,"bitrate":400000},)"
+           R"("audio_config":{"codec_type":201,"sample_rate":44100,"channels":2,"bitrate":128000}})";
+}
+
+double durationOf(const std::string& path)
+{
+    nlohmann::json probe = lumettest::ffprobe(path);
+    if (!probe.is_object()) {
+        return -1;
+    }
+    return std::stod(probe["format"]["duration"].get<std::string>());
+}
+
+std::vector<long> packetCounts(const std::string& path)
+{
+    lumettest::CommandResult result = lumettest::run({"ffprobe", "-v", "error", "-count_packets", "-show_entries",
+                                                      "stream=nb_read_packets", "-of", "csv=p=0", path});
+    std::vector<long> counts;
+    std::istringstream lines(result.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty()) {
+            counts.push_back(std::stol(line));
+        }
+    }
+    return counts;
+}
+
+// A job with its sources, destination and callback, destroyed at the end.
+class Job {
+public:
+    Job(const std::vector<std::string>& sourceDocuments, const std::string& destination, const Reports& reports)
+        : id_(Transcoder2_create())
+    {
+        for (const std::string& document : sourceDocuments) {
+            EXPECT_EQ(Transcoder2_addSrcConfig(id_, document.c_str()), 0);
+        }
+        EXPECT_EQ(Transcoder2_setDstConfig(id_, destination.c_str()), 0);
+        EXPECT_EQ(Transcoder2_setCallback(id_, &Reports::callback, reports.userData()), 0);
+    }
+    ~Job() { Transcoder2_destroy(id_); }
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+
+    int id() const { return id_; }
+
+private:
+    int id_;
+};
+
+std::string longSource()
+{
+    return lumettest::fixture("h264_aac_640x360_10s.mp4");
+}
+
+}  // namespace
+
+TEST(Transcoder2Test, TwoSourcesBecomeOneMp4)
+{
+    std::string out = lumettest::makeTempDir("two") + "/out.mp4";
+    Reports reports;
+    Job job({sourceDocument(lumettest::fixture("h264_2s.mkv"), "first-uuid"),
+             sourceDocument(lumettest::fixture("h264_aac_2s.mp4"), "second-uuid")},
+            destinationDocument(out), reports);
+    ASSERT_EQ(Transcoder2_start(job.id()), 0);
+    ASSERT_TRUE(reports.waitForFinal());
+
+    std::vector<Report> all = reports.all();
+    ASSERT_GE(all.size(), 3u);
+    int lastIndex = 1;
+    for (size_t i = 0; i + 1 < all.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Report& report = all[i];
+        EXPECT_EQ(report.state, 1);
+        EXPECT_EQ(report.total, 2);
+        EXPECT_GE(report.index, lastIndex);
+        EXPECT_TRUE(report.hasUuid);
+        EXPECT_EQ(report.uuid, report.index == 1 ? "first-uuid" : "second-uuid");
+        EXPECT_FALSE(report.hasMsg);
+        EXPECT_EQ(report.reserve, 0.0f);
+        EXPECT_EQ(report.sdkId, reports.userData());
+        lastIndex = report.index;
+    }
+    EXPECT_EQ(lastIndex, 2);
+    const Report& last = all.back();
+    EXPECT_EQ(last.state, 3);
+    EXPECT_EQ(last.index, 2);
+    EXPECT_EQ(last.uuid, "second-uuid");
+    EXPECT_FLOAT_EQ(last.single, 100.0f);
+    EXPECT_FLOAT_EQ(last.totalProgress, 100.0f);
+
+    nlohmann::json probe = lumettest::ffprobe(out);
+    ASSERT_TRUE(probe.is_object());
+    ASSERT_EQ(probe["streams"].size(), 2u);
+    EXPECT_EQ(probe["streams"][0]["codec_name"], "h264");
+    EXPECT_EQ(probe["streams"][0]["width"], 320);
+    EXPECT_EQ(probe["streams"][0]["height"], 240);
+    EXPECT_EQ(probe["streams"][1]["codec_name"], "aac");
+    EXPECT_NEAR(durationOf(out), 4.0, 0.2);
+
+    // The settings stay with the job: it runs again as it was.
+    ASSERT_EQ(std::remove(out.c_str()), 0);
+    ASSERT_EQ(Transcoder2_start(job.id()), 0);
+    ASSERT_TRUE(reports.waitForFinals(2));
+    EXPECT_EQ(reports.all().back().state, 3);
+    EXPECT_NEAR(durationOf(out), 4.0, 0.2);
+}
+
+TEST(Transcoder2Test, CutListAndSpeedChangeTheDuration)
+{
+    struct Case {
+        const char* config;
+        double seconds;
+    };
+    const Case cases[] = {
+        {R"({"cut":[{"begin":1000,"end":3000},{"begin":5000,"end":6000}]})", 3.0},
+        {R"({"cut":[{"begin":1000,"end":3000},{"begin":5000,"end":6000}],"speed":2})", 1.5},
+        {R"({"speed":0.5,"cut":[{"begin":0,"end":2000}]})", 4.0},
+    };
+    std::string dir = lumettest::makeTempDir("cut");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config);
+        std::string out = dir + "/" + std::to_string(&c - cases) + ".mp4";
+        Reports reports;
+        Job job({sourceDocument(longSource(), "u", c.config)}, destinationDocument(out), reports);
+        ASSERT_EQ(Transcoder2_start(job.id()), 0);
+        ASSERT_TRUE(reports.waitForFinal());
+        EXPECT_EQ(reports.all().back().state, 3);
+        EXPECT_NEAR(durationOf(out), c.seconds, 0.2);
+    }
+}
+
+TEST(Transcoder2Test, PauseHoldsProgressUntilResume)
+{
+    std::string out = lumettest::makeTempDir("pause") + "/out.mp4";
+    Reports reports;
+    Job job({sourceDocument(longSource(), "u")}, destinationDocument(out), reports);
+    ASSERT_EQ(Transcoder2_start(job.id()), 0);
+    ASSERT_TRUE(reports.waitForProgress());
+    ASSERT_EQ(Transcoder2_pause(job.id()), 0);
+    ASSERT_TRUE(reports.waitFor([](const Report& r) { return r.state == 2; }));
+    std::vector<Report> held = reports.all();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(reports.all().size(), held.size());
+
+    ASSERT_EQ(Transcoder2_resume(job.id()), 0);
+    ASSERT_TRUE(reports.waitForFinal());
+    std::vector<Report> all = reports.all();
+    EXPECT_EQ(all.back().state, 3);
+    // Progress goes on from where it was held.
+    ASSERT_GT(all.size(), held.size() + 1);
+    const Report& lastBefore = held[held.size() - 2];
+    const Report& firstAfter = all[held.size()];
+    EXPECT_EQ(firstAfter.state, 1);
+    EXPECT_GE(firstAfter.totalProgress, lastBefore.totalProgress);
+    EXPECT_NEAR(durationOf(out), 10.0, 0.2);
+}
+
+TEST(Transcoder2Test, StopReturnsAfterTheStoppedReport)
+{
+    std::string out = lumettest::makeTempDir("stop") + "/out.mp4";
+    Reports reports;
+    Job job({sourceDocument(longSource(), "the-uuid")}, destinationDocument(out), reports);
+    ASSERT_EQ(Transcoder2_start(job.id()), 0);
+    ASSERT_TRUE(reports.waitForProgress());
+    ASSERT_EQ(Transcoder2_stop(job.id()), 0);
+    std::vector<Report> all = reports.all();
+    EXPECT_EQ(all.back().state, 4);
+    EXPECT_EQ(all.back().index, 1);
+    EXPECT_EQ(all.back().uuid, "the-uuid");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(reports.all().size(), all.size());
+    EXPECT_EQ(Transcoder2_stop(job.id()), 0);
+}
+
+TEST(Transcoder2Test, StopFromInsideAReportReturnsAtOnce)
+{
+    std::string out = lumettest::makeTempDir("inside") + "/out.mp4";
+    Reports reports;
+    Job job({sourceDocument(longSource(), "u")}, destinationDocument(out), reports);
+    std::atomic<bool> asked{false};
+    std::atomic<int> result{1};
+    const int id = job.id();
+    reports.onReport([&](const Report& report) {
+        if (report.state == 1 && !asked.exchange(true)) {
+            result = Transcoder2_stop(id);
+        }
+    });
+    ASSERT_EQ(Transcoder2_start(id), 0);
+    ASSERT_TRUE(reports.waitForFinal());
+    EXPECT_EQ(result.load(), 0);
+    EXPECT_EQ(reports.all().back().state, 4);
+}
+
+TEST(Transcoder2Test, DestroyingARunningJobStopsItAndNoReportFollows)
+{
+    std::string out = lumettest::makeTempDir("destroy") + "/out.mp4";
+    Reports reports;
+    int id = Transcoder2_create();
+    ASSERT_EQ(Transcoder2_addSrcConfig(id, sourceDocument(longSource(), "u").c_str()), 0);
+    ASSERT_EQ(Transcoder2_setDstConfig(id, destinationDocument(out).c_str()), 0);
+    ASSERT_EQ(Transcoder2_setCallback(id, &Reports::callback, reports.userData()), 0);
+    ASSERT_EQ(Transcoder2_start(id), 0);
+    ASSERT_TRUE(reports.waitFor([](const Report& r) { return r.state == 1 && r.totalProgress > 20.0f; }));
+    EXPECT_EQ(Transcoder2_destroy(id), 0);
+    EXPECT_EQ(reports.all().back().state, 4);
+    size_t count = reports.all().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(reports.all().size(), count);
+    EXPECT_EQ(Transcoder2_stop(id), -1);
+    // What was converted before the stop has its trailer.
+    EXPECT_GT(durationOf(out), 0.0);
+}
+
+TEST(Transcoder2Test, OneSourceIsStreamCopiedWhereTheContainersAllowIt)
+{
+    std::string source = lumettest::fixture("h264_aac_2s.mp4");
+    std::string dir = lumettest::makeTempDir("copy");
+    struct Case {
+        const char* destination;
+        bool copied;
+    };
+    const Case cases[] = {{"out.mov", true}, {"out.m4v", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        std::string out = dir + "/" + c.destination;
+        Reports reports;
+        std::string document = destinationDocument(out, 1);
+        // A copy keeps the source's codec and size; a re-encoding takes these.
+        document.replace(document.find(R"("codec_type":100)"), 16, R"("codec_type":104)");
+        Job job({sourceDocument(source, "u")}, document, reports);
+        ASSERT_EQ(Transcoder2_start(job.id()), 0);
+        ASSERT_TRUE(reports.waitForFinal());
+        const Report last = reports.all().back();
+        EXPECT_EQ(last.state, 3);
+        EXPECT_EQ(last.index, 1);
+        EXPECT_FLOAT_EQ(last.totalProgress, 100.0f);
+        nlohmann::json probe = lumettest::ffprobe(out);
+        ASSERT_TRUE(probe.is_object());
+        EXPECT_EQ(probe["streams"][0]["codec_name"] == "h264", c.copied);
+        if (c.copied) {
+            EXPECT_EQ(packetCounts(out), packetCounts(source));
+        }
+    }
+}
+
+TEST(Transcoder2Test, FailuresEndWithOneReport)
+{
+    const std::string good = lumettest::fixture("h264_aac_2s.mp4");
+    const std::string dir = lumettest::makeTempDir("fail");
+    const std::string missing = dir + "/missing.mp4";
+    struct Case {
+        const char* name;
+        std::vector<std::string> sources;
+        std::string destination;
+        int state;
+        int index;
+        const char* uuid;
+    };
+    const Case cases[] = {
+        {"second source cannot be loaded", {sourceDocument(good, "a"), sourceDocument(missing, "b")},
+         dir + "/one.mp4", 10, 2, "b"},
+        {"output cannot be opened", {sourceDocument(good, "a")}, dir + "/no/folder/two.mp4", 99, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reports reports;
+        Job job(c.sources, destinationDocument(c.destination), reports);
+        ASSERT_EQ(Transcoder2_start(job.id()), 0);
+        ASSERT_TRUE(reports.waitForFinal());
+        Transcoder2_stop(job.id());
+        std::vector<Report> all = reports.all();
+        const Report& last = all.back();
+        EXPECT_EQ(last.state, c.state);
+        EXPECT_EQ(last.index, c.index);
+        EXPECT_EQ(last.total, static_cast<int>(c.sources.size()));
+        EXPECT_EQ(last.hasUuid, c.uuid != nullptr);
+        if (c.uuid != nullptr) {
+            EXPECT_EQ(last.uuid, c.uuid);
+        }
+        EXPECT_LT(last.totalProgress, 100.0f);
+        int finals = 0;
+        for (const Report& report : all) {
+            finals += report.isFinal() ? 1 : 0;
+        }
+        EXPECT_EQ(finals, 1);
+    }
+}
+
+TEST(Transcoder2Test, RefusedSettingsAreTheStartResult)
+{
+    const std::string dir = lumettest::makeTempDir("refused");
+    const std::string source = dir + "/source.mp4";
+    lumettest::writeFile(source, lumettest::readFile(lumettest::fixture("h264_aac_2s.mp4")));
+    Reports reports;
+    {
+        // The destination is the source: the writer would remove it first.
+        Job job({sourceDocument(source, "u")}, destinationDocument(source), reports);
+        EXPECT_EQ(Transcoder2_start(job.id()), -1);
+    }
+    {
+        Job job({}, destinationDocument(dir + "/out.mp4"), reports);
+        EXPECT_EQ(Transcoder2_start(job.id()), -1);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(reports.all().empty());
+    EXPECT_EQ(lumettest::readFile(source), lumettest::readFile(lumettest::fixture("h264_aac_2s.mp4")));
+}
+
+TEST(Transcoder2Test, JobIdsAndTheirExports)
+{
+    int first = Transcoder2_create();
+    int second = Transcoder2_create();
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(Transcoder2_destroy(first), 0);
+    int third = Transcoder2_create();
+    EXPECT_EQ(third, second + 1);
+
+    // A destroyed id and one never made are unknown to every export.
+    for (int id : {first, third + 1000}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Transcoder2_addSrcConfig(id, "{}"), -1);
+        EXPECT_EQ(Transcoder2_clearSrcConfig(id), -1);
+        EXPECT_EQ(Transcoder2_setDstConfig(id, destinationDocument("/tmp/x.mp4").c_str()), -1);
+        EXPECT_EQ(Transcoder2_setCallback(id, &Reports::callback, 0), -1);
+        EXPECT_EQ(Transcoder2_start(id), -1);
+        EXPECT_EQ(Transcoder2_stop(id), -1);
+        EXPECT_EQ(Transcoder2_pause(id), -1);
+        EXPECT_EQ(Transcoder2_resume(id), -1);
+        EXPECT_EQ(Transcoder2_destroy(id), 0);
+    }
+    // The second job is still reachable; null texts are refused.
+    EXPECT_EQ(Transcoder2_addSrcConfig(second, nullptr), -1);
+    EXPECT_EQ(Transcoder2_setDstConfig(second, nullptr), -1);
+    EXPECT_EQ(Transcoder2_addSrcConfig(second, "not json"), 0);
+    EXPECT_EQ(Transcoder2_clearSrcConfig(second), 0);
+    EXPECT_EQ(Transcoder2_setDstConfig(second, "{"), -1);
+    EXPECT_EQ(Transcoder2_setDstConfig(second, R"({"filename":"/tmp/x.mp4"})"), -1);
+    EXPECT_EQ(Transcoder2_setDstConfig(second, destinationDocument("/tmp/x.mp4").c_str()), 0);
+    EXPECT_EQ(Transcoder2_stop(second), 0);
+    EXPECT_EQ(Transcoder2_pause(second), 0);
+    EXPECT_EQ(Transcoder2_resume(second), 0);
+    EXPECT_EQ(Transcoder2_destroy(second), 0);
+    EXPECT_EQ(Transcoder2_destroy(third), 0);
+}
