@@ -17,6 +17,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace multimedia {
@@ -116,6 +117,7 @@ struct EditPipeline<Editor>::Content {
     FramePtr nextAudio();
     FramePtr nextVideo();
     FramePtr editVideo(FramePtr frame, int64_t timelinePts);
+    int clipOfGraphFrame(int64_t fileMs, int fallback);
 
     Type type;
     FrameReader reader;
@@ -124,6 +126,10 @@ struct EditPipeline<Editor>::Content {
     AudioFilter audioFilter;
     SoundProcessor soundProcessor;
     std::list<FramePtr> pending;  // frames out of the video graph, oldest first
+    // Source time and clip of each frame handed to the video graph and not
+    // yet out of it, oldest first: the deinterlacer hands a frame out one
+    // call late, when the next clip may already be current.
+    std::list<std::pair<int64_t, int>> inGraph;
     int outWidth = 0;
     int outHeight = 0;
     Canvas canvas;
@@ -186,6 +192,7 @@ bool EditPipeline<Editor>::Content::buildVideoGraph(const AVFrame& frame)
     }
     filters.push_back(VideoFilter::getFormatInfo("Format", AV_PIX_FMT_YUV420P, ""));
     videoFilter = VideoFilter(input, std::move(filters));
+    inGraph.clear();
     return videoFilter.isValid();
 }
 
@@ -253,11 +260,17 @@ FramePtr EditPipeline<Editor>::Content::editVideo(FramePtr frame, int64_t timeli
         return nullptr;
     }
     stamp(frame.get(), filePts);
+    inGraph.emplace_back(filePts, clip);
+    // Bounded also under a graph that restamps or swallows its frames.
+    constexpr size_t kMaxHeldFrames = 16;
+    if (inGraph.size() > kMaxHeldFrames) {
+        inGraph.pop_front();
+    }
     const AVRational graphTimeBase = videoFilter.getOutTimeBase();
     for (FramePtr& out : videoFilter.process2(std::move(frame))) {
         // The deinterlacer counts in a finer time base than it was given.
         const int64_t ms = av_rescale_q(out->pts, graphTimeBase, kMilliseconds);
-        stamp(out.get(), reader.timeRangeGetGlobalByFilePts(clip, ms));
+        stamp(out.get(), reader.timeRangeGetGlobalByFilePts(clipOfGraphFrame(ms, clip), ms));
         pending.push_back(std::move(out));
     }
     if (pending.empty()) {
@@ -266,6 +279,22 @@ FramePtr EditPipeline<Editor>::Content::editVideo(FramePtr frame, int64_t timeli
     FramePtr next = std::move(pending.front());
     pending.pop_front();
     return next;
+}
+
+// The clip of the oldest frame in the graph stamped fileMs; frames before it
+// were held back for good. `fallback` when none is.
+template <class Editor>
+int EditPipeline<Editor>::Content::clipOfGraphFrame(int64_t fileMs, int fallback)
+{
+    auto found = std::find_if(inGraph.begin(), inGraph.end(), [fileMs](const auto& entry) {
+        return entry.first == fileMs;
+    });
+    if (found == inGraph.end()) {
+        return fallback;
+    }
+    const int clipIndex = found->second;
+    inGraph.erase(inGraph.begin(), std::next(found));
+    return clipIndex;
 }
 
 template <class Editor>

@@ -154,6 +154,39 @@ TEST(FrameProcess2, InverseTelecineStampsMapThroughTheCutWithoutHalving)
     }
 }
 
+// The deinterlacer hands each frame out one call late, when the next frame
+// may already belong to the next clip.
+TEST(FrameProcess2, InverseTelecineStampsStayRightAcrossAJoin)
+{
+    using Clips = std::vector<std::pair<int64_t, int64_t>>;
+    for (const Clips& clips : {Clips{{1000, 2000}, {5000, 6000}}, Clips{{5000, 6000}, {1000, 2000}}}) {
+        nlohmann::json cut = nlohmann::json::array();
+        for (const auto& [begin, end] : clips) {
+            cut.push_back({{"begin", begin}, {"end", end}});
+        }
+        // A clip's frames run up to the first one past its end; the
+        // deinterlacer may blend a picture's first pixel with its neighbour's.
+        auto timeline = [&clips](int64_t fileTime) {
+            int64_t start = 0;
+            for (const auto& [begin, end] : clips) {
+                if (begin - 40 <= fileTime && fileTime <= end + 40) {
+                    return start + fileTime - begin;
+                }
+                start += end - begin;
+            }
+            return int64_t{-1};
+        };
+        FrameProcess2 pipeline =
+            videoPipeline(lumettest::kLumaVideo, "", R"({"inverse_telecine": 1})", cut.dump());
+        std::vector<FramePtr> frames = lumettest::drainPipeline(pipeline);
+        ASSERT_GE(frames.size(), 40u) << cut;
+        for (const FramePtr& frame : frames) {
+            const int64_t fileTime = 40 * int64_t{lumettest::lumaOf(frame.get())};
+            EXPECT_NEAR(frame->pts, timeline(fileTime), 40) << cut << " file time " << fileTime;
+        }
+    }
+}
+
 TEST(FrameProcess2, SpeedDocuments)
 {
     FrameProcess2 reference = audioPipeline(kClip);
