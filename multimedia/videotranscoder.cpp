@@ -36,8 +36,13 @@ VideoTranscoder::VideoTranscoder(VideoInfo target) : target_(target)
 
 VideoTranscoder::~VideoTranscoder() = default;
 
+// The source picture a scaler was made for travels with it.
 VideoTranscoder::VideoTranscoder(VideoTranscoder&& other) noexcept
-    : target_(other.target_), scaler_(std::move(other.scaler_))
+    : target_(other.target_),
+      scaler_(std::move(other.scaler_)),
+      sourceWidth_(other.sourceWidth_),
+      sourceHeight_(other.sourceHeight_),
+      sourceFormat_(other.sourceFormat_)
 {
 }
 
@@ -46,6 +51,9 @@ VideoTranscoder& VideoTranscoder::operator=(VideoTranscoder&& other) noexcept
     if (this != &other) {
         target_ = other.target_;
         scaler_ = std::move(other.scaler_);
+        sourceWidth_ = other.sourceWidth_;
+        sourceHeight_ = other.sourceHeight_;
+        sourceFormat_ = other.sourceFormat_;
     }
     return *this;
 }

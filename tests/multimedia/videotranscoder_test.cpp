@@ -219,3 +219,17 @@ TEST(VideoTranscoderTest, MovedConverterKeepsConverting)
     VideoTranscoder third(std::move(second));
     EXPECT_NE(third.transcode(makeHalvesPicture(AV_PIX_FMT_YUV420P, 64, 48, 2)), nullptr);
 }
+
+TEST(VideoTranscoderTest, AssignedScalerIsUsedOnlyForThePicturesItWasMadeFor)
+{
+    VideoTranscoder converter(target(AV_PIX_FMT_RGB24, 64, 48));
+    ASSERT_NE(converter.transcode(makeHalvesPicture(AV_PIX_FMT_YUV420P, 32, 24, 0)), nullptr);
+    VideoTranscoder large(target(AV_PIX_FMT_RGB24, 64, 48));
+    ASSERT_NE(large.transcode(makeHalvesPicture(AV_PIX_FMT_YUV420P, 128, 96, 0)), nullptr);
+
+    // The scaler taken over was made for 128x96: a 32x24 picture needs its own.
+    converter = std::move(large);
+    FramePtr out = converter.transcode(makeHalvesPicture(AV_PIX_FMT_YUV420P, 32, 24, 1));
+    ASSERT_NE(out, nullptr);
+    expectHalves(out.get(), 255, 0);
+}
