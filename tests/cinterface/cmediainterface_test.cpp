@@ -65,7 +65,7 @@ std::set<std::string> definedDynamicSymbols(const std::string& library)
     return names;
 }
 
-TEST(ExportTable, LibraryExportsOnlyNamesOfTheTableAndTheSingleCalls)
+TEST(ExportTable, LibraryExportsOnlyNamesOfTheTableAndEveryBuiltFamily)
 {
     std::string library = libraryPath();
     ASSERT_NE(library.find("liblumetcore"), std::string::npos) << library;
@@ -74,9 +74,15 @@ TEST(ExportTable, LibraryExportsOnlyNamesOfTheTableAndTheSingleCalls)
     for (const std::string& name : defined) {
         EXPECT_EQ(kExportTable.count(name), 1u) << "exported but not in the table: " << name;
     }
-    for (const char* name : {"MediaInfo_getInfo", "CMedia_version", "CMediaWrapper_init", "CMediaWrapper_cleanup",
-                             "CMediaWrapper_prcessAllEvent", "Media_getInfo", "EditTranscoder_test1"}) {
-        EXPECT_EQ(defined.count(name), 1u) << "not exported: " << name;
+    // The families built so far; the others come with their engines.
+    for (const std::string& name : kExportTable) {
+        bool built = name.rfind("Transcoder2_", 0) == 0 || name.rfind("Voice2Text_", 0) == 0 ||
+                     name.rfind("Spleeter_", 0) == 0 || name.rfind("VoiceDenoise_", 0) == 0 ||
+                     name.rfind("CMedia", 0) == 0 || name == "MediaInfo_getInfo" || name == "Media_getInfo" ||
+                     name == "EditTranscoder_test1";
+        if (built) {
+            EXPECT_EQ(defined.count(name), 1u) << "not exported: " << name;
+        }
     }
 }
 
