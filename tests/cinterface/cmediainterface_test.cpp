@@ -86,6 +86,16 @@ TEST(ExportTable, LibraryExportsOnlyNamesOfTheTableAndEveryBuiltFamily)
     }
 }
 
+TEST(ExportTable, EngineLinesGoThroughTheOneProcessWideWriter)
+{
+    // The writer lives in liblumetbase, shared with the daemon; a copy inside
+    // liblumetcore would let engine lines split the daemon's event lines.
+    std::string library = libraryPath();
+    lumettest::CommandResult defined = lumettest::run({"/usr/bin/nm", "-C", "--defined-only", library});
+    ASSERT_EQ(defined.status, 0);
+    EXPECT_EQ(defined.out.find("multimedia::LineWriter"), std::string::npos);
+}
+
 CMediaInfoDetail filledWith(unsigned char byte)
 {
     CMediaInfoDetail detail;
