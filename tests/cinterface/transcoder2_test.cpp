@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <mutex>
 #include <sstream>
@@ -522,4 +523,33 @@ TEST(Transcoder2Test, JobIdsAndTheirExports)
     EXPECT_EQ(Transcoder2_resume(second), 0);
     EXPECT_EQ(Transcoder2_destroy(second), 0);
     EXPECT_EQ(Transcoder2_destroy(third), 0);
+}
+
+// Run twice: by the test program itself, and by the copy of it that the test
+// starts with LUMET_EXIT_DURING_JOB naming the output, which leaves main
+// while its conversion runs.
+TEST(Transcoder2ExitTest, ARunningJobIsStoppedWhenTheProcessExits)
+{
+    if (const char* out = std::getenv("LUMET_EXIT_DURING_JOB")) {
+        Reports reports;
+        int id = Transcoder2_create();
+        Transcoder2_addSrcConfig(id, sourceDocument(longSource(), "u").c_str());
+        Transcoder2_setDstConfig(id, destinationDocument(out).c_str());
+        Transcoder2_setCallback(id, &Reports::callback, reports.userData());
+        if (Transcoder2_start(id) != 0 ||
+            !reports.waitFor([](const Report& r) { return r.state == 1 && r.totalProgress > 20.0f; })) {
+            std::_Exit(3);
+        }
+        std::exit(0);
+    }
+    std::string out = lumettest::makeTempDir("exit") + "/out.mp4";
+    ASSERT_EQ(setenv("LUMET_EXIT_DURING_JOB", out.c_str(), 1), 0);
+    lumettest::CommandResult child =
+        lumettest::run({"/proc/self/exe", "--gtest_filter=Transcoder2ExitTest.*"});
+    unsetenv("LUMET_EXIT_DURING_JOB");
+    EXPECT_EQ(child.status, 0) << child.out;
+    // Stopped, not cut off: the file was closed with its trailer.
+    double seconds = durationOf(out);
+    EXPECT_GT(seconds, 1.0);
+    EXPECT_LT(seconds, 9.5);
 }

@@ -183,6 +183,46 @@ TEST(EditTranscoder2Test, StreamsAreNumberedInTheOrderTheSourcesBringThem)
     }
 }
 
+TEST(EditTranscoder2Test, DestinationCodecsAndContainers)
+{
+    struct Case {
+        const char* destination;
+        AVCodecID video;
+        AVCodecID audio;
+        int sampleRate;
+        int mode;
+        std::vector<std::string> streams;
+    };
+    const Case cases[] = {
+        {"out.mkv", AV_CODEC_ID_H264, AV_CODEC_ID_AC3, 48000, 0, {"video:h264", "audio:ac3"}},
+        {"out.avi", AV_CODEC_ID_MPEG4, AV_CODEC_ID_MP3, 44100, 0, {"video:mpeg4", "audio:mp3"}},
+        {"out.wmv", AV_CODEC_ID_WMV2, AV_CODEC_ID_WMAV2, 44100, 0, {"video:wmv2", "audio:wmav2"}},
+        // The graphics processor's encoder is asked for; without one the
+        // software encoder runs and the output keeps its video.
+        {"gpu.mp4", AV_CODEC_ID_H264, AV_CODEC_ID_AAC, 44100, 2, {"video:h264", "audio:aac"}},
+    };
+    std::string dir = lumettest::makeTempDir("codecs");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.destination);
+        std::string out = dir + "/" + c.destination;
+        EditTranscoder2::EditConfig config = jobOf({lumettest::fixture("h264_aac_2s.mp4")}, out);
+        config.video_config.codecId = c.video;
+        config.audio_config.codecId = c.audio;
+        config.audio_config.sampleRate = c.sampleRate;
+        config.mode = c.mode;
+        EditTranscoder2 engine;
+        EngineReports reports;
+        reports.attach(engine);
+        ASSERT_EQ(engine.start(config), 0);
+        ASSERT_TRUE(reports.waitForFinal());
+        EXPECT_EQ(reports.all().back().subState, 100);
+        nlohmann::json probe = lumettest::ffprobe(out);
+        ASSERT_FALSE(probe.is_null());
+        EXPECT_EQ(streamKinds(probe), c.streams);
+        EXPECT_NEAR(durationOf(probe), 2.0, 0.25);
+    }
+}
+
 TEST(EditTranscoder2Test, CutListAndSpeedSetTheOutputLength)
 {
     struct Case {
