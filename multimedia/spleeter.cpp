@@ -270,6 +270,11 @@ void Spleeter::onState(int state, float progress)
     runner_.report(state, progress);
 }
 
+void Spleeter::postCallback(int state, float progress)
+{
+    runner_.report(state, progress);
+}
+
 int Spleeter::stop()
 {
     return runner_.stopTool();

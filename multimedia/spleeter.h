@@ -36,6 +36,8 @@ public:
     int init(std::string json);
 
     void onState(int state, float progress);
+    // Reports as onState does, without its diagnostic line.
+    void postCallback(int state, float progress);
     int stop();
 
     // The encoder for a codec name read from the probe: false for a name

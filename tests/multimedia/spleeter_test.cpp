@@ -328,6 +328,29 @@ TEST_F(SpleeterTest, ContainerOptions)
     EXPECT_EQ(Spleeter::containerOption("/a/noext"), Words{});
 }
 
+TEST_F(SpleeterTest, PostCallbackReportsLikeOnStateWithoutItsLine)
+{
+    auto runner = std::make_shared<Spleeter>(lumettest::binDir());
+    runner->setCallback(Reports::record, 31);
+    testing::internal::CaptureStderr();
+    runner->postCallback(1, 42.5f);
+    runner->onState(6, 100.0f);
+    std::string errors = testing::internal::GetCapturedStderr();
+    std::vector<lumettest::AiReport> reports = Reports::reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].state, 1);
+    EXPECT_FLOAT_EQ(reports[0].progress, 42.5f);
+    EXPECT_EQ(reports[0].msg, "msg");
+    EXPECT_EQ(reports[0].reserve, 0.0f);
+    EXPECT_EQ(reports[0].sdkId, 31);
+    EXPECT_EQ(reports[1].state, 6);
+    // Only onState writes its diagnostic line.
+    size_t first = errors.find("onState - ");
+    EXPECT_NE(first, std::string::npos) << errors;
+    EXPECT_EQ(errors.find("onState - ", first + 1), std::string::npos) << errors;
+    EXPECT_NE(errors.find("state:6 "), std::string::npos) << errors;
+}
+
 class SpleeterFakeToolTest : public SpleeterTest {
 protected:
     std::shared_ptr<Spleeter> runnerWith(const std::string& behaviour)
