@@ -179,6 +179,20 @@ TEST_F(SpleeterTest, ACentredVoiceIsSeparatedFromAHardLeftTone)
     EXPECT_GT(decibels(rms(voice.second) / rms(source.second)), -3.0);
 }
 
+TEST_F(SpleeterTest, StopEndsARunningSeparationAsStoppedWithoutStems)
+{
+    nlohmann::json document = documentFor("speech_28s.mp3");
+    ASSERT_EQ(Spleeter_start(document.dump().c_str(), Reports::record, 16), 0);
+    ASSERT_TRUE(Reports::waitFor([](const lumettest::AiReport& report) { return report.state == 1; }));
+    EXPECT_EQ(Spleeter_stop(), 0);
+    std::vector<lumettest::AiReport> reports = reportsAfterEnd();
+    EXPECT_EQ(reports.back().state, 4);
+    EXPECT_FLOAT_EQ(reports.back().progress, 100.0f);
+    EXPECT_EQ(reports.back().sdkId, 16);
+    EXPECT_FALSE(fs::exists(document["dst_voice"].get<std::string>()));
+    EXPECT_FALSE(fs::exists(document["dst_music"].get<std::string>()));
+}
+
 TEST_F(SpleeterTest, NoiseRemovalOfAVideoKeepsItsVideoPacketsAndItsAudioCodec)
 {
     nlohmann::json document = documentFor("h264_opus_2s.mkv", "clean.mkv");
