@@ -1,6 +1,7 @@
 #include "multimedia/edittranscoder2.h"
 
 #include "multimedia/audiotranscoder.h"
+#include "multimedia/blankframes.h"
 #include "multimedia/conversionparamscheck.h"
 #include "multimedia/encoder.h"
 #include "multimedia/enginelifecycle.h"
@@ -188,6 +189,7 @@ struct EditTranscoder2::Content {
     void encodeAudio(FramePtr frame);
     void writePackets(PacketList packets, int32_t stream);
     void sourceEnded();
+    void padAudioTo(int64_t ms);
     void flushChannel(Channel& channel);
     int64_t longestPipeline();
     void updateProgress(bool finished);
@@ -225,6 +227,7 @@ struct EditTranscoder2::Content {
     int64_t cur_pts_ = 0;
     std::string format_;
     int64_t copy_duration_ = 0;  // ms of the source being copied
+    int64_t audioSamples_ = 0;   // samples handed to the audio encoder
     ProgressThrottle progressThrottle_;
     std::chrono::steady_clock::time_point start_time_;
 
@@ -254,6 +257,7 @@ int EditTranscoder2::Content::start(EditConfig config)
     video_config_ = config_.video_config;
     audio_.audio_config_ = config_.audio_config;
     last_pts_ = -1;
+    audioSamples_ = 0;
     progressThrottle_.reset();
 
     if (conversionParamsCheck(config_.src_configs, config_.filename, config_.b_has_video, config_.b_has_audio,
@@ -495,6 +499,7 @@ int EditTranscoder2::Content::loadNext()
     audio_.inReader = false;
     std::fprintf(stderr, "filename:%s\n", source.filename.c_str());
 
+    // Only the streams the job writes are read.
     int result = -2;
     if (video_.valid) {
         video_.process = FrameProcess2(FrameProcess2::kVideo, source.filename);
@@ -639,6 +644,7 @@ void EditTranscoder2::Content::encodeAudio(FramePtr frame)
         if (fixedFrameSize) {
             fitFrameSize(converted.get(), audio_.encoder_info_.frameSize);
         }
+        audioSamples_ += converted->nb_samples;
         writePackets(audio_.encoder.encode(std::move(converted)), audio_.out_stream);
     }
 }
@@ -654,6 +660,7 @@ void EditTranscoder2::Content::writePackets(PacketList packets, int32_t stream)
 void EditTranscoder2::Content::sourceEnded()
 {
     offset_ += longestPipeline();
+    padAudioTo(offset_);
     updateProgress(true);
     if (index_ == count_) {
         flushChannel(video_);
@@ -666,6 +673,26 @@ void EditTranscoder2::Content::sourceEnded()
         return;
     }
     lifecycle.post([this] { editProc(); });
+}
+
+// The audio encoder stamps by the samples it was given, so a source without
+// audio (or with less audio than video) would pull the audio of the sources
+// after it forward; silence up to the source's end keeps them in step.
+void EditTranscoder2::Content::padAudioTo(int64_t ms)
+{
+    if (!audio_.valid) {
+        return;
+    }
+    const AudioInfo& info = audio_.encoder_info_;
+    const int64_t target = av_rescale(ms, info.sampleRate, 1000);
+    while (audioSamples_ + info.frameSize <= target) {
+        FramePtr silence = makeSilentFrame(info);
+        if (!silence) {
+            return;
+        }
+        audioSamples_ += silence->nb_samples;
+        writePackets(audio_.encoder.encode(std::move(silence)), audio_.out_stream);
+    }
 }
 
 void EditTranscoder2::Content::flushChannel(Channel& channel)

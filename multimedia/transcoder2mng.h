@@ -31,7 +31,8 @@ public:
         std::mutex settingsMutex;
         multimedia::EditTranscoder2::EditConfig config;  // sources and destination
         std::unique_ptr<multimedia::EditTranscoder2> engine;
-        // Export calls on this entry that have found it and not yet returned.
+        // Export calls on this entry that have found it and not yet returned;
+        // the engine is deleted only when there are none.
         int32_t calls = 0;                       // under the registry's lock
         bool closing = false;                    // under the registry's lock: being destroyed
     };
@@ -66,9 +67,10 @@ public:
     int create();
     // Removes the job: stops it (its final report still comes), waits for
     // the export calls on it, deletes its engine and drops it. An id that is
-    // not registered is ignored.
+    // not registered is ignored. Not from inside a report of the same job,
+    // which would wait for itself.
     void destroy(int id);
-    // An empty Use when the id is not registered.
+    // An empty Use when the id is not registered or is being destroyed.
     Use find(int id);
     // 0 when the id is registered, else -1.
     int updateCallback(int id, CallbackEditProto callback, int userData);

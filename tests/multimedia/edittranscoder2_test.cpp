@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -181,6 +182,41 @@ TEST(EditTranscoder2Test, StreamsAreNumberedInTheOrderTheSourcesBringThem)
         EXPECT_EQ(streamKinds(probe), c.streams);
         EXPECT_NEAR(durationOf(probe), c.seconds, 0.2);
     }
+}
+
+TEST(EditTranscoder2Test, ASourceWithoutAudioKeepsTheLaterAudioInStep)
+{
+    std::string out = lumettest::makeTempDir("silent") + "/out.mkv";
+    EditTranscoder2 engine;
+    EngineReports reports;
+    reports.attach(engine);
+    ASSERT_EQ(engine.start(jobOf({lumettest::fixture("video_only_1s.mp4"), lumettest::fixture("h264_aac_2s.mp4")},
+                                 out)),
+              0);
+    ASSERT_TRUE(reports.waitForFinal());
+    EXPECT_EQ(reports.all().back().subState, 100);
+    // The tone of the second source starts with its pictures, 1 s in.
+    lumettest::CommandResult levels = lumettest::run(
+        {"ffprobe", "-v", "error", "-f", "lavfi", "-i",
+         "amovie=" + out + ",astats=metadata=1:reset=1,ametadata=print:key=lavfi.astats.Overall.RMS_level",
+         "-show_entries", "frame=pts_time:frame_tags=lavfi.astats.Overall.RMS_level", "-of", "csv=p=0"});
+    ASSERT_EQ(levels.status, 0);
+    double firstSound = -1;
+    std::istringstream lines(levels.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t comma = line.find(',');
+        if (comma == std::string::npos) {
+            continue;
+        }
+        std::string level = line.substr(comma + 1);
+        if (level != "-inf" && std::stod(level) > -40.0) {
+            firstSound = std::stod(line.substr(0, comma));
+            break;
+        }
+    }
+    EXPECT_NEAR(firstSound, 1.0, 0.1);
+    EXPECT_NEAR(durationOf(lumettest::ffprobe(out)), 3.0, 0.2);
 }
 
 TEST(EditTranscoder2Test, DestinationCodecsAndContainers)
