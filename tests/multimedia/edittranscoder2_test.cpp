@@ -416,12 +416,15 @@ TEST(EditTranscoder2Test, StopBeforeTheJobRunsEndsItAsStopped)
     EditTranscoder2 engine;
     EngineReports reports;
     reports.attach(engine);
-    ASSERT_EQ(engine.start(jobOf({longSource(), longSource()}, out)), 0);
+    // Four sources to open and probe: the set-up takes far longer than the
+    // call that follows the start.
+    ASSERT_EQ(engine.start(jobOf({longSource(), longSource(), longSource(), longSource()}, out)), 0);
     EXPECT_EQ(engine.stop(), 0);
     std::vector<EngineReport> all = reports.all();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all.back().subState, 101);
     EXPECT_EQ(lumettest::reportsOf(all, EngineReport::kProgress).size(), 0u);
+    EXPECT_EQ(lumettest::reportsOf(all, EngineReport::kState).size(), 1u) << "the job ran";
 }
 
 TEST(EditTranscoder2Test, StopFromInsideAReportDoesNotWaitForItself)
