@@ -20,7 +20,7 @@ template <typename Action>
 int onJob(int id, Action action)
 {
     try {
-        Transcoder2Mng::Use job = Transcoder2Mng::getInstance().find(id);
+        Transcoder2Mng::ChannelPtr job = Transcoder2Mng::getInstance().find(id);
         if (!job) {
             return -1;
         }
@@ -51,7 +51,7 @@ LUMET_EXPORT int Transcoder2_create(void)
 LUMET_EXPORT int Transcoder2_destroy(int id)
 {
     try {
-        Transcoder2Mng::getInstance().destroy(id);
+        return Transcoder2Mng::getInstance().destroy(id);
     } catch (const std::exception& error) {
         multimedia::printError(std::string("[EditTranscoder2]") + error.what());
     }

@@ -393,6 +393,35 @@ TEST(Transcoder2Test, DestroyingARunningJobStopsItAndNoReportFollows)
     EXPECT_GT(durationOf(out), 0.0);
 }
 
+TEST(Transcoder2Test, DestroyFromInsideAReportReturnsAtOnce)
+{
+    std::string out = lumettest::makeTempDir("destroyinside") + "/out.mp4";
+    Reports reports;
+    int id = Transcoder2_create();
+    ASSERT_EQ(Transcoder2_addSrcConfig(id, sourceDocument(longSource(), "u").c_str()), 0);
+    ASSERT_EQ(Transcoder2_setDstConfig(id, destinationDocument(out).c_str()), 0);
+    ASSERT_EQ(Transcoder2_setCallback(id, &Reports::callback, reports.userData()), 0);
+    std::atomic<bool> asked{false};
+    std::atomic<int> result{1};
+    reports.onReport([&](const Report& report) {
+        if (report.state == 1 && !asked.exchange(true)) {
+            result = Transcoder2_destroy(id);
+        }
+    });
+    ASSERT_EQ(Transcoder2_start(id), 0);
+    ASSERT_TRUE(reports.waitForProgress());
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (result.load() == 1 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(result.load(), 0);
+    // The job went with its entry.
+    EXPECT_EQ(Transcoder2_stop(id), -1);
+    size_t count = reports.all().size();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(reports.all().size(), count);
+}
+
 TEST(Transcoder2Test, OneSourceIsStreamCopiedWhereTheContainersAllowIt)
 {
     std::string source = lumettest::fixture("h264_aac_2s.mp4");
