@@ -21,6 +21,7 @@ namespace multimedia {
 // cannot be loaded) after which nothing follows. Callbacks run on a pool
 // thread and may call `pause` and `stop` of this engine; a `stop` from
 // inside a report returns at once and the job ends after that report.
+// Any thread may call the operations below.
 class EditTranscoder2 {
 public:
     using SrcConfig = EditSourceConfig;
