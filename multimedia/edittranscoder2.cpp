@@ -204,6 +204,8 @@ struct EditTranscoder2::Content {
     void fastUpdateProgress(bool finished);
 
     // --- the end of a job (the Worker) ---
+    bool outputFailed() const;
+    bool finishOutput();
     void closeMedia();
     void endFinished();
     void endStopped();
@@ -547,7 +549,7 @@ void EditTranscoder2::Content::editProc()
     int32_t stream = -1;
     FramePtr frame = reader_.getNext(stream);
     if (frame) {
-        if (!handleFrame(std::move(frame), stream)) {
+        if (!handleFrame(std::move(frame), stream) || outputFailed()) {
             endFailed(kErrFileOpen);
             return;
         }
@@ -661,13 +663,22 @@ void EditTranscoder2::Content::sourceEnded()
 {
     offset_ += longestPipeline();
     padAudioTo(offset_);
-    updateProgress(true);
     if (index_ == count_) {
         flushChannel(video_);
         flushChannel(audio_);
+        if (!finishOutput()) {
+            endFailed(kErrFileOpen);
+            return;
+        }
+        updateProgress(true);
         endFinished();
         return;
     }
+    if (outputFailed()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    updateProgress(true);
     if (loadNext() != 0) {
         endFailed(kErrLoadNext);
         return;
@@ -896,12 +907,20 @@ void EditTranscoder2::Content::fastEditProc()
         // A read error ends the input as the end of the file does.
         PacketPtr packet = input_.read();
         if (!packet) {
+            if (!finishOutput()) {
+                endFailed(kErrFileOpen);
+                return;
+            }
             offset_ += copy_duration_;
             fastUpdateProgress(true);
             endFinished();
             return;
         }
         if (copyPacket(std::move(packet))) {
+            if (outputFailed()) {
+                endFailed(kErrFileOpen);
+                return;
+            }
             fastUpdateProgress(false);
         }
     }
@@ -950,6 +969,21 @@ void EditTranscoder2::Content::fastUpdateProgress(bool finished)
 }
 
 // ---------------------------------------------------------------- end of a job
+
+// One packet the muxer refuses fails the job, as it stops FFmpeg's own
+// command line: a file with a hole in a track (or an empty one) is no result.
+bool EditTranscoder2::Content::outputFailed() const
+{
+    return output_.getWriteErrorCount() != 0;
+}
+
+// Writes the trailer, which may flush queued packets the muxer then refuses;
+// false when any packet or the trailer was lost.
+bool EditTranscoder2::Content::finishOutput()
+{
+    output_.close();
+    return !outputFailed();
+}
 
 void EditTranscoder2::Content::closeMedia()
 {

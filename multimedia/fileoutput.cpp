@@ -67,7 +67,9 @@ FileOutput::~FileOutput()
 }
 
 FileOutput::FileOutput(FileOutput&& other) noexcept
-    : context_(std::move(other.context_)), savedTimeBases_(std::move(other.savedTimeBases_))
+    : context_(std::move(other.context_)),
+      savedTimeBases_(std::move(other.savedTimeBases_)),
+      writeErrors_(std::exchange(other.writeErrors_, 0))
 {
     other.savedTimeBases_.clear();
 }
@@ -79,6 +81,7 @@ FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
         context_ = std::move(other.context_);
         savedTimeBases_ = std::move(other.savedTimeBases_);
         other.savedTimeBases_.clear();
+        writeErrors_ = std::exchange(other.writeErrors_, 0);
     }
     return *this;
 }
@@ -138,6 +141,7 @@ void FileOutput::close()
     }
     int rc = av_write_trailer(context_.get());
     if (rc < 0) {
+        ++writeErrors_;
         reportError(getFFmpegError(rc));
     }
     context_.reset();
@@ -146,15 +150,18 @@ void FileOutput::close()
 void FileOutput::write(PacketPtr packet)
 {
     if (!context_) {
+        ++writeErrors_;
         reportError("invalid instance.");
         return;
     }
     if (!packet) {
+        ++writeErrors_;
         reportError("invalid packet.");
         return;
     }
     if (packet->stream_index < 0 ||
         static_cast<unsigned>(packet->stream_index) >= context_->nb_streams) {
+        ++writeErrors_;
         reportError("invalid stream index: " + std::to_string(packet->stream_index));
         return;
     }
@@ -163,8 +170,14 @@ void FileOutput::write(PacketPtr packet)
                          stream->time_base);
     int rc = av_interleaved_write_frame(context_.get(), packet.get());
     if (rc < 0) {
+        ++writeErrors_;
         reportError(getFFmpegError(rc));
     }
+}
+
+uint32_t FileOutput::getWriteErrorCount() const
+{
+    return writeErrors_;
 }
 
 std::string FileOutput::getFile() const

@@ -36,7 +36,14 @@ public:
     FileOutput& operator=(const FileOutput&) = delete;
 
     void close();
+    // A packet that cannot be written is dropped and counted: see
+    // `getWriteErrorCount`.
     void write(PacketPtr packet);
+    // Calls of `write` that put nothing in the file (output not opened, null
+    // packet, unknown stream, refused by the muxer), plus a trailer that
+    // could not be written. Kept after `close`, so a caller can tell a
+    // finished file from one with lost packets.
+    uint32_t getWriteErrorCount() const;
 
     std::string getFile() const;
     AVFormatContext* getRawContext() const;
@@ -52,6 +59,7 @@ private:
 
     ContextPtr context_;
     std::vector<AVRational> savedTimeBases_;
+    uint32_t writeErrors_ = 0;
 };
 
 }  // namespace multimedia

@@ -6,14 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -233,6 +239,44 @@ std::string longSource()
 {
     return lumettest::fixture("h264_aac_640x360_10s.mp4");
 }
+
+// Whether this process still holds a descriptor on the file.
+bool isOpenHere(const std::string& path)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        std::error_code linkError;
+        if (std::filesystem::read_symlink(entry.path(), linkError) == path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Files this process writes stop growing at `bytes`, as on a full disk,
+// until the object goes.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &old_);
+        rlimit limit = old_;
+        limit.rlim_cur = bytes;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
 
 }  // namespace
 
@@ -581,4 +625,48 @@ TEST(Transcoder2ExitTest, ARunningJobIsStoppedWhenTheProcessExits)
     double seconds = durationOf(out);
     EXPECT_GT(seconds, 1.0);
     EXPECT_LT(seconds, 9.5);
+}
+
+TEST(Transcoder2Test, PacketsThatCannotBeWrittenFailTheJob)
+{
+    const std::string dir = lumettest::makeTempDir("unwritable");
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string destination;
+        int mode;
+        rlim_t sizeLimit;  // 0: none
+    };
+    const Case cases[] = {
+        // The QuickTime muxer refuses every packet of this stream.
+        {"stream copy the muxer refuses", lumettest::fixture("adpcm_ima_wav_1s.wav"), dir + "/copy.mov", 1, 0},
+        {"re-encoding onto a full disk", longSource(), dir + "/full.mp4", 0, 64 * 1024},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reports reports;
+        Job job({sourceDocument(c.source, "the-uuid")}, destinationDocument(c.destination, c.mode), reports);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.sizeLimit != 0) {
+                limit.emplace(c.sizeLimit);
+            }
+            ASSERT_EQ(Transcoder2_start(job.id()), 0);
+            ASSERT_TRUE(reports.waitForFinal());
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::vector<Report> all = reports.all();
+        const Report& last = all.back();
+        EXPECT_EQ(last.state, 99);
+        EXPECT_EQ(last.index, 1);
+        EXPECT_EQ(last.uuid, "the-uuid");
+        EXPECT_LT(last.totalProgress, 100.0f);
+        int finals = 0;
+        for (const Report& report : all) {
+            finals += report.isFinal() ? 1 : 0;
+            EXPECT_LT(report.totalProgress, 100.0f);
+        }
+        EXPECT_EQ(finals, 1);
+        EXPECT_FALSE(isOpenHere(c.destination));
+    }
 }

@@ -152,6 +152,7 @@ TEST(FileOutput, ContainerComesFromTheNameOrElseTheSuffix)
         EXPECT_EQ(output.getFile(), path);
         writeAll(output, silencePackets(encoder, 0));
         output.close();
+        EXPECT_EQ(output.getWriteErrorCount(), 0u);
 
         nlohmann::json probe = lumettest::ffprobe(path);
         ASSERT_FALSE(probe.is_null());
@@ -267,6 +268,7 @@ TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
         const char* name;
         std::function<void()> action;
         const char* expected;
+        uint32_t writeErrors;  // counted so far
     };
     const Case cases[] = {
         {"packet of the stream",
@@ -274,7 +276,7 @@ TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
              output.write(std::move(packets.front()));
              packets.pop_front();
          },
-         ""},
+         "", 0},
         {"stream index equal to the count",
          [&] {
              PacketPtr packet = std::move(packets.front());
@@ -282,7 +284,7 @@ TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
              packet->stream_index = 1;
              output.write(std::move(packet));
          },
-         "<multimedia>[file_output]invalid stream index: 1\n"},
+         "<multimedia>[file_output]invalid stream index: 1\n", 1},
         {"negative stream index",
          [&] {
              PacketPtr packet = std::move(packets.front());
@@ -290,30 +292,31 @@ TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
              packet->stream_index = -1;
              output.write(std::move(packet));
          },
-         "<multimedia>[file_output]invalid stream index: -1\n"},
-        {"null packet", [&] { output.write(nullptr); }, "<multimedia>[file_output]invalid packet.\n"},
+         "<multimedia>[file_output]invalid stream index: -1\n", 2},
+        {"null packet", [&] { output.write(nullptr); }, "<multimedia>[file_output]invalid packet.\n", 3},
         {"stream out of range", [&] { EXPECT_EQ(output.getStream(1), nullptr); },
-         "<multimedia>[file_output]invalid stream index: 1\n"},
-        {"close twice", [&] { output.close(); output.close(); }, ""},
+         "<multimedia>[file_output]invalid stream index: 1\n", 3},
+        {"close twice", [&] { output.close(); output.close(); }, "", 3},
         {"write after close",
          [&] {
              output.write(std::move(packets.front()));
              packets.pop_front();
          },
-         "<multimedia>[file_output]invalid instance.\n"},
+         "<multimedia>[file_output]invalid instance.\n", 4},
         {"queries after close",
          [&] {
              EXPECT_EQ(output.getStreamCount(), 0u);
              EXPECT_EQ(output.getStream(0), nullptr);
              EXPECT_EQ(output.getRawContext(), nullptr);
          },
-         "<multimedia>[file_output]invalid instance.\n<multimedia>[file_output]invalid instance.\n"},
+         "<multimedia>[file_output]invalid instance.\n<multimedia>[file_output]invalid instance.\n", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::internal::CaptureStderr();
         c.action();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected);
+        EXPECT_EQ(output.getWriteErrorCount(), c.writeErrors);
     }
     nlohmann::json probe = lumettest::ffprobe(path);
     ASSERT_FALSE(probe.is_null());
@@ -342,4 +345,44 @@ TEST(FileOutput, MoveAssignmentFinishesTheFileItReplaces)
         ASSERT_FALSE(probe.is_null());
         EXPECT_NEAR(std::stod(probe["format"]["duration"].get<std::string>()), 1.0, 0.1);
     }
+}
+
+TEST(FileOutput, PacketsTheMuxerRefusesAreCounted)
+{
+    QuietFFmpegLog quiet;
+    // The QuickTime muxer takes the header of an IMA ADPCM WAV stream but
+    // refuses each of its packets.
+    FileInput input(lumettest::fixture("adpcm_ima_wav_1s.wav"), {});
+    ASSERT_TRUE(input.isOpened());
+    const AVStream* source = input.getStream(0);
+    ASSERT_NE(source, nullptr);
+    std::string path = lumettest::makeTempDir("muxrefused") + "/sound.mov";
+    FileOutput output(path, 1, [source](AVStream* stream) {
+        stream->time_base = source->time_base;
+        return avcodec_parameters_copy(stream->codecpar, source->codecpar) >= 0;
+    }, "");
+    ASSERT_TRUE(output.isOpened());
+
+    uint32_t written = 0;
+    testing::internal::CaptureStderr();
+    while (PacketPtr packet = input.read()) {
+        output.write(std::move(packet));
+        ++written;
+    }
+    std::string lines = testing::internal::GetCapturedStderr();
+    ASSERT_GT(written, 0u);
+    EXPECT_EQ(output.getWriteErrorCount(), written);
+    EXPECT_NE(lines.find("<multimedia>[file_output]Not yet implemented in FFmpeg, patches welcome\n"),
+              std::string::npos)
+        << lines;
+
+    // The count outlives the file and goes with the output when it moves.
+    output.close();
+    EXPECT_EQ(output.getWriteErrorCount(), written);
+    FileOutput taken(std::move(output));
+    EXPECT_EQ(taken.getWriteErrorCount(), written);
+    EXPECT_EQ(output.getWriteErrorCount(), 0u);
+    output = std::move(taken);
+    EXPECT_EQ(output.getWriteErrorCount(), written);
+    EXPECT_EQ(taken.getWriteErrorCount(), 0u);
 }
