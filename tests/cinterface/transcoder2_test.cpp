@@ -2,6 +2,7 @@
 // them: documents in, CallbackEditInfo reports out.
 #include "multimedia/cmediainterface.h"
 
+#include "support/reportrecorder.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -43,63 +44,16 @@ struct Report {
     bool isFinal() const { return state == 3 || state == 4 || state == 10 || state == 99; }
 };
 
-// The reports of one job; its user data is the recorder's slot.
-class Reports {
+// The reports of one job; its user data is 100 plus the recorder's slot.
+class Reports : public lumettest::ReportRecorder<Report> {
 public:
-    Reports()
-    {
-        std::lock_guard<std::mutex> lock(slotsMutex());
-        for (size_t i = 0; i < slots().size(); ++i) {
-            if (slots()[i] == nullptr) {
-                slots()[i] = this;
-                slot_ = static_cast<int>(i) + 100;
-                return;
-            }
-        }
-    }
-
-    ~Reports()
-    {
-        std::lock_guard<std::mutex> lock(slotsMutex());
-        slots()[static_cast<size_t>(slot_ - 100)] = nullptr;
-    }
-
-    Reports(const Reports&) = delete;
-    Reports& operator=(const Reports&) = delete;
-
-    int userData() const { return slot_; }
-
-    std::vector<Report> all() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return reports_;
-    }
-
-    bool waitFor(const std::function<bool(const Report&)>& condition,
-                 std::chrono::milliseconds bound = std::chrono::seconds(120)) const
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, bound, [&] {
-            for (const Report& report : reports_) {
-                if (condition(report)) {
-                    return true;
-                }
-            }
-            return false;
-        });
-    }
-
-    bool waitForFinal() const
-    {
-        return waitFor([](const Report& r) { return r.isFinal(); });
-    }
+    Reports() : ReportRecorder(kUserDataBase) {}
 
     bool waitForFinals(size_t count) const
     {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(120), [&] {
+        return waitForAll([count](const std::vector<Report>& reports) {
             size_t finals = 0;
-            for (const Report& report : reports_) {
+            for (const Report& report : reports) {
                 finals += report.isFinal() ? 1 : 0;
             }
             return finals >= count;
@@ -111,68 +65,24 @@ public:
         return waitFor([](const Report& r) { return r.state == 1; });
     }
 
-    // Runs on the report's thread after the report was recorded.
-    void onReport(std::function<void(const Report&)> hook)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        hook_ = std::move(hook);
-    }
-
     static void callback(CallbackEditInfo* info)
     {
-        Reports* recorder = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(slotsMutex());
-            const int slot = info->sdk_id - 100;
-            if (slot < 0 || slot >= static_cast<int>(slots().size())) {
-                return;
-            }
-            recorder = slots()[static_cast<size_t>(slot)];
-        }
-        if (recorder == nullptr) {
-            return;
-        }
-        Report report;
-        report.state = info->state;
-        report.total = info->total;
-        report.index = info->index;
-        report.single = info->single_progress;
-        report.totalProgress = info->total_progress;
-        report.reserve = info->reserve;
-        report.hasMsg = info->msg != nullptr;
-        report.hasUuid = info->uuid != nullptr;
-        report.uuid = info->uuid ? info->uuid : "";
-        report.sdkId = info->sdk_id;
-        std::function<void(const Report&)> hook;
-        {
-            std::lock_guard<std::mutex> lock(recorder->mutex_);
-            recorder->reports_.push_back(report);
-            hook = recorder->hook_;
-        }
-        recorder->changed_.notify_all();
-        if (hook) {
-            hook(report);
-        }
+        record(info->sdk_id, kUserDataBase, [info](Report& report) {
+            report.state = info->state;
+            report.total = info->total;
+            report.index = info->index;
+            report.single = info->single_progress;
+            report.totalProgress = info->total_progress;
+            report.reserve = info->reserve;
+            report.hasMsg = info->msg != nullptr;
+            report.hasUuid = info->uuid != nullptr;
+            report.uuid = info->uuid ? info->uuid : "";
+            report.sdkId = info->sdk_id;
+        });
     }
 
 private:
-    static std::array<Reports*, 16>& slots()
-    {
-        static std::array<Reports*, 16> recorders{};
-        return recorders;
-    }
-
-    static std::mutex& slotsMutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-
-    int slot_ = -1;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    std::vector<Report> reports_;
-    std::function<void(const Report&)> hook_;
+    static constexpr int kUserDataBase = 100;
 };
 
 std::string sourceDocument(const std::string& path, const std::string& uuid, const std::string& config = "\"\"")

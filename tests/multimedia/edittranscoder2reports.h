@@ -6,11 +6,8 @@
 
 #include "multimedia/edittranscoder2.h"
 
-#include <array>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
-#include <mutex>
+#include "support/reportrecorder.h"
+
 #include <string>
 #include <vector>
 
@@ -31,61 +28,11 @@ struct EngineReport {
     bool isFinal() const { return kind == kError || (kind == kState && value == 0 && subState >= 100); }
 };
 
-class EngineReports {
+class EngineReports : public ReportRecorder<EngineReport> {
 public:
-    EngineReports()
-    {
-        std::lock_guard<std::mutex> lock(slotsMutex());
-        for (size_t i = 0; i < slots().size(); ++i) {
-            if (slots()[i] == nullptr) {
-                slots()[i] = this;
-                slot_ = static_cast<int>(i);
-                return;
-            }
-        }
-    }
-
-    ~EngineReports()
-    {
-        std::lock_guard<std::mutex> lock(slotsMutex());
-        if (slot_ >= 0) {
-            slots()[static_cast<size_t>(slot_)] = nullptr;
-        }
-    }
-
-    EngineReports(const EngineReports&) = delete;
-    EngineReports& operator=(const EngineReports&) = delete;
-
     void attach(multimedia::EditTranscoder2& engine) const
     {
-        engine.setCallback(&onState, &onNotify, &onError, &onProgress, slot_);
-    }
-
-    int userData() const { return slot_; }
-
-    std::vector<EngineReport> all() const
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return reports_;
-    }
-
-    bool waitFor(const std::function<bool(const EngineReport&)>& condition,
-                 std::chrono::milliseconds bound = std::chrono::seconds(120)) const
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, bound, [&] {
-            for (const EngineReport& report : reports_) {
-                if (condition(report)) {
-                    return true;
-                }
-            }
-            return false;
-        });
-    }
-
-    bool waitForFinal(std::chrono::milliseconds bound = std::chrono::seconds(120)) const
-    {
-        return waitFor([](const EngineReport& report) { return report.isFinal(); }, bound);
+        engine.setCallback(&onState, &onNotify, &onError, &onProgress, userData());
     }
 
     bool waitForProgress() const
@@ -93,97 +40,50 @@ public:
         return waitFor([](const EngineReport& report) { return report.kind == EngineReport::kProgress; });
     }
 
-    // Runs on the report's thread after each report was recorded.
-    void onReport(std::function<void(const EngineReport&)> hook)
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        hook_ = std::move(hook);
-    }
-
 private:
-    static std::array<EngineReports*, 16>& slots()
-    {
-        static std::array<EngineReports*, 16> recorders{};
-        return recorders;
-    }
-
-    static std::mutex& slotsMutex()
-    {
-        static std::mutex mutex;
-        return mutex;
-    }
-
-    static void record(int slot, EngineReport report)
-    {
-        std::function<void(const EngineReport&)> hook;
-        EngineReports* recorder = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(slotsMutex());
-            if (slot < 0 || slot >= static_cast<int>(slots().size())) {
-                return;
-            }
-            recorder = slots()[static_cast<size_t>(slot)];
-        }
-        if (recorder == nullptr) {
-            return;
-        }
-        report.userData = slot;
-        {
-            std::lock_guard<std::mutex> lock(recorder->mutex_);
-            recorder->reports_.push_back(report);
-            hook = recorder->hook_;
-        }
-        recorder->changed_.notify_all();
-        if (hook) {
-            hook(report);
-        }
-    }
-
     static void onState(int state, int subState, int userData, int index)
     {
-        EngineReport report;
-        report.kind = EngineReport::kState;
-        report.value = state;
-        report.subState = subState;
-        report.index = index;
-        record(userData, report);
+        record(userData, 0, [&](EngineReport& report) {
+            report.kind = EngineReport::kState;
+            report.value = state;
+            report.subState = subState;
+            report.index = index;
+            report.userData = userData;
+        });
     }
 
     static void onNotify(int value, int userData)
     {
-        EngineReport report;
-        report.kind = EngineReport::kNotify;
-        report.value = value;
-        record(userData, report);
+        record(userData, 0, [&](EngineReport& report) {
+            report.kind = EngineReport::kNotify;
+            report.value = value;
+            report.userData = userData;
+        });
     }
 
     static void onError(int errorNo, char* message, int userData, int index, float progress)
     {
-        EngineReport report;
-        report.kind = EngineReport::kError;
-        report.value = errorNo;
-        report.index = index;
-        report.total = progress;
-        report.message = message ? message : "";
-        record(userData, report);
+        record(userData, 0, [&](EngineReport& report) {
+            report.kind = EngineReport::kError;
+            report.value = errorNo;
+            report.index = index;
+            report.total = progress;
+            report.message = message ? message : "";
+            report.userData = userData;
+        });
     }
 
     static void onProgress(int index, float single, float total, int count, int userData)
     {
-        EngineReport report;
-        report.kind = EngineReport::kProgress;
-        report.index = index;
-        report.single = single;
-        report.total = total;
-        report.count = count;
-        record(userData, report);
+        record(userData, 0, [&](EngineReport& report) {
+            report.kind = EngineReport::kProgress;
+            report.index = index;
+            report.single = single;
+            report.total = total;
+            report.count = count;
+            report.userData = userData;
+        });
     }
-
-    int slot_ = -1;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    std::vector<EngineReport> reports_;
-    std::function<void(const EngineReport&)> hook_;
 };
 
 inline std::vector<EngineReport> reportsOf(const std::vector<EngineReport>& reports, EngineReport::Kind kind)

@@ -1,0 +1,138 @@
+#pragma once
+
+// Records the reports an engine delivers through plain C callbacks that carry
+// only an integer user data: each recorder takes a slot, and the user data is
+// the slot plus a base the test chooses. Reports may arrive on any thread.
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace lumettest {
+
+template <class Report>
+class ReportRecorder {
+public:
+    explicit ReportRecorder(int userDataBase = 0) : base_(userDataBase)
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex());
+        for (size_t i = 0; i < slots().size(); ++i) {
+            if (slots()[i] == nullptr) {
+                slots()[i] = this;
+                slot_ = static_cast<int>(i);
+                return;
+            }
+        }
+    }
+
+    ~ReportRecorder()
+    {
+        std::lock_guard<std::mutex> lock(slotsMutex());
+        if (slot_ >= 0) {
+            slots()[static_cast<size_t>(slot_)] = nullptr;
+        }
+    }
+
+    ReportRecorder(const ReportRecorder&) = delete;
+    ReportRecorder& operator=(const ReportRecorder&) = delete;
+
+    int userData() const { return base_ + slot_; }
+
+    std::vector<Report> all() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return reports_;
+    }
+
+    bool waitFor(const std::function<bool(const Report&)>& condition,
+                 std::chrono::milliseconds bound = std::chrono::seconds(120)) const
+    {
+        return waitForAll(
+            [&](const std::vector<Report>& reports) {
+                for (const Report& report : reports) {
+                    if (condition(report)) {
+                        return true;
+                    }
+                }
+                return false;
+            },
+            bound);
+    }
+
+    bool waitForAll(const std::function<bool(const std::vector<Report>&)>& condition,
+                    std::chrono::milliseconds bound = std::chrono::seconds(120)) const
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, bound, [&] { return condition(reports_); });
+    }
+
+    bool waitForFinal(std::chrono::milliseconds bound = std::chrono::seconds(120)) const
+    {
+        return waitFor([](const Report& report) { return report.isFinal(); }, bound);
+    }
+
+    // Runs on the report's thread after each report was recorded.
+    void onReport(std::function<void(const Report&)> hook)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        hook_ = std::move(hook);
+    }
+
+protected:
+    // Files a report with the recorder that owns this user data; reports for
+    // a recorder already gone are dropped.
+    template <class Fill>
+    static void record(int userData, int userDataBase, Fill&& fill)
+    {
+        ReportRecorder* recorder = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex());
+            const int slot = userData - userDataBase;
+            if (slot < 0 || slot >= static_cast<int>(slots().size())) {
+                return;
+            }
+            recorder = slots()[static_cast<size_t>(slot)];
+        }
+        if (recorder == nullptr) {
+            return;
+        }
+        Report report;
+        fill(report);
+        std::function<void(const Report&)> hook;
+        {
+            std::lock_guard<std::mutex> lock(recorder->mutex_);
+            recorder->reports_.push_back(report);
+            hook = recorder->hook_;
+        }
+        recorder->changed_.notify_all();
+        if (hook) {
+            hook(report);
+        }
+    }
+
+private:
+    static std::array<ReportRecorder*, 16>& slots()
+    {
+        static std::array<ReportRecorder*, 16> recorders{};
+        return recorders;
+    }
+
+    static std::mutex& slotsMutex()
+    {
+        static std::mutex mutex;
+        return mutex;
+    }
+
+    int base_ = 0;
+    int slot_ = -1;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::vector<Report> reports_;
+    std::function<void(const Report&)> hook_;
+};
+
+}  // namespace lumettest
