@@ -1,21 +1,23 @@
 #include "multimedia/imageprocess.h"
 
-#include "multimedia/baseavframereader.h"
+#include "multimedia/decoder.h"
+#include "multimedia/fileinput.h"
 #include "multimedia/linewriter.h"
 #include "multimedia/settingsjson.h"
 #include "multimedia/videoedit/videoedit.h"
 
 extern "C" {
+#include <libavutil/dict.h>
 #include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -75,22 +77,124 @@ std::optional<Rect> readRect(const nlohmann::json& settings)
     return Rect{*x, *y, *width, *height};
 }
 
-cv::Mat firstGifFrame(const std::string& path)
+using SwsContextPtr = std::unique_ptr<SwsContext, void (*)(SwsContext*)>;
+
+// The full-range YUV formats FFmpeg still names apart, as their plain
+// counterparts; swscale is told the range itself and warns about none.
+AVPixelFormat plainPixelFormat(AVPixelFormat format, bool& fullRange)
 {
-    BaseAVFrameReader reader(BaseAVFrameReader::kVideo, path);
-    if (!reader.isOpened()) {
-        return {};
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P: fullRange = true; return AV_PIX_FMT_YUV420P;
+    case AV_PIX_FMT_YUVJ422P: fullRange = true; return AV_PIX_FMT_YUV422P;
+    case AV_PIX_FMT_YUVJ444P: fullRange = true; return AV_PIX_FMT_YUV444P;
+    case AV_PIX_FMT_YUVJ440P: fullRange = true; return AV_PIX_FMT_YUV440P;
+    case AV_PIX_FMT_YUVJ411P: fullRange = true; return AV_PIX_FMT_YUV411P;
+    default: return format;
     }
-    while (!reader.isAtEnd()) {
-        FramePtr frame = reader.getNext();
-        if (frame) {
-            return ImageProcess::frame2cvMat(std::move(frame));
-        }
-    }
-    return {};
 }
 
-using SwsContextPtr = std::unique_ptr<SwsContext, void (*)(SwsContext*)>;
+// The frame's first `width` columns as an 8-bit BGR matrix. Alpha is dropped
+// without blending, as OpenCV's colour decoding does; empty on failure.
+cv::Mat frameToBgr(const AVFrame& frame, int width)
+{
+    const int height = frame.height;
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
+    const AVPixelFormat format = plainPixelFormat(static_cast<AVPixelFormat>(frame.format), fullRange);
+    SwsContextPtr context(sws_getContext(width, height, format, width, height, AV_PIX_FMT_BGR24, SWS_BICUBIC,
+                                         nullptr, nullptr, nullptr),
+                          sws_freeContext);
+    if (!context) {
+        printError(std::string(kLogPrefix) + "frame2cvMat: no conversion from pixel format " +
+                   std::to_string(frame.format));
+        return {};
+    }
+    if (fullRange) {
+        int* inverse = nullptr;
+        int* table = nullptr;
+        int sourceRange = 0;
+        int targetRange = 0;
+        int brightness = 0;
+        int contrast = 0;
+        int saturation = 0;
+        if (sws_getColorspaceDetails(context.get(), &inverse, &sourceRange, &table, &targetRange, &brightness,
+                                     &contrast, &saturation) >= 0) {
+            sws_setColorspaceDetails(context.get(), inverse, 1, table, targetRange, brightness, contrast, saturation);
+        }
+    }
+    return guarded("frame2cvMat", cv::Mat(), [&] {
+        cv::Mat picture(height, width, CV_8UC3);
+        uint8_t* planes[4] = {};
+        int lineSizes[4] = {};
+        av_image_fill_arrays(planes, lineSizes, picture.data, AV_PIX_FMT_BGR24, width, height, 1);
+        sws_scale(context.get(), frame.data, frame.linesize, 0, height, planes, lineSizes);
+        return picture;
+    });
+}
+
+// Turns a decoded photo upright by its EXIF orientation (1..8), as OpenCV's
+// image reading does.
+cv::Mat applyOrientation(cv::Mat picture, const AVFrame& frame)
+{
+    const AVDictionaryEntry* entry = av_dict_get(frame.metadata, "Orientation", nullptr, 0);
+    const int orientation = entry ? std::atoi(entry->value) : 1;
+    if (orientation < 2 || orientation > 8) {
+        return picture;
+    }
+    return guarded("orientation", picture, [&] {
+        cv::Mat out = picture;
+        if (orientation >= 5) {
+            cv::transpose(picture, out);
+        }
+        switch (orientation) {
+        case 2: case 6: cv::flip(out, out, 1); break;
+        case 3: case 7: cv::flip(out, out, -1); break;
+        case 4: case 8: cv::flip(out, out, 0); break;
+        default: break;
+        }
+        return out;
+    });
+}
+
+// The first picture of a still image or an animation (a GIF's first frame),
+// recognised by its content whatever the file is called; empty when the
+// file cannot be read, after the reader's one diagnostic line.
+cv::Mat loadPicture(const std::string& path)
+{
+    // A '%' in the name is part of the name, not a numbered sequence.
+    FileInput input(path, {{"pattern_type", "none"}});
+    if (!input.isOpened()) {
+        return {};
+    }
+    const int64_t index = input.getBestVideoStream();
+    if (index < 0) {
+        return {};
+    }
+    Decoder decoder(input.getStream(static_cast<size_t>(index)), nullptr, {});
+    if (!decoder.isOpened()) {
+        return {};
+    }
+    // Picture decoders hand out each picture with its packet, so the end of
+    // the file needs no draining.
+    FrameList frames;
+    while (frames.empty()) {
+        PacketPtr packet = input.read();
+        if (!packet) {
+            break;
+        }
+        if (packet->stream_index == index) {
+            frames = decoder.decode(std::move(packet));
+        }
+    }
+    if (frames.empty()) {
+        printError(std::string(kLogPrefix) + "no picture in " + path);
+        return {};
+    }
+    const AVFrame& frame = *frames.front();
+    return applyOrientation(frameToBgr(frame, frame.width), frame);
+}
 
 }  // namespace
 
@@ -167,10 +271,7 @@ cv::Mat ImageProcess::getImageFilterMat(std::string json)
     if (!readRect(settings) || !path) {
         return {};
     }
-    if (getFileSuffix(*path) == "gif") {
-        return firstGifFrame(*path);
-    }
-    return guarded("imread", cv::Mat(), [&] { return cv::imread(*path, cv::IMREAD_COLOR); });
+    return loadPicture(*path);
 }
 
 cv::Mat ImageProcess::rotate(cv::Mat picture, std::string json)
@@ -513,27 +614,7 @@ cv::Mat ImageProcess::frame2cvMat(FramePtr frame)
     if (!frame) {
         return {};
     }
-    const int width = frame->width / 16 * 16;
-    const int height = frame->height;
-    if (width <= 0 || height <= 0) {
-        return {};
-    }
-    SwsContextPtr context(sws_getContext(width, height, static_cast<AVPixelFormat>(frame->format), width, height,
-                                         AV_PIX_FMT_BGR24, SWS_BICUBIC, nullptr, nullptr, nullptr),
-                          sws_freeContext);
-    if (!context) {
-        printError(std::string(kLogPrefix) + "frame2cvMat: no conversion from pixel format " +
-                   std::to_string(frame->format));
-        return {};
-    }
-    return guarded("frame2cvMat", cv::Mat(), [&] {
-        cv::Mat picture(height, width, CV_8UC3);
-        uint8_t* planes[4] = {};
-        int lineSizes[4] = {};
-        av_image_fill_arrays(planes, lineSizes, picture.data, AV_PIX_FMT_BGR24, width, height, 1);
-        sws_scale(context.get(), frame->data, frame->linesize, 0, height, planes, lineSizes);
-        return picture;
-    });
+    return frameToBgr(*frame, frame->width / 16 * 16);
 }
 
 FramePtr ImageProcess::cvMat2frame(cv::Mat picture)

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   ffmpeg time
   libavformat-dev libavcodec-dev libavfilter-dev libavutil-dev libswresample-dev libswscale-dev
-  libopencv-core-dev libopencv-imgproc-dev libopencv-photo-dev libopencv-imgcodecs-dev
+  libopencv-core-dev libopencv-imgproc-dev libopencv-photo-dev
   nlohmann-json3-dev libuchardet-dev libsonic-dev
   libmsgpack-cxx-dev libasio-dev
   libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev libssl-dev zlib1g-dev uuid-dev

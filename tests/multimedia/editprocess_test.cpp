@@ -2,11 +2,11 @@
 #include "multimedia/editprocess2.h"
 #include "multimedia/imageprocess.h"
 
+#include "support/picturefile.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <string>
@@ -76,7 +76,7 @@ public:
     std::string writePicture(const cv::Mat& picture, const std::string& name)
     {
         std::string path = dir_ + "/" + name;
-        EXPECT_TRUE(cv::imwrite(path, picture));
+        EXPECT_TRUE(lumettest::writePng(path, picture));
         return path;
     }
 

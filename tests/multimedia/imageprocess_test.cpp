@@ -1,13 +1,14 @@
 #include "multimedia/imageprocess.h"
 
+#include "support/picturefile.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -331,7 +332,7 @@ protected:
                         const std::string& name = "overlay.png")
     {
         std::string path = dir_ + "/" + name;
-        EXPECT_TRUE(cv::imwrite(path, picture));
+        EXPECT_TRUE(lumettest::writePng(path, picture));
         nlohmann::json settings = {{"x", x},         {"y", y}, {"width", width}, {"height", height},
                                    {"transparency", transparency}, {"file_path", path}};
         return settings.dump();
@@ -417,6 +418,121 @@ TEST_F(ImageOverlay, AnUpperCaseGifSuffixIsReadAsAGifAndOnlyItsFirstFrameDraws)
     settings.erase("height");
     settings["file_path"] = path;
     EXPECT_TRUE(process.getImageFilterMat(settings.dump()).empty()) << "all four placement keys are needed";
+}
+
+// Overlay settings naming a picture file, placed at the origin.
+std::string pictureSettings(const std::string& path)
+{
+    return nlohmann::json{{"x", 0}, {"y", 0}, {"width", 8}, {"height", 8}, {"transparency", 100}, {"file_path", path}}
+        .dump();
+}
+
+TEST_F(ImageOverlay, StillPicturesLoadWholeAndExactWhateverTheirName)
+{
+    // Odd sizes keep every column; alpha is dropped, the colour under it kept.
+    cv::Mat withAlpha(5, 3, CV_8UC4, cv::Scalar(10, 20, 30, 0));
+    withAlpha.at<cv::Vec4b>(4, 2) = cv::Vec4b(200, 100, 50, 255);
+    cv::Mat withoutAlpha;
+    cv::cvtColor(withAlpha, withoutAlpha, cv::COLOR_BGRA2BGR);
+    struct Case {
+        std::string name;
+        cv::Mat written;
+        cv::Mat expected;
+    };
+    const std::vector<Case> cases = {
+        {"gradient_17x5.png", gradient(17, 5), gradient(17, 5)},
+        {"UPPER.PNG", gradient(17, 5), gradient(17, 5)},
+        {"png_named.jpg", gradient(17, 5), gradient(17, 5)},
+        {"100%d.png", gradient(17, 5), gradient(17, 5)},
+        {"alpha.png", withAlpha, withoutAlpha},
+    };
+    ImageProcess process;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir_ + "/" + c.name;
+        ASSERT_TRUE(lumettest::writePng(path, c.written));
+        cv::Mat picture = process.getImageFilterMat(pictureSettings(path));
+        ASSERT_EQ(picture.type(), CV_8UC3);
+        EXPECT_TRUE(same(picture, c.expected));
+    }
+}
+
+TEST_F(ImageOverlay, NarrowGifsKeepTheirWidth)
+{
+    ImageProcess process;
+    cv::Mat picture = process.getImageFilterMat(pictureSettings(lumettest::fixture("red_10x6.gif")));
+    ASSERT_EQ(picture.size(), cv::Size(10, 6));
+    EXPECT_GT(picture.at<cv::Vec3b>(5, 9)[2], 200);
+    EXPECT_LT(picture.at<cv::Vec3b>(5, 9)[1], 40);
+}
+
+// The fixture with an EXIF block carrying `orientation` after its start marker.
+std::string jpegWithOrientation(int orientation)
+{
+    const std::string jpeg = lumettest::readFile(lumettest::fixture("left_blue_right_orange_32x16.jpg"));
+    std::string exif = std::string("\xFF\xE1\x00\x22" "Exif\0\0" "II\x2A\0\x08\0\0\0" "\x01\0", 20) +
+                       std::string("\x12\x01\x03\0\x01\0\0\0", 8) + static_cast<char>(orientation) +
+                       std::string(7, '\0');
+    return jpeg.substr(0, 2) + exif + jpeg.substr(2);
+}
+
+TEST_F(ImageOverlay, JpegsKeepTheirColoursAndAreTurnedUprightByTheirOrientation)
+{
+    const cv::Vec3b blue(192, 128, 48);
+    const cv::Vec3b orange(48, 128, 192);
+    auto near = [](cv::Vec3b a, cv::Vec3b b) {
+        return std::abs(a[0] - b[0]) <= 6 && std::abs(a[1] - b[1]) <= 6 && std::abs(a[2] - b[2]) <= 6;
+    };
+    struct Case {
+        int orientation;
+        cv::Size size;
+        cv::Point blueAt;  // a pixel well inside the blue half
+        cv::Point orangeAt;
+    };
+    const std::vector<Case> cases = {
+        {1, {32, 16}, {4, 8}, {27, 8}},   // as stored: blue on the left
+        {3, {32, 16}, {27, 8}, {4, 8}},   // half a turn
+        {6, {16, 32}, {8, 4}, {8, 27}},   // a quarter clockwise: left goes up
+        {8, {16, 32}, {8, 27}, {8, 4}},   // a quarter anticlockwise: left goes down
+        {2, {32, 16}, {27, 8}, {4, 8}},   // mirrored
+    };
+    ImageProcess process;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orientation);
+        const std::string path = dir_ + "/photo.jpg";
+        lumettest::writeFile(path, jpegWithOrientation(c.orientation));
+        cv::Mat picture = process.getImageFilterMat(pictureSettings(path));
+        ASSERT_EQ(picture.size(), c.size);
+        EXPECT_TRUE(near(picture.at<cv::Vec3b>(c.blueAt), blue)) << picture.at<cv::Vec3b>(c.blueAt);
+        EXPECT_TRUE(near(picture.at<cv::Vec3b>(c.orangeAt), orange)) << picture.at<cv::Vec3b>(c.orangeAt);
+    }
+}
+
+TEST_F(ImageOverlay, MissingOrUnreadablePicturesGiveNothing)
+{
+    ImageProcess process;
+    // A missing file: the reader's one line, as a missing GIF always gave.
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(process.getImageFilterMat(pictureSettings(dir_ + "/missing.png")).empty());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "<multimedia>[file_input]No such file or directory\n");
+
+    const std::string text = dir_ + "/text.png";
+    lumettest::writeFile(text, "not a picture\n");
+    const std::string empty = dir_ + "/empty.gif";
+    lumettest::writeFile(empty, "");
+    for (const std::string& path : {text, empty, dir_}) {
+        SCOPED_TRACE(path);
+        testing::internal::CaptureStderr();
+        cv::Mat picture = process.getImageFilterMat(pictureSettings(path));
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(picture.empty());
+        EXPECT_NE(err.find("<multimedia>"), std::string::npos) << err;
+    }
+    // A file that opens but holds no picture says so, naming it.
+    testing::internal::CaptureStderr();
+    process.getImageFilterMat(pictureSettings(text));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("<multimedia>[image_process]no picture in " + text + "\n"),
+              std::string::npos);
 }
 
 TEST(ImageProcessFrames, Frame2cvMatDropsColumnsPastAMultipleOf16)
