@@ -39,16 +39,24 @@ FramePtr BaseAVFrameFiller::getNext()
         return nullptr;
     }
     if (fileDuration_ < position_) {
+        lastPicture_.reset();
         position_ += blank_.step();
         return copyBlankFrame(position_);
     }
     while (!BaseAVFrameReader::isAtEnd()) {
         if (FramePtr frame = BaseAVFrameReader::getNext()) {
             position_ = frame->pts;
+            keepLastPicture(frame.get());
             return frame;
         }
     }
     position_ = fileDuration_ + 1;
+    // Read to its end, the source's last picture is the one just handed out:
+    // no second reader has to decode the last group of pictures again.
+    FramePtr last = std::move(lastPicture_);
+    if (last && BaseAVFrameReader::isOpened()) {
+        return padWith(position_, [&last] { return copyFrame(last.get()); });
+    }
     return copyBlankFrame(position_);
 }
 
@@ -79,6 +87,7 @@ void BaseAVFrameFiller::seekTo(int64_t ms, bool fast)
         std::fprintf(stderr, "%s - %d over...\n", "seek", 44);
         return;
     }
+    lastPicture_.reset();
     if (ms <= fileDuration_) {
         if (fast) {
             BaseAVFrameReader::seekFast(ms);
@@ -101,13 +110,34 @@ int64_t BaseAVFrameFiller::getDuration()
 
 FramePtr BaseAVFrameFiller::copyBlankFrame(int64_t pts)
 {
-    FramePtr frame = blank_.copy(pts, [this] { return makeBlankFrame(); });
+    return padWith(pts, [this] { return makeBlankFrame(); });
+}
+
+FramePtr BaseAVFrameFiller::padWith(int64_t pts, const BlankFrames::Maker& make)
+{
+    FramePtr frame = blank_.copy(pts, make);
     if (blank_.failed()) {
         // Without a template there is nothing to pad with: the fill ends here
         // rather than handing out nulls at a position that never moves.
         position_ = duration_ + 1;
     }
     return frame;
+}
+
+// A second reader finds no picture before end - look-back, and then pads
+// with the first one; only a picture past that point may stand in for it.
+// Earlier frames are not referenced, so their buffers stay writable and
+// return to the decoder at once.
+void BaseAVFrameFiller::keepLastPicture(const AVFrame* frame)
+{
+    lastPicture_.reset();
+    if (type_ != kVideo || frame->pts < fileDuration_ - kLastPictureLookBackMs) {
+        return;
+    }
+    FramePtr reference = makeFrame();
+    if (reference && av_frame_ref(reference.get(), frame) == 0) {
+        lastPicture_ = std::move(reference);
+    }
 }
 
 FramePtr BaseAVFrameFiller::makeBlankFrame()

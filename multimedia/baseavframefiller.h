@@ -32,12 +32,17 @@ public:
 
 private:
     void seekTo(int64_t ms, bool fast);
+    FramePtr padWith(int64_t pts, const BlankFrames::Maker& make);
+    void keepLastPicture(const AVFrame* frame);
 
     int64_t fileDuration_ = 0;
     int64_t duration_ = 0;
     int64_t position_ = 0;
     BlankFrames blank_;
     int type_ = kVideo;
+    // A reference to the last picture handed out since the last seek, while
+    // it lies near enough the end to be the source's last one.
+    FramePtr lastPicture_;
 };
 
 }  // namespace multimedia

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,61 @@ TEST(BaseAVFrameFiller, LongerDurationIsPaddedWithTheLastPictureOrSilence)
             EXPECT_EQ(blanks[i]->format, AV_SAMPLE_FMT_S16);
             EXPECT_TRUE(lumettest::isSilent(blanks[i].get()));
         }
+    }
+}
+
+// The trace of a second reader looking for the source's last picture.
+constexpr const char* kSecondReaderTrace = "makeBlankFrame - 123";
+
+TEST(BaseAVFrameFiller, SourceReadToItsEndIsPaddedWithoutReadingItAgain)
+{
+    BaseAVFrameFiller filler(BaseAVFrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    filler.setDuration(11000);
+    testing::internal::CaptureStderr();
+    std::vector<Stamp> stamps = lumettest::readStamps(filler, true);
+    std::string trace = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(stamps, sourceThenBlanks(lumaFrames(0, 249), 10000, 11000, 30, 249));
+    EXPECT_EQ(trace.find(kSecondReaderTrace), std::string::npos);
+}
+
+TEST(BaseAVFrameFiller, PaddingNotReachedByReadingRepeatsTheSourcesLastPicture)
+{
+    struct Case {
+        const char* name;
+        std::string file;
+        int64_t seekTo;  // -1: read from the start
+        size_t sourceFrames;
+        int64_t firstBlankPts;
+    };
+    // The tag cuts the source at 2 s, after frame 51, whose stamp the first
+    // blank repeats; past the last picture (9960) a seek hands out no frame,
+    // and the picture read before that seek is not the source's last one.
+    const std::vector<Case> cases = {
+        {"shorter duration tag", "duration_tag_2s_on_10s_luma_video.nut", -1, 52, 2040},
+        {"seek past the last picture", lumettest::kLumaVideo, 9990, 0, 10001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseAVFrameFiller filler(BaseAVFrameReader::kVideo, lumettest::fixture(c.file));
+        filler.setDuration(11000);
+        if (c.seekTo >= 0) {
+            filler.seek(9600);
+            FramePtr before = lumettest::firstFrame(filler);
+            ASSERT_NE(before, nullptr);
+            ASSERT_EQ(lumettest::lumaOf(before.get()), 240);
+            filler.seek(c.seekTo);
+        }
+        testing::internal::CaptureStderr();
+        std::vector<Stamp> stamps = lumettest::readStamps(filler, true);
+        std::string trace = testing::internal::GetCapturedStderr();
+        ASSERT_GT(stamps.size(), c.sourceFrames + 1);
+        std::vector<Stamp> source(stamps.begin(), stamps.begin() + static_cast<std::ptrdiff_t>(c.sourceFrames));
+        EXPECT_EQ(source, lumaFrames(0, static_cast<int>(c.sourceFrames) - 1));
+        EXPECT_EQ(stamps[c.sourceFrames].pts, c.firstBlankPts);
+        for (size_t i = c.sourceFrames; i < stamps.size(); ++i) {
+            EXPECT_EQ(stamps[i].value, 249) << stamps[i].pts;
+        }
+        EXPECT_NE(trace.find(kSecondReaderTrace), std::string::npos);
     }
 }
 
