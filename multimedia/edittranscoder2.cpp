@@ -183,6 +183,9 @@ struct EditTranscoder2::Content {
     int createVideoEncoder();
     int createAudioEncoder();
     int loadNext();
+    // True when the step may go on; otherwise the job has ended as stopped,
+    // or waits paused and `step` runs again on resume.
+    bool stepMayRun(void (Content::*step)());
     void editProc();
     bool handleFrame(FramePtr frame, int32_t stream);
     bool encodeVideo(FramePtr frame);
@@ -532,19 +535,27 @@ int EditTranscoder2::Content::loadNext()
     return result;
 }
 
-void EditTranscoder2::Content::editProc()
+bool EditTranscoder2::Content::stepMayRun(void (Content::*step)())
 {
     switch (lifecycle.nextStep()) {
     case EngineLifecycle::Step::Stop:
         endStopped();
-        return;
+        return false;
     case EngineLifecycle::Step::Pause:
-        // No frame is taken while paused, so none is lost.
+        // Nothing is taken while paused, so nothing is lost.
         lifecycle.pausedWait();
-        lifecycle.post([this] { editProc(); });
-        return;
+        lifecycle.post([this, step] { (this->*step)(); });
+        return false;
     case EngineLifecycle::Step::Run:
         break;
+    }
+    return true;
+}
+
+void EditTranscoder2::Content::editProc()
+{
+    if (!stepMayRun(&Content::editProc)) {
+        return;
     }
     int32_t stream = -1;
     FramePtr frame = reader_.getNext(stream);
@@ -893,16 +904,8 @@ int EditTranscoder2::Content::fastLoadNext()
 void EditTranscoder2::Content::fastEditProc()
 {
     for (int copied = 0; copied < kPacketsPerCopyStep; ++copied) {
-        switch (lifecycle.nextStep()) {
-        case EngineLifecycle::Step::Stop:
-            endStopped();
+        if (!stepMayRun(&Content::fastEditProc)) {
             return;
-        case EngineLifecycle::Step::Pause:
-            lifecycle.pausedWait();
-            lifecycle.post([this] { fastEditProc(); });
-            return;
-        case EngineLifecycle::Step::Run:
-            break;
         }
         // A read error ends the input as the end of the file does.
         PacketPtr packet = input_.read();
