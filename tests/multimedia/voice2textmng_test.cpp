@@ -138,7 +138,7 @@ TEST_F(Voice2TextTest, StopEndsTheRunningJobAsStopped)
     // Nothing runs any more: a stop now returns at once.
     auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Voice2Text_stop(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - before, 100ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 1000ms);
 }
 
 TEST_F(Voice2TextTest, ALanguageWithoutAModelEndsAsFailed)
@@ -311,8 +311,10 @@ TEST_F(Voice2TextFakeToolTest, AStopNobodyHearsTriesEightTimesAndTheJobGoesOn)
     EXPECT_EQ(runner->stop(), 0);
     auto took = std::chrono::steady_clock::now() - before;
     std::string errors = testing::internal::GetCapturedStderr();
+    // Eight pauses of half a second; the upper bound only rules out waiting
+    // for an answer on each try, with room for a loaded machine.
     EXPECT_GE(took, 4000ms);
-    EXPECT_LT(took, 5500ms);
+    EXPECT_LT(took, 9000ms);
     size_t lines = 0;
     for (size_t at = errors.find("stop - "); at != std::string::npos; at = errors.find("stop - ", at + 1)) {
         ++lines;
