@@ -108,21 +108,6 @@ double durationOf(const std::string& path)
     return std::stod(probe["format"]["duration"].get<std::string>());
 }
 
-std::vector<long> packetCounts(const std::string& path)
-{
-    lumettest::CommandResult result = lumettest::run({"ffprobe", "-v", "error", "-count_packets", "-show_entries",
-                                                      "stream=nb_read_packets", "-of", "csv=p=0", path});
-    std::vector<long> counts;
-    std::istringstream lines(result.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty()) {
-            counts.push_back(std::stol(line));
-        }
-    }
-    return counts;
-}
-
 // A job with its sources, destination and callback, destroyed at the end.
 class Job {
 public:
@@ -403,7 +388,7 @@ TEST(Transcoder2Test, OneSourceIsStreamCopiedWhereTheContainersAllowIt)
         ASSERT_TRUE(probe.is_object());
         EXPECT_EQ(probe["streams"][0]["codec_name"] == "h264", c.copied);
         if (c.copied) {
-            EXPECT_EQ(packetCounts(out), packetCounts(source));
+            EXPECT_EQ(lumettest::packetCounts(out), lumettest::packetCounts(source));
         }
     }
 }

@@ -61,22 +61,6 @@ std::vector<std::string> streamKinds(const nlohmann::json& probe)
     return kinds;
 }
 
-// Packets of each stream, in stream order.
-std::vector<long> packetCounts(const std::string& path)
-{
-    lumettest::CommandResult result = lumettest::run({"ffprobe", "-v", "error", "-count_packets", "-show_entries",
-                                                      "stream=nb_read_packets", "-of", "csv=p=0", path});
-    std::vector<long> counts;
-    std::istringstream lines(result.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty()) {
-            counts.push_back(std::stol(line));
-        }
-    }
-    return counts;
-}
-
 bool hasFile(const std::string& path)
 {
     return !lumettest::readFile(path).empty();
@@ -525,7 +509,7 @@ TEST(EditTranscoder2Test, StreamCopyKeepsEveryPacket)
     nlohmann::json probe = lumettest::ffprobe(out);
     ASSERT_FALSE(probe.is_null());
     EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:aac"}));
-    EXPECT_EQ(packetCounts(out), packetCounts(source));
+    EXPECT_EQ(lumettest::packetCounts(out), lumettest::packetCounts(source));
     EXPECT_NEAR(durationOf(probe), 2.0, 0.1);
 }
 

@@ -87,6 +87,21 @@ nlohmann::json ffprobe(const std::string& path)
     return nlohmann::json::parse(r.out, nullptr, false);
 }
 
+std::vector<long> packetCounts(const std::string& path)
+{
+    CommandResult result = run({"ffprobe", "-v", "error", "-count_packets", "-show_entries",
+                                "stream=nb_read_packets", "-of", "csv=p=0", path});
+    std::vector<long> counts;
+    std::istringstream lines(result.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty()) {
+            counts.push_back(std::stol(line));
+        }
+    }
+    return counts;
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -30,6 +30,9 @@ CommandResult run(const std::vector<std::string>& argv);
 // ffprobe -show_streams -show_format of a file, parsed; null when it failed.
 nlohmann::json ffprobe(const std::string& path);
 
+// Packets of each stream of a file, in stream order (ffprobe -count_packets).
+std::vector<long> packetCounts(const std::string& path);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& data);
 
