@@ -84,3 +84,9 @@ list(APPEND LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/transcoder2mng.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transcoder2exports.cpp
 )
+
+# The other job families, each with its engine and its C exports (only in
+# liblumetcore); one list file per family.
+foreach(family compression gif edit merge snapshot subtitles)
+  include(${CMAKE_CURRENT_LIST_DIR}/sources-${family}.cmake OPTIONAL)
+endforeach()

@@ -74,15 +74,27 @@ TEST(ExportTable, LibraryExportsOnlyNamesOfTheTableAndEveryBuiltFamily)
     for (const std::string& name : defined) {
         EXPECT_EQ(kExportTable.count(name), 1u) << "exported but not in the table: " << name;
     }
-    // The families built so far; the others come with their engines.
+    // A family is exported whole or not at all.
+    auto family = [](const std::string& name) {
+        size_t underscore = name.find('_');
+        return underscore == std::string::npos ? name : name.substr(0, underscore);
+    };
+    std::set<std::string> builtFamilies;
+    for (const std::string& name : defined) {
+        // Empty single calls that sit in a family's name space.
+        if (name != "EditTranscoder_test1" && name != "Media_getInfo") {
+            builtFamilies.insert(family(name));
+        }
+    }
     for (const std::string& name : kExportTable) {
-        bool built = name.rfind("Transcoder2_", 0) == 0 || name.rfind("Voice2Text_", 0) == 0 ||
-                     name.rfind("Spleeter_", 0) == 0 || name.rfind("VoiceDenoise_", 0) == 0 ||
-                     name.rfind("CMedia", 0) == 0 || name == "MediaInfo_getInfo" || name == "Media_getInfo" ||
-                     name == "EditTranscoder_test1";
-        if (built) {
+        if (builtFamilies.count(family(name)) != 0) {
             EXPECT_EQ(defined.count(name), 1u) << "not exported: " << name;
         }
+    }
+    for (const char* name : {"Transcoder2_create", "Voice2Text_start", "Spleeter_start", "VoiceDenoise_start",
+                             "CMedia_version", "CMediaWrapper_init", "MediaInfo_getInfo", "Media_getInfo",
+                             "EditTranscoder_test1"}) {
+        EXPECT_EQ(defined.count(name), 1u) << "not exported: " << name;
     }
 }
 
