@@ -1,0 +1,158 @@
+// The C exports of the GIF jobs. Nothing may throw out of them.
+
+#include "multimedia/cmediainterface.h"
+#include "multimedia/gifmng.h"
+#include "multimedia/linewriter.h"
+#include "multimedia/tool.h"
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <string>
+#include <utility>
+
+namespace {
+
+using multimedia::AVGif;
+
+void reportException(const std::exception& error)
+{
+    multimedia::printError(std::string("[avgif]") + error.what());
+}
+
+// Runs `action` on the registered job: -1 for an id that is not registered,
+// -2 for a job without an engine, -1 for anything thrown.
+template <typename Action>
+int onTask(int id, Action action)
+{
+    try {
+        GifMng::TaskPtr task = GifMng::getInstance().find(id);
+        if (!task) {
+            return -1;
+        }
+        if (!task->engine) {
+            return -2;
+        }
+        return action(*task);
+    } catch (const std::exception& error) {
+        reportException(error);
+        return -1;
+    }
+}
+
+// The engine's settings from the daemon's record; the settings of the other
+// input type stay 0.
+AVGif::Config engineConfig(const CGifMakerConfig& record, std::vector<std::string> sources)
+{
+    AVGif::Config config;
+    config.inputType = static_cast<int32_t>(record.m_inType);
+    config.sources = std::move(sources);
+    config.destination = record.pDst;
+    if (record.m_inType == AVGif::kClip || record.m_inType == AVGif::kPictures) {
+        config.width = record.width_;
+        config.height = record.height_;
+    }
+    if (record.m_inType == AVGif::kClip) {
+        config.frameRate = record.fps_;
+        config.begin = record.begin_;
+        config.end = record.end_;
+    }
+    if (record.m_inType == AVGif::kPictures) {
+        config.secondsPerPicture = record.duration_;
+    }
+    const PictureWatermarkInfo& mark = record.pic_wm_info_;
+    config.hasPictureMark = mark.has_picture_mark == 1;
+    config.picturePath = mark.pPicFullPath ? mark.pPicFullPath : "";
+    config.pictureX = mark.x_;
+    config.pictureY = mark.y_;
+    return config;
+}
+
+}  // namespace
+
+extern "C" {
+
+LUMET_EXPORT int Gif_create(void)
+{
+    try {
+        std::fputs("Gif Maker 20221018 12:41\n", stderr);
+        std::fputs("Gif_create(C++)\n", stderr);
+        return GifMng::getInstance().create();
+    } catch (const std::exception& error) {
+        reportException(error);
+        return -1;
+    }
+}
+
+LUMET_EXPORT int Gif_destroy(int id)
+{
+    try {
+        multimedia::LineWriter::instance().writeLine("Start to destroy handle = " + std::to_string(id));
+        return GifMng::getInstance().destroy(id);
+    } catch (const std::exception& error) {
+        reportException(error);
+    }
+    return 0;
+}
+
+LUMET_EXPORT int Gif_setCommonMessageCallback(int id, CommonMessageCallback callback, int)
+{
+    try {
+        char line[64];
+        std::snprintf(line, sizeof line, "Set commonMessage cb = %" PRIdPTR, reinterpret_cast<intptr_t>(callback));
+        multimedia::LineWriter::instance().writeLine(line);
+        return GifMng::getInstance().updateCallback(id, callback);
+    } catch (const std::exception& error) {
+        reportException(error);
+        return -1;
+    }
+}
+
+LUMET_EXPORT void Gif_sourceAdd(int id, const char* path)
+{
+    if (path == nullptr) {
+        return;
+    }
+    onTask(id, [path](GifMng::GifTask& task) {
+        std::lock_guard<std::mutex> lock(task.sourcesMutex);
+        task.sources.emplace_back(path);
+        return 0;
+    });
+}
+
+LUMET_EXPORT void Gif_sourceReset(int id)
+{
+    onTask(id, [](GifMng::GifTask& task) {
+        std::lock_guard<std::mutex> lock(task.sourcesMutex);
+        task.sources.clear();
+        return 0;
+    });
+}
+
+LUMET_EXPORT int Gif_start(int id, const CGifMakerConfig* config)
+{
+    if (config == nullptr || config->pDst == nullptr ||
+        (config->pic_wm_info_.has_picture_mark == 1 && config->pic_wm_info_.pPicFullPath == nullptr)) {
+        return -1;
+    }
+    return onTask(id, [config](GifMng::GifTask& task) {
+        std::vector<std::string> sources;
+        {
+            std::lock_guard<std::mutex> lock(task.sourcesMutex);
+            sources = task.sources;
+        }
+        for (const std::string& source : sources) {
+            std::fprintf(stderr, "SrcFiles : %s\n", source.c_str());
+        }
+        return task.engine->start(engineConfig(*config, std::move(sources)));
+    });
+}
+
+LUMET_EXPORT int Gif_stop(int id)
+{
+    return onTask(id, [](GifMng::GifTask& task) { return task.engine->stop(); });
+}
+
+}  // extern "C"
