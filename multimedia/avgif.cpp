@@ -68,10 +68,11 @@ void fitScaler(ScalerPtr& scaler, int width, int height, AVPixelFormat format, b
     int brightness = 0;
     int contrast = 0;
     int saturation = 0;
+    const int wantedRange = fullRange ? 1 : 0;
     if (sws_getColorspaceDetails(fitted, &inverse, &sourceRange, &table, &targetRange, &brightness, &contrast,
-                                 &saturation) >= 0) {
-        sws_setColorspaceDetails(fitted, inverse, fullRange ? 1 : 0, table, targetRange, brightness, contrast,
-                                 saturation);
+                                 &saturation) >= 0 &&
+        sourceRange != wantedRange) {
+        sws_setColorspaceDetails(fitted, inverse, wantedRange, table, targetRange, brightness, contrast, saturation);
     }
 }
 
