@@ -39,6 +39,8 @@ const char* const kWriteFailedText = "Output write failed\n";
 const char* const kNothingWrittenText = "No frame written\n";
 
 constexpr int64_t kGifBitRate = 400000;
+// A GIF stores its sides in 16 bits.
+constexpr int32_t kMaxGifSide = 65534;
 // Reads that fail in a row before the input counts as ended: a file that
 // keeps failing would otherwise hold the Worker for good.
 constexpr int kMaxReadErrors = 64;
@@ -228,8 +230,9 @@ bool AVGif::Content::isAcceptable(const Config& config) const
         refusal = "no source or no destination";
     } else if (config.inputType != kClip && config.inputType != kPictures) {
         refusal = "unknown input type";
-    } else if (config.width <= 0 || config.height <= 0) {
-        refusal = "no output size";
+    } else if (config.width <= 0 || config.height <= 0 || config.width > kMaxGifSide ||
+               config.height > kMaxGifSide) {
+        refusal = "output size out of range";
     } else if (config.inputType == kClip && !(std::isfinite(config.frameRate) && config.frameRate >= 1.0 &&
                                               config.frameRate <= INT_MAX)) {
         // The stream counts whole frames per second.

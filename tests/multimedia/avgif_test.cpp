@@ -464,6 +464,8 @@ TEST(AVGifStart, RefusedSettingsReturnMinusOneWithoutAnyReport)
     refused.back().second.destination.clear();
     refused.emplace_back("zero width", config);
     refused.back().second.width = 0;
+    refused.emplace_back("height above what a GIF stores", config);
+    refused.back().second.height = 65535;
     refused.emplace_back("rate below one", config);
     refused.back().second.frameRate = 0.5;
     refused.emplace_back("unknown input type", config);
