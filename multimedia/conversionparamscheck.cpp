@@ -97,7 +97,7 @@ void checkParses(std::string& text, const char* exceptionText, int exceptionLine
     }
 }
 
-int checkVideo(const std::string& suffix, VideoMediaInfo& video)
+int checkVideo(const std::string& suffix, VideoMediaInfo& video, const DestinationCheckPolicy& policy)
 {
     const MediaParameterTable& table = MediaParameterTable::getInstance();
     if (!table.isVideoSupport(suffix, &video)) {
@@ -108,24 +108,24 @@ int checkVideo(const std::string& suffix, VideoMediaInfo& video)
         video = nearest;
     }
     if (video.width < 1 || video.height < 1 || video.frameRate <= 0.0f) {
-        printError("[EditTranscoder2]video_config_ error -5, set default config");
+        printError(std::string(policy.prefix) + "video_config_ error -5, set default config");
         video.width = 400;
         video.height = 400;
         video.bitRate = 1024000;
         video.frameRate = 25.0f;
         video.frameRateFraction = AVRational{25, 1};
     }
-    video.width &= ~1;
+    video.width -= video.width % policy.widthMultiple;
     video.height &= ~1;
     if (CodecTable::getInstance().findId1(video.codecId) == 0) {
-        printError("[EditTranscoder2]video_config_ codec_type error -6");
+        printError(std::string(policy.prefix) + "video_config_ codec_type error -6");
         std::fprintf(stderr, "%d\n", static_cast<int>(video.codecId));
         return -6;
     }
     return 0;
 }
 
-int checkAudio(const std::string& suffix, AudioMediaInfo& audio)
+int checkAudio(const std::string& suffix, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
 {
     const MediaParameterTable& table = MediaParameterTable::getInstance();
     if (!table.isAudioSupport(suffix, &audio)) {
@@ -139,17 +139,17 @@ int checkAudio(const std::string& suffix, AudioMediaInfo& audio)
         audio.bitRate = 128000;
     }
     if (audio.channels < 1 || audio.sampleRate < 1) {
-        printError("[EditTranscoder2]audio_config_ error -7");
+        printError(std::string(policy.prefix) + "audio_config_ error -7");
         return -7;
     }
     if (CodecTable::getInstance().findId1(audio.codecId) == 0) {
-        printError("[EditTranscoder2]audio_config_ error -8");
+        printError(std::string(policy.prefix) + "audio_config_ error -8");
         return -8;
     }
     if (audio.codecId == AV_CODEC_ID_VORBIS) {
         if (audio.bitRate > 450000) {
             audio.bitRate = 400000;
-        } else if (audio.bitRate < 128000) {
+        } else if (policy.raiseLowVorbisRate && audio.bitRate < 128000) {
             audio.bitRate = 131072;
         }
     }
@@ -157,6 +157,9 @@ int checkAudio(const std::string& suffix, AudioMediaInfo& audio)
 }
 
 }  // namespace
+
+const DestinationCheckPolicy kConversionDestinationCheck{"[EditTranscoder2]", 2, true};
+const DestinationCheckPolicy kEditExportDestinationCheck{"[EditTranscoder]", 16, false};
 
 int checkSourceEditTexts(size_t index, std::string& cutOut, std::string& specialEffect, std::string& audio,
                          std::string& addWatermark, std::string& cut, std::string& subtitles)
@@ -179,18 +182,34 @@ int checkSourceEditTexts(size_t index, std::string& cutOut, std::string& special
     return 0;
 }
 
+int checkEditExportSourceTexts(size_t index, std::string& specialEffect, std::string& audio,
+                               std::string& addWatermark, std::string& cut, std::string& subtitles)
+{
+    std::fprintf(stderr, "%s - %d =============== index:%d\n", "paramsCheck", 718, static_cast<int>(index));
+    if (!checkText(specialEffect, kEffectKeys, "video effect error", 765, "video effect exception", 769)) {
+        return -3;
+    }
+    checkParses(audio, "audio effect exception", 790);
+    if (!checkText(addWatermark, kWatermarkKeys, "watermark error", 799, "watermark exception", 803)) {
+        return -3;
+    }
+    checkParses(cut, "cut exception", 811);
+    checkParses(subtitles, "subtitles exception", 819);
+    return 0;
+}
+
 int checkDestinationSettings(const std::string& destination, int32_t hasVideo, int32_t hasAudio,
-                             VideoMediaInfo& video, AudioMediaInfo& audio)
+                             VideoMediaInfo& video, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
 {
     const std::string suffix = getFileSuffix(destination);
     if (hasVideo != 0) {
-        int code = checkVideo(suffix, video);
+        int code = checkVideo(suffix, video, policy);
         if (code != 0) {
             return code;
         }
     }
     if (hasAudio != 0) {
-        return checkAudio(suffix, audio);
+        return checkAudio(suffix, audio, policy);
     }
     return 0;
 }

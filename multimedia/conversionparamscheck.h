@@ -27,10 +27,27 @@ namespace multimedia {
 int checkSourceEditTexts(size_t index, std::string& cutOut, std::string& specialEffect, std::string& audio,
                          std::string& addWatermark, std::string& cut, std::string& subtitles);
 
+// The edit export's reading of one source's texts: the effects and the
+// watermark type are range-checked, the audio, cut and subtitle texts only
+// have to parse, the crop is not examined. 0 or -3.
+int checkEditExportSourceTexts(size_t index, std::string& specialEffect, std::string& audio,
+                               std::string& addWatermark, std::string& cut, std::string& subtitles);
+
+// Where the edit export's destination check differs from the conversion's.
+struct DestinationCheckPolicy {
+    const char* prefix;          // of the logged lines
+    int32_t widthMultiple;       // the width is rounded down to a multiple of it
+    bool raiseLowVorbisRate;     // Vorbis below 128000 bit/s becomes 131072
+};
+
+extern const DestinationCheckPolicy kConversionDestinationCheck;
+extern const DestinationCheckPolicy kEditExportDestinationCheck;
+
 // The destination's video (when hasVideo) and audio (when hasAudio)
 // settings against its container. 0, -6 to -10.
 int checkDestinationSettings(const std::string& destination, int32_t hasVideo, int32_t hasAudio,
-                             VideoMediaInfo& video, AudioMediaInfo& audio);
+                             VideoMediaInfo& video, AudioMediaInfo& audio,
+                             const DestinationCheckPolicy& policy = kConversionDestinationCheck);
 
 // Whether two paths name one file: the same file on disk, or the same path
 // once made absolute and normal.

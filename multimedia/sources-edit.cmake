@@ -1,0 +1,5 @@
+# The edit export family: its engine, its job manager and its C exports
+# (only in liblumetcore).
+list(APPEND LUMET_CORE_ONLY_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/edittranscoder.cpp
+)
