@@ -2,4 +2,6 @@
 # (only in liblumetcore).
 list(APPEND LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/edittranscoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edittranscodermng.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edittranscoderexports.cpp
 )
