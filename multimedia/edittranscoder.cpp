@@ -4,12 +4,12 @@
 #include "multimedia/audiotranscoder.h"
 #include "multimedia/blankframes.h"
 #include "multimedia/conversionparamscheck.h"
+#include "multimedia/editenginesteps.h"
 #include "multimedia/encoder.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/fileinput.h"
 #include "multimedia/fileoutput.h"
 #include "multimedia/framesyncreader.h"
-#include "multimedia/mediainfo.h"
 #include "multimedia/outputfilterchain.h"
 #include "multimedia/settingsjson.h"
 #include "multimedia/tool.h"
@@ -18,14 +18,12 @@
 #include "multimedia/videoedit/frameprocess.h"
 
 extern "C" {
-#include <libavutil/channel_layout.h>
 #include <libavutil/mathematics.h>
 }
 
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -44,42 +42,6 @@ constexpr size_t kExtraTracks = kMixerSlots - 1;
 void reportEngineError(const std::string& message)
 {
     printError("[EditTranscoder]" + message);
-}
-
-int64_t containerDurationMs(const FileInput& input)
-{
-    const AVFormatContext* context = input.getRawContext();
-    return context ? knownDuration(context->duration) / 1000 : 0;
-}
-
-// The speed factor as the pipelines apply it: anything but a finite factor
-// above 0 means 1.
-float speedFactor(const std::string& speedText)
-{
-    std::optional<double> speed = settingNumber(parseSettings(speedText), "speed");
-    const auto factor = static_cast<float>(speed.value_or(1.0));
-    return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
-}
-
-// The summed length of a cut list in ms; empty when the list cannot be used.
-std::optional<int64_t> cutLength(const std::string& cutText)
-{
-    const nlohmann::json cuts = parseSettings(cutText);
-    if (!cuts.is_array()) {
-        return std::nullopt;
-    }
-    int64_t length = 0;
-    for (const nlohmann::json& clip : cuts) {
-        std::optional<int64_t> begin = settingInt64(clip, "begin");
-        std::optional<int64_t> end = settingInt64(clip, "end");
-        if (!begin || !end) {
-            return std::nullopt;
-        }
-        std::fprintf(stderr, "%s - %d s:%lld e:%lld\n", "operator()", 437, static_cast<long long>(*begin),
-                     static_cast<long long>(*end));
-        length += *end - *begin;
-    }
-    return length;
 }
 
 // The entries of a mixer list: a list's elements, an object's values, any
@@ -160,7 +122,6 @@ struct EditTranscoder::Content {
     // --- the job (the Worker) ---
     void editStart();
     int startEncodeAndOutput();
-    int64_t sourceDuration(const SrcConfig& source, const FileInput& input);
     int createVideoEncoder();
     int createAudioEncoder();
     int loadNext();
@@ -324,26 +285,6 @@ void EditTranscoder::Content::editStart()
     cbState(kEngineRunning, kSubStateNone);
 }
 
-// The length the source adds to the export: its cut ranges at its speed, or
-// the whole file at its speed when it has no usable cut list (its readers
-// then play the whole file).
-int64_t EditTranscoder::Content::sourceDuration(const SrcConfig& source, const FileInput& input)
-{
-    std::optional<int64_t> length = cutLength(source.cut);
-    const float speed = speedFactor(source.speed);
-    int64_t duration = length.value_or(0);
-    std::fprintf(stderr, "%s - %d speed:%f duration:%lld\n", "operator()", 444, speed,
-                 static_cast<long long>(duration));
-    if (!length || duration == 0) {
-        duration = containerDurationMs(input);
-        if (duration == 0) {
-            MediaInfo info(source.filename);
-            duration = info.isValid() ? info.getDuration() : 0;
-        }
-    }
-    return static_cast<int64_t>(static_cast<float>(duration) / speed);
-}
-
 int EditTranscoder::Content::startEncodeAndOutput()
 {
     total_duration_ = 0;
@@ -353,7 +294,7 @@ int EditTranscoder::Content::startEncodeAndOutput()
         if (!input.isOpened()) {
             continue;
         }
-        total_duration_ += sourceDuration(source, input);
+        total_duration_ += editSourceDuration(source, input, 437, 444);
         std::fprintf(stderr, "%s - %d total_duration_:%lld\n", "startEncodeAndOutput", 460,
                      static_cast<long long>(total_duration_));
         if (!video_.created && input.getBestVideoStream() >= 0) {
@@ -427,35 +368,9 @@ int EditTranscoder::Content::createVideoEncoder()
 int EditTranscoder::Content::createAudioEncoder()
 {
     audio_.created = true;
-    const AudioMediaInfo& wanted = audio_.audio_config_;
-    audio_.time_base = AVRational{1, wanted.sampleRate};
-
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, wanted.channels);
-    AudioInfo info;
-    info.codecId = wanted.codecId;
-    info.sampleFormat = AV_SAMPLE_FMT_FLTP;
-    info.channelLayout = channelLayoutMask(layout);
-    info.sampleRate = wanted.sampleRate;
-    info.frameSize = 1024;
-    av_channel_layout_uninit(&layout);
-
-    audio_.encoder = Encoder(
-        info,
-        [this](AVCodecContext* context) {
-            context->time_base = audio_.time_base;
-            return true;
-        },
-        {{"b", std::to_string(wanted.bitRate)}});
-    AVCodecContext* context = audio_.encoder.getRawContext();
-    if (!audio_.encoder.isOpened() || !context) {
-        reportEngineError("the audio encoder could not be opened.");
-        return -1;
-    }
-    audio_.encoder_info_ = info;
-    audio_.encoder_info_.sampleFormat = context->sample_fmt;
-    audio_.encoder_info_.frameSize = context->frame_size > 0 ? context->frame_size : 1024;
-    return 0;
+    audio_.time_base = AVRational{1, audio_.audio_config_.sampleRate};
+    return openEditAudioEncoder(audio_.audio_config_, "[EditTranscoder]", audio_.encoder, audio_.encoder_info_) ? 0
+                                                                                                                  : -1;
 }
 
 // 0; -1 when every source is loaded; -2 when the source opened no reader of
@@ -670,13 +585,7 @@ bool EditTranscoder::Content::encodeVideo(FramePtr frame)
 
 void EditTranscoder::Content::encodeAudio(FramePtr frame)
 {
-    // Without a layout the frame gets the default one of its own channel
-    // count: the converter must see the real channels.
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC && frame->ch_layout.nb_channels > 0) {
-        const int channels = frame->ch_layout.nb_channels;
-        av_channel_layout_uninit(&frame->ch_layout);
-        av_channel_layout_default(&frame->ch_layout, channels);
-    }
+    giveDefaultChannelLayout(*frame);
     if (!audio_.converterBuilt) {
         audio_.converter = makeOutputAudioConverter(audio_.encoder_info_, frame->ch_layout.nb_channels);
         audio_.converterBuilt = true;
@@ -740,11 +649,7 @@ FrameList EditTranscoder::Content::getNextFrames(ExtraTrack& track)
             frame = track.reader.getNext();
         }
     }
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC && frame->ch_layout.nb_channels > 0) {
-        const int channels = frame->ch_layout.nb_channels;
-        av_channel_layout_uninit(&frame->ch_layout);
-        av_channel_layout_default(&frame->ch_layout, channels);
-    }
+    giveDefaultChannelLayout(*frame);
     return track.converter.transcode(std::move(frame));
 }
 
@@ -792,22 +697,11 @@ void EditTranscoder::Content::sourceEnded()
     endWithState(kSubStateFinished);
 }
 
-// The audio encoder stamps by the samples it was given, so a source without
-// audio (or with less audio than video) would pull the audio of the sources
-// after it forward; silence up to the source's end keeps them in step.
 void EditTranscoder::Content::padAudioTo(int64_t ms)
 {
-    if (!audio_.created) {
-        return;
-    }
-    const AudioInfo& info = audio_.encoder_info_;
-    const int64_t target = av_rescale(ms, info.sampleRate, 1000);
-    while (audioSamples_ + info.frameSize <= target) {
-        FramePtr silence = makeSilentFrame(info);
-        if (!silence) {
-            return;
-        }
-        writeAudio(std::move(silence));
+    if (audio_.created) {
+        encodeSilenceUntil(audio_.encoder, audio_.encoder_info_, ms, audioSamples_,
+                           [this](PacketList packets) { writePackets(std::move(packets), audio_.stream); });
     }
 }
 

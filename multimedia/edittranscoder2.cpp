@@ -1,16 +1,14 @@
 #include "multimedia/edittranscoder2.h"
 
 #include "multimedia/audiotranscoder.h"
-#include "multimedia/blankframes.h"
 #include "multimedia/conversionparamscheck.h"
+#include "multimedia/editenginesteps.h"
 #include "multimedia/encoder.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/fileinput.h"
 #include "multimedia/fileoutput.h"
 #include "multimedia/framesyncreader.h"
-#include "multimedia/mediainfo.h"
 #include "multimedia/outputfilterchain.h"
-#include "multimedia/settingsjson.h"
 #include "multimedia/tool.h"
 #include "multimedia/videoencoderconfig.h"
 #include "multimedia/videofilter.h"
@@ -24,7 +22,6 @@ extern "C" {
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <mutex>
@@ -42,44 +39,6 @@ constexpr int kPacketsPerCopyStep = 64;
 void reportEngineError(const std::string& message)
 {
     printError("[EditTranscoder2]" + message);
-}
-
-// The container's duration in ms; 0 when the container gives none.
-int64_t containerDurationMs(const FileInput& input)
-{
-    const AVFormatContext* context = input.getRawContext();
-    return context ? knownDuration(context->duration) / 1000 : 0;
-}
-
-// The speed factor of a source's speed text, as its pipelines apply it:
-// anything but a finite factor above 0 means 1.
-float speedFactor(const std::string& speedText)
-{
-    std::optional<double> speed = settingNumber(parseSettings(speedText), "speed");
-    const auto factor = static_cast<float>(speed.value_or(1.0));
-    return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
-}
-
-// The length of a source's cut list in ms; empty when the list cannot be
-// used (not an array, an element without numeric bounds).
-std::optional<int64_t> cutLength(const std::string& cutText)
-{
-    const nlohmann::json cuts = parseSettings(cutText);
-    if (!cuts.is_array()) {
-        return std::nullopt;
-    }
-    int64_t length = 0;
-    for (const nlohmann::json& clip : cuts) {
-        std::optional<int64_t> begin = settingInt64(clip, "begin");
-        std::optional<int64_t> end = settingInt64(clip, "end");
-        if (!begin || !end) {
-            return std::nullopt;
-        }
-        std::fprintf(stderr, "%s - %d s:%lld e:%lld\n", "operator()", 349, static_cast<long long>(*begin),
-                     static_cast<long long>(*end));
-        length += *end - *begin;
-    }
-    return length;
 }
 
 // Gives an audio frame the encoder's frame size where its buffer holds that
@@ -179,7 +138,6 @@ struct EditTranscoder2::Content {
     // --- re-encoding (the Worker) ---
     void editStart();
     int startEncodeAndOutput();
-    int64_t expectedDuration(const SrcConfig& source, const FileInput& input);
     int createVideoEncoder();
     int createAudioEncoder();
     int loadNext();
@@ -356,25 +314,6 @@ void EditTranscoder2::Content::editStart()
     cbState(kEngineRunning, kSubStateNone, index_);
 }
 
-int64_t EditTranscoder2::Content::expectedDuration(const SrcConfig& source, const FileInput& input)
-{
-    std::optional<int64_t> length = cutLength(source.cut);
-    const float speed = speedFactor(source.speed);
-    int64_t duration = length.value_or(0);
-    std::fprintf(stderr, "%s - %d speed:%f duration:%lld\n", "operator()", 363, speed,
-                 static_cast<long long>(duration));
-    if (length && duration != 0) {
-        return static_cast<int64_t>(static_cast<float>(duration) / speed);
-    }
-    duration = containerDurationMs(input);
-    if (duration == 0) {
-        MediaInfo info(source.filename);
-        duration = info.isValid() ? info.getDuration() : 0;
-    }
-    // The pipelines play the whole file at this speed too.
-    return static_cast<int64_t>(static_cast<float>(duration) / speed);
-}
-
 int EditTranscoder2::Content::startEncodeAndOutput()
 {
     total_duration_ = 0;
@@ -384,7 +323,7 @@ int EditTranscoder2::Content::startEncodeAndOutput()
         if (!input.isOpened()) {
             continue;
         }
-        const int64_t duration = expectedDuration(source, input);
+        const int64_t duration = editSourceDuration(source, input, 349, 363);
         total_duration_ += duration;
         std::fprintf(stderr, "%s - %d total_duration_:%lld curDuration:%lld\n", "startEncodeAndOutput", 391,
                      static_cast<long long>(total_duration_), static_cast<long long>(duration));
@@ -460,35 +399,10 @@ int EditTranscoder2::Content::createVideoEncoder()
 int EditTranscoder2::Content::createAudioEncoder()
 {
     audio_.valid = true;
-    const AudioMediaInfo& wanted = audio_.audio_config_;
-    audio_.time_base = AVRational{1, wanted.sampleRate};
-
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, wanted.channels);
-    AudioInfo info;
-    info.codecId = wanted.codecId;
-    info.sampleFormat = AV_SAMPLE_FMT_FLTP;
-    info.channelLayout = channelLayoutMask(layout);
-    info.sampleRate = wanted.sampleRate;
-    info.frameSize = 1024;
-    av_channel_layout_uninit(&layout);
-
-    audio_.encoder = Encoder(
-        info,
-        [this](AVCodecContext* context) {
-            context->time_base = audio_.time_base;
-            return true;
-        },
-        {{"b", std::to_string(wanted.bitRate)}});
-    AVCodecContext* context = audio_.encoder.getRawContext();
-    if (!audio_.encoder.isOpened() || !context) {
-        reportEngineError("the audio encoder could not be opened.");
-        return -1;
-    }
-    audio_.encoder_info_ = info;
-    audio_.encoder_info_.sampleFormat = context->sample_fmt;
-    audio_.encoder_info_.frameSize = context->frame_size > 0 ? context->frame_size : 1024;
-    return 0;
+    audio_.time_base = AVRational{1, audio_.audio_config_.sampleRate};
+    return openEditAudioEncoder(audio_.audio_config_, "[EditTranscoder2]", audio_.encoder, audio_.encoder_info_)
+               ? 0
+               : -1;
 }
 
 int EditTranscoder2::Content::loadNext()
@@ -645,11 +559,7 @@ bool EditTranscoder2::Content::encodeVideo(FramePtr frame)
 
 void EditTranscoder2::Content::encodeAudio(FramePtr frame)
 {
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC && frame->ch_layout.nb_channels > 0) {
-        const int channels = frame->ch_layout.nb_channels;
-        av_channel_layout_uninit(&frame->ch_layout);
-        av_channel_layout_default(&frame->ch_layout, channels);
-    }
+    giveDefaultChannelLayout(*frame);
     lazyInitDstAudioFilter(*frame);
     const AVCodecID codec = audio_.encoder_info_.codecId;
     const bool fixedFrameSize = codec == AV_CODEC_ID_AC3 || codec == AV_CODEC_ID_WMAV2;
@@ -702,18 +612,9 @@ void EditTranscoder2::Content::sourceEnded()
 // after it forward; silence up to the source's end keeps them in step.
 void EditTranscoder2::Content::padAudioTo(int64_t ms)
 {
-    if (!audio_.valid) {
-        return;
-    }
-    const AudioInfo& info = audio_.encoder_info_;
-    const int64_t target = av_rescale(ms, info.sampleRate, 1000);
-    while (audioSamples_ + info.frameSize <= target) {
-        FramePtr silence = makeSilentFrame(info);
-        if (!silence) {
-            return;
-        }
-        audioSamples_ += silence->nb_samples;
-        writePackets(audio_.encoder.encode(std::move(silence)), audio_.out_stream);
+    if (audio_.valid) {
+        encodeSilenceUntil(audio_.encoder, audio_.encoder_info_, ms, audioSamples_,
+                           [this](PacketList packets) { writePackets(std::move(packets), audio_.out_stream); });
     }
 }
 
