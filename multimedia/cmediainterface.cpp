@@ -78,11 +78,6 @@ LUMET_EXPORT void CMediaWrapper_cleanup(void) {}
 
 LUMET_EXPORT void CMediaWrapper_prcessAllEvent(void) {}
 
-LUMET_EXPORT int Media_getInfo(void)
-{
-    return 0;
-}
-
 LUMET_EXPORT void EditTranscoder_test1(void) {}
 
 }  // extern "C"
