@@ -269,10 +269,16 @@ TEST(EditTranscoderTest, AnExtraAudioFileIsMixedUnderTheSource)
         const char* name;
         std::string audio;
         bool soundFirst;
+        bool soundLate;
     };
     const Case cases[] = {
-        {"own track only", R"({"mixers":[)" + quiet + "]}", false},
-        {"with an extra file", R"({"mixers":[)" + quiet + "," + extra + "]}", true},
+        {"own track only", R"({"mixers":[)" + quiet + "]}", false, false},
+        {"with an extra file", R"({"mixers":[)" + quiet + "," + extra + "]}", true, false},
+        // The file is read once, in place of the own track; silence follows
+        // it up to the end of the pictures.
+        {"extra file in place of the own track", R"({"mixers":[)" + extra + "]}", true, false},
+        // No entry for the own track: it plays unchanged under the file.
+        {"no entry for the own track", R"({"mixers":[null,)" + extra + "]}", true, true},
     };
     std::string dir = lumettest::makeTempDir("mix");
     for (const Case& c : cases) {
@@ -285,17 +291,22 @@ TEST(EditTranscoderTest, AnExtraAudioFileIsMixedUnderTheSource)
         ASSERT_GT(levels.size(), 40u);
         int loudEarly = 0;
         int early = 0;
+        int loudLate = 0;
+        int late = 0;
         for (const auto& [time, level] : levels) {
             if (time > 0.1 && time < 0.85) {
                 ++early;
                 loudEarly += level > -40.0 ? 1 : 0;
             }
             if (time > 1.15 && time < 1.9) {
-                EXPECT_LT(level, -60.0) << time;
+                ++late;
+                loudLate += level > -60.0 ? 1 : 0;
             }
         }
         ASSERT_GT(early, 10);
+        ASSERT_GT(late, 10);
         EXPECT_EQ(loudEarly, c.soundFirst ? early : 0);
+        EXPECT_EQ(loudLate, c.soundLate ? late : 0);
     }
 }
 
