@@ -7,8 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <array>
-#include <cstring>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>

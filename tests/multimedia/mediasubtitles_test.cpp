@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 namespace {
@@ -73,6 +75,24 @@ TEST(MediaSubtitles, CountsTheSubtitleStreamsOfASource)
     testing::internal::CaptureStderr();
     EXPECT_EQ(subtitles.getSubtitlesCount(notMedia), -1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("getSubtitlesCount"), std::string::npos);
+}
+
+TEST(MediaSubtitles, ProbeOutputThatIsNotJsonCountsNoStream)
+{
+    std::string folder = lumettest::makeProgramFolder({{"ffmpeg.exe", lumettest::builtProgram("ffmpeg.exe")}});
+    std::string probe = folder + "/ffprobe.exe";
+    lumettest::writeFile(probe, "#!/bin/sh\necho 'no json here'\n");
+    chmod(probe.c_str(), 0700);
+    MediaSubtitles subtitles(folder);
+    Request request;
+    CExportSubtitlesConfig config = request.config();
+    char names[8] = "unused";
+    CExportSubtitlesResult result{-7, nullptr, 0, names, sizeof names};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(subtitles.start(&config, &result), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("getSubtitlesCount"), std::string::npos);
+    EXPECT_EQ(result.count, 0);
+    EXPECT_STREQ(names, "unused");
 }
 
 TEST(MediaSubtitles, SubtitleTypesAreFormatsFFmpegWritesSubtitlesInto)
