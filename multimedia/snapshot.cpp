@@ -7,6 +7,8 @@
 #include "multimedia/videofilter.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -47,6 +49,14 @@ std::list<FilterInfo> pictureFilters(int rotation, int sourceWidth, int sourceHe
         VideoFilter::getScaleInfo("Scale", static_cast<unsigned>(width), static_cast<unsigned>(height), ""));
     filters.push_back(VideoFilter::getFormatInfo("Format", AV_PIX_FMT_YUV420P, ""));
     return filters;
+}
+
+// The picture writer removes its destination first: a destination that is
+// the source would destroy it.
+bool isSameFile(const std::string& src, const std::string& dst)
+{
+    std::error_code error;
+    return src == dst || std::filesystem::equivalent(src, dst, error);
 }
 
 }  // namespace
@@ -148,7 +158,7 @@ Snapshot& Snapshot::operator=(Snapshot&& other) noexcept = default;
 
 int Snapshot::capture(std::string src, std::string dst, long long timeMs, int width, int height, bool fast)
 {
-    if (src.empty() || dst.empty() || timeMs < 0 || width <= 0 || height <= 0) {
+    if (src.empty() || dst.empty() || timeMs < 0 || width <= 0 || height <= 0 || isSameFile(src, dst)) {
         printError("[Snapshot]config error");
         return kBadArguments;
     }

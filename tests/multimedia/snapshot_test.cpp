@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -156,24 +159,34 @@ TEST(Snapshot, DestinationNameDoesNotChangeTheCoding)
 
 TEST(Snapshot, RefusedArgumentsAreOneConfigErrorLine)
 {
-    const std::string source = lumettest::fixture(kLumaVideo);
-    const std::string destination = lumettest::makeTempDir("args") + "/picture.jpg";
+    const std::string folder = lumettest::makeTempDir("args");
+    const std::string source = folder + "/source.mp4";
+    lumettest::writeFile(source, lumettest::readFile(lumettest::fixture(kLumaVideo)));
+    const std::string destination = folder + "/picture.jpg";
     struct Case {
         std::string src;
         std::string dst;
         long long timeMs;
         int width;
         int height;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {source, destination, -1, 32, 32}, {source, "", 0, 32, 32}, {"", destination, 0, 32, 32},
         {source, destination, 0, 0, 32},   {source, destination, 0, 32, 0},
     };
+    // The source itself, also by another name: writing the picture would
+    // remove it.
+    const std::string link = folder + "/link.mp4";
+    ASSERT_EQ(symlink(source.c_str(), link.c_str()), 0);
+    cases.push_back({source, source, 0, 32, 32});
+    cases.push_back({source, link, 0, 32, 32});
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
         Snapshot snapshot;
         EXPECT_EQ(snapshot.capture(c.src, c.dst, c.timeMs, c.width, c.height, true), Snapshot::kBadArguments);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), "<multimedia>[Snapshot]config error\n");
     }
+    EXPECT_GT(lumettest::readFile(source).size(), 1000u);
 }
 
 TEST(Snapshot, PictureThatCannotBeWrittenIsAFailure)
