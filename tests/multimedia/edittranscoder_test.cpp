@@ -620,3 +620,51 @@ TEST(EditTranscoderTest, PauseHoldsProgressUntilResumed)
     ASSERT_FALSE(probe.is_null());
     EXPECT_NEAR(durationOf(probe), 3.0, 0.2);
 }
+
+TEST(EditTranscoderTest, StartDuringAJobChangesNothing)
+{
+    const std::string dir = lumettest::makeTempDir("busy");
+    EditTranscoder engine;
+    EditReports reports;
+    reports.attach(engine);
+    ASSERT_EQ(engine.start(jobOf({sourceOf(longSource())}, dir + "/first.mp4")), 0);
+    ASSERT_TRUE(reports.waitForProgress());
+    EXPECT_EQ(engine.start(jobOf({sourceOf(shortSource())}, dir + "/second.mp4")), 0);
+    EXPECT_EQ(engine.stop(), 0);
+    int finals = 0;
+    for (const EditReport& report : reports.all()) {
+        finals += report.isFinal() ? 1 : 0;
+    }
+    EXPECT_EQ(finals, 1);
+    EXPECT_TRUE(lumettest::readFile(dir + "/second.mp4").empty());
+}
+
+TEST(EditTranscoderTest, OneEngineRunsJobsOneAfterAnother)
+{
+    const std::string dir = lumettest::makeTempDir("again");
+    EditTranscoder engine;
+    EditReports reports;
+    reports.attach(engine);
+    const double seconds[] = {1.0, 0.5};
+    for (int job = 0; job < 2; ++job) {
+        SCOPED_TRACE(job);
+        const std::string out = dir + "/" + std::to_string(job) + ".mkv";
+        const size_t before = reports.all().size();
+        const int endMs = static_cast<int>(seconds[job] * 1000);
+        ASSERT_EQ(engine.start(jobOf({sourceOf(shortSource(), cutOf(0, endMs))}, out)), 0);
+        ASSERT_TRUE(reports.waitForAll([before](const std::vector<EditReport>& all) {
+            for (size_t i = before; i < all.size(); ++i) {
+                if (all[i].isFinal()) {
+                    return true;
+                }
+            }
+            return false;
+        }));
+        std::vector<EditReport> all = reports.all();
+        EXPECT_EQ(all.back().subState, 100);
+        nlohmann::json probe = lumettest::ffprobe(out);
+        ASSERT_FALSE(probe.is_null());
+        EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:aac"}));
+        EXPECT_NEAR(durationOf(probe), seconds[job], 0.15);
+    }
+}
