@@ -327,6 +327,29 @@ TEST(EditTranscoderExports, PauseHoldsAJobUntilResume)
     EXPECT_TRUE(finals[0].state == 4 || finals[0].state == 3);
 }
 
+TEST(EditTranscoderExports, DestroyingARunningJobStopsItWithOneReport)
+{
+    const std::string out = lumettest::makeTempDir("edit_destroy") + "/out.mp4";
+    Reports reports;
+    const int id = EditTranscoder_create();
+    const std::string source = sourceDocument(lumettest::fixture("h264_aac_640x360_10s.mp4"), "long");
+    ASSERT_EQ(EditTranscoder_addSrcConfig(id, source.c_str()), 0);
+    ASSERT_EQ(EditTranscoder_setDstConfig(id, destinationDocument(out).c_str()), 0);
+    ASSERT_EQ(EditTranscoder_setCallback(id, &Reports::callback, reports.userData()), 0);
+    ASSERT_EQ(EditTranscoder_start(id), 0);
+    ASSERT_TRUE(reports.waitFor([](const Report& r) { return r.state == 1; }));
+
+    EXPECT_EQ(EditTranscoder_destroy(id), 0);
+    const size_t afterDestroy = reports.all().size();
+    std::vector<Report> finals = finalsOf(reports.all());
+    ASSERT_EQ(finals.size(), 1u);
+    EXPECT_EQ(finals[0].state, 4);
+    EXPECT_EQ(reports.all().back().state, 4);
+    EXPECT_EQ(EditTranscoder_stop(id), -1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(reports.all().size(), afterDestroy);
+}
+
 // Standard error of this process goes to a file while the object lives.
 class StderrToFile {
 public:
