@@ -668,3 +668,18 @@ TEST(EditTranscoderTest, OneEngineRunsJobsOneAfterAnother)
         EXPECT_NEAR(durationOf(probe), seconds[job], 0.15);
     }
 }
+
+TEST(EditTranscoderTest, StreamsAreNumberedInTheOrderTheSourcesBringThem)
+{
+    const std::string out = lumettest::makeTempDir("order") + "/out.mp4";
+    // The first source has only sound, the second only pictures: the audio
+    // stream comes first, and silence follows the sound under the pictures.
+    ASSERT_TRUE(finished(runJob(jobOf(
+        {sourceOf(lumettest::fixture("mono_44100_1s.wav")), sourceOf(lumettest::fixture("video_only_1s.mp4"))},
+        out))));
+    nlohmann::json probe = lumettest::ffprobe(out);
+    ASSERT_FALSE(probe.is_null());
+    EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"audio:aac", "video:h264"}));
+    EXPECT_NEAR(durationOf(probe), 2.0, 0.2);
+    EXPECT_NEAR(std::stod(probe["streams"][0]["duration"].get<std::string>()), 2.0, 0.1);
+}
