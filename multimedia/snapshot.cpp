@@ -45,8 +45,12 @@ std::list<FilterInfo> pictureFilters(int rotation, int sourceWidth, int sourceHe
                                                      static_cast<unsigned>(quarter ? sourceHeight : sourceWidth),
                                                      static_cast<unsigned>(quarter ? sourceWidth : sourceHeight), ""));
     }
-    filters.push_back(
-        VideoFilter::getScaleInfo("Scale", static_cast<unsigned>(width), static_cast<unsigned>(height), ""));
+    // JPEG pictures are full range: limited-range video would come out grey
+    // and washed out.
+    FilterInfo scale =
+        VideoFilter::getScaleInfo("Scale", static_cast<unsigned>(width), static_cast<unsigned>(height), "");
+    scale.options["out_range"] = "full";
+    filters.push_back(std::move(scale));
     filters.push_back(VideoFilter::getFormatInfo("Format", AV_PIX_FMT_YUV420P, ""));
     return filters;
 }

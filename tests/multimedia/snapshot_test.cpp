@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,12 @@ double lumaMean(const AVFrame& frame)
     return planeMean(frame, 0, 0, 0, frame.width, frame.height);
 }
 
+// A limited-range luma value as the full range of a JPEG picture holds it.
+double fullRange(double luma)
+{
+    return std::clamp((luma - 16) * 255 / 219, 0.0, 255.0);
+}
+
 struct Picture {
     int result = 1;
     multimedia::FramePtr frame;
@@ -89,7 +96,7 @@ TEST(Snapshot, PictureIsTheFrameAtTheTimeOrTheKeyFrameBeforeIt)
         ASSERT_TRUE(picture.frame);
         EXPECT_EQ(picture.frame->width, 48);
         EXPECT_EQ(picture.frame->height, 32);
-        EXPECT_NEAR(lumaMean(*picture.frame), c.luma, 2.0);
+        EXPECT_NEAR(lumaMean(*picture.frame), fullRange(c.luma), 2.0);
     }
 }
 
@@ -97,12 +104,12 @@ TEST(Snapshot, LargePicturesTakeTheFirstFrameAfterTheSeek)
 {
     Picture exact = capture(lumettest::fixture(kLumaVideo), 1000, 1000, 1000, false);
     ASSERT_EQ(exact.result, 0);
-    EXPECT_NEAR(lumaMean(*exact.frame), 25, 2.0);
+    EXPECT_NEAR(lumaMean(*exact.frame), fullRange(25), 2.0);
 
     Picture large = capture(lumettest::fixture(kLumaVideo), 1000, 1001, 1000, false);
     ASSERT_EQ(large.result, 0);
     EXPECT_EQ(large.frame->width, 1001);
-    EXPECT_NEAR(lumaMean(*large.frame), 0, 2.0);
+    EXPECT_NEAR(lumaMean(*large.frame), fullRange(0), 2.0);
 }
 
 TEST(Snapshot, TimePastTheEnd)
@@ -111,7 +118,7 @@ TEST(Snapshot, TimePastTheEnd)
     // Fast: the last key frame, at 8 s.
     Picture fast = capture(lumettest::fixture(kLumaVideo), 20000, 32, 32, true);
     ASSERT_EQ(fast.result, 0);
-    EXPECT_NEAR(lumaMean(*fast.frame), 200, 2.0);
+    EXPECT_NEAR(lumaMean(*fast.frame), fullRange(200), 2.0);
 }
 
 TEST(Snapshot, SourcesWithoutAPicture)
@@ -143,9 +150,10 @@ TEST(Snapshot, QuarterTurnOfTheDisplayMatrixIsApplied)
     ASSERT_TRUE(picture.frame);
     EXPECT_EQ(picture.frame->width, 16);
     EXPECT_EQ(picture.frame->height, 32);
-    // A clockwise quarter turn brings the black left side to the top.
-    EXPECT_LT(planeMean(*picture.frame, 0, 0, 2, 16, 10), 60);
-    EXPECT_GT(planeMean(*picture.frame, 0, 0, 20, 16, 10), 190);
+    // A clockwise quarter turn brings the black left side to the top; black
+    // and white are the ends of the picture's full range.
+    EXPECT_LT(planeMean(*picture.frame, 0, 0, 2, 16, 10), 6);
+    EXPECT_GT(planeMean(*picture.frame, 0, 0, 20, 16, 10), 249);
 }
 
 TEST(Snapshot, DestinationNameDoesNotChangeTheCoding)
