@@ -260,7 +260,8 @@ TEST(EditTranscoderTest, CropAndCanvasReachTheOutputPictures)
 TEST(EditTranscoderTest, AnExtraAudioFileIsMixedUnderTheSource)
 {
     // The source's own tone is turned down to silence, so whatever sounds
-    // comes from the extra file: 1 s of tone under a 2 s source.
+    // comes from the extra file: 1 s of tone under a 2 s source (both half
+    // as long at double speed).
     const std::string quiet =
         R"({"eliminate_backgroud_noise":0,"fade_in":0,"fade_out":0,"original_track":1,"volume":0})";
     const std::string extra = R"({"eliminate_backgroud_noise":0,"fade_in":0,"fade_out":0,"file_path":")" +
@@ -270,6 +271,7 @@ TEST(EditTranscoderTest, AnExtraAudioFileIsMixedUnderTheSource)
         std::string audio;
         bool soundFirst;
         bool soundLate;
+        double speed = 1.0;
     };
     const Case cases[] = {
         {"own track only", R"({"mixers":[)" + quiet + "]}", false, false},
@@ -279,32 +281,34 @@ TEST(EditTranscoderTest, AnExtraAudioFileIsMixedUnderTheSource)
         {"extra file in place of the own track", R"({"mixers":[)" + extra + "]}", true, false},
         // No entry for the own track: it plays unchanged under the file.
         {"no entry for the own track", R"({"mixers":[null,)" + extra + "]}", true, true},
+        {"with an extra file at double speed", R"({"mixers":[)" + quiet + "," + extra + "]}", true, false, 2.0},
     };
     std::string dir = lumettest::makeTempDir("mix");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string out = dir + "/" + std::to_string(&c - cases) + ".mkv";
-        EditTranscoder::SrcConfig source = sourceOf(shortSource(), cutOf(0, 2000));
+        EditTranscoder::SrcConfig source =
+            sourceOf(shortSource(), cutOf(0, 2000), R"({"speed":)" + std::to_string(c.speed) + "}");
         source.audio = c.audio;
         ASSERT_TRUE(finished(runJob(jobOf({source}, out))));
+        const double toneEnd = 1.0 / c.speed;
         std::vector<std::pair<double, double>> levels = audioLevels(out);
-        ASSERT_GT(levels.size(), 40u);
         int loudEarly = 0;
         int early = 0;
         int loudLate = 0;
         int late = 0;
         for (const auto& [time, level] : levels) {
-            if (time > 0.1 && time < 0.85) {
+            if (time > 0.1 && time < toneEnd - 0.15) {
                 ++early;
                 loudEarly += level > -40.0 ? 1 : 0;
             }
-            if (time > 1.15 && time < 1.9) {
+            if (time > toneEnd + 0.15 && time < 2 * toneEnd - 0.1) {
                 ++late;
                 loudLate += level > -60.0 ? 1 : 0;
             }
         }
-        ASSERT_GT(early, 10);
-        ASSERT_GT(late, 10);
+        ASSERT_GT(early, 5);
+        ASSERT_GT(late, 5);
         EXPECT_EQ(loudEarly, c.soundFirst ? early : 0);
         EXPECT_EQ(loudLate, c.soundLate ? late : 0);
     }
