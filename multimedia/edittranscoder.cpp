@@ -217,6 +217,12 @@ int EditTranscoder::Content::paramsCheck()
             reportEngineError("dst is one of the srcs: " + config_.filename);
             return -1;
         }
+        for (const nlohmann::json& entry : mixerEntries(source.audio)) {
+            if (isSameFile(settingString(entry, "file_path").value_or(""), config_.filename)) {
+                reportEngineError("dst is one of the audio files: " + config_.filename);
+                return -1;
+            }
+        }
     }
     for (size_t i = 0; i < config_.src_configs.size(); ++i) {
         SrcConfig& s = config_.src_configs[i];

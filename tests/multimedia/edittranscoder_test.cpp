@@ -436,6 +436,10 @@ TEST(EditTranscoderTest, RefusedSettingsReportNothing)
     std::vector<Case> cases;
     cases.push_back({"no source", jobOf({}, out)});
     cases.push_back({"destination is a source", jobOf({sourceOf(shortSource())}, shortSource())});
+    EditTranscoder::SrcConfig music = sourceOf(shortSource());
+    music.audio = R"({"mixers":[{"original_track":1},{"file_path":")" + out + R"("}]})";
+    lumettest::writeFile(out, "an earlier export");
+    cases.push_back({"destination is an extra audio file", jobOf({music}, out)});
     EditTranscoder::SrcConfig bright = sourceOf(shortSource());
     bright.special_effect = R"({"brightness":101,"contrast":0,"filter":0,"inverse_telecine":0,"noise":0,)"
                             R"("saturation":0,"sharpness":0,"video_enhancement":0,"white_balance":0})";
@@ -459,6 +463,7 @@ TEST(EditTranscoderTest, RefusedSettingsReportNothing)
         EXPECT_EQ(engine.pause(true), 0);
         EXPECT_TRUE(reports.all().empty());
     }
+    EXPECT_EQ(lumettest::readFile(out), "an earlier export");
 }
 
 TEST(EditTranscoderTest, SetUpFailuresEndWithTheirErrorAlone)
