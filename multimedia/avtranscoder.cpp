@@ -1,0 +1,880 @@
+#include "multimedia/avtranscoder.h"
+
+#include "multimedia/codectable.h"
+#include "multimedia/conversionparamscheck.h"
+#include "multimedia/enginelifecycle.h"
+#include "multimedia/mediaparametertable.h"
+#include "multimedia/transcodesteps.h"
+#include "multimedia/videodecoder.h"
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
+}
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace multimedia {
+
+namespace {
+
+constexpr AVRational kMilliseconds{1, 1000};
+
+void reportRefusal(const std::string& message)
+{
+    printError("[avtranscoder]" + message);
+}
+
+uint64_t defaultLayoutMask(int channels)
+{
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, channels);
+    const uint64_t mask = channelLayoutMask(layout);
+    av_channel_layout_uninit(&layout);
+    return mask;
+}
+
+// The channel count and rate an ".mxf" source's audio keeps.
+void takeMxfSourceAudio(const std::string& source, AudioMediaInfo& audio)
+{
+    FileInput input(source, {});
+    const int64_t best = input.getBestAudioStream();
+    if (best < 0) {
+        return;
+    }
+    const AVCodecParameters* parameters = input.getStream(static_cast<size_t>(best))->codecpar;
+    const int channels = parameters->ch_layout.nb_channels;
+    audio.channels = channels > 0 ? channels : 1;
+    audio.sampleRate = parameters->sample_rate;
+}
+
+}  // namespace
+
+// Locking: `callbackMutex_` guards `callbacks_`. Every other member belongs
+// to the job: `start` writes them on the caller's thread once it has claimed
+// the engine and before it posts the first step; from then on only the steps
+// on the Worker touch them, one at a time.
+struct AVTranscoder::Content {
+    struct VideoChannel {
+        bool present = false;
+        int32_t inStream = -1;
+        int32_t outStream = -1;
+        VideoDecoder decoder;
+        Encoder encoder;
+        VideoFilter filter;
+        bool filterFailed = false;
+        AVRational timeBase{0, 1};  // the encoder's
+        int32_t rotation = 0;       // degrees
+    };
+
+    struct AudioChannel {
+        bool present = false;
+        int32_t inStream = -1;
+        int32_t outStream = -1;
+        Decoder decoder;
+        AudioEncodePath path;
+    };
+
+    struct Callbacks {
+        StateCallback state = nullptr;
+        CommonStateCallback commonState = nullptr;
+        NotifyCallback notify = nullptr;
+        ErrorCallback error = nullptr;
+        ProgressCallback progress = nullptr;
+        int32_t userData = -1;
+    };
+
+    ~Content() { lifecycle.shutdown(); }
+
+    // --- caller's thread ---
+    int start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
+    int paramsCheck();
+    int checkVideo(const std::string& suffix);
+    int checkAudio(const std::string& suffix);
+
+    // --- reports (the Worker) ---
+    Callbacks callbacks();
+    void cbState(int32_t state, int32_t subState);
+    void cbError(int32_t errorNo);
+    void reportProgress();
+
+    // --- re-encoding (the Worker) ---
+    void startJob();
+    int openVideoChannel(std::vector<AVCodecContext*>& streams);
+    int openAudioChannel(std::vector<AVCodecContext*>& streams);
+    bool seekClip();
+    bool stepMayRun(void (Content::*step)());
+    void proc();
+    bool reachedClipEnd(const AVPacket& packet);
+    void handleVideoFrame(FramePtr frame);
+    bool lazyInitFilter(const AVFrame& frame);
+    void handleAudioFrame(FramePtr frame);
+    void finishReencode();
+
+    // --- stream copy (the Worker) ---
+    void startFast();
+    bool copyStreamSetup(AVStream* out, const std::map<int32_t, int32_t>& streamMap);
+    void procFast();
+    void copyPacket(PacketPtr packet);
+
+    // --- the end of a job (the Worker) ---
+    bool outputFailed() const;
+    void closeMedia();
+    void endFinished();
+    void endStopped();
+    void endFailed(int32_t errorNo);
+
+    Config config_;
+    VideoMediaInfo video_config_;
+    AudioMediaInfo audio_config_;
+    FileInput input_;
+    FileOutput output_;
+    VideoChannel video_;
+    AudioChannel audio_;
+    std::string format_;
+    int64_t cur_pts_ = 0;        // ms
+    int64_t clipStartMs_ = 0;    // decoded media before it is not written
+    std::map<int32_t, int64_t> offsets_;  // copied stream -> its first dts
+    ProgressThrottle progressThrottle_;
+
+    std::mutex callbackMutex_;  // guards callbacks_
+    Callbacks callbacks_;
+
+    // Last member: its destructor runs first, after the explicit shutdown.
+    EngineLifecycle lifecycle;
+};
+
+// ---------------------------------------------------------------- start
+
+int AVTranscoder::Content::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+{
+    if (!lifecycle.tryClaim()) {
+        return 0;
+    }
+    video_.present = false;
+    audio_.present = false;
+    config_ = std::move(config);
+    video_config_ = video;
+    audio_config_ = audio;
+    const int code = paramsCheck();
+    if (code != 0) {
+        lifecycle.release();
+        return code;
+    }
+    progressThrottle_.restart();
+    if (config_.mode == 1) {
+        lifecycle.post([this] { startFast(); });
+    } else {
+        lifecycle.post([this] { startJob(); });
+    }
+    return 0;
+}
+
+int AVTranscoder::Content::paramsCheck()
+{
+    const std::string& source = config_.source;
+    const std::string& destination = config_.destination;
+    // The writer removes the destination first, which would destroy a
+    // source that is the same file under another name.
+    if (source.size() < 5 || destination.size() < 5 || source == destination || isSameFile(source, destination)) {
+        reportRefusal("config_ err -1");
+        return -1;
+    }
+    // There is no hardware encoder here; mode 2 runs the software one.
+    if (config_.mode < 0 || config_.mode > 2) {
+        reportRefusal("config_ error -2");
+        return -2;
+    }
+    const std::string suffix = getFileSuffix(destination);
+    if (getFileSuffix(source) == "mxf" && config_.mode == 1 && suffix != "mxf") {
+        config_.mode = 0;
+    }
+    if (!config_.hasVideo && !config_.hasAudio) {
+        reportRefusal("config_ error -3");
+        return -3;
+    }
+    if (config_.clip && (config_.startTime < 0 || config_.endTime < 0)) {
+        reportRefusal("config_ error -4");
+        return -4;
+    }
+    if (config_.hasVideo) {
+        const int code = checkVideo(suffix);
+        if (code != 0) {
+            return code;
+        }
+    }
+    if (config_.hasAudio) {
+        return checkAudio(suffix);
+    }
+    return 0;
+}
+
+int AVTranscoder::Content::checkVideo(const std::string& suffix)
+{
+    if (video_config_.codecId == AV_CODEC_ID_HEVC) {
+        config_.bitrateMode = 2;
+    }
+    const MediaParameterTable& table = MediaParameterTable::getInstance();
+    if (!table.isVideoSupport(suffix, &video_config_)) {
+        VideoMediaInfo nearest;
+        if (table.getNearestVideo(suffix, &video_config_, &nearest) != 0) {
+            return -9;
+        }
+        video_config_ = nearest;
+    }
+    if (video_config_.width < 1 || video_config_.height < 1 || video_config_.bitRate < 1 ||
+        !(video_config_.frameRate > 0.0f)) {
+        reportRefusal("video_config_ error -5");
+        return -5;
+    }
+    // The encoder's time base is the inverse of this fraction.
+    if (video_config_.frameRateFraction.num <= 0 || video_config_.frameRateFraction.den <= 0) {
+        video_config_.frameRateFraction = av_d2q(video_config_.frameRate, 120);
+    }
+    if (CodecTable::getInstance().findId1(video_config_.codecId) == 0) {
+        std::fprintf(stderr, "%d\n", static_cast<int>(video_config_.codecId));
+        reportRefusal("video_config_ codec_type error -6");
+        return -6;
+    }
+    return 0;
+}
+
+int AVTranscoder::Content::checkAudio(const std::string& suffix)
+{
+    const MediaParameterTable& table = MediaParameterTable::getInstance();
+    if (!table.isAudioSupport(suffix, &audio_config_)) {
+        AudioMediaInfo fallback;
+        if (table.getDefaultAudio(suffix, &audio_config_, &fallback) != 0) {
+            return -10;
+        }
+        audio_config_ = fallback;
+    }
+    if (audio_config_.channels < 1 || audio_config_.sampleRate < 1 || audio_config_.bitRate < 1) {
+        reportRefusal("audio_config_ error -7");
+        return -7;
+    }
+    if (CodecTable::getInstance().findId1(audio_config_.codecId) == 0) {
+        reportRefusal("audio_config_ error -8");
+        return -8;
+    }
+    if (audio_config_.codecId == AV_CODEC_ID_VORBIS && audio_config_.bitRate > 450000) {
+        audio_config_.bitRate = 400000;
+    }
+    if (getFileSuffix(config_.source) == "mxf") {
+        takeMxfSourceAudio(config_.source, audio_config_);
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- reports
+
+AVTranscoder::Content::Callbacks AVTranscoder::Content::callbacks()
+{
+    std::lock_guard<std::mutex> lock(callbackMutex_);
+    return callbacks_;
+}
+
+void AVTranscoder::Content::cbState(int32_t state, int32_t subState)
+{
+    Callbacks cb = callbacks();
+    printStateLine(kAVTranscoderLines, state, subState, cb.userData);
+    if (cb.state) {
+        cb.state(state, cb.userData);
+    }
+    if (cb.commonState) {
+        cb.commonState(state, subState, cb.userData);
+    }
+}
+
+void AVTranscoder::Content::cbError(int32_t errorNo)
+{
+    Callbacks cb = callbacks();
+    printErrorLine(kAVTranscoderLines, errorNo, cb.userData);
+    if (cb.error) {
+        std::string name = engineErrorName(errorNo);
+        cb.error(errorNo, name.data(), cb.userData);
+    }
+}
+
+void AVTranscoder::Content::reportProgress()
+{
+    if (!progressThrottle_.due()) {
+        return;
+    }
+    const AVFormatContext* context = input_.getRawContext();
+    const int64_t durationMs = context ? knownDuration(context->duration) / 1000 : 0;
+    const float percent = capProgress(percentOf(cur_pts_, durationMs));
+    Callbacks cb = callbacks();
+    if (cb.progress) {
+        cb.progress(percent, cb.userData);
+    }
+}
+
+// ---------------------------------------------------------------- re-encoding
+
+void AVTranscoder::Content::startJob()
+{
+    cur_pts_ = 0;
+    format_.clear();
+    video_.rotation = 0;
+    video_.filterFailed = false;
+    std::fprintf(stderr, "transcode ... 32bit:%d\n", isSys32Bit() ? 1 : 0);
+    input_ = FileInput(config_.source, {});
+    if (!input_.isOpened()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    std::vector<AVCodecContext*> streams;
+    if (openVideoChannel(streams) != 0) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    const int audio = openAudioChannel(streams);
+    if (audio != 0) {
+        endFailed(audio);
+        return;
+    }
+    const bool mxf = getFileSuffix(config_.destination) == "mxf";
+    if (streams.empty() || (mxf && !video_.present)) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    if (!seekClip()) {
+        endFailed(kErrStartTime);
+        return;
+    }
+    initFormatConfigure(config_.destination, format_);
+    output_ = FileOutput(config_.destination, streams, [](AVStream*) { return true; }, format_);
+    if (!output_.isOpened()) {
+        reportRefusal("the output could not be opened: " + config_.destination);
+        endFailed(kErrFileOpen);
+        return;
+    }
+    if (!lifecycle.beginRunning()) {
+        endStopped();
+        return;
+    }
+    lifecycle.post([this] { proc(); });
+    cbState(kEngineRunning, kSubStateNone);
+}
+
+// 0 with or without a video channel; -1 when its decoder or encoder does
+// not open.
+int AVTranscoder::Content::openVideoChannel(std::vector<AVCodecContext*>& streams)
+{
+    const int64_t best = input_.getBestVideoStream();
+    if (best < 0 || !config_.hasVideo || isAudioFile(config_.source)) {
+        return 0;
+    }
+    AVStream* stream = input_.getStream(static_cast<size_t>(best));
+    video_.decoder = VideoDecoder(stream, decoderThreadCount(), {}, false);
+    if (!video_.decoder.isOpened()) {
+        return -1;
+    }
+    video_.present = true;
+    video_.inStream = static_cast<int32_t>(best);
+    video_.outStream = 0;
+
+    const VideoEncoderConfig encoderConfig(kAVTranscoderEncoderPolicy);
+    VideoEncoderSettings settings;
+    settings.destination = config_.destination;
+    settings.video = video_config_;
+    settings.timeBase = av_inv_q(video_config_.frameRateFraction);
+    settings.bitrateMode = config_.bitrateMode;
+    settings.compressProfile = config_.compressProfile;
+    encoderConfig.initVideoConfigure(settings);
+    video_config_ = settings.video;
+    video_.timeBase = settings.timeBase;
+    video_.rotation = getStreamRotation(stream);
+
+    const bool mxf = getFileSuffix(config_.destination) == "mxf";
+    VideoInfo info = getCodecVideoInfo(video_.decoder.getRawContext());
+    info.codecId = video_config_.codecId;
+    info.width = video_config_.width;
+    info.height = video_config_.height;
+    info.frameRate = video_config_.frameRateFraction;
+    info.timeBase = video_.timeBase;
+    if (info.codecId == AV_CODEC_ID_H264 || info.codecId == AV_CODEC_ID_HEVC) {
+        info.pixelFormat = AV_PIX_FMT_YUV420P;
+    }
+    if (mxf) {
+        info.pixelFormat = AV_PIX_FMT_YUV422P;
+    }
+    if (info.codecId == AV_CODEC_ID_HEVC && config_.compressProfile > 1) {
+        info.pixelFormat = AV_PIX_FMT_YUV420P10LE;
+    }
+    const bool hardware = config_.mode == 2 && !mxf;
+    video_.encoder = openVideoEncoder(encoderConfig, settings, info, {}, hardware);
+    if (!video_.encoder.isOpened()) {
+        return -1;
+    }
+    streams.push_back(video_.encoder.getRawContext());
+    return 0;
+}
+
+// 0 with or without an audio channel, else the error number.
+int AVTranscoder::Content::openAudioChannel(std::vector<AVCodecContext*>& streams)
+{
+    const int64_t best = input_.getBestAudioStream();
+    if (best < 0 || !config_.hasAudio) {
+        return 0;
+    }
+    audio_.decoder = Decoder(input_.getStream(static_cast<size_t>(best)), {}, {});
+    if (!audio_.decoder.isOpened()) {
+        return kErrFileOpen;
+    }
+    audio_.present = true;
+    audio_.inStream = static_cast<int32_t>(best);
+    audio_.outStream = video_.present ? 1 : 0;
+
+    AudioInfo wanted = getCodecAudioInfo(audio_.decoder.getRawContext());
+    wanted.codecId = audio_config_.codecId;
+    wanted.channelLayout = defaultLayoutMask(audio_config_.channels);
+    wanted.sampleRate = audio_config_.sampleRate;
+    if (!openAudioEncodePath(wanted, {{"b", std::to_string(audio_config_.bitRate)}}, audio_.path)) {
+        return kErrAudioEncodeOpen;
+    }
+    streams.push_back(audio_.path.encoder.getRawContext());
+    return 0;
+}
+
+bool AVTranscoder::Content::seekClip()
+{
+    clipStartMs_ = 0;
+    if (!config_.clip || config_.startTime <= 0) {
+        return true;
+    }
+    const int32_t stream = video_.present ? video_.inStream : audio_.inStream;
+    if (!seekClipStart(input_, stream, config_.startTime)) {
+        return false;
+    }
+    clipStartMs_ = config_.startTime;
+    return true;
+}
+
+bool AVTranscoder::Content::stepMayRun(void (Content::*step)())
+{
+    switch (lifecycle.nextStep()) {
+    case EngineLifecycle::Step::Stop:
+        endStopped();
+        return false;
+    case EngineLifecycle::Step::Pause:
+        // Nothing is taken while paused, so nothing is lost.
+        lifecycle.pausedWait();
+        lifecycle.post([this, step] { (this->*step)(); });
+        return false;
+    case EngineLifecycle::Step::Run:
+        break;
+    }
+    return true;
+}
+
+void AVTranscoder::Content::proc()
+{
+    if (!stepMayRun(&Content::proc)) {
+        return;
+    }
+    // A read error ends the input as its end does.
+    PacketPtr packet = input_.read();
+    if (!packet) {
+        finishReencode();
+        return;
+    }
+    const bool video = video_.present && packet->stream_index == video_.inStream;
+    const bool audio = audio_.present && packet->stream_index == audio_.inStream;
+    if (video || audio) {
+        if (reachedClipEnd(*packet)) {
+            finishReencode();
+            return;
+        }
+        if (video) {
+            for (FramePtr& frame : video_.decoder.decode(std::move(packet))) {
+                handleVideoFrame(std::move(frame));
+            }
+        } else {
+            for (FramePtr& frame : audio_.decoder.decode(std::move(packet))) {
+                handleAudioFrame(std::move(frame));
+            }
+        }
+        if (video_.filterFailed || outputFailed()) {
+            endFailed(kErrFileOpen);
+            return;
+        }
+        reportProgress();
+    }
+    lifecycle.post([this] { proc(); });
+}
+
+// Raises the position to the packet's time; a packet without a time moves
+// nothing and ends no clip.
+bool AVTranscoder::Content::reachedClipEnd(const AVPacket& packet)
+{
+    const AVStream* stream = input_.getStream(static_cast<size_t>(packet.stream_index));
+    std::optional<int64_t> ms = timeToMs(packet.pts, stream->time_base);
+    if (!ms) {
+        return false;
+    }
+    cur_pts_ = std::max(cur_pts_, *ms);
+    return config_.clip && *ms >= config_.endTime;
+}
+
+// The seek lands on the key frame before the clip; the pictures before the
+// clip's start are decoded but not written, and the rest count from it, so
+// that they start with the audio.
+void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
+{
+    if (frame->pts == AV_NOPTS_VALUE) {
+        frame->pts = frame->best_effort_timestamp;
+    }
+    if (frame->pkt_dts != AV_NOPTS_VALUE && (frame->pts == AV_NOPTS_VALUE || frame->pkt_dts > frame->pts)) {
+        frame->pts = frame->pkt_dts;
+    }
+    if (frame->pts == AV_NOPTS_VALUE) {
+        return;
+    }
+    if (clipStartMs_ > 0) {
+        const int64_t shift = av_rescale_q(clipStartMs_, kMilliseconds, video_.decoder.getTimeBase());
+        if (frame->pts < shift) {
+            return;
+        }
+        frame->pts -= shift;
+    }
+    if (!lazyInitFilter(*frame)) {
+        return;
+    }
+    encodeVideoFrame(video_.filter, std::move(frame), video_.encoder, video_.timeBase, 0, output_,
+                     video_.outStream);
+}
+
+bool AVTranscoder::Content::lazyInitFilter(const AVFrame& frame)
+{
+    if (video_.filter.isValid()) {
+        return true;
+    }
+    if (video_.filterFailed) {
+        return false;
+    }
+    OutputVideoChainRequest request;
+    request.source = getCodecVideoInfo(video_.decoder.getRawContext());
+    request.source.width = frame.width;
+    request.source.height = frame.height;
+    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
+    request.rotate = video_.rotation;
+    request.width = video_config_.width;
+    request.height = video_config_.height;
+    request.frameRate = static_cast<float>(video_config_.frameRateFraction.num) /
+                        static_cast<float>(video_config_.frameRateFraction.den);
+    request.destination = config_.destination;
+    request.encoderFormat = video_.encoder.getRawContext()->pix_fmt;
+    request.encoderIsHW = video_.encoder.getIsHW();
+    video_.filter = makeTranscodeVideoFilter(request, video_.decoder.getTimeBase());
+    video_.filterFailed = !video_.filter.isValid();
+    return !video_.filterFailed;
+}
+
+void AVTranscoder::Content::handleAudioFrame(FramePtr frame)
+{
+    if (clipStartMs_ > 0) {
+        std::optional<int64_t> ms = timeToMs(frame->pts, audio_.decoder.getTimeBase());
+        if (ms && *ms < clipStartMs_) {
+            return;
+        }
+    }
+    encodeAudioFrame(audio_.path, std::move(frame), std::nullopt, output_, audio_.outStream);
+}
+
+void AVTranscoder::Content::finishReencode()
+{
+    if (video_.present) {
+        for (FramePtr& frame : video_.decoder.reset()) {
+            handleVideoFrame(std::move(frame));
+        }
+        flushEncoder(video_.encoder, output_, video_.outStream);
+    }
+    if (audio_.present) {
+        for (FramePtr& frame : audio_.decoder.decodeEnd()) {
+            handleAudioFrame(std::move(frame));
+        }
+        flushEncoder(audio_.path.encoder, output_, audio_.outStream);
+    }
+    // The trailer may flush packets the muxer then refuses.
+    output_.close();
+    if (video_.filterFailed || outputFailed()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    endFinished();
+}
+
+// ---------------------------------------------------------------- stream copy
+
+void AVTranscoder::Content::startFast()
+{
+    cur_pts_ = 0;
+    clipStartMs_ = 0;
+    format_.clear();
+    offsets_.clear();
+    input_ = FileInput(config_.source, {});
+    if (!input_.isOpened()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    // Unlike the re-encode path, the source's name is not consulted: a
+    // picture stream of an audio file is copied too.
+    std::map<int32_t, int32_t> streamMap;
+    const int64_t video = input_.getBestVideoStream();
+    if (video >= 0 && config_.hasVideo) {
+        video_.present = true;
+        video_.inStream = static_cast<int32_t>(video);
+        video_.outStream = 0;
+        streamMap[0] = video_.inStream;
+    }
+    const int64_t audio = input_.getBestAudioStream();
+    if (audio >= 0 && config_.hasAudio) {
+        audio_.present = true;
+        audio_.inStream = static_cast<int32_t>(audio);
+        audio_.outStream = video_.present ? 1 : 0;
+        streamMap[audio_.outStream] = audio_.inStream;
+    }
+    if (streamMap.empty()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    if (config_.clip && config_.startTime > 0) {
+        const int32_t stream = video_.present ? video_.inStream : audio_.inStream;
+        if (!seekClipStart(input_, stream, config_.startTime)) {
+            endFailed(kErrStartTime);
+            return;
+        }
+    }
+    initFormatConfigure(config_.destination, format_);
+    output_ = FileOutput(
+        config_.destination, streamMap.size(),
+        [this, &streamMap](AVStream* out) { return copyStreamSetup(out, streamMap); }, format_);
+    if (!output_.isOpened()) {
+        reportRefusal("the output could not be opened: " + config_.destination);
+        endFailed(kErrFileOpen);
+        return;
+    }
+    if (!lifecycle.beginRunning()) {
+        endStopped();
+        return;
+    }
+    lifecycle.post([this] { procFast(); });
+    cbState(kEngineRunning, kSubStateNone);
+}
+
+bool AVTranscoder::Content::copyStreamSetup(AVStream* out, const std::map<int32_t, int32_t>& streamMap)
+{
+    auto found = streamMap.find(out->index);
+    if (found == streamMap.end()) {
+        return false;
+    }
+    const AVStream* in = input_.getStream(static_cast<size_t>(found->second));
+    if (!in || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) {
+        return false;
+    }
+    out->codecpar->codec_tag = 0;
+    out->time_base = in->time_base;
+    if (video_.present && out->index == video_.outStream) {
+        // A turned picture keeps its turn: the display matrix goes along.
+        size_t size = 0;
+        const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &size);
+        if (matrix) {
+            uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, size);
+            if (copy) {
+                std::copy(matrix, matrix + size, copy);
+            } else {
+                std::fputs("av_dict_set err\n", stderr);
+            }
+        }
+    }
+    return true;
+}
+
+void AVTranscoder::Content::procFast()
+{
+    if (!stepMayRun(&Content::procFast)) {
+        return;
+    }
+    PacketPtr packet = input_.read();
+    if (!packet) {
+        offsets_.clear();
+        output_.close();
+        if (outputFailed()) {
+            endFailed(kErrFileOpen);
+            return;
+        }
+        endFinished();
+        return;
+    }
+    const bool video = video_.present && packet->stream_index == video_.inStream;
+    const bool audio = audio_.present && packet->stream_index == audio_.inStream;
+    if (video || audio) {
+        if (reachedClipEnd(*packet)) {
+            offsets_.clear();
+            output_.close();
+            if (outputFailed()) {
+                endFailed(kErrFileOpen);
+                return;
+            }
+            endFinished();
+            return;
+        }
+        packet->stream_index = video ? video_.outStream : audio_.outStream;
+        copyPacket(std::move(packet));
+        if (outputFailed()) {
+            endFailed(kErrFileOpen);
+            return;
+        }
+        reportProgress();
+    }
+    lifecycle.post([this] { procFast(); });
+}
+
+// Each copied stream starts at decoding time 0; a packet without times is
+// written as it is, and a stream whose first packet has none takes its
+// offset from the first that has one.
+void AVTranscoder::Content::copyPacket(PacketPtr packet)
+{
+    const int32_t stream = packet->stream_index;
+    auto offset = offsets_.find(stream);
+    if (offset == offsets_.end()) {
+        const int64_t first = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+        if (first != AV_NOPTS_VALUE) {
+            offset = offsets_.emplace(stream, first).first;
+        }
+    }
+    if (offset != offsets_.end()) {
+        if (packet->pts != AV_NOPTS_VALUE) {
+            packet->pts -= offset->second;
+        }
+        if (packet->dts != AV_NOPTS_VALUE) {
+            packet->dts -= offset->second;
+        }
+    }
+    output_.write(std::move(packet));
+}
+
+// ---------------------------------------------------------------- end of a job
+
+// A packet the muxer refuses fails the job: a file with a hole in a track
+// (or an empty one) is no result.
+bool AVTranscoder::Content::outputFailed() const
+{
+    return output_.getWriteErrorCount() != 0;
+}
+
+void AVTranscoder::Content::closeMedia()
+{
+    output_.close();
+    input_.close();
+    video_.decoder.close();
+    video_.encoder.close();
+    video_.filter.close();
+    audio_.decoder.close();
+    audio_.path.encoder.close();
+    audio_.path.converter.close();
+    offsets_.clear();
+}
+
+void AVTranscoder::Content::endFinished()
+{
+    const char* endText = config_.mode == 1 ? "transcode fast end...\n" : "transcode end...\n";
+    closeMedia();
+    lifecycle.endJob([this, endText] {
+        Callbacks cb = callbacks();
+        if (cb.progress) {
+            cb.progress(100.0f, cb.userData);
+        }
+        if (cb.notify) {
+            cb.notify(1, cb.userData);
+        }
+        cbState(kEngineStopped, kSubStateFinished);
+        std::fputs(endText, stderr);
+    });
+}
+
+void AVTranscoder::Content::endStopped()
+{
+    const char* endText = config_.mode == 1 ? "transcode fast end...\n" : "transcode end...\n";
+    closeMedia();
+    lifecycle.endJob([this, endText] {
+        Callbacks cb = callbacks();
+        if (cb.notify) {
+            cb.notify(0, cb.userData);
+        }
+        cbState(kEngineStopped, kSubStateStopped);
+        std::fputs(endText, stderr);
+    });
+}
+
+void AVTranscoder::Content::endFailed(int32_t errorNo)
+{
+    closeMedia();
+    lifecycle.endJob([this, errorNo] { cbError(errorNo); });
+}
+
+// ---------------------------------------------------------------- handle
+
+AVTranscoder::AVTranscoder() : content_(std::make_unique<Content>()) {}
+
+AVTranscoder::~AVTranscoder() = default;
+
+AVTranscoder::AVTranscoder(AVTranscoder&& other) noexcept = default;
+
+AVTranscoder& AVTranscoder::operator=(AVTranscoder&& other) noexcept = default;
+
+int AVTranscoder::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+{
+    return content_->start(std::move(config), video, audio);
+}
+
+int AVTranscoder::stop()
+{
+    content_->lifecycle.requestStop(false);
+    return 0;
+}
+
+void AVTranscoder::stopAndWait()
+{
+    content_->lifecycle.requestStop(true);
+}
+
+int AVTranscoder::pause(bool pause)
+{
+    Content* content = content_.get();
+    content->lifecycle.requestPause(pause, [content](int32_t state) { content->cbState(state, kSubStateNone); });
+    return 0;
+}
+
+void AVTranscoder::setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error,
+                               ProgressCallback progress, int userData)
+{
+    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
+    Content::Callbacks& cb = content_->callbacks_;
+    cb.state = state;
+    cb.notify = notify;
+    cb.error = error;
+    cb.progress = progress;
+    cb.userData = userData;
+}
+
+void AVTranscoder::setCallback2(CommonStateCallback commonState, NotifyCallback notify, ErrorCallback error,
+                                ProgressCallback progress, int userData)
+{
+    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
+    Content::Callbacks& cb = content_->callbacks_;
+    cb.commonState = commonState;
+    cb.notify = notify;
+    cb.error = error;
+    cb.progress = progress;
+    cb.userData = userData;
+}
+
+}  // namespace multimedia
