@@ -14,7 +14,11 @@
 #                preset veryfast at BITRATE bit/s without B-frames, on one
 #                thread more than the processors (at most 16);
 #   copy         transcoder2_bench asking for a stream copy, against
-#                ffmpeg -c copy.
+#                ffmpeg -c copy;
+#   compression  compression_bench: a compression job through liblumetcore's
+#                C interface (Transcoder_*) with the settings of the
+#                transcoder2 case (the same encoder settings: profile "main",
+#                veryfast, no B-frames, the same bars and thread count).
 # The ffmpeg side gets the same filters and encoder settings.
 #
 # The clip (testsrc2, 1920x1080, 25 fps, SECONDS long) is made once in
@@ -53,6 +57,7 @@ done
 case $engine in
   classes) program=transcode_bench ;;
   transcoder2 | copy) program=transcoder2_bench ;;
+  compression) program=compression_bench ;;
   *) echo "unknown engine: $engine" >&2; exit 2 ;;
 esac
 
@@ -103,7 +108,7 @@ case $engine in
       -an "$work/ffmpeg.mp4")
     ours_cmd=("$bench" "$clip" "$work/ours.mp4" "$preset" "$crf")
     settings="preset $preset, crf $crf" ;;
-  transcoder2)
+  transcoder2 | compression)
     threads=$(( $(nproc) < 2 ? 1 : $(nproc) + 1 ))
     threads=$(( threads > 16 ? 16 : threads ))
     ffmpeg_cmd=(ffmpeg -nostdin -hide_banner -loglevel error -y -i "$clip"

@@ -234,13 +234,14 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         bool hasVideo;
         bool hasAudio;
         std::vector<std::string> kinds;
+        long pictures;  // of the source
     };
     const std::vector<Case> cases = {
-        {"video only", lumettest::fixture("h264_aac_2s.mp4"), true, false, {"video:h264"}},
-        {"audio only", lumettest::fixture("h264_aac_2s.mp4"), false, true, {"audio:aac"}},
-        {"source without audio", lumettest::fixture("video_only_1s.mp4"), true, true, {"video:h264"}},
+        {"video only", lumettest::fixture("h264_aac_2s.mp4"), true, false, {"video:h264"}, 50},
+        {"audio only", lumettest::fixture("h264_aac_2s.mp4"), false, true, {"audio:aac"}, 0},
+        {"source without audio", lumettest::fixture("video_only_1s.mp4"), true, true, {"video:h264"}, 25},
         // An audio file's cover picture is no video.
-        {"audio file with a picture", lumettest::fixture("mp3_red_cover_1s.mp3"), true, true, {"audio:aac"}},
+        {"audio file with a picture", lumettest::fixture("mp3_red_cover_1s.mp3"), true, true, {"audio:aac"}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -254,6 +255,11 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         nlohmann::json probe = lumettest::ffprobe(out);
         ASSERT_FALSE(probe.is_null());
         EXPECT_EQ(streamKinds(probe), c.kinds);
+        if (c.pictures != 0) {
+            // The frame-rate filter ends the stream at the last picture's
+            // time, which drops that picture; none other is lost.
+            EXPECT_GE(lumettest::packetCounts(out).at(0), c.pictures - 1);
+        }
     }
 }
 
@@ -315,6 +321,17 @@ TEST(AVTranscoderTest, RefusedSettingsReportNothing)
         {"no video bit rate", -5, [](Job& j) { j.video.bitRate = 0; }},
         {"no frame rate", -5, [](Job& j) { j.video.frameRate = 0.0f; }},
         {"no audio channels", -7, [](Job& j) { j.audio.channels = 0; }},
+        // A container the table does not limit lets the codec table decide.
+        {"video codec without a number", -6,
+         [](Job& j) {
+             j.config.destination += ".unknown";
+             j.video.codecId = AV_CODEC_ID_PRORES;
+         }},
+        {"audio codec without a number", -8,
+         [](Job& j) {
+             j.config.destination += ".unknown";
+             j.audio.codecId = AV_CODEC_ID_ALAC;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
