@@ -4,13 +4,8 @@
 #include "multimedia/audiotranscoder.h"
 #include "multimedia/blankframes.h"
 #include "multimedia/conversionparamscheck.h"
+#include "multimedia/editenginecore.h"
 #include "multimedia/editenginesteps.h"
-#include "multimedia/encoder.h"
-#include "multimedia/enginelifecycle.h"
-#include "multimedia/fileinput.h"
-#include "multimedia/fileoutput.h"
-#include "multimedia/framesyncreader.h"
-#include "multimedia/outputfilterchain.h"
 #include "multimedia/settingsjson.h"
 #include "multimedia/tool.h"
 #include "multimedia/videoencoderconfig.h"
@@ -21,12 +16,8 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
-#include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
 #include <deque>
-#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -38,11 +29,6 @@ namespace {
 // four entries, the first of which drives the mix.
 constexpr size_t kMixerSlots = 4;
 constexpr size_t kExtraTracks = kMixerSlots - 1;
-
-void reportEngineError(const std::string& message)
-{
-    printError("[EditTranscoder]" + message);
-}
 
 // The entries of a mixer list: a list's elements, an object's values, any
 // other value alone; none for null or a missing list.
@@ -68,28 +54,9 @@ bool isOriginalTrack(const nlohmann::json& entry)
 
 }  // namespace
 
-// Locking: `callbackMutex_` guards `callbacks_`. Every other member belongs
-// to the job: `start` writes them on the caller's thread once it has claimed
-// the engine and before it posts the first step; from then on only the steps
-// on the Worker touch them, one at a time.
-struct EditTranscoder::Content {
-    // One output stream.
-    struct Channel {
-        bool created = false;
-        int32_t stream = -1;
-        AVRational time_base{0, 1};
-        Encoder encoder;
-        FrameProcess reader;
-        bool inReader = false;  // `reader` feeds the current source's synchroniser
-    };
-
-    struct AudioChannel : Channel {
-        AudioMediaInfo audio_config_;
-        AudioInfo encoder_info_;      // also the format every track is mixed in
-        AudioTranscoder converter;    // the reader's frames to `encoder_info_`
-        bool converterBuilt = false;  // built from the current source's first frame
-    };
-
+// The job state beyond the shared core (see editenginecore.h for the
+// locking): the extra audio files mixed under a source.
+struct EditTranscoder::Content : EditEngineCore<FrameProcess, EditTranscoder> {
     // An extra audio file mixed under the current source's audio.
     struct ExtraTrack {
         bool active = false;
@@ -98,84 +65,39 @@ struct EditTranscoder::Content {
         std::deque<FramePtr> pending;  // converted, waiting to be mixed
     };
 
-    struct Callbacks {
-        StateCallback state = nullptr;
-        NotifyCallback notify = nullptr;
-        ErrorCallback error = nullptr;
-        CombineProgressCallback combineProgress = nullptr;
-        int32_t userData = -1;
-    };
-
-    Content() = default;
-    ~Content() { lifecycle.shutdown(); }
+    Content() : EditEngineCore(kEditTranscoderTraits) {}
+    ~Content() override { lifecycle.shutdown(); }
 
     // --- caller's thread ---
     int start(EditConfig config);
     int paramsCheck();
 
     // --- reports (the Worker) ---
-    Callbacks callbacks();
     void cbState(int32_t state, int32_t subState);
     void cbError(int32_t errorNo);
-    void cbCombinProgress(int32_t index, float single, float total);
+    void reportState(int32_t state) override;
 
     // --- the job (the Worker) ---
-    void editStart();
-    int startEncodeAndOutput();
-    int createVideoEncoder();
-    int createAudioEncoder();
-    int loadNext();
-    void loadAudio(const SrcConfig& source);
+    int createVideoEncoder() override;
+    void loadAudio(const SrcConfig& source) override;
     void loadExtraTrack(ExtraTrack& track, const nlohmann::json& entry, const SrcConfig& source);
-    void editProc();
-    bool handleFrame(FramePtr frame, int32_t stream);
-    bool lazyInitDstVideoFilter(const AVFrame& frame);
-    bool encodeVideo(FramePtr frame);
-    void encodeAudio(FramePtr frame);
+    bool handleFrame(FramePtr frame, int32_t stream) override;
+    bool lazyInitDstVideoFilter(const AVFrame& frame) override;
+    void encodeAudio(FramePtr frame) override;
     FrameList getMixAudioFrame(FrameList frames);
     FramePtr nextExtraFrame(ExtraTrack& track);
     FrameList getNextFrames(ExtraTrack& track);
-    void writeAudio(FramePtr frame);
-    void writePackets(PacketList packets, int32_t stream);
-    void sourceEnded();
-    void padAudioTo(int64_t ms);
-    void flushChannel(Channel& channel);
-    int64_t longestReader();
-    void updateProgress(bool final);
-    void setCurPts(int64_t pts);
+    void sourceEnded() override;
 
     // --- the end of a job (the Worker) ---
-    bool outputFailed() const;
-    bool finishOutput();
+    void closeExtraTracks();
     void closeMedia();
-    void endWithState(int32_t subState);
-    void endFailed(int32_t errorNo);
+    void endWithState(int32_t subState) override;
+    void endFailed(int32_t errorNo) override;
 
-    EditConfig config_;
-    VideoMediaInfo video_config_;
-    int32_t index_ = 0;
-    int32_t count_ = 0;
-    int64_t offset_ = 0;
-    int64_t total_duration_ = 0;
-    int64_t cur_pts_ = 0;
-    int64_t audioSamples_ = 0;  // samples handed to the audio encoder
-    std::string format_;
-    FileOutput output_;
-    Channel video_;
-    VideoFilter video_filter_;
-    AudioChannel audio_;
     std::array<ExtraTrack, kExtraTracks> extras_;
     AudioMixer mixer_;
     bool mixing_ = false;  // an extra track is mixed into the current source
-    FrameSyncReader<FrameProcess> reader_;
-    ProgressThrottle progressThrottle_;
-    std::chrono::steady_clock::time_point start_time_;
-
-    std::mutex callbackMutex_;  // guards callbacks_
-    Callbacks callbacks_;
-
-    // Last member: its destructor runs first, after the explicit shutdown.
-    EngineLifecycle lifecycle;
 };
 
 // ---------------------------------------------------------------- start
@@ -185,18 +107,7 @@ int EditTranscoder::Content::start(EditConfig config)
     if (!lifecycle.tryClaim()) {
         return 0;
     }
-    index_ = 0;
-    cur_pts_ = 0;
-    offset_ = 0;
-    total_duration_ = 0;
-    audioSamples_ = 0;
-    format_.clear();
-    video_.created = false;
-    audio_.created = false;
-    config_ = std::move(config);
-    count_ = static_cast<int32_t>(config_.src_configs.size());
-    video_config_ = config_.video_config;
-    audio_.audio_config_ = config_.audio_config;
+    beginJob(std::move(config));
     if (paramsCheck() != 0) {
         lifecycle.release();
         return -1;
@@ -237,12 +148,6 @@ int EditTranscoder::Content::paramsCheck()
 
 // ---------------------------------------------------------------- reports
 
-EditTranscoder::Content::Callbacks EditTranscoder::Content::callbacks()
-{
-    std::lock_guard<std::mutex> lock(callbackMutex_);
-    return callbacks_;
-}
-
 void EditTranscoder::Content::cbState(int32_t state, int32_t subState)
 {
     Callbacks cb = callbacks();
@@ -262,91 +167,22 @@ void EditTranscoder::Content::cbError(int32_t errorNo)
     }
 }
 
-void EditTranscoder::Content::cbCombinProgress(int32_t index, float single, float total)
+void EditTranscoder::Content::reportState(int32_t state)
 {
-    Callbacks cb = callbacks();
-    if (cb.combineProgress) {
-        cb.combineProgress(index, single, total, count_, cb.userData);
-    }
+    cbState(state, kSubStateNone);
 }
 
 // ---------------------------------------------------------------- set-up
 
-void EditTranscoder::Content::editStart()
-{
-    if (startEncodeAndOutput() != 0) {
-        endFailed(kErrFileOpen);
-        return;
-    }
-    if (loadNext() != 0) {
-        endFailed(kErrLoadNext);
-        return;
-    }
-    start_time_ = std::chrono::steady_clock::now();
-    if (!lifecycle.beginRunning()) {
-        endWithState(kSubStateStopped);
-        return;
-    }
-    lifecycle.post([this] { editProc(); });
-    cbState(kEngineRunning, kSubStateNone);
-}
-
-int EditTranscoder::Content::startEncodeAndOutput()
-{
-    total_duration_ = 0;
-    std::vector<AVCodecContext*> streams;
-    for (const SrcConfig& source : config_.src_configs) {
-        FileInput input(source.filename, {});
-        if (!input.isOpened()) {
-            continue;
-        }
-        total_duration_ += editSourceDuration(source, input, 437, 444);
-        std::fprintf(stderr, "%s - %d total_duration_:%lld\n", "startEncodeAndOutput", 460,
-                     static_cast<long long>(total_duration_));
-        if (!video_.created && input.getBestVideoStream() >= 0) {
-            video_.stream = static_cast<int32_t>(streams.size());
-            if (createVideoEncoder() != 0) {
-                return -3;
-            }
-            streams.push_back(video_.encoder.getRawContext());
-        }
-        if (!audio_.created && input.getBestAudioStream() >= 0) {
-            audio_.stream = static_cast<int32_t>(streams.size());
-            if (createAudioEncoder() != 0) {
-                return -3;
-            }
-            streams.push_back(audio_.encoder.getRawContext());
-        }
-    }
-    if (streams.empty()) {
-        return -2;
-    }
-    initFormatConfigure(config_.filename, format_);
-    output_ = FileOutput(config_.filename, streams, [](AVStream*) { return true; }, format_);
-    if (!output_.isOpened()) {
-        reportEngineError("the output could not be opened: " + config_.filename);
-        return -4;
-    }
-    return 0;
-}
-
 int EditTranscoder::Content::createVideoEncoder()
 {
-    video_.created = true;
+    video_.valid = true;
     // A rate given only as a float still yields a time base.
     AVRational frameRate = video_config_.frameRateFraction;
     if (frameRate.num <= 0 || frameRate.den <= 0) {
         frameRate = av_d2q(video_config_.frameRate, 120);
     }
     video_.time_base = av_inv_q(frameRate);
-
-    VideoEncoderSettings settings;
-    settings.destination = config_.filename;
-    settings.video = video_config_;
-    settings.timeBase = video_.time_base;
-    settings.bitrateMode = config_.bitrate_mode;
-    settings.compressProfile = config_.compress_profile;
-    const VideoEncoderConfig encoderConfig(kEditTranscoderEncoderPolicy);
 
     VideoInfo info;
     info.codecId = video_config_.codecId;
@@ -356,63 +192,7 @@ int EditTranscoder::Content::createVideoEncoder()
     info.pixelFormat = getFileSuffix(config_.filename) == "mxf" ? AV_PIX_FMT_YUV422P : AV_PIX_FMT_YUV420P;
     info.width = video_config_.width;
     info.height = video_config_.height;
-    video_.encoder = Encoder(
-        info,
-        [encoderConfig, settings](AVCodecContext* context) {
-            context->time_base = settings.timeBase;
-            encoderConfig.configureVideoContext(context, settings);
-            return true;
-        },
-        {}, false);
-    if (!video_.encoder.isOpened() || !video_.encoder.getRawContext()) {
-        reportEngineError("the video encoder could not be opened.");
-        return -1;
-    }
-    return 0;
-}
-
-int EditTranscoder::Content::createAudioEncoder()
-{
-    audio_.created = true;
-    audio_.time_base = AVRational{1, audio_.audio_config_.sampleRate};
-    return openEditAudioEncoder(audio_.audio_config_, "[EditTranscoder]", audio_.encoder, audio_.encoder_info_) ? 0
-                                                                                                                  : -1;
-}
-
-// 0; -1 when every source is loaded; -2 when the source opened no reader of
-// a stream the export writes (it then adds nothing to the export).
-int EditTranscoder::Content::loadNext()
-{
-    if (index_ == count_) {
-        return -1;
-    }
-    const SrcConfig& source = config_.src_configs[static_cast<size_t>(index_)];
-    reader_.clear();
-    video_filter_.close();
-    audio_.converterBuilt = false;
-    video_.inReader = false;
-    audio_.inReader = false;
-    std::fprintf(stderr, "filename:%s\n", source.filename.c_str());
-
-    // Only the streams the export writes are read.
-    if (video_.created) {
-        video_.reader = FrameProcess(FrameProcess::kVideo, source.filename);
-        if (video_.reader.isOpened()) {
-            reader_.add(&video_.reader, video_.stream);
-            video_.inReader = true;
-            video_.reader.setVideoCrop(source.cut_out);
-            video_.reader.setVideoEffect(source.special_effect);
-            video_.reader.setWatermark(source.add_watermark);
-            video_.reader.setCut(source.cut);
-            video_.reader.setSubtitle(source.subtitles);
-            video_.reader.setSpeed(source.speed);
-        }
-    }
-    if (audio_.created) {
-        loadAudio(source);
-    }
-    ++index_;
-    return video_.inReader || audio_.inReader ? 0 : -2;
+    return openVideoEncoder(info, VideoEncoderConfig(kEditTranscoderEncoderPolicy), encoderSettings(), false);
 }
 
 // The source's audio and the tracks mixed under it. The first mixer entry
@@ -421,37 +201,32 @@ int EditTranscoder::Content::loadNext()
 void EditTranscoder::Content::loadAudio(const SrcConfig& source)
 {
     mixing_ = false;
-    for (ExtraTrack& track : extras_) {
-        track.active = false;
-        track.reader = FrameProcess();
-        track.converter.close();
-        track.pending.clear();
-    }
+    closeExtraTracks();
     const std::vector<nlohmann::json> entries = mixerEntries(source.audio);
     const nlohmann::json first = entries.empty() ? nlohmann::json() : entries.front();
     const bool firstIsFile = !first.is_null() && !isOriginalTrack(first);
     const std::string path = firstIsFile ? settingString(first, "file_path").value_or("") : source.filename;
 
-    audio_.reader = FrameProcess(FrameProcess::kAudio, path);
-    if (!audio_.reader.isOpened()) {
+    audio_.process = FrameProcess(FrameProcess::kAudio, path);
+    if (!audio_.process.isOpened()) {
         return;
     }
-    reader_.add(&audio_.reader, audio_.stream);
+    reader_.add(&audio_.process, audio_.out_stream);
     audio_.inReader = true;
     if (entries.empty()) {
-        audio_.reader.setAudioEffect(source.audio);
-        audio_.reader.setCut(source.cut);
-        audio_.reader.setSpeed(source.speed);
+        audio_.process.setAudioEffect(source.audio);
+        audio_.process.setCut(source.cut);
+        audio_.process.setSpeed(source.speed);
         return;
     }
     // An extra file is not cut: it plays from its beginning for every source.
     if (!firstIsFile) {
-        audio_.reader.setCut(source.cut);
+        audio_.process.setCut(source.cut);
     }
     if (!first.is_null()) {
-        audio_.reader.setAudioEffect(first.dump());
+        audio_.process.setAudioEffect(first.dump());
     }
-    audio_.reader.setSpeed(source.speed);
+    audio_.process.setSpeed(source.speed);
 
     unsigned int inputs = 1;
     for (size_t slot = 1; slot < kMixerSlots && slot < entries.size(); ++slot) {
@@ -490,40 +265,6 @@ void EditTranscoder::Content::loadExtraTrack(ExtraTrack& track, const nlohmann::
 
 // ---------------------------------------------------------------- main loop
 
-void EditTranscoder::Content::editProc()
-{
-    switch (lifecycle.nextStep()) {
-    case EngineLifecycle::Step::Stop:
-        endWithState(kSubStateStopped);
-        return;
-    case EngineLifecycle::Step::Pause:
-        // Nothing is taken while paused, so nothing is lost.
-        lifecycle.pausedWait();
-        lifecycle.post([this] { editProc(); });
-        return;
-    case EngineLifecycle::Step::Run:
-        break;
-    }
-    int32_t stream = -1;
-    FramePtr frame = reader_.getNext(stream);
-    if (frame) {
-        if (!handleFrame(std::move(frame), stream) || outputFailed()) {
-            endFailed(kErrFileOpen);
-            return;
-        }
-        updateProgress(false);
-        lifecycle.post([this] { editProc(); });
-        return;
-    }
-    const bool pending =
-        (video_.inReader && !video_.reader.isAtEnd()) || (audio_.inReader && !audio_.reader.isAtEnd());
-    if (pending) {
-        lifecycle.post([this] { editProc(); });
-        return;
-    }
-    sourceEnded();
-}
-
 // False when the source's pictures cannot be brought to the destination.
 bool EditTranscoder::Content::handleFrame(FramePtr frame, int32_t stream)
 {
@@ -531,13 +272,7 @@ bool EditTranscoder::Content::handleFrame(FramePtr frame, int32_t stream)
     frame->pts += offset_;
     frame->pkt_dts = AV_NOPTS_VALUE;
     setCurPts(frame->pts);
-    if (video_.created && stream == video_.stream) {
-        return encodeVideo(std::move(frame));
-    }
-    if (audio_.created && stream == audio_.stream) {
-        encodeAudio(std::move(frame));
-    }
-    return true;
+    return encodeFrame(std::move(frame), stream);
 }
 
 // The chain is described by the source's first frame, so that it fits the
@@ -548,7 +283,7 @@ bool EditTranscoder::Content::lazyInitDstVideoFilter(const AVFrame& frame)
     if (video_filter_.isValid()) {
         return true;
     }
-    VideoInfo input = video_.reader.getVideoInfo();
+    VideoInfo input = video_.process.getVideoInfo();
     input.timeBase = AVRational{1, 1000};
     input.frameRate = av_inv_q(video_.time_base);
     input.width = frame.width;
@@ -575,27 +310,10 @@ bool EditTranscoder::Content::lazyInitDstVideoFilter(const AVFrame& frame)
     return video_filter_.isValid();
 }
 
-bool EditTranscoder::Content::encodeVideo(FramePtr frame)
-{
-    if (!lazyInitDstVideoFilter(*frame)) {
-        return false;
-    }
-    const AVRational filterTimeBase = video_filter_.getOutTimeBase();
-    for (FramePtr& filtered : video_filter_.process2(std::move(frame))) {
-        filtered->pict_type = AV_PICTURE_TYPE_NONE;
-        const int64_t pts = av_rescale_q(filtered->pts, filterTimeBase, video_.time_base);
-        writePackets(video_.encoder.encode(std::move(filtered), pts), video_.stream);
-    }
-    return true;
-}
-
 void EditTranscoder::Content::encodeAudio(FramePtr frame)
 {
     giveDefaultChannelLayout(*frame);
-    if (!audio_.converterBuilt) {
-        audio_.converter = makeOutputAudioConverter(audio_.encoder_info_, frame->ch_layout.nb_channels);
-        audio_.converterBuilt = true;
-    }
+    lazyInitDstAudioFilter(*frame);
     // The converter hands out frames of the encoder's frame size, so every
     // mix step takes one such frame of each track.
     FrameList converted = audio_.converter.transcode(std::move(frame));
@@ -659,25 +377,11 @@ FrameList EditTranscoder::Content::getNextFrames(ExtraTrack& track)
     return track.converter.transcode(std::move(frame));
 }
 
-void EditTranscoder::Content::writeAudio(FramePtr frame)
-{
-    audioSamples_ += frame->nb_samples;
-    writePackets(audio_.encoder.encode(std::move(frame)), audio_.stream);
-}
-
-void EditTranscoder::Content::writePackets(PacketList packets, int32_t stream)
-{
-    for (PacketPtr& packet : packets) {
-        packet->stream_index = stream;
-        output_.write(std::move(packet));
-    }
-}
-
 // Moves to the next source that opens; a source that opens no reader ends
 // at once and adds nothing to the timeline.
 void EditTranscoder::Content::sourceEnded()
 {
-    offset_ += longestReader();
+    offset_ += longestPipeline();
     padAudioTo(offset_);
     for (;;) {
         if (outputFailed()) {
@@ -693,116 +397,33 @@ void EditTranscoder::Content::sourceEnded()
             return;
         }
     }
-    flushChannel(video_);
-    flushChannel(audio_);
-    if (!finishOutput()) {
-        endFailed(kErrFileOpen);
-        return;
-    }
-    updateProgress(true);
-    endWithState(kSubStateFinished);
-}
-
-void EditTranscoder::Content::padAudioTo(int64_t ms)
-{
-    if (audio_.created) {
-        encodeSilenceUntil(audio_.encoder, audio_.encoder_info_, ms, audioSamples_,
-                           [this](PacketList packets) { writePackets(std::move(packets), audio_.stream); });
-    }
-}
-
-void EditTranscoder::Content::flushChannel(Channel& channel)
-{
-    if (!channel.created) {
-        return;
-    }
-    writePackets(channel.encoder.reset(), channel.stream);
-    channel.encoder.close();
-}
-
-int64_t EditTranscoder::Content::longestReader()
-{
-    int64_t longest = 0;
-    if (video_.inReader) {
-        longest = std::max(longest, video_.reader.getDuration());
-    }
-    if (audio_.inReader) {
-        longest = std::max(longest, audio_.reader.getDuration());
-    }
-    return longest;
-}
-
-void EditTranscoder::Content::updateProgress(bool final)
-{
-    if (final && index_ == count_) {
-        cbCombinProgress(index_, 100.0f, 100.0f);
-        return;
-    }
-    if (!progressThrottle_.due(final)) {
-        return;
-    }
-    const float single = final ? 100.0f : capProgress(percentOf(cur_pts_ - offset_, longestReader()));
-    const float total = capProgress(percentOf(cur_pts_, total_duration_));
-    cbCombinProgress(index_, single, total);
-}
-
-void EditTranscoder::Content::setCurPts(int64_t pts)
-{
-    cur_pts_ = std::max(cur_pts_, pts);
+    finishJob();
 }
 
 // ---------------------------------------------------------------- end of a job
 
-// One packet the muxer refuses fails the job: a file with a hole in a track
-// is no result.
-bool EditTranscoder::Content::outputFailed() const
+void EditTranscoder::Content::closeExtraTracks()
 {
-    return output_.getWriteErrorCount() != 0;
-}
-
-bool EditTranscoder::Content::finishOutput()
-{
-    output_.close();
-    return !outputFailed();
-}
-
-void EditTranscoder::Content::closeMedia()
-{
-    output_.close();
-    reader_.clear();
-    video_filter_.close();
-    audio_.converter.close();
-    audio_.converterBuilt = false;
-    for (Channel* channel : {static_cast<Channel*>(&video_), static_cast<Channel*>(&audio_)}) {
-        channel->reader.close();
-        channel->encoder.close();
-        channel->inReader = false;
-    }
     for (ExtraTrack& track : extras_) {
         track.active = false;
         track.reader = FrameProcess();
         track.converter.close();
         track.pending.clear();
     }
+}
+
+void EditTranscoder::Content::closeMedia()
+{
+    closeChannels();
+    closeExtraTracks();
     mixer_ = AudioMixer();
     mixing_ = false;
-    format_.clear();
 }
 
 void EditTranscoder::Content::endWithState(int32_t subState)
 {
     closeMedia();
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::steady_clock::now() - start_time_)
-                             .count();
-    lifecycle.endJob([this, subState, elapsed] {
-        Callbacks cb = callbacks();
-        if (cb.notify) {
-            cb.notify(subState == kSubStateFinished ? 1 : 0, cb.userData);
-        }
-        cbState(kEngineStopped, subState);
-        std::fprintf(stderr, "over ... past duration:%lld\n", static_cast<long long>(elapsed));
-    });
+    endJobWithState(subState, true, [this, subState] { cbState(kEngineStopped, subState); });
 }
 
 void EditTranscoder::Content::endFailed(int32_t errorNo)
@@ -835,15 +456,14 @@ int EditTranscoder::stop()
 int EditTranscoder::pause(bool pause)
 {
     Content* content = content_.get();
-    content->lifecycle.requestPause(pause, [content](int32_t state) { content->cbState(state, kSubStateNone); });
+    content->lifecycle.requestPause(pause, [content](int32_t state) { content->reportState(state); });
     return 0;
 }
 
 void EditTranscoder::setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error,
                                  CombineProgressCallback combineProgress, int userData)
 {
-    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
-    content_->callbacks_ = Content::Callbacks{state, notify, error, combineProgress, userData};
+    content_->setCallbacks({state, notify, error, combineProgress, userData});
 }
 
 int EditTranscoder::stopEidt()
