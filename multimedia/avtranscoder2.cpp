@@ -1,0 +1,939 @@
+#include "multimedia/avtranscoder2.h"
+
+#include "multimedia/codectable.h"
+#include "multimedia/conversionparamscheck.h"
+#include "multimedia/enginelifecycle.h"
+#include "multimedia/transcodesteps.h"
+
+extern "C" {
+#include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
+#include <libavutil/samplefmt.h>
+}
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <utility>
+
+namespace multimedia {
+
+namespace {
+
+constexpr AVRational kMilliseconds{1, 1000};
+
+void reportTranscoderError(const std::string& message)
+{
+    printError("[AVTranscoder2]" + message);
+}
+
+// The container's duration in ms; 0 when the container gives none.
+int64_t containerDurationMs(const FileInput& input)
+{
+    const AVFormatContext* context = input.getRawContext();
+    return context ? knownDuration(context->duration) / 1000 : 0;
+}
+
+// The input format of an audio frame, to tell when a source brings another.
+struct AudioInputFormat {
+    int32_t sampleFormat = AV_SAMPLE_FMT_NONE;
+    int32_t channels = 0;
+    int32_t sampleRate = 0;
+
+    bool operator!=(const AudioInputFormat& other) const
+    {
+        return sampleFormat != other.sampleFormat || channels != other.channels || sampleRate != other.sampleRate;
+    }
+};
+
+AudioInputFormat audioInputFormat(const AVFrame& frame)
+{
+    return AudioInputFormat{frame.format, frame.ch_layout.nb_channels, frame.sample_rate};
+}
+
+// The frame's samples in frames of at most `size` samples, in order.
+FrameList splitFrame(const AVFrame& frame, int size)
+{
+    FrameList pieces;
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    for (int start = 0; size > 0 && start < frame.nb_samples; start += size) {
+        FramePtr piece = makeFrame();
+        piece->format = frame.format;
+        piece->sample_rate = frame.sample_rate;
+        piece->nb_samples = std::min(size, frame.nb_samples - start);
+        if (av_channel_layout_copy(&piece->ch_layout, &frame.ch_layout) < 0 ||
+            av_frame_get_buffer(piece.get(), 0) < 0) {
+            break;
+        }
+        av_samples_copy(piece->extended_data, frame.extended_data, 0, start, piece->nb_samples,
+                        frame.ch_layout.nb_channels, format);
+        pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
+
+}  // namespace
+
+// Locking: `callbackMutex_` guards `callbacks_`. Every other member belongs
+// to the job: `start` writes them on the caller's thread once it has claimed
+// the engine and before it posts the set-up; from then on only the steps on
+// the Worker touch them, one at a time.
+struct AVTranscoder2::Content {
+    struct StreamRecord {
+        bool used = false;
+        int32_t inIndex = -1;
+        int32_t outIndex = -1;
+        AVRational timeBase{0, 1};
+    };
+
+    struct Callbacks {
+        StateCallback state = nullptr;
+        NotifyCallback notify = nullptr;
+        ErrorCallback error = nullptr;
+        ProgressCallback progress = nullptr;
+        SingleProgressCallback singleProgress = nullptr;
+        void* userData = nullptr;
+    };
+
+    Content() = default;
+    ~Content() { lifecycle.shutdown(); }
+
+    // --- caller's thread ---
+    int start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
+    int paramsCheck();
+
+    // --- reports ---
+    Callbacks callbacks();
+    void cbState(int32_t state);
+    void cbError(int32_t errorNo);
+    void cbNotify(int32_t code);
+    void cbProgress(float percent);
+
+    // --- re-encoding (the Worker) ---
+    void setup();
+    int openFirstSource();
+    int openVideo();
+    int openAudio();
+    int loadNext();
+    // True when the step may go on; otherwise the job has ended as stopped,
+    // or waits paused and `step` runs again on resume.
+    bool stepMayRun(void (Content::*step)(), bool copying);
+    void proc();
+    bool clipEnded(const AVPacket& packet);
+    void decodeVideo(PacketPtr packet);
+    void decodeAudio(PacketPtr packet);
+    void encodeVideo(FramePtr frame);
+    void encodeAudio(FramePtr frame);
+    void encodeAudioTail();
+    bool lazyInitFilter();
+    void sourceEnded(bool stopped);
+    void drainDecoders();
+    void updateProgress();
+    void setCurPts(const AVPacket& packet);
+
+    // --- stream copy (the Worker) ---
+    void startFast();
+    void procFast();
+    void copyPacket(PacketPtr packet);
+
+    // --- the end of a job (the Worker) ---
+    bool outputFailed() const;
+    void closeMedia();
+    void endFinished(const char* endText);
+    void endStopped(const char* endText);
+    void endFailed(int32_t errorNo);
+
+    Config config_;
+    std::deque<std::string> sources_;
+    std::string currentSource_;
+    FileInput input_;
+    FileOutput output_;
+    StreamRecord video_;
+    Decoder videoDecoder_;
+    Encoder videoEncoder_;
+    VideoMediaInfo videoConfig_;
+    VideoFilter videoFilter_;
+    int32_t rotation_ = 0;
+    StreamRecord audio_;
+    Decoder audioDecoder_;
+    // Each source's frames are first brought to the encoder's format by
+    // `sourceConverter_`, rebuilt for a source in another format; the path's
+    // own converter then cuts one stream of them into the encoder's frames,
+    // so no samples are lost where sources meet.
+    AudioEncodePath audioPath_;
+    AudioTranscoder sourceConverter_;
+    AudioMediaInfo audioConfig_;
+    AudioInputFormat audioInput_;
+    int64_t curPts_ = 0;     // ms
+    int32_t sourceCount_ = 0;
+    int64_t offset_ = 0;     // ms: where the current source begins on the output
+    std::string format_;
+    std::map<int32_t, int64_t> firstDts_;  // stream copy: input stream -> its first decoding time
+    ProgressThrottle progressThrottle_;
+
+    std::mutex callbackMutex_;  // guards callbacks_
+    Callbacks callbacks_;
+
+    // Last member: its destructor runs first, after the explicit shutdown.
+    EngineLifecycle lifecycle;
+};
+
+// ---------------------------------------------------------------- start
+
+int AVTranscoder2::Content::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+{
+    std::fputs("[SDK]########## AVTranscoder2::start ######### S\n", stderr);
+    std::fprintf(stderr, "config:%s %s %d %d %d %lld %lld %d %d %d %s %d\n", config.source.c_str(),
+                 config.destination.c_str(), config.hasVideo, config.hasAudio, config.clip,
+                 static_cast<long long>(config.startTime), static_cast<long long>(config.endTime), config.watermark,
+                 config.watermarkX, config.watermarkY, config.watermarkPath.c_str(), config.mode);
+    std::fprintf(stderr, "vconfig:%d %d %d %d %d\n", video.codecId, video.width, video.height, video.bitRate,
+                 static_cast<int>(video.frameRate));
+    std::fprintf(stderr, "aconfig:%d %d %d %d\n", audio.codecId, audio.channels, audio.sampleRate, audio.bitRate);
+    std::fputs("[SDK]########## AVTranscoder2::start ######### E\n", stderr);
+    if (!lifecycle.tryClaim()) {
+        return 0;
+    }
+    video_ = StreamRecord{};
+    audio_ = StreamRecord{};
+    config_ = std::move(config);
+    videoConfig_ = video;
+    audioConfig_ = audio;
+    const int code = paramsCheck();
+    if (code != 0) {
+        lifecycle.release();
+        return code;
+    }
+    sources_.assign(config_.sourceList.begin(), config_.sourceList.end());
+    progressThrottle_.restart();
+    if (config_.mode == 1) {
+        lifecycle.post([this] { startFast(); });
+    } else {
+        lifecycle.post([this] { setup(); });
+    }
+    return 0;
+}
+
+int AVTranscoder2::Content::paramsCheck()
+{
+    auto refuse = [](int code, const std::string& message) {
+        reportTranscoderError(message);
+        return code;
+    };
+    if (config_.sourceList.empty() || config_.destination.size() <= 2) {
+        return refuse(-1, "config_ err -1");
+    }
+    // The output replaces any file at its path: it must not be a source.
+    const bool copying = config_.mode == 1;
+    for (const std::string& source : copying ? std::vector<std::string>{config_.source} : config_.sourceList) {
+        if (isSameFile(source, config_.destination)) {
+            return refuse(-1, "dst is one of the srcs: " + config_.destination);
+        }
+    }
+    if (static_cast<uint32_t>(config_.mode) >= 3) {
+        return refuse(-2, "config_ error -2");
+    }
+    if (!config_.hasVideo && !config_.hasAudio) {
+        return refuse(-3, "config_ error -3");
+    }
+    if (config_.clip && (config_.startTime < 0 || config_.endTime < 0)) {
+        return refuse(-4, "config_ error -4");
+    }
+    CodecTable& codecs = CodecTable::getInstance();
+    if (config_.hasVideo) {
+        const VideoMediaInfo& v = videoConfig_;
+        if (v.width <= 0 || v.height <= 0 || v.bitRate <= 0 || v.frameRate <= 0.0f) {
+            return refuse(-5, "video_config_ error -5");
+        }
+        if (codecs.findId1(v.codecId) == 0) {
+            std::fprintf(stderr, "%d\n", v.codecId);
+            return refuse(-6, "video_config_ codec_type error -6");
+        }
+    }
+    if (config_.hasAudio) {
+        const AudioMediaInfo& a = audioConfig_;
+        if (a.channels <= 0 || a.sampleRate <= 0 || a.bitRate <= 0) {
+            return refuse(-7, "audio_config_ error -7");
+        }
+        if (codecs.findId1(a.codecId) == 0) {
+            return refuse(-8, "audio_config_ error -8");
+        }
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- reports
+
+AVTranscoder2::Content::Callbacks AVTranscoder2::Content::callbacks()
+{
+    std::lock_guard<std::mutex> lock(callbackMutex_);
+    return callbacks_;
+}
+
+namespace {
+
+// The user data in the engine's lines, as the integer it stands for.
+int32_t lineUserData(void* userData)
+{
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(userData));
+}
+
+}  // namespace
+
+void AVTranscoder2::Content::cbState(int32_t state)
+{
+    Callbacks cb = callbacks();
+    printStateLine(kAVTranscoder2Lines, state, kSubStateNone, lineUserData(cb.userData));
+    if (cb.state) {
+        cb.state(state, cb.userData);
+    }
+}
+
+void AVTranscoder2::Content::cbError(int32_t errorNo)
+{
+    Callbacks cb = callbacks();
+    printErrorLine(kAVTranscoder2Lines, errorNo, lineUserData(cb.userData));
+    if (cb.error) {
+        std::string name = engineErrorName(errorNo);
+        cb.error(errorNo, name.data(), cb.userData);
+    }
+}
+
+void AVTranscoder2::Content::cbNotify(int32_t code)
+{
+    Callbacks cb = callbacks();
+    if (cb.notify) {
+        cb.notify(code, cb.userData);
+    }
+}
+
+void AVTranscoder2::Content::cbProgress(float percent)
+{
+    Callbacks cb = callbacks();
+    if (cb.progress) {
+        cb.progress(percent, cb.userData);
+    }
+    if (cb.singleProgress) {
+        cb.singleProgress(sourceCount_, percent, cb.userData);
+    }
+}
+
+// ---------------------------------------------------------------- re-encoding
+
+void AVTranscoder2::Content::setup()
+{
+    curPts_ = 0;
+    format_.clear();
+    rotation_ = 0;
+    sourceCount_ = 0;
+    offset_ = 0;
+    audioInput_ = AudioInputFormat{};
+    const int code = openFirstSource();
+    if (code != 0) {
+        endFailed(code == -2 ? kErrStartTime : kErrFileOpen);
+        return;
+    }
+    sourceCount_ = 1;
+    if (!lifecycle.beginRunning()) {
+        endStopped("transcode merge end...\n");
+        return;
+    }
+    lifecycle.post([this] { proc(); });
+    cbState(kEngineRunning);
+}
+
+// 0; -1 when the source, its streams, an encoder or the output can not be
+// set up; -2 when the clip start can not be reached.
+int AVTranscoder2::Content::openFirstSource()
+{
+    currentSource_ = sources_.front();
+    sources_.pop_front();
+    input_ = FileInput(currentSource_, {});
+    if (!input_.isOpened()) {
+        return -1;
+    }
+    if (openVideo() != 0 || openAudio() != 0) {
+        return -1;
+    }
+    if (!video_.used && !audio_.used) {
+        reportTranscoderError("no stream to transcode in " + currentSource_);
+        return -1;
+    }
+    if (config_.clip && config_.startTime > 0) {
+        const int32_t stream = video_.used ? video_.inIndex : audio_.inIndex;
+        if (!seekClipStart(input_, stream, config_.startTime)) {
+            return -2;
+        }
+    }
+    initFormatConfigure(config_.destination, format_);
+    std::vector<AVCodecContext*> encoders;
+    if (video_.used) {
+        encoders.push_back(videoEncoder_.getRawContext());
+    }
+    if (audio_.used) {
+        encoders.push_back(audioPath_.encoder.getRawContext());
+    }
+    output_ = FileOutput(config_.destination, encoders, [](AVStream*) { return true; }, format_);
+    if (!output_.isOpened()) {
+        reportTranscoderError("the output could not be opened: " + config_.destination);
+        return -1;
+    }
+    return 0;
+}
+
+int AVTranscoder2::Content::openVideo()
+{
+    const int64_t best = input_.getBestVideoStream();
+    if (best < 0 || !config_.hasVideo || isAudioFile(currentSource_)) {
+        return 0;
+    }
+    AVStream* stream = input_.getStream(static_cast<size_t>(best));
+    videoDecoder_ = Decoder(stream, decoderThreadCount(), {});
+    if (!videoDecoder_.isOpened()) {
+        reportTranscoderError("the video decoder could not be opened.");
+        return -1;
+    }
+    // Pictures faster than 60 a second would share stamps in 1/60.
+    const AVRational rate = videoConfig_.frameRateFraction;
+    const bool fast = rate.den > 0 && av_cmp_q(rate, AVRational{60, 1}) > 0;
+    const AVRational timeBase = fast ? av_inv_q(rate) : AVRational{1, 60};
+    video_ = StreamRecord{true, static_cast<int32_t>(best), 0, timeBase};
+
+    const VideoEncoderConfig encoderConfig(kAVTranscoder2EncoderPolicy);
+    VideoEncoderSettings settings;
+    settings.destination = config_.destination;
+    settings.video = videoConfig_;
+    settings.timeBase = video_.timeBase;
+    encoderConfig.initVideoConfigure(settings);
+    videoConfig_ = settings.video;
+    video_.timeBase = settings.timeBase;
+    rotation_ = getStreamRotation(stream);
+
+    const bool mxf = getFileSuffix(config_.destination) == "mxf";
+    VideoInfo info = getCodecVideoInfo(videoDecoder_.getRawContext());
+    info.codecId = videoConfig_.codecId;
+    info.frameRate = videoConfig_.frameRateFraction;
+    info.width = videoConfig_.width;
+    info.height = videoConfig_.height;
+    if (mxf) {
+        info.pixelFormat = AV_PIX_FMT_YUV422P;
+    }
+    // There is no hardware encoder on this platform; the request runs the
+    // software one, so the output keeps its video.
+    const bool hardware = !mxf && config_.mode == 2;
+    Encoder::Options options;
+    encoderConfig.ConfigureEncodeOption(settings, options);
+    videoEncoder_ = openVideoEncoder(encoderConfig, settings, info, std::move(options), hardware);
+    return videoEncoder_.isOpened() ? 0 : -1;
+}
+
+int AVTranscoder2::Content::openAudio()
+{
+    const int64_t best = input_.getBestAudioStream();
+    if (best < 0 || !config_.hasAudio) {
+        return 0;
+    }
+    audioDecoder_ = Decoder(input_.getStream(static_cast<size_t>(best)), {}, {});
+    if (!audioDecoder_.isOpened()) {
+        reportTranscoderError("the audio decoder could not be opened.");
+        return -1;
+    }
+    audio_ = StreamRecord{true, static_cast<int32_t>(best), video_.used ? 1 : 0,
+                          AVRational{1, audioConfig_.sampleRate}};
+
+    AudioInfo wanted = getCodecAudioInfo(audioDecoder_.getRawContext());
+    wanted.codecId = audioConfig_.codecId;
+    wanted.sampleRate = audioConfig_.sampleRate;
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, audioConfig_.channels);
+    wanted.channelLayout = channelLayoutMask(layout);
+    av_channel_layout_uninit(&layout);
+    if (!openAudioEncodePath(wanted, {}, audioPath_)) {
+        return -1;
+    }
+    sourceConverter_ = AudioTranscoder(audioPath_.encoderInfo);
+    return 0;
+}
+
+int AVTranscoder2::Content::loadNext()
+{
+    if (sources_.empty()) {
+        return -1;
+    }
+    currentSource_ = sources_.front();
+    sources_.pop_front();
+    input_ = FileInput(currentSource_, {});
+    video_.used = false;
+    audio_.used = false;
+    // Only streams the output has: the encoders are those of the first source.
+    const int64_t bestVideo = input_.getBestVideoStream();
+    if (bestVideo >= 0 && !isAudioFile(currentSource_) && config_.hasVideo && videoEncoder_.isOpened()) {
+        videoDecoder_ = Decoder(input_.getStream(static_cast<size_t>(bestVideo)), decoderThreadCount(), {});
+        video_.used = videoDecoder_.isOpened();
+        video_.inIndex = static_cast<int32_t>(bestVideo);
+    }
+    const int64_t bestAudio = input_.getBestAudioStream();
+    if (bestAudio >= 0 && config_.hasAudio && audioPath_.encoder.isOpened()) {
+        audioDecoder_ = Decoder(input_.getStream(static_cast<size_t>(bestAudio)), {}, {});
+        audio_.used = audioDecoder_.isOpened();
+        audio_.inIndex = static_cast<int32_t>(bestAudio);
+    }
+    if (!video_.used && !audio_.used) {
+        reportTranscoderError("can not load " + currentSource_);
+        return -2;
+    }
+    ++sourceCount_;
+    curPts_ = 0;
+    return 0;
+}
+
+bool AVTranscoder2::Content::stepMayRun(void (Content::*step)(), bool copying)
+{
+    switch (lifecycle.nextStep()) {
+    case EngineLifecycle::Step::Stop:
+        if (copying) {
+            endStopped("transcode fast end...\n");
+        } else {
+            sourceEnded(true);
+        }
+        return false;
+    case EngineLifecycle::Step::Pause:
+        // Nothing is read while paused, so nothing is lost.
+        lifecycle.pausedWait();
+        lifecycle.post([this, step] { (this->*step)(); });
+        return false;
+    case EngineLifecycle::Step::Run:
+        break;
+    }
+    return true;
+}
+
+void AVTranscoder2::Content::proc()
+{
+    if (!stepMayRun(&Content::proc, false)) {
+        return;
+    }
+    PacketPtr packet = input_.read();
+    if (!packet) {
+        sourceEnded(false);
+        return;
+    }
+    const bool isVideo = video_.used && packet->stream_index == video_.inIndex;
+    const bool isAudio = audio_.used && packet->stream_index == audio_.inIndex;
+    if (isVideo || isAudio) {
+        setCurPts(*packet);
+        if (clipEnded(*packet)) {
+            sourceEnded(false);
+            return;
+        }
+        if (isVideo) {
+            decodeVideo(std::move(packet));
+        } else {
+            decodeAudio(std::move(packet));
+        }
+        if (outputFailed()) {
+            endFailed(kErrFileOpen);
+            return;
+        }
+    }
+    updateProgress();
+    lifecycle.post([this] { proc(); });
+}
+
+bool AVTranscoder2::Content::clipEnded(const AVPacket& packet)
+{
+    if (!config_.clip) {
+        return false;
+    }
+    const AVStream* stream = input_.getStream(static_cast<size_t>(packet.stream_index));
+    std::optional<int64_t> ms = timeToMs(packet.pts, stream->time_base);
+    return ms && *ms >= config_.endTime;
+}
+
+void AVTranscoder2::Content::setCurPts(const AVPacket& packet)
+{
+    const AVStream* stream = input_.getStream(static_cast<size_t>(packet.stream_index));
+    std::optional<int64_t> ms = timeToMs(packet.pts, stream->time_base);
+    if (ms && *ms > curPts_) {
+        curPts_ = *ms;
+    }
+}
+
+void AVTranscoder2::Content::decodeVideo(PacketPtr packet)
+{
+    for (FramePtr& frame : videoDecoder_.decode(std::move(packet))) {
+        encodeVideo(std::move(frame));
+    }
+}
+
+void AVTranscoder2::Content::decodeAudio(PacketPtr packet)
+{
+    for (FramePtr& frame : audioDecoder_.decode(std::move(packet))) {
+        encodeAudio(std::move(frame));
+    }
+}
+
+void AVTranscoder2::Content::encodeVideo(FramePtr frame)
+{
+    if (!lazyInitFilter()) {
+        return;
+    }
+    const int64_t offset = av_rescale_q(offset_, kMilliseconds, video_.timeBase);
+    encodeVideoFrame(videoFilter_, std::move(frame), videoEncoder_, video_.timeBase, offset, output_,
+                     video_.outIndex);
+}
+
+void AVTranscoder2::Content::encodeAudio(FramePtr frame)
+{
+    // A source in another sample format, layout or rate gets a converter set
+    // up for it, instead of losing its audio.
+    const AudioInputFormat format = audioInputFormat(*frame);
+    if (format != audioInput_) {
+        sourceConverter_.close();
+        audioInput_ = format;
+    }
+    FramePtr converted = sourceConverter_.transcode2(std::move(frame));
+    if (!converted || converted->nb_samples == 0) {
+        return;
+    }
+    const int64_t offset = av_rescale_q(offset_, kMilliseconds, audio_.timeBase);
+    encodeAudioFrame(audioPath_, std::move(converted), offset, output_, audio_.outIndex);
+}
+
+// The samples short of a whole encoder frame at the end of the job, as one
+// smaller last frame where the encoder takes one.
+void AVTranscoder2::Content::encodeAudioTail()
+{
+    const AVCodecContext* context = audioPath_.encoder.getRawContext();
+    if (!context || !(context->codec->capabilities &
+                      (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE))) {
+        return;
+    }
+    FramePtr tail = audioPath_.converter.takeAll();
+    if (!tail || tail->nb_samples <= 0) {
+        return;
+    }
+    const int64_t offset = av_rescale_q(offset_, kMilliseconds, audio_.timeBase);
+    for (FramePtr& piece : splitFrame(*tail, audioPath_.encoderInfo.frameSize)) {
+        writePackets(output_, audioPath_.encoder.encode2(std::move(piece), offset), audio_.outIndex);
+    }
+}
+
+// The picture chain of the current source, built on its first picture:
+// [Rotate], Scale to the output size, Fps, and the encoder's pixel format.
+bool AVTranscoder2::Content::lazyInitFilter()
+{
+    if (videoFilter_.isValid()) {
+        return true;
+    }
+    const auto width = static_cast<unsigned>(videoConfig_.width);
+    const auto height = static_cast<unsigned>(videoConfig_.height);
+    std::list<FilterInfo> filters;
+    if (rotation_ > 0) {
+        const auto angle = static_cast<float>(rotation_ * 3.14 / 180);
+        std::fprintf(stderr, "xxxxxxx:%f\n", angle);
+        filters.push_back(VideoFilter::getRotateInfo("", angle, width, height, ""));
+    }
+    filters.push_back(VideoFilter::getScaleInfo("", width, height, ""));
+    const AVRational rate = videoConfig_.frameRateFraction;
+    const float fps =
+        rate.den != 0 ? static_cast<float>(rate.num) / static_cast<float>(rate.den) : videoConfig_.frameRate;
+    filters.push_back(VideoFilter::getFpsInfo("", fps, ""));
+    // The pictures must reach the encoder in the format it was opened with.
+    filters.push_back(VideoFilter::getFormatInfo("", videoEncoder_.getRawContext()->pix_fmt, ""));
+
+    VideoInfo source = getCodecVideoInfo(videoDecoder_.getRawContext());
+    source.timeBase = videoDecoder_.getTimeBase();
+    videoFilter_ = VideoFilter(source, std::move(filters));
+    if (!videoFilter_.isValid()) {
+        reportTranscoderError("the picture chain can not be built.");
+        return false;
+    }
+    return true;
+}
+
+// The frames a source's decoders still hold belong to that source.
+void AVTranscoder2::Content::drainDecoders()
+{
+    if (video_.used) {
+        for (FramePtr& frame : videoDecoder_.reset()) {
+            encodeVideo(std::move(frame));
+        }
+    }
+    if (audio_.used) {
+        for (FramePtr& frame : audioDecoder_.reset()) {
+            encodeAudio(std::move(frame));
+        }
+    }
+}
+
+void AVTranscoder2::Content::sourceEnded(bool stopped)
+{
+    const bool last = sources_.empty();
+    if (!stopped || last) {
+        drainDecoders();
+    }
+    if (last) {
+        if (videoEncoder_.isOpened()) {
+            flushEncoder(videoEncoder_, output_, video_.outIndex);
+        }
+        if (audioPath_.encoder.isOpened()) {
+            encodeAudioTail();
+            flushEncoder(audioPath_.encoder, output_, audio_.outIndex);
+        }
+    }
+    // Where the next source begins; where this one's packets reached when
+    // its container tells no duration.
+    const int64_t duration = containerDurationMs(input_);
+    offset_ += duration > 0 ? duration : curPts_;
+    input_.close();
+    videoFilter_.close();
+    if (audioPath_.encoder.isOpened()) {
+        audioPath_.encoder.resetForNext();
+    }
+    if (stopped) {
+        endStopped("transcode merge end...\n");
+        return;
+    }
+    if (last) {
+        endFinished("transcode merge end...\n");
+        return;
+    }
+    if (loadNext() != 0) {
+        // The sources after it would be missing from the output.
+        endFailed(kErrFileOpen);
+        return;
+    }
+    lifecycle.post([this] { proc(); });
+}
+
+void AVTranscoder2::Content::updateProgress()
+{
+    if (!progressThrottle_.due()) {
+        return;
+    }
+    const AVFormatContext* context = input_.getRawContext();
+    const int64_t duration = context ? knownDuration(context->duration) : 0;
+    const int64_t divisor = duration >= -999 && duration <= 999 ? 1 : duration / 1000;
+    cbProgress(static_cast<float>(curPts_ * 100 / divisor));
+}
+
+// ---------------------------------------------------------------- stream copy
+
+void AVTranscoder2::Content::startFast()
+{
+    curPts_ = 0;
+    format_.clear();
+    firstDts_.clear();
+    sourceCount_ = 1;
+    input_ = FileInput(config_.source, {});
+    if (!input_.isOpened()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    const int64_t bestVideo = input_.getBestVideoStream();
+    const int64_t bestAudio = input_.getBestAudioStream();
+    std::vector<int32_t> copied;  // input stream of each output stream
+    if (bestVideo >= 0) {
+        video_ = StreamRecord{true, static_cast<int32_t>(bestVideo), 0, AVRational{0, 1}};
+        copied.push_back(video_.inIndex);
+    }
+    if (bestAudio >= 0) {
+        audio_ = StreamRecord{true, static_cast<int32_t>(bestAudio), static_cast<int32_t>(copied.size()),
+                              AVRational{0, 1}};
+        copied.push_back(audio_.inIndex);
+    }
+    if (copied.empty()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    if (config_.clip && config_.startTime > 0 &&
+        !seekClipStart(input_, video_.used ? video_.inIndex : audio_.inIndex, config_.startTime)) {
+        endFailed(kErrStartTime);
+        return;
+    }
+    initFormatConfigure(config_.destination, format_);
+    output_ = FileOutput(
+        config_.destination, copied.size(),
+        [this, &copied](AVStream* out) {
+            const AVStream* in = input_.getStream(static_cast<size_t>(copied[static_cast<size_t>(out->index)]));
+            if (avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) {
+                return false;
+            }
+            out->codecpar->codec_tag = 0;
+            out->time_base = in->time_base;
+            // The picture keeps its turn: the display matrix goes with it.
+            size_t size = 0;
+            const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &size);
+            if (matrix && out->index == video_.outIndex && video_.used) {
+                uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, size);
+                if (!copy) {
+                    std::fputs("av_dict_set err\n", stderr);
+                } else {
+                    std::copy(matrix, matrix + size, copy);
+                }
+            }
+            return true;
+        },
+        format_);
+    if (!output_.isOpened()) {
+        reportTranscoderError("the output could not be opened: " + config_.destination);
+        endFailed(kErrFileOpen);
+        return;
+    }
+    if (!lifecycle.beginRunning()) {
+        endStopped("transcode fast end...\n");
+        return;
+    }
+    lifecycle.post([this] { procFast(); });
+    cbState(kEngineRunning);
+}
+
+void AVTranscoder2::Content::procFast()
+{
+    if (!stepMayRun(&Content::procFast, true)) {
+        return;
+    }
+    PacketPtr packet = input_.read();
+    if (!packet) {
+        endFinished("transcode fast end...\n");
+        return;
+    }
+    const bool isVideo = video_.used && packet->stream_index == video_.inIndex;
+    const bool isAudio = audio_.used && packet->stream_index == audio_.inIndex;
+    if (isVideo || isAudio) {
+        setCurPts(*packet);
+        if (clipEnded(*packet)) {
+            endFinished("transcode fast end...\n");
+            return;
+        }
+        copyPacket(std::move(packet));
+        if (outputFailed()) {
+            endFailed(kErrFileOpen);
+            return;
+        }
+        updateProgress();
+    }
+    lifecycle.post([this] { procFast(); });
+}
+
+// Each copied stream starts at decoding time 0.
+void AVTranscoder2::Content::copyPacket(PacketPtr packet)
+{
+    const int32_t in = packet->stream_index;
+    const int64_t first = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
+    auto known = firstDts_.find(in);
+    if (known == firstDts_.end() && first != AV_NOPTS_VALUE) {
+        known = firstDts_.emplace(in, first).first;
+    }
+    if (known != firstDts_.end()) {
+        if (packet->pts != AV_NOPTS_VALUE) {
+            packet->pts -= known->second;
+        }
+        if (packet->dts != AV_NOPTS_VALUE) {
+            packet->dts -= known->second;
+        }
+    }
+    packet->stream_index = in == video_.inIndex && video_.used ? video_.outIndex : audio_.outIndex;
+    output_.write(std::move(packet));
+}
+
+// ---------------------------------------------------------------- the end of a job
+
+// One packet the muxer refuses fails the job: a file with a hole in a track
+// is no result.
+bool AVTranscoder2::Content::outputFailed() const
+{
+    return output_.getWriteErrorCount() != 0;
+}
+
+void AVTranscoder2::Content::closeMedia()
+{
+    output_.close();
+    input_.close();
+    videoFilter_.close();
+    videoDecoder_.close();
+    videoEncoder_.close();
+    audioDecoder_.close();
+    audioPath_.encoder.close();
+    audioPath_.converter.close();
+    sourceConverter_.close();
+    firstDts_.clear();
+    sources_.clear();
+    format_.clear();
+}
+
+void AVTranscoder2::Content::endFinished(const char* endText)
+{
+    closeMedia();
+    if (outputFailed()) {
+        // The trailer, or packets it flushed, were refused.
+        endFailed(kErrFileOpen);
+        return;
+    }
+    lifecycle.endJob([this, endText] {
+        cbProgress(100.0f);
+        cbNotify(1);
+        cbState(kEngineStopped);
+        std::fputs(endText, stderr);
+    });
+}
+
+void AVTranscoder2::Content::endStopped(const char* endText)
+{
+    closeMedia();
+    lifecycle.endJob([this, endText] {
+        cbNotify(0);
+        cbState(kEngineStopped);
+        std::fputs(endText, stderr);
+    });
+}
+
+void AVTranscoder2::Content::endFailed(int32_t errorNo)
+{
+    closeMedia();
+    lifecycle.endJob([this, errorNo] {
+        cbError(errorNo);
+        cbState(kEngineStopped);
+    });
+}
+
+// ---------------------------------------------------------------- handle
+
+AVTranscoder2::AVTranscoder2() : content_(std::make_unique<Content>()) {}
+
+AVTranscoder2::~AVTranscoder2() = default;
+
+AVTranscoder2::AVTranscoder2(AVTranscoder2&& other) noexcept = default;
+
+AVTranscoder2& AVTranscoder2::operator=(AVTranscoder2&& other) noexcept = default;
+
+void AVTranscoder2::setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error,
+                                ProgressCallback progress, SingleProgressCallback singleProgress, void* userData)
+{
+    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
+    content_->callbacks_ = Content::Callbacks{state, notify, error, progress, singleProgress, userData};
+}
+
+int AVTranscoder2::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+{
+    return content_->start(std::move(config), video, audio);
+}
+
+int AVTranscoder2::stop()
+{
+    content_->lifecycle.requestStop(false);
+    return 0;
+}
+
+int AVTranscoder2::pause(bool pause)
+{
+    Content* content = content_.get();
+    content->lifecycle.requestPause(pause, [content](int32_t state) { content->cbState(state); });
+    return 0;
+}
+
+}  // namespace multimedia
