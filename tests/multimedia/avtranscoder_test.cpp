@@ -263,6 +263,24 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
     }
 }
 
+TEST(AVTranscoderTest, AnMxfWithoutADnxhdRowGetsHighH264At24Fps)
+{
+    std::string out = lumettest::makeTempDir("mxf") + "/out.mxf";
+    Job job = jobOf(lumettest::fixture("h264_aac_2s.mp4"), out);
+    job.config.mode = 2;  // no hardware encoder here: the software one runs
+    job.audio.codecId = AV_CODEC_ID_PCM_S16LE;
+    job.audio.sampleRate = 48000;
+    Reports reports;
+    runToEnd(job, reports);
+    EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
+    nlohmann::json probe = lumettest::ffprobe(out);
+    ASSERT_FALSE(probe.is_null());
+    EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:pcm_s16le"}));
+    EXPECT_EQ(probe["streams"][0]["pix_fmt"], "yuv422p");
+    EXPECT_EQ(probe["streams"][0]["avg_frame_rate"], "24/1");
+    EXPECT_EQ(probe["streams"][0]["width"], 320);
+}
+
 TEST(AVTranscoderTest, NothingToWriteEndsWithTheOpenErrorAlone)
 {
     struct Case {
