@@ -54,6 +54,12 @@ AudioInputFormat audioInputFormat(const AVFrame& frame)
     return AudioInputFormat{frame.format, frame.ch_layout.nb_channels, frame.sample_rate};
 }
 
+// The user data in the engine's lines, as the integer it stands for.
+int32_t lineUserData(void* userData)
+{
+    return static_cast<int32_t>(reinterpret_cast<intptr_t>(userData));
+}
+
 // The frame's samples in frames of at most `size` samples, in order.
 FrameList splitFrame(const AVFrame& frame, int size)
 {
@@ -272,16 +278,6 @@ AVTranscoder2::Content::Callbacks AVTranscoder2::Content::callbacks()
     std::lock_guard<std::mutex> lock(callbackMutex_);
     return callbacks_;
 }
-
-namespace {
-
-// The user data in the engine's lines, as the integer it stands for.
-int32_t lineUserData(void* userData)
-{
-    return static_cast<int32_t>(reinterpret_cast<intptr_t>(userData));
-}
-
-}  // namespace
 
 void AVTranscoder2::Content::cbState(int32_t state)
 {
