@@ -229,6 +229,19 @@ TEST_F(AVTranscoder2Test, PicturesFasterThanSixtyASecondKeepEveryFrame)
     EXPECT_NEAR(durationOf(destination), 2.0, 0.05);
 }
 
+TEST_F(AVTranscoder2Test, ClipReadsFromItsStartToItsEnd)
+{
+    const std::string destination = output("clip.flac");
+    AVTranscoder2::Config config = audioJob({lumettest::fixture("sample_is_millisecond_8k_10s.wav")}, destination);
+    config.clip = true;
+    config.startTime = 2000;
+    config.endTime = 5000;
+    run(config, {}, flacAudio(1, 8000));
+
+    EXPECT_EQ(reports_.sequence(), kFinished);
+    EXPECT_NEAR(durationOf(destination), 3.0, 0.1);
+}
+
 TEST_F(AVTranscoder2Test, StreamCopyCopiesTheOneSource)
 {
     const std::string source = lumettest::fixture("h264_aac_2s.mp4");
