@@ -6,6 +6,7 @@ extern "C" {
 #include <libavutil/samplefmt.h>
 }
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -118,6 +119,25 @@ void encodeVideoFrame(VideoFilter& filter, FramePtr frame, Encoder& encoder, AVR
         const int64_t pts = av_rescale_q(filtered->pts, filterTimeBase, encoderTimeBase) + offset;
         writePackets(output, encoder.encode(std::move(filtered), pts), stream);
     }
+}
+
+FramePtr keepLastPicture(const AVFrame& picture)
+{
+    FramePtr kept = makeFrame();
+    if (kept && av_frame_ref(kept.get(), &picture) < 0) {
+        kept.reset();
+    }
+    return kept;
+}
+
+void finishVideoFilter(VideoFilter& filter, FramePtr lastPicture, Encoder& encoder, AVRational encoderTimeBase,
+                       int64_t offset, FileOutput& output, int32_t stream)
+{
+    if (!filter.isValid() || !lastPicture) {
+        return;
+    }
+    lastPicture->pts += std::max<int64_t>(1, lastPicture->pkt_duration);
+    encodeVideoFrame(filter, std::move(lastPicture), encoder, encoderTimeBase, offset, output, stream);
 }
 
 void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64_t> offset, FileOutput& output,

@@ -60,6 +60,17 @@ VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVR
 void encodeVideoFrame(VideoFilter& filter, FramePtr frame, Encoder& encoder, AVRational encoderTimeBase,
                       int64_t offset, FileOutput& output, int32_t stream);
 
+// A reference to a picture about to enter the graph, kept for
+// `finishVideoFilter`; null when it cannot be made.
+FramePtr keepLastPicture(const AVFrame& picture);
+
+// The end of the pictures. The frame-rate filter shows each picture until
+// the next one arrives, so the last picture is sent once more, one source
+// frame later: the pictures still held come out (stamped, encoded and
+// written as `encodeVideoFrame` does) and the repeat stays in the graph.
+void finishVideoFilter(VideoFilter& filter, FramePtr lastPicture, Encoder& encoder, AVRational encoderTimeBase,
+                       int64_t offset, FileOutput& output, int32_t stream);
+
 // One decoded audio frame: a frame without a channel layout gets the default
 // layout of its own channel count; converted, brought to the frame size of
 // encoders that take no other (AC-3, WMAv2), encoded and written. The

@@ -234,7 +234,7 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         bool hasVideo;
         bool hasAudio;
         std::vector<std::string> kinds;
-        long pictures;  // of the source
+        long pictures;  // every picture of the source, the last one included
     };
     const std::vector<Case> cases = {
         {"video only", lumettest::fixture("h264_aac_2s.mp4"), true, false, {"video:h264"}, 50},
@@ -256,9 +256,7 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         ASSERT_FALSE(probe.is_null());
         EXPECT_EQ(streamKinds(probe), c.kinds);
         if (c.pictures != 0) {
-            // The frame-rate filter ends the stream at the last picture's
-            // time, which drops that picture; none other is lost.
-            EXPECT_GE(lumettest::packetCounts(out).at(0), c.pictures - 1);
+            EXPECT_EQ(lumettest::packetCounts(out).at(0), c.pictures);
         }
     }
 }
