@@ -105,11 +105,18 @@ void EditEngineCore<Process, Handle>::updateProgress(bool finished)
 template <class Process, class Handle>
 void EditEngineCore<Process, Handle>::editStart()
 {
-    if (startEncodeAndOutput() != 0) {
+    setUpJob([this] { return startEncodeAndOutput(); }, [this] { return loadNext(); }, [this] { editProc(); });
+}
+
+template <class Process, class Handle>
+void EditEngineCore<Process, Handle>::setUpJob(const std::function<int()>& openOutput,
+                                               const std::function<int()>& loadFirst, std::function<void()> firstStep)
+{
+    if (openOutput() != 0) {
         endFailed(kErrFileOpen);
         return;
     }
-    if (loadNext() != 0) {
+    if (loadFirst() != 0) {
         endFailed(kErrLoadNext);
         return;
     }
@@ -118,7 +125,7 @@ void EditEngineCore<Process, Handle>::editStart()
         endWithState(kSubStateStopped);
         return;
     }
-    lifecycle.post([this] { editProc(); });
+    lifecycle.post(std::move(firstStep));
     reportState(kEngineRunning);
 }
 

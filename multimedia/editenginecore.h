@@ -104,6 +104,11 @@ public:
     // --- the job (the Worker) ---
 
     void editStart();
+    // The set-up of a job: `openOutput` (its failure ends the job with
+    // "errFileOpen_"), then `loadFirst` ("errLoadNext_"); then the job runs
+    // from `firstStep`, unless a stop came first.
+    void setUpJob(const std::function<int()>& openOutput, const std::function<int()>& loadFirst,
+                  std::function<void()> firstStep);
     // Opens one video and one audio encoder for the first sources that
     // bring them, numbered in that order, and the output with them; adds
     // the sources' lengths up into `total_duration_`. 0; -2 no stream; -3 an

@@ -335,21 +335,13 @@ void EditTranscoder2::Content::fastEditStart()
     video_copy_.last_dts = 0;
     audio_copy_.last_dts = 0;
     format_.clear();
-    if (fastStartEncodeAndOutput() != 0) {
-        endFailed(kErrFileOpen);
-        return;
-    }
-    if (fastLoadNext() != 0) {
-        endFailed(kErrLoadNext);
-        return;
-    }
-    copy_duration_ = containerDurationMs(input_);
-    if (!lifecycle.beginRunning()) {
-        endWithState(kSubStateStopped);
-        return;
-    }
-    reportState(kEngineRunning);
-    lifecycle.post([this] { fastEditProc(); });
+    setUpJob([this] { return fastStartEncodeAndOutput(); },
+             [this] {
+                 const int result = fastLoadNext();
+                 copy_duration_ = result == 0 ? containerDurationMs(input_) : 0;
+                 return result;
+             },
+             [this] { fastEditProc(); });
 }
 
 int EditTranscoder2::Content::fastStartEncodeAndOutput()
