@@ -2,7 +2,7 @@
 // them: documents in, CallbackEditInfo reports out.
 #include "multimedia/cmediainterface.h"
 
-#include "support/reportrecorder.h"
+#include "editjobtests.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -18,45 +18,14 @@
 
 namespace {
 
-// One CallbackEditInfo as it arrived; its strings are copied during the call.
-struct Report {
-    int state = 0;
-    int total = 0;
-    int index = 0;
-    float single = 0;
-    float totalProgress = 0;
-    float reserve = 0;
-    bool hasMsg = false;
-    bool hasUuid = false;
-    std::string uuid;
-    int sdkId = 0;
+using Report = lumettest::EditInfoReport<3, 4, 10>;
+using Reports = lumettest::EditInfoReports<Report, 300>;
+using lumettest::durationOf;
 
-    bool isFinal() const { return state == 3 || state == 4 || state == 10; }
-};
-
-class Reports : public lumettest::ReportRecorder<Report> {
-public:
-    Reports() : ReportRecorder(kUserDataBase) {}
-
-    static void callback(CallbackEditInfo* info)
-    {
-        record(info->sdk_id, kUserDataBase, [info](Report& report) {
-            report.state = info->state;
-            report.total = info->total;
-            report.index = info->index;
-            report.single = info->single_progress;
-            report.totalProgress = info->total_progress;
-            report.reserve = info->reserve;
-            report.hasMsg = info->msg != nullptr;
-            report.hasUuid = info->uuid != nullptr;
-            report.uuid = info->uuid ? info->uuid : "";
-            report.sdkId = info->sdk_id;
-        });
-    }
-
-private:
-    static constexpr int kUserDataBase = 300;
-};
+constexpr lumettest::EditJobExports kExports{&EditTranscoder_create, &EditTranscoder_destroy,
+                                             &EditTranscoder_addSrcConfig, &EditTranscoder_setDstConfig,
+                                             &EditTranscoder_setCallback};
+using Job = lumettest::EditJob<Reports, kExports>;
 
 std::string sourceDocument(const std::string& path, const std::string& uuid, const std::string& config = "{}")
 {
@@ -76,41 +45,10 @@ std::string destinationDocument(const std::string& path)
            R"("audio_config":{"codec_type":201,"sample_rate":44100,"channels":2,"bitrate":128000}})";
 }
 
-double durationOf(const std::string& path)
-{
-    nlohmann::json probe = lumettest::ffprobe(path);
-    if (!probe.is_object()) {
-        return -1;
-    }
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
 std::string shortSource()
 {
     return lumettest::fixture("h264_aac_2s.mp4");
 }
-
-// A job with its sources, destination and callback, destroyed at the end.
-class Job {
-public:
-    Job(const std::vector<std::string>& sourceDocuments, const std::string& destination, const Reports& reports)
-        : id_(EditTranscoder_create())
-    {
-        for (const std::string& document : sourceDocuments) {
-            EXPECT_EQ(EditTranscoder_addSrcConfig(id_, document.c_str()), 0);
-        }
-        EXPECT_EQ(EditTranscoder_setDstConfig(id_, destination.c_str()), 0);
-        EXPECT_EQ(EditTranscoder_setCallback(id_, &Reports::callback, reports.userData()), 0);
-    }
-    ~Job() { EditTranscoder_destroy(id_); }
-    Job(const Job&) = delete;
-    Job& operator=(const Job&) = delete;
-
-    int id() const { return id_; }
-
-private:
-    int id_;
-};
 
 std::vector<Report> finalsOf(const std::vector<Report>& reports)
 {

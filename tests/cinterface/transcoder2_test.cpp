@@ -2,7 +2,7 @@
 // them: documents in, CallbackEditInfo reports out.
 #include "multimedia/cmediainterface.h"
 
-#include "support/reportrecorder.h"
+#include "editjobtests.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -28,62 +28,13 @@
 
 namespace {
 
-// One CallbackEditInfo as it arrived; its strings are copied during the call.
-struct Report {
-    int state = 0;
-    int total = 0;
-    int index = 0;
-    float single = 0;
-    float totalProgress = 0;
-    float reserve = 0;
-    bool hasMsg = false;
-    bool hasUuid = false;
-    std::string uuid;
-    int sdkId = 0;
+using Report = lumettest::EditInfoReport<3, 4, 10, 99>;
+using Reports = lumettest::EditInfoReports<Report, 100>;
+using lumettest::durationOf;
 
-    bool isFinal() const { return state == 3 || state == 4 || state == 10 || state == 99; }
-};
-
-// The reports of one job; its user data is 100 plus the recorder's slot.
-class Reports : public lumettest::ReportRecorder<Report> {
-public:
-    Reports() : ReportRecorder(kUserDataBase) {}
-
-    bool waitForFinals(size_t count) const
-    {
-        return waitForAll([count](const std::vector<Report>& reports) {
-            size_t finals = 0;
-            for (const Report& report : reports) {
-                finals += report.isFinal() ? 1 : 0;
-            }
-            return finals >= count;
-        });
-    }
-
-    bool waitForProgress() const
-    {
-        return waitFor([](const Report& r) { return r.state == 1; });
-    }
-
-    static void callback(CallbackEditInfo* info)
-    {
-        record(info->sdk_id, kUserDataBase, [info](Report& report) {
-            report.state = info->state;
-            report.total = info->total;
-            report.index = info->index;
-            report.single = info->single_progress;
-            report.totalProgress = info->total_progress;
-            report.reserve = info->reserve;
-            report.hasMsg = info->msg != nullptr;
-            report.hasUuid = info->uuid != nullptr;
-            report.uuid = info->uuid ? info->uuid : "";
-            report.sdkId = info->sdk_id;
-        });
-    }
-
-private:
-    static constexpr int kUserDataBase = 100;
-};
+constexpr lumettest::EditJobExports kExports{&Transcoder2_create, &Transcoder2_destroy, &Transcoder2_addSrcConfig,
+                                             &Transcoder2_setDstConfig, &Transcoder2_setCallback};
+using Job = lumettest::EditJob<Reports, kExports>;
 
 std::string sourceDocument(const std::string& path, const std::string& uuid, const std::string& config = "\"\"")
 {
@@ -98,37 +49,6 @@ std::string destinationDocument(const std::string& path, int mode = 0)
            R"(,"video_config":{"codec_type":100,"width":320,"height":240,"framerate":25,"bitrate":400000},)"
            R"("audio_config":{"codec_type":201,"sample_rate":44100,"channels":2,"bitrate":128000}})";
 }
-
-double durationOf(const std::string& path)
-{
-    nlohmann::json probe = lumettest::ffprobe(path);
-    if (!probe.is_object()) {
-        return -1;
-    }
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
-// A job with its sources, destination and callback, destroyed at the end.
-class Job {
-public:
-    Job(const std::vector<std::string>& sourceDocuments, const std::string& destination, const Reports& reports)
-        : id_(Transcoder2_create())
-    {
-        for (const std::string& document : sourceDocuments) {
-            EXPECT_EQ(Transcoder2_addSrcConfig(id_, document.c_str()), 0);
-        }
-        EXPECT_EQ(Transcoder2_setDstConfig(id_, destination.c_str()), 0);
-        EXPECT_EQ(Transcoder2_setCallback(id_, &Reports::callback, reports.userData()), 0);
-    }
-    ~Job() { Transcoder2_destroy(id_); }
-    Job(const Job&) = delete;
-    Job& operator=(const Job&) = delete;
-
-    int id() const { return id_; }
-
-private:
-    int id_;
-};
 
 std::string longSource()
 {

@@ -3,21 +3,22 @@
 #include "multimedia/edittranscoder2.h"
 
 #include "boundedwait.h"
-#include "edittranscoder2reports.h"
+#include "editenginetests.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 using namespace multimedia;
+using lumettest::durationOf;
 using lumettest::EngineReport;
-using lumettest::EngineReports;
+using lumettest::streamKinds;
+using EngineReports = lumettest::EngineReportsOf<EditTranscoder2>;
 
 namespace {
 
@@ -30,35 +31,10 @@ EditTranscoder2::EditConfig jobOf(const std::vector<std::string>& sources, const
         source.uuid = "uuid-" + std::to_string(config.src_configs.size() + 1);
         config.src_configs.push_back(source);
     }
-    config.filename = destination;
-    config.video_config.codecId = AV_CODEC_ID_H264;
-    config.video_config.width = 320;
-    config.video_config.height = 240;
-    config.video_config.bitRate = 400000;
-    config.video_config.frameRate = 25.0f;
-    config.video_config.frameRateFraction = AVRational{25, 1};
-    config.audio_config.codecId = AV_CODEC_ID_AAC;
-    config.audio_config.channels = 2;
-    config.audio_config.sampleRate = 44100;
-    config.audio_config.bitRate = 128000;
+    lumettest::setTestDestination(config, destination);
     config.b_has_video = 1;
     config.b_has_audio = 1;
     return config;
-}
-
-double durationOf(const nlohmann::json& probe)
-{
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
-// codec_type -> codec_name of each stream, in stream order.
-std::vector<std::string> streamKinds(const nlohmann::json& probe)
-{
-    std::vector<std::string> kinds;
-    for (const nlohmann::json& stream : probe["streams"]) {
-        kinds.push_back(stream["codec_type"].get<std::string>() + ":" + stream["codec_name"].get<std::string>());
-    }
-    return kinds;
 }
 
 bool hasFile(const std::string& path)
@@ -180,22 +156,13 @@ TEST(EditTranscoder2Test, ASourceWithoutAudioKeepsTheLaterAudioInStep)
     ASSERT_TRUE(reports.waitForFinal());
     EXPECT_EQ(reports.all().back().subState, 100);
     // The tone of the second source starts with its pictures, 1 s in.
-    lumettest::CommandResult levels = lumettest::run(
-        {"ffprobe", "-v", "error", "-f", "lavfi", "-i",
-         "amovie=" + out + ",astats=metadata=1:reset=1,ametadata=print:key=lavfi.astats.Overall.RMS_level",
-         "-show_entries", "frame=pts_time:frame_tags=lavfi.astats.Overall.RMS_level", "-of", "csv=p=0"});
-    ASSERT_EQ(levels.status, 0);
+    int status = -1;
+    std::vector<std::pair<double, double>> levels = lumettest::audioLevels(out, &status);
+    ASSERT_EQ(status, 0);
     double firstSound = -1;
-    std::istringstream lines(levels.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        size_t comma = line.find(',');
-        if (comma == std::string::npos) {
-            continue;
-        }
-        std::string level = line.substr(comma + 1);
-        if (level != "-inf" && std::stod(level) > -40.0) {
-            firstSound = std::stod(line.substr(0, comma));
+    for (const auto& [time, level] : levels) {
+        if (level > -40.0) {
+            firstSound = time;
             break;
         }
     }

@@ -6,22 +6,24 @@
 #include "multimedia/conversionparamscheck.h"
 
 #include "boundedwait.h"
-#include "edittranscoderreports.h"
+#include "editenginetests.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 using namespace multimedia;
-using lumettest::EditReport;
-using lumettest::EditReports;
+using lumettest::audioLevels;
+using lumettest::durationOf;
+using lumettest::streamKinds;
+using EditReport = lumettest::EngineReport;
+using EditReports = lumettest::EngineReportsOf<EditTranscoder>;
 
 namespace {
 
@@ -44,17 +46,7 @@ EditTranscoder::EditConfig jobOf(std::vector<EditTranscoder::SrcConfig> sources,
 {
     EditTranscoder::EditConfig config;
     config.src_configs = std::move(sources);
-    config.filename = destination;
-    config.video_config.codecId = AV_CODEC_ID_H264;
-    config.video_config.width = 320;
-    config.video_config.height = 240;
-    config.video_config.bitRate = 400000;
-    config.video_config.frameRate = 25.0f;
-    config.video_config.frameRateFraction = AVRational{25, 1};
-    config.audio_config.codecId = AV_CODEC_ID_AAC;
-    config.audio_config.channels = 2;
-    config.audio_config.sampleRate = 44100;
-    config.audio_config.bitRate = 128000;
+    lumettest::setTestDestination(config, destination);
     return config;
 }
 
@@ -73,20 +65,6 @@ std::string longSource()
     return lumettest::fixture("h264_aac_640x360_10s.mp4");
 }
 
-double durationOf(const nlohmann::json& probe)
-{
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
-std::vector<std::string> streamKinds(const nlohmann::json& probe)
-{
-    std::vector<std::string> kinds;
-    for (const nlohmann::json& stream : probe["streams"]) {
-        kinds.push_back(stream["codec_type"].get<std::string>() + ":" + stream["codec_name"].get<std::string>());
-    }
-    return kinds;
-}
-
 // Runs a job to its final report.
 std::vector<EditReport> runJob(const EditTranscoder::EditConfig& config)
 {
@@ -102,27 +80,6 @@ bool finished(const std::vector<EditReport>& reports)
 {
     return !reports.empty() && reports.back().kind == EditReport::kState && reports.back().value == 0 &&
            reports.back().subState == 100;
-}
-
-// (time in s, RMS level in dB) of each audio frame of a file.
-std::vector<std::pair<double, double>> audioLevels(const std::string& path)
-{
-    lumettest::CommandResult levels = lumettest::run(
-        {"ffprobe", "-v", "error", "-f", "lavfi", "-i",
-         "amovie=" + path + ",astats=metadata=1:reset=1,ametadata=print:key=lavfi.astats.Overall.RMS_level",
-         "-show_entries", "frame=pts_time:frame_tags=lavfi.astats.Overall.RMS_level", "-of", "csv=p=0"});
-    std::vector<std::pair<double, double>> result;
-    std::istringstream lines(levels.out);
-    std::string line;
-    while (std::getline(lines, line)) {
-        size_t comma = line.find(',');
-        if (comma == std::string::npos) {
-            continue;
-        }
-        std::string level = line.substr(comma + 1);
-        result.emplace_back(std::stod(line.substr(0, comma)), level == "-inf" ? -200.0 : std::stod(level));
-    }
-    return result;
 }
 
 // The luma plane of the first picture of a file.
@@ -495,7 +452,7 @@ TEST(EditTranscoderTest, SetUpFailuresEndWithTheirErrorAlone)
         ASSERT_EQ(all.size(), 1u);
         EXPECT_EQ(all[0].kind, EditReport::kError);
         EXPECT_EQ(all[0].value, c.error);
-        EXPECT_EQ(all[0].name, c.errorName);
+        EXPECT_EQ(all[0].message, c.errorName);
         EXPECT_EQ(all[0].userData, reports.userData());
         EXPECT_EQ(engine.stop(), 0);  // the job is over: at once
     }
