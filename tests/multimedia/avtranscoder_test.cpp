@@ -240,6 +240,8 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         {"video only", lumettest::fixture("h264_aac_2s.mp4"), true, false, {"video:h264"}, 50},
         {"audio only", lumettest::fixture("h264_aac_2s.mp4"), false, true, {"audio:aac"}, 0},
         {"source without audio", lumettest::fixture("video_only_1s.mp4"), true, true, {"video:h264"}, 25},
+        {"source with B-frames", lumettest::fixture("luma_is_frame_number_64x64_25fps_10s.mp4"), true, true,
+         {"video:h264"}, 250},
         // An audio file's cover picture is no video.
         {"audio file with a picture", lumettest::fixture("mp3_red_cover_1s.mp3"), true, true, {"audio:aac"}, 0},
     };
@@ -277,6 +279,21 @@ TEST(AVTranscoderTest, AnMxfWithoutADnxhdRowGetsHighH264At24Fps)
     EXPECT_EQ(probe["streams"][0]["pix_fmt"], "yuv422p");
     EXPECT_EQ(probe["streams"][0]["avg_frame_rate"], "24/1");
     EXPECT_EQ(probe["streams"][0]["width"], 320);
+}
+
+TEST(AVTranscoderTest, AnMxfSourceIsCopiedOnlyIntoMxfAndKeepsItsAudioFormat)
+{
+    std::string out = lumettest::makeTempDir("frommxf") + "/out.mp4";
+    Job job = jobOf(lumettest::fixture("mpeg2_pcm_48000_mono_1s.mxf"), out);
+    job.config.mode = 1;
+    Reports reports;
+    runToEnd(job, reports);
+    EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
+    nlohmann::json probe = lumettest::ffprobe(out);
+    ASSERT_FALSE(probe.is_null());
+    EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:aac"}));
+    EXPECT_EQ(probe["streams"][1]["channels"], 1);
+    EXPECT_EQ(probe["streams"][1]["sample_rate"], "48000");
 }
 
 TEST(AVTranscoderTest, NothingToWriteEndsWithTheOpenErrorAlone)
@@ -505,6 +522,21 @@ TEST(AVTranscoderTest, StreamCopyKeepsEveryPacket)
     EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:aac"}));
     EXPECT_EQ(lumettest::packetCounts(out), lumettest::packetCounts(source));
     EXPECT_NEAR(durationOf(probe), 2.0, 0.1);
+}
+
+TEST(AVTranscoderTest, StreamCopyLeavesOtherStreamsOut)
+{
+    const std::string source = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
+    std::string out = lumettest::makeTempDir("copysubs") + "/out.mkv";
+    Job job = jobOf(source, out);
+    job.config.mode = 1;
+    Reports reports;
+    runToEnd(job, reports);
+    EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
+    nlohmann::json probe = lumettest::ffprobe(out);
+    ASSERT_FALSE(probe.is_null());
+    EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264"}));
+    EXPECT_EQ(lumettest::packetCounts(out).at(0), lumettest::packetCounts(source).at(0));
 }
 
 TEST(AVTranscoderTest, StreamCopyClipStartsAtTheKeyFrameBeforeItAndAtTimeZero)
