@@ -68,7 +68,7 @@ struct AVTranscoder::Content {
         Encoder encoder;
         VideoFilter filter;
         bool filterFailed = false;
-        FramePtr lastPicture;  // the last one sent into the filter
+        LastPicture lastPicture;  // the last one sent into the filter
         AVRational timeBase{0, 1};  // the encoder's
         int32_t rotation = 0;       // degrees
     };
@@ -548,7 +548,7 @@ void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
     if (!lazyInitFilter(*frame)) {
         return;
     }
-    video_.lastPicture = keepLastPicture(*frame);
+    video_.lastPicture = lastPictureOf(*frame);
     encodeVideoFrame(video_.filter, std::move(frame), video_.encoder, video_.timeBase, 0, output_,
                      video_.outStream);
 }
@@ -596,7 +596,7 @@ void AVTranscoder::Content::finishReencode()
         for (FramePtr& frame : video_.decoder.reset()) {
             handleVideoFrame(std::move(frame));
         }
-        finishVideoFilter(video_.filter, std::move(video_.lastPicture), video_.encoder, video_.timeBase, 0, output_,
+        finishVideoFilter(video_.filter, video_.lastPicture, video_.encoder, video_.timeBase, 0, output_,
                           video_.outStream);
         flushEncoder(video_.encoder, output_, video_.outStream);
     }
@@ -781,7 +781,7 @@ void AVTranscoder::Content::closeMedia()
     video_.decoder.close();
     video_.encoder.close();
     video_.filter.close();
-    video_.lastPicture.reset();
+    video_.lastPicture = LastPicture{};
     audio_.decoder.close();
     audio_.path.encoder.close();
     audio_.path.converter.close();

@@ -2,6 +2,7 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/mathematics.h>
 #include <libavutil/samplefmt.h>
 }
@@ -121,23 +122,43 @@ void encodeVideoFrame(VideoFilter& filter, FramePtr frame, Encoder& encoder, AVR
     }
 }
 
-FramePtr keepLastPicture(const AVFrame& picture)
+LastPicture lastPictureOf(const AVFrame& picture)
 {
-    FramePtr kept = makeFrame();
-    if (kept && av_frame_ref(kept.get(), &picture) < 0) {
-        kept.reset();
-    }
-    return kept;
+    LastPicture last;
+    last.width = picture.width;
+    last.height = picture.height;
+    last.format = picture.format;
+    last.sampleAspectRatio = picture.sample_aspect_ratio;
+    last.pts = picture.pts;
+    last.duration = picture.pkt_duration;
+    return last;
 }
 
-void finishVideoFilter(VideoFilter& filter, FramePtr lastPicture, Encoder& encoder, AVRational encoderTimeBase,
+void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& encoder, AVRational encoderTimeBase,
                        int64_t offset, FileOutput& output, int32_t stream)
 {
-    if (!filter.isValid() || !lastPicture) {
+    if (!filter.isValid() || last.pts == AV_NOPTS_VALUE) {
         return;
     }
-    lastPicture->pts += std::max<int64_t>(1, lastPicture->pkt_duration);
-    encodeVideoFrame(filter, std::move(lastPicture), encoder, encoderTimeBase, offset, output, stream);
+    FramePtr follower = makeFrame();
+    if (!follower) {
+        return;
+    }
+    follower->width = last.width;
+    follower->height = last.height;
+    follower->format = last.format;
+    follower->sample_aspect_ratio = last.sampleAspectRatio;
+    if (av_frame_get_buffer(follower.get(), 0) < 0) {
+        return;
+    }
+    const auto format = static_cast<AVPixelFormat>(last.format);
+    ptrdiff_t linesizes[4] = {};
+    for (int plane = 0; plane < 4; ++plane) {
+        linesizes[plane] = follower->linesize[plane];
+    }
+    av_image_fill_black(follower->data, linesizes, format, AVCOL_RANGE_MPEG, last.width, last.height);
+    follower->pts = last.pts + std::max<int64_t>(1, last.duration);
+    encodeVideoFrame(filter, std::move(follower), encoder, encoderTimeBase, offset, output, stream);
 }
 
 void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64_t> offset, FileOutput& output,

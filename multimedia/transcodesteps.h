@@ -60,15 +60,25 @@ VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVR
 void encodeVideoFrame(VideoFilter& filter, FramePtr frame, Encoder& encoder, AVRational encoderTimeBase,
                       int64_t offset, FileOutput& output, int32_t stream);
 
-// A reference to a picture about to enter the graph, kept for
-// `finishVideoFilter`; null when it cannot be made.
-FramePtr keepLastPicture(const AVFrame& picture);
+// Where the pictures sent into a graph end: the last one's format and time
+// (in the graph's input time base).
+struct LastPicture {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t format = -1;
+    AVRational sampleAspectRatio{0, 1};
+    int64_t pts = AV_NOPTS_VALUE;
+    int64_t duration = 0;
+};
+
+LastPicture lastPictureOf(const AVFrame& picture);
 
 // The end of the pictures. The frame-rate filter shows each picture until
-// the next one arrives, so the last picture is sent once more, one source
-// frame later: the pictures still held come out (stamped, encoded and
-// written as `encodeVideoFrame` does) and the repeat stays in the graph.
-void finishVideoFilter(VideoFilter& filter, FramePtr lastPicture, Encoder& encoder, AVRational encoderTimeBase,
+// the next one arrives, so a picture of the same format follows the last
+// one, one source frame later: the pictures still held come out (stamped,
+// encoded and written as `encodeVideoFrame` does) and the follower stays in
+// the graph, so its content is never seen.
+void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& encoder, AVRational encoderTimeBase,
                        int64_t offset, FileOutput& output, int32_t stream);
 
 // One decoded audio frame: a frame without a channel layout gets the default
