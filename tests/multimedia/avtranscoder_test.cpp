@@ -235,9 +235,12 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         bool hasAudio;
         std::vector<std::string> kinds;
         long pictures;  // every picture of the source, the last one included
+        int32_t mode = 0;
     };
     const std::vector<Case> cases = {
         {"video only", lumettest::fixture("h264_aac_2s.mp4"), true, false, {"video:h264"}, 50},
+        // No hardware encoder here: the software one keeps the video.
+        {"hardware mode", lumettest::fixture("h264_aac_2s.mp4"), true, true, {"video:h264", "audio:aac"}, 50, 2},
         {"audio only", lumettest::fixture("h264_aac_2s.mp4"), false, true, {"audio:aac"}, 0},
         {"source without audio", lumettest::fixture("video_only_1s.mp4"), true, true, {"video:h264"}, 25},
         {"source with B-frames", lumettest::fixture("luma_is_frame_number_64x64_25fps_10s.mp4"), true, true,
@@ -251,6 +254,7 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         Job job = jobOf(c.source, out);
         job.config.hasVideo = c.hasVideo;
         job.config.hasAudio = c.hasAudio;
+        job.config.mode = c.mode;
         Reports reports;
         runToEnd(job, reports);
         EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
