@@ -8,6 +8,8 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -101,7 +103,22 @@ void writePackets(FileOutput& output, PacketList packets, int32_t stream)
 
 VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVRational timeBase)
 {
-    OutputVideoChain chain = describeOutputVideoChain(request);
+    // A half turn keeps the picture's width and height, where the chain of
+    // the edit engines swaps them for every turn and would cut the picture
+    // to a portrait box.
+    const bool halfTurn = request.rotate == 180;
+    OutputVideoChainRequest unturned = request;
+    if (halfTurn) {
+        unturned.rotate = 0;
+    }
+    OutputVideoChain chain = describeOutputVideoChain(unturned);
+    if (halfTurn) {
+        const auto angle = static_cast<float>(M_PI);
+        std::fprintf(stderr, "xxxxxxx:%f\n", angle);
+        const auto width = static_cast<unsigned>(request.source.width);
+        const auto height = static_cast<unsigned>(request.source.height);
+        chain.filters.push_front(VideoFilter::getRotateInfo("Rotate", angle, width, height, ""));
+    }
     chain.input.timeBase = timeBase;
     VideoFilter filter(chain.input, std::move(chain.filters));
     if (!filter.isValid()) {

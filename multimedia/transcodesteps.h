@@ -52,7 +52,8 @@ std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase);
 void writePackets(FileOutput& output, PacketList packets, int32_t stream);
 
 // The fit-and-pad graph of a transcode: the chain of the edit engines fed by
-// a decoder, whose frames count in `timeBase`.
+// a decoder, whose frames count in `timeBase`; a half turn keeps the
+// picture's width and height.
 VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVRational timeBase);
 
 // One decoded picture through `filter`; each picture out is stamped in the

@@ -612,6 +612,43 @@ TEST(AVTranscoderTest, APortraitVideoIsTurnedAndFittedWithBars)
     EXPECT_FALSE(probe["streams"][0].contains("side_data_list")) << "the pictures are turned, not tagged";
 }
 
+TEST(AVTranscoderTest, TurnedPicturesShowTheirContentTheRightWayUp)
+{
+    // Left half black, right half white. Turned a quarter clockwise its black
+    // half is on top; turned half, it is on the right.
+    struct Case {
+        const char* rotation;
+        int darkX, darkY, brightX, brightY;
+    };
+    const std::vector<Case> cases = {
+        {"90", 32, 8, 32, 24},
+        {"180", 56, 16, 8, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        std::string dir = lumettest::makeTempDir("turned");
+        std::string source = dir + "/turned.mp4";
+        ASSERT_EQ(lumettest::run({lumettest::binDir() + "/set_display_matrix",
+                                  lumettest::fixture("left_black_right_white_64x32_1s.mp4"), source, c.rotation})
+                      .status,
+                  0);
+        std::string out = dir + "/out.mp4";
+        Job job = jobOf(source, out);
+        job.config.hasAudio = false;
+        job.video.width = 64;
+        job.video.height = 32;
+        Reports reports;
+        runToEnd(job, reports);
+        ASSERT_EQ(reports.states().back(), std::make_pair(0, 100));
+        lumettest::CommandResult luma = lumettest::run({"/usr/bin/ffmpeg", "-nostdin", "-loglevel", "error", "-i", out,
+                                                        "-frames:v", "1", "-f", "rawvideo", "-pix_fmt", "gray", "-"});
+        ASSERT_EQ(luma.out.size(), 64u * 32u);
+        auto at = [&](int x, int y) { return static_cast<unsigned char>(luma.out[static_cast<size_t>(y * 64 + x)]); };
+        EXPECT_LT(at(c.darkX, c.darkY), 60);
+        EXPECT_GT(at(c.brightX, c.brightY), 190);
+    }
+}
+
 TEST(AVTranscoderTest, StopAndPauseReachACopyInProgress)
 {
     std::string out = lumettest::makeTempDir("copystop") + "/out.mkv";
