@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -218,6 +219,29 @@ TEST(CompressionTest, StopAndDestroyEndTheJobAsStopped)
         EXPECT_EQ(last.value2, 101);
         EXPECT_EQ(Transcoder_stop(id), -1);
     }
+}
+
+TEST(CompressionTest, DestroyFromInsideAReportReturnsAtOnce)
+{
+    const int id = Transcoder_create();
+    Messages messages;
+    std::atomic<bool> destroyed{false};
+    messages.onReport([&](const Message& m) {
+        if (m.msgType == 2 && !destroyed.exchange(true)) {
+            Transcoder_destroy(id);
+        }
+    });
+    ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
+    Job job(lumettest::fixture("h264_aac_640x360_10s.mp4"), lumettest::makeTempDir("inside") + "/out.mp4");
+    ASSERT_EQ(job.start(id), 0);
+    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.msgType == 2; }));
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        gone = Transcoder_stop(id) == -1;
+    }
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(destroyed);
 }
 
 TEST(CompressionTest, TheEnginesCheckCodesPassThrough)
