@@ -308,6 +308,7 @@ TEST(AVTranscoderTest, NothingToWriteEndsWithTheOpenErrorAlone)
         std::string destination;
         bool hasVideo;
         bool hasAudio;
+        int32_t mode = 0;
     };
     std::string dir = lumettest::makeTempDir("nothing");
     lumettest::writeFile(dir + "/notmedia.mp4", "this is no media file");
@@ -317,12 +318,16 @@ TEST(AVTranscoderTest, NothingToWriteEndsWithTheOpenErrorAlone)
         {"audio file without its audio", lumettest::fixture("mp3_red_cover_1s.mp3"), dir + "/c.mp4", true, false},
         {"mxf without a picture", lumettest::fixture("mono_44100_1s.wav"), dir + "/d.mxf", true, true},
         {"output folder missing", lumettest::fixture("h264_aac_2s.mp4"), dir + "/no/such/dir/e.mp4", true, true},
+        {"copy of a codec the container refuses", lumettest::fixture("adpcm_ima_wav_1s.wav"), dir + "/f.mp4", true,
+         true, 1},
+        {"copy of a missing source", dir + "/missing.mp4", dir + "/g.mp4", true, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Job job = jobOf(c.source, c.destination);
         job.config.hasVideo = c.hasVideo;
         job.config.hasAudio = c.hasAudio;
+        job.config.mode = c.mode;
         Reports reports;
         AVTranscoder engine;
         reports.attach(engine);
