@@ -6,6 +6,7 @@
 #include "multimedia/fileinput.h"
 #include "multimedia/outputfilterchain.h"
 #include "multimedia/tool.h"
+#include "multimedia/transcodesteps.h"
 #include "multimedia/videoencoderconfig.h"
 #include "multimedia/videoedit/frameprocess2.h"
 
@@ -27,28 +28,6 @@ constexpr AVRational kMilliseconds{1, 1000};
 // A copy step moves at most this many packets, so that pause and stop
 // requests queued behind it are served within a few milliseconds.
 constexpr int kPacketsPerCopyStep = 64;
-
-// Gives an audio frame the encoder's frame size where its buffer holds that
-// many samples (AC-3 and WMAv2 take no other size); the added samples are
-// silence.
-void fitFrameSize(AVFrame* frame, int frameSize)
-{
-    if (frame->nb_samples == frameSize) {
-        return;
-    }
-    const auto format = static_cast<AVSampleFormat>(frame->format);
-    const int channels = frame->ch_layout.nb_channels;
-    const int planeChannels = av_sample_fmt_is_planar(format) ? 1 : channels;
-    const int needed = frameSize * av_get_bytes_per_sample(format) * planeChannels;
-    if (frameSize > frame->nb_samples && frame->linesize[0] < needed) {
-        return;
-    }
-    if (frameSize > frame->nb_samples) {
-        av_samples_set_silence(frame->extended_data, frame->nb_samples, frameSize - frame->nb_samples, channels,
-                               format);
-    }
-    frame->nb_samples = frameSize;
-}
 
 using ParametersPtr = std::unique_ptr<AVCodecParameters, std::function<void(AVCodecParameters*)>>;
 

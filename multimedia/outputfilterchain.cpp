@@ -31,9 +31,13 @@ OutputVideoChain describeOutputVideoChain(const OutputVideoChainRequest& request
     if (request.rotate > 0) {
         float angle = rotationRadians(request.rotate);
         std::fprintf(stderr, "xxxxxxx:%f\n", angle);
-        chain.filters.push_back(VideoFilter::getRotateInfo("Rotate", angle, static_cast<unsigned>(height),
-                                                           static_cast<unsigned>(width), ""));
-        std::swap(width, height);
+        // Only a quarter turn stands the picture on its side; a half turn
+        // keeps its box (turned into a portrait box it would lose its sides).
+        if (request.rotate == 90 || request.rotate == 270) {
+            std::swap(width, height);
+        }
+        chain.filters.push_back(VideoFilter::getRotateInfo("Rotate", angle, static_cast<unsigned>(width),
+                                                           static_cast<unsigned>(height), ""));
     }
 
     SuitableRect fit = getSuitableRect(request.width, request.height, width, height);

@@ -123,6 +123,22 @@ TEST(OutputVideoChain, RotationComesFirstAndTheFittingUsesTheTurnedSize)
                                }));
 }
 
+TEST(OutputVideoChain, HalfTurnKeepsTheLandscapeBox)
+{
+    OutputVideoChainRequest r = request(1920, 1080, 1280, 720);
+    r.rotate = 180;
+    r.frameRate = 25.0f;
+    testing::internal::CaptureStderr();
+    OutputVideoChain chain = describeOutputVideoChain(r);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(describe(chain), (std::vector<std::string>{
+                                   "Rotate:rotate a=3.140000 ow=1920 oh=1080",
+                                   "Scale:scale w=1280 h=720",
+                                   "Pad:pad w=1280 h=720 x=0 y=0 color=black",
+                                   "Fps:fps fps=25.000000",
+                               }));
+}
+
 TEST(OutputVideoChain, BuiltChainDeliversTheDestinationPictureInTheEncoderFormat)
 {
     struct Case {
