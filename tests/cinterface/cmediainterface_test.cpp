@@ -65,35 +65,15 @@ std::set<std::string> definedDynamicSymbols(const std::string& library)
     return names;
 }
 
-TEST(ExportTable, LibraryExportsOnlyNamesOfTheTableAndEveryBuiltFamily)
+TEST(ExportTable, LibraryExportsExactlyTheNamesOfTheTable)
 {
     std::string library = libraryPath();
     ASSERT_NE(library.find("liblumetcore"), std::string::npos) << library;
     std::set<std::string> defined = definedDynamicSymbols(library);
-    ASSERT_FALSE(defined.empty());
     for (const std::string& name : defined) {
         EXPECT_EQ(kExportTable.count(name), 1u) << "exported but not in the table: " << name;
     }
-    // A family is exported whole or not at all.
-    auto family = [](const std::string& name) {
-        size_t underscore = name.find('_');
-        return underscore == std::string::npos ? name : name.substr(0, underscore);
-    };
-    std::set<std::string> builtFamilies;
-    for (const std::string& name : defined) {
-        // Empty single calls that sit in a family's name space.
-        if (name != "EditTranscoder_test1" && name != "Media_getInfo") {
-            builtFamilies.insert(family(name));
-        }
-    }
     for (const std::string& name : kExportTable) {
-        if (builtFamilies.count(family(name)) != 0) {
-            EXPECT_EQ(defined.count(name), 1u) << "not exported: " << name;
-        }
-    }
-    for (const char* name : {"Transcoder2_create", "Voice2Text_start", "Spleeter_start", "VoiceDenoise_start",
-                             "CMedia_version", "CMediaWrapper_init", "MediaInfo_getInfo", "Media_getInfo",
-                             "EditTranscoder_test1"}) {
         EXPECT_EQ(defined.count(name), 1u) << "not exported: " << name;
     }
 }
