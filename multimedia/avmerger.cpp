@@ -2,11 +2,13 @@
 
 #include "multimedia/avtranscoder2.h"
 #include "multimedia/conversionparamscheck.h"
+#include "multimedia/editenginesteps.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/fileinput.h"
 #include "multimedia/fileoutput.h"
 #include "multimedia/mediainfo.h"
 #include "multimedia/tool.h"
+#include "multimedia/transcodesteps.h"
 #include "multimedia/videoencoderconfig.h"
 
 extern "C" {
@@ -24,7 +26,6 @@ namespace multimedia {
 
 namespace {
 
-constexpr AVRational kMilliseconds{1, 1000};
 constexpr std::chrono::nanoseconds kProgressInterval{11'000'000};
 // The audio bit rate a ".flac" merge is given when the first file tells none.
 constexpr int32_t kDefaultFlacBitRate = 100000;
@@ -32,13 +33,6 @@ constexpr int32_t kDefaultFlacBitRate = 100000;
 void reportMergerError(const std::string& message)
 {
     printError("[avmerger]" + message);
-}
-
-// The container's duration in ms; 0 when the container gives none.
-int64_t containerDurationMs(const FileInput& input)
-{
-    const AVFormatContext* context = input.getRawContext();
-    return context ? knownDuration(context->duration) / 1000 : 0;
 }
 
 }  // namespace
@@ -352,13 +346,7 @@ int AVMerger::Content::startOutput()
         destination_, taken.size(),
         [&](AVStream* out) {
             const Taken& from = taken[static_cast<size_t>(out->index)];
-            const AVStream* in = inputs[from.input].getStream(static_cast<size_t>(from.stream));
-            if (avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) {
-                return false;
-            }
-            out->codecpar->codec_tag = 0;
-            out->time_base = in->time_base;
-            return true;
+            return copyStreamParameters(inputs[from.input].getStream(static_cast<size_t>(from.stream)), out);
         },
         format_);
     if (!output_.isOpened()) {
@@ -442,8 +430,8 @@ void AVMerger::Content::updateProgress(const AVPacket& packet, AVRational timeBa
     if (pts == AV_NOPTS_VALUE) {
         return;
     }
-    const int64_t ms = av_rescale_q(pts, timeBase, kMilliseconds);
-    fileEnd_ = std::max(fileEnd_, av_rescale_q(pts + packet.duration, timeBase, kMilliseconds));
+    const int64_t ms = av_rescale_q(pts, timeBase, kMillisecondTimeBase);
+    fileEnd_ = std::max(fileEnd_, av_rescale_q(pts + packet.duration, timeBase, kMillisecondTimeBase));
     const auto now = std::chrono::steady_clock::now();
     if (now - lastProgress_ < kProgressInterval) {
         return;
@@ -467,7 +455,7 @@ bool AVMerger::Content::writePacket(PacketPtr packet, Record& record)
         packet->pts = packet->dts;
     }
     if (packet->dts != AV_NOPTS_VALUE) {
-        const int64_t shift = av_rescale_q(offset_, kMilliseconds, timeBase);
+        const int64_t shift = av_rescale_q(offset_, kMillisecondTimeBase, timeBase);
         packet->pts += shift;
         packet->dts += shift;
         // A later file whose time base differs from the one the output stream

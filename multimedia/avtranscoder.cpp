@@ -2,13 +2,13 @@
 
 #include "multimedia/codectable.h"
 #include "multimedia/conversionparamscheck.h"
+#include "multimedia/editenginesteps.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/mediaparametertable.h"
 #include "multimedia/transcodesteps.h"
 #include "multimedia/videodecoder.h"
 
 extern "C" {
-#include <libavutil/channel_layout.h>
 #include <libavutil/mathematics.h>
 }
 
@@ -23,20 +23,9 @@ namespace multimedia {
 
 namespace {
 
-constexpr AVRational kMilliseconds{1, 1000};
-
 void reportRefusal(const std::string& message)
 {
     printError("[avtranscoder]" + message);
-}
-
-uint64_t defaultLayoutMask(int channels)
-{
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, channels);
-    const uint64_t mask = channelLayoutMask(layout);
-    av_channel_layout_uninit(&layout);
-    return mask;
 }
 
 // The channel count and rate an ".mxf" source's audio keeps.
@@ -110,8 +99,9 @@ struct AVTranscoder::Content {
     int openAudioChannel(std::vector<AVCodecContext*>& streams);
     bool seekClip();
     bool stepMayRun(void (Content::*step)());
+    void runSteps(void (Content::*step)());
     void proc();
-    bool reachedClipEnd(const AVPacket& packet);
+    SourcePacket readPacket();
     void handleVideoFrame(FramePtr frame);
     bool lazyInitFilter(const AVFrame& frame);
     void handleAudioFrame(FramePtr frame);
@@ -119,13 +109,13 @@ struct AVTranscoder::Content {
 
     // --- stream copy (the Worker) ---
     void startFast();
-    bool copyStreamSetup(AVStream* out, const std::map<int32_t, int32_t>& streamMap);
     void procFast();
     void copyPacket(PacketPtr packet);
 
     // --- the end of a job (the Worker) ---
     bool outputFailed() const;
     void closeMedia();
+    void endReported(bool finished);
     void endFinished();
     void endStopped();
     void endFailed(int32_t errorNo);
@@ -307,9 +297,7 @@ void AVTranscoder::Content::reportProgress()
     if (!progressThrottle_.due()) {
         return;
     }
-    const AVFormatContext* context = input_.getRawContext();
-    const int64_t durationMs = context ? knownDuration(context->duration) / 1000 : 0;
-    const float percent = capProgress(percentOf(cur_pts_, durationMs));
+    const float percent = capProgress(percentOf(cur_pts_, containerDurationMs(input_)));
     Callbacks cb = callbacks();
     if (cb.progress) {
         cb.progress(percent, cb.userData);
@@ -351,6 +339,13 @@ void AVTranscoder::Content::startJob()
     }
     initFormatConfigure(config_.destination, format_);
     output_ = FileOutput(config_.destination, streams, [](AVStream*) { return true; }, format_);
+    runSteps(&Content::proc);
+}
+
+// The end of a set-up: the first step is queued unless the output did not
+// open or a stop came first.
+void AVTranscoder::Content::runSteps(void (Content::*step)())
+{
     if (!output_.isOpened()) {
         reportRefusal("the output could not be opened: " + config_.destination);
         endFailed(kErrFileOpen);
@@ -360,7 +355,7 @@ void AVTranscoder::Content::startJob()
         endStopped();
         return;
     }
-    lifecycle.post([this] { proc(); });
+    lifecycle.post([this, step] { (this->*step)(); });
     cbState(kEngineRunning, kSubStateNone);
 }
 
@@ -382,29 +377,18 @@ int AVTranscoder::Content::openVideoChannel(std::vector<AVCodecContext*>& stream
     video_.outStream = 0;
 
     const VideoEncoderConfig encoderConfig(kAVTranscoderEncoderPolicy);
-    VideoEncoderSettings settings;
-    settings.destination = config_.destination;
-    settings.video = video_config_;
-    settings.timeBase = av_inv_q(video_config_.frameRateFraction);
-    settings.bitrateMode = config_.bitrateMode;
-    settings.compressProfile = config_.compressProfile;
-    encoderConfig.initVideoConfigure(settings);
+    const VideoEncoderSettings settings =
+        videoEncoderSettings(encoderConfig, config_.destination, video_config_,
+                             av_inv_q(video_config_.frameRateFraction), config_.bitrateMode, config_.compressProfile);
     video_config_ = settings.video;
     video_.timeBase = settings.timeBase;
     video_.rotation = getStreamRotation(stream);
 
     const bool mxf = getFileSuffix(config_.destination) == "mxf";
-    VideoInfo info = getCodecVideoInfo(video_.decoder.getRawContext());
-    info.codecId = video_config_.codecId;
-    info.width = video_config_.width;
-    info.height = video_config_.height;
-    info.frameRate = video_config_.frameRateFraction;
+    VideoInfo info = encoderVideoInfo(video_.decoder.getRawContext(), video_config_, mxf);
     info.timeBase = video_.timeBase;
-    if (info.codecId == AV_CODEC_ID_H264 || info.codecId == AV_CODEC_ID_HEVC) {
+    if (!mxf && (info.codecId == AV_CODEC_ID_H264 || info.codecId == AV_CODEC_ID_HEVC)) {
         info.pixelFormat = AV_PIX_FMT_YUV420P;
-    }
-    if (mxf) {
-        info.pixelFormat = AV_PIX_FMT_YUV422P;
     }
     if (info.codecId == AV_CODEC_ID_HEVC && config_.compressProfile > 1) {
         info.pixelFormat = AV_PIX_FMT_YUV420P10LE;
@@ -433,10 +417,7 @@ int AVTranscoder::Content::openAudioChannel(std::vector<AVCodecContext*>& stream
     audio_.inStream = static_cast<int32_t>(best);
     audio_.outStream = video_.present ? 1 : 0;
 
-    AudioInfo wanted = getCodecAudioInfo(audio_.decoder.getRawContext());
-    wanted.codecId = audio_config_.codecId;
-    wanted.channelLayout = defaultLayoutMask(audio_config_.channels);
-    wanted.sampleRate = audio_config_.sampleRate;
+    const AudioInfo wanted = wantedAudio(audio_.decoder.getRawContext(), audio_config_);
     if (!openAudioEncodePath(wanted, {{"b", std::to_string(audio_config_.bitRate)}}, audio_.path)) {
         return kErrAudioEncodeOpen;
     }
@@ -447,32 +428,18 @@ int AVTranscoder::Content::openAudioChannel(std::vector<AVCodecContext*>& stream
 bool AVTranscoder::Content::seekClip()
 {
     clipStartMs_ = 0;
-    if (!config_.clip || config_.startTime <= 0) {
-        return true;
-    }
     const int32_t stream = video_.present ? video_.inStream : audio_.inStream;
-    if (!seekClipStart(input_, stream, config_.startTime)) {
+    if (!seekClipStart(input_, stream, config_.clip, config_.startTime)) {
         return false;
     }
-    clipStartMs_ = config_.startTime;
+    clipStartMs_ = config_.clip && config_.startTime > 0 ? config_.startTime : 0;
     return true;
 }
 
 bool AVTranscoder::Content::stepMayRun(void (Content::*step)())
 {
-    switch (lifecycle.nextStep()) {
-    case EngineLifecycle::Step::Stop:
-        endStopped();
-        return false;
-    case EngineLifecycle::Step::Pause:
-        // Nothing is taken while paused, so nothing is lost.
-        lifecycle.pausedWait();
-        lifecycle.post([this, step] { (this->*step)(); });
-        return false;
-    case EngineLifecycle::Step::Run:
-        break;
-    }
-    return true;
+    return multimedia::stepMayRun(
+        lifecycle, [this] { endStopped(); }, [this, step] { (this->*step)(); });
 }
 
 void AVTranscoder::Content::proc()
@@ -481,24 +448,18 @@ void AVTranscoder::Content::proc()
         return;
     }
     // A read error ends the input as its end does.
-    PacketPtr packet = input_.read();
-    if (!packet) {
+    SourcePacket next = readPacket();
+    if (next.kind == SourcePacket::Kind::End) {
         finishReencode();
         return;
     }
-    const bool video = video_.present && packet->stream_index == video_.inStream;
-    const bool audio = audio_.present && packet->stream_index == audio_.inStream;
-    if (video || audio) {
-        if (reachedClipEnd(*packet)) {
-            finishReencode();
-            return;
-        }
-        if (video) {
-            for (FramePtr& frame : video_.decoder.decode(std::move(packet))) {
+    if (next.kind != SourcePacket::Kind::Other) {
+        if (next.kind == SourcePacket::Kind::Video) {
+            for (FramePtr& frame : video_.decoder.decode(std::move(next.packet))) {
                 handleVideoFrame(std::move(frame));
             }
         } else {
-            for (FramePtr& frame : audio_.decoder.decode(std::move(packet))) {
+            for (FramePtr& frame : audio_.decoder.decode(std::move(next.packet))) {
                 handleAudioFrame(std::move(frame));
             }
         }
@@ -511,17 +472,10 @@ void AVTranscoder::Content::proc()
     lifecycle.post([this] { proc(); });
 }
 
-// Raises the position to the packet's time; a packet without a time moves
-// nothing and ends no clip.
-bool AVTranscoder::Content::reachedClipEnd(const AVPacket& packet)
+SourcePacket AVTranscoder::Content::readPacket()
 {
-    const AVStream* stream = input_.getStream(static_cast<size_t>(packet.stream_index));
-    std::optional<int64_t> ms = timeToMs(packet.pts, stream->time_base);
-    if (!ms) {
-        return false;
-    }
-    cur_pts_ = std::max(cur_pts_, *ms);
-    return config_.clip && *ms >= config_.endTime;
+    return readSourcePacket(input_, video_.present ? video_.inStream : -1, audio_.present ? audio_.inStream : -1,
+                            config_.clip, config_.endTime, cur_pts_);
 }
 
 // The seek lands on the key frame before the clip; the pictures before the
@@ -539,7 +493,7 @@ void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
         return;
     }
     if (clipStartMs_ > 0) {
-        const int64_t shift = av_rescale_q(clipStartMs_, kMilliseconds, video_.decoder.getTimeBase());
+        const int64_t shift = av_rescale_q(clipStartMs_, kMillisecondTimeBase, video_.decoder.getTimeBase());
         if (frame->pts < shift) {
             return;
         }
@@ -606,9 +560,7 @@ void AVTranscoder::Content::finishReencode()
         }
         flushEncoder(audio_.path.encoder, output_, audio_.outStream);
     }
-    // The trailer may flush packets the muxer then refuses.
-    output_.close();
-    if (video_.filterFailed || outputFailed()) {
+    if (video_.filterFailed) {
         endFailed(kErrFileOpen);
         return;
     }
@@ -630,75 +582,32 @@ void AVTranscoder::Content::startFast()
     }
     // Unlike the re-encode path, the source's name is not consulted: a
     // picture stream of an audio file is copied too.
-    std::map<int32_t, int32_t> streamMap;
+    std::vector<int32_t> copied;  // input stream of each output stream
     const int64_t video = input_.getBestVideoStream();
     if (video >= 0 && config_.hasVideo) {
         video_.present = true;
         video_.inStream = static_cast<int32_t>(video);
         video_.outStream = 0;
-        streamMap[0] = video_.inStream;
+        copied.push_back(video_.inStream);
     }
     const int64_t audio = input_.getBestAudioStream();
     if (audio >= 0 && config_.hasAudio) {
         audio_.present = true;
         audio_.inStream = static_cast<int32_t>(audio);
         audio_.outStream = video_.present ? 1 : 0;
-        streamMap[audio_.outStream] = audio_.inStream;
+        copied.push_back(audio_.inStream);
     }
-    if (streamMap.empty()) {
+    if (copied.empty()) {
         endFailed(kErrFileOpen);
         return;
     }
-    if (config_.clip && config_.startTime > 0) {
-        const int32_t stream = video_.present ? video_.inStream : audio_.inStream;
-        if (!seekClipStart(input_, stream, config_.startTime)) {
-            endFailed(kErrStartTime);
-            return;
-        }
-    }
-    initFormatConfigure(config_.destination, format_);
-    output_ = FileOutput(
-        config_.destination, streamMap.size(),
-        [this, &streamMap](AVStream* out) { return copyStreamSetup(out, streamMap); }, format_);
-    if (!output_.isOpened()) {
-        reportRefusal("the output could not be opened: " + config_.destination);
-        endFailed(kErrFileOpen);
+    const int32_t stream = video_.present ? video_.inStream : audio_.inStream;
+    if (!seekClipStart(input_, stream, config_.clip, config_.startTime)) {
+        endFailed(kErrStartTime);
         return;
     }
-    if (!lifecycle.beginRunning()) {
-        endStopped();
-        return;
-    }
-    lifecycle.post([this] { procFast(); });
-    cbState(kEngineRunning, kSubStateNone);
-}
-
-bool AVTranscoder::Content::copyStreamSetup(AVStream* out, const std::map<int32_t, int32_t>& streamMap)
-{
-    auto found = streamMap.find(out->index);
-    if (found == streamMap.end()) {
-        return false;
-    }
-    const AVStream* in = input_.getStream(static_cast<size_t>(found->second));
-    if (!in || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) {
-        return false;
-    }
-    out->codecpar->codec_tag = 0;
-    out->time_base = in->time_base;
-    if (video_.present && out->index == video_.outStream) {
-        // A turned picture keeps its turn: the display matrix goes along.
-        size_t size = 0;
-        const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &size);
-        if (matrix) {
-            uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, size);
-            if (copy) {
-                std::copy(matrix, matrix + size, copy);
-            } else {
-                std::fputs("av_dict_set err\n", stderr);
-            }
-        }
-    }
-    return true;
+    output_ = openCopyOutput(input_, copied, video_.present ? video_.outStream : -1, config_.destination, format_);
+    runSteps(&Content::procFast);
 }
 
 void AVTranscoder::Content::procFast()
@@ -706,32 +615,14 @@ void AVTranscoder::Content::procFast()
     if (!stepMayRun(&Content::procFast)) {
         return;
     }
-    PacketPtr packet = input_.read();
-    if (!packet) {
-        offsets_.clear();
-        output_.close();
-        if (outputFailed()) {
-            endFailed(kErrFileOpen);
-            return;
-        }
+    SourcePacket next = readPacket();
+    if (next.kind == SourcePacket::Kind::End) {
         endFinished();
         return;
     }
-    const bool video = video_.present && packet->stream_index == video_.inStream;
-    const bool audio = audio_.present && packet->stream_index == audio_.inStream;
-    if (video || audio) {
-        if (reachedClipEnd(*packet)) {
-            offsets_.clear();
-            output_.close();
-            if (outputFailed()) {
-                endFailed(kErrFileOpen);
-                return;
-            }
-            endFinished();
-            return;
-        }
-        packet->stream_index = video ? video_.outStream : audio_.outStream;
-        copyPacket(std::move(packet));
+    if (next.kind != SourcePacket::Kind::Other) {
+        next.packet->stream_index = next.kind == SourcePacket::Kind::Video ? video_.outStream : audio_.outStream;
+        copyPacket(std::move(next.packet));
         if (outputFailed()) {
             endFailed(kErrFileOpen);
             return;
@@ -741,27 +632,9 @@ void AVTranscoder::Content::procFast()
     lifecycle.post([this] { procFast(); });
 }
 
-// Each copied stream starts at decoding time 0; a packet without times is
-// written as it is, and a stream whose first packet has none takes its
-// offset from the first that has one.
 void AVTranscoder::Content::copyPacket(PacketPtr packet)
 {
-    const int32_t stream = packet->stream_index;
-    auto offset = offsets_.find(stream);
-    if (offset == offsets_.end()) {
-        const int64_t first = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-        if (first != AV_NOPTS_VALUE) {
-            offset = offsets_.emplace(stream, first).first;
-        }
-    }
-    if (offset != offsets_.end()) {
-        if (packet->pts != AV_NOPTS_VALUE) {
-            packet->pts -= offset->second;
-        }
-        if (packet->dts != AV_NOPTS_VALUE) {
-            packet->dts -= offset->second;
-        }
-    }
+    shiftToStreamStart(*packet, offsets_);
     output_.write(std::move(packet));
 }
 
@@ -788,35 +661,38 @@ void AVTranscoder::Content::closeMedia()
     offsets_.clear();
 }
 
-void AVTranscoder::Content::endFinished()
+// A finished job reports 100 % first; both end with notify and state 0.
+void AVTranscoder::Content::endReported(bool finished)
 {
     const char* endText = config_.mode == 1 ? "transcode fast end...\n" : "transcode end...\n";
-    closeMedia();
-    lifecycle.endJob([this, endText] {
+    lifecycle.endJob([this, endText, finished] {
         Callbacks cb = callbacks();
-        if (cb.progress) {
+        if (finished && cb.progress) {
             cb.progress(100.0f, cb.userData);
         }
         if (cb.notify) {
-            cb.notify(1, cb.userData);
+            cb.notify(finished ? 1 : 0, cb.userData);
         }
-        cbState(kEngineStopped, kSubStateFinished);
+        cbState(kEngineStopped, finished ? kSubStateFinished : kSubStateStopped);
         std::fputs(endText, stderr);
     });
 }
 
+void AVTranscoder::Content::endFinished()
+{
+    closeMedia();
+    // The trailer may flush packets the muxer then refuses.
+    if (outputFailed()) {
+        endFailed(kErrFileOpen);
+        return;
+    }
+    endReported(true);
+}
+
 void AVTranscoder::Content::endStopped()
 {
-    const char* endText = config_.mode == 1 ? "transcode fast end...\n" : "transcode end...\n";
     closeMedia();
-    lifecycle.endJob([this, endText] {
-        Callbacks cb = callbacks();
-        if (cb.notify) {
-            cb.notify(0, cb.userData);
-        }
-        cbState(kEngineStopped, kSubStateStopped);
-        std::fputs(endText, stderr);
-    });
+    endReported(false);
 }
 
 void AVTranscoder::Content::endFailed(int32_t errorNo)

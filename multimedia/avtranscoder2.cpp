@@ -2,6 +2,7 @@
 
 #include "multimedia/codectable.h"
 #include "multimedia/conversionparamscheck.h"
+#include "multimedia/editenginesteps.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/transcodesteps.h"
 
@@ -23,18 +24,9 @@ namespace multimedia {
 
 namespace {
 
-constexpr AVRational kMilliseconds{1, 1000};
-
 void reportTranscoderError(const std::string& message)
 {
     printError("[AVTranscoder2]" + message);
-}
-
-// The container's duration in ms; 0 when the container gives none.
-int64_t containerDurationMs(const FileInput& input)
-{
-    const AVFormatContext* context = input.getRawContext();
-    return context ? knownDuration(context->duration) / 1000 : 0;
 }
 
 // The input format of an audio frame, to tell when a source brings another.
@@ -127,8 +119,9 @@ struct AVTranscoder2::Content {
     // True when the step may go on; otherwise the job has ended as stopped,
     // or waits paused and `step` runs again on resume.
     bool stepMayRun(void (Content::*step)(), bool copying);
+    void runSteps(void (Content::*step)(), const char* stopText);
     void proc();
-    bool clipEnded(const AVPacket& packet);
+    SourcePacket readPacket();
     void decodeVideo(PacketPtr packet);
     void decodeAudio(PacketPtr packet);
     void encodeVideo(FramePtr frame);
@@ -138,7 +131,6 @@ struct AVTranscoder2::Content {
     void sourceEnded(bool stopped);
     void drainDecoders();
     void updateProgress();
-    void setCurPts(const AVPacket& packet);
 
     // --- stream copy (the Worker) ---
     void startFast();
@@ -333,11 +325,17 @@ void AVTranscoder2::Content::setup()
         return;
     }
     sourceCount_ = 1;
+    runSteps(&Content::proc, "transcode merge end...\n");
+}
+
+// The end of a set-up: the first step is queued unless a stop came first.
+void AVTranscoder2::Content::runSteps(void (Content::*step)(), const char* stopText)
+{
     if (!lifecycle.beginRunning()) {
-        endStopped("transcode merge end...\n");
+        endStopped(stopText);
         return;
     }
-    lifecycle.post([this] { proc(); });
+    lifecycle.post([this, step] { (this->*step)(); });
     cbState(kEngineRunning);
 }
 
@@ -358,11 +356,9 @@ int AVTranscoder2::Content::openFirstSource()
         reportTranscoderError("no stream to transcode in " + currentSource_);
         return -1;
     }
-    if (config_.clip && config_.startTime > 0) {
-        const int32_t stream = video_.used ? video_.inIndex : audio_.inIndex;
-        if (!seekClipStart(input_, stream, config_.startTime)) {
-            return -2;
-        }
+    const int32_t stream = video_.used ? video_.inIndex : audio_.inIndex;
+    if (!seekClipStart(input_, stream, config_.clip, config_.startTime)) {
+        return -2;
     }
     initFormatConfigure(config_.destination, format_);
     std::vector<AVCodecContext*> encoders;
@@ -399,24 +395,14 @@ int AVTranscoder2::Content::openVideo()
     video_ = StreamRecord{true, static_cast<int32_t>(best), 0, timeBase};
 
     const VideoEncoderConfig encoderConfig(kAVTranscoder2EncoderPolicy);
-    VideoEncoderSettings settings;
-    settings.destination = config_.destination;
-    settings.video = videoConfig_;
-    settings.timeBase = video_.timeBase;
-    encoderConfig.initVideoConfigure(settings);
+    const VideoEncoderSettings settings =
+        videoEncoderSettings(encoderConfig, config_.destination, videoConfig_, video_.timeBase);
     videoConfig_ = settings.video;
     video_.timeBase = settings.timeBase;
     rotation_ = getStreamRotation(stream);
 
     const bool mxf = getFileSuffix(config_.destination) == "mxf";
-    VideoInfo info = getCodecVideoInfo(videoDecoder_.getRawContext());
-    info.codecId = videoConfig_.codecId;
-    info.frameRate = videoConfig_.frameRateFraction;
-    info.width = videoConfig_.width;
-    info.height = videoConfig_.height;
-    if (mxf) {
-        info.pixelFormat = AV_PIX_FMT_YUV422P;
-    }
+    const VideoInfo info = encoderVideoInfo(videoDecoder_.getRawContext(), videoConfig_, mxf);
     // There is no hardware encoder on this platform; the request runs the
     // software one, so the output keeps its video.
     const bool hardware = !mxf && config_.mode == 2;
@@ -440,14 +426,7 @@ int AVTranscoder2::Content::openAudio()
     audio_ = StreamRecord{true, static_cast<int32_t>(best), video_.used ? 1 : 0,
                           AVRational{1, audioConfig_.sampleRate}};
 
-    AudioInfo wanted = getCodecAudioInfo(audioDecoder_.getRawContext());
-    wanted.codecId = audioConfig_.codecId;
-    wanted.sampleRate = audioConfig_.sampleRate;
-    AVChannelLayout layout{};
-    av_channel_layout_default(&layout, audioConfig_.channels);
-    wanted.channelLayout = channelLayoutMask(layout);
-    av_channel_layout_uninit(&layout);
-    if (!openAudioEncodePath(wanted, {}, audioPath_)) {
+    if (!openAudioEncodePath(wantedAudio(audioDecoder_.getRawContext(), audioConfig_), {}, audioPath_)) {
         return -1;
     }
     sourceConverter_ = AudioTranscoder(audioPath_.encoderInfo);
@@ -488,23 +467,14 @@ int AVTranscoder2::Content::loadNext()
 
 bool AVTranscoder2::Content::stepMayRun(void (Content::*step)(), bool copying)
 {
-    switch (lifecycle.nextStep()) {
-    case EngineLifecycle::Step::Stop:
+    auto endStoppedStep = [this, copying] {
         if (copying) {
             endStopped("transcode fast end...\n");
         } else {
             sourceEnded(true);
         }
-        return false;
-    case EngineLifecycle::Step::Pause:
-        // Nothing is read while paused, so nothing is lost.
-        lifecycle.pausedWait();
-        lifecycle.post([this, step] { (this->*step)(); });
-        return false;
-    case EngineLifecycle::Step::Run:
-        break;
-    }
-    return true;
+    };
+    return multimedia::stepMayRun(lifecycle, endStoppedStep, [this, step] { (this->*step)(); });
 }
 
 void AVTranscoder2::Content::proc()
@@ -512,23 +482,16 @@ void AVTranscoder2::Content::proc()
     if (!stepMayRun(&Content::proc, false)) {
         return;
     }
-    PacketPtr packet = input_.read();
-    if (!packet) {
+    SourcePacket next = readPacket();
+    if (next.kind == SourcePacket::Kind::End) {
         sourceEnded(false);
         return;
     }
-    const bool isVideo = video_.used && packet->stream_index == video_.inIndex;
-    const bool isAudio = audio_.used && packet->stream_index == audio_.inIndex;
-    if (isVideo || isAudio) {
-        setCurPts(*packet);
-        if (clipEnded(*packet)) {
-            sourceEnded(false);
-            return;
-        }
-        if (isVideo) {
-            decodeVideo(std::move(packet));
+    if (next.kind != SourcePacket::Kind::Other) {
+        if (next.kind == SourcePacket::Kind::Video) {
+            decodeVideo(std::move(next.packet));
         } else {
-            decodeAudio(std::move(packet));
+            decodeAudio(std::move(next.packet));
         }
         if (outputFailed()) {
             endFailed(kErrFileOpen);
@@ -539,23 +502,10 @@ void AVTranscoder2::Content::proc()
     lifecycle.post([this] { proc(); });
 }
 
-bool AVTranscoder2::Content::clipEnded(const AVPacket& packet)
+SourcePacket AVTranscoder2::Content::readPacket()
 {
-    if (!config_.clip) {
-        return false;
-    }
-    const AVStream* stream = input_.getStream(static_cast<size_t>(packet.stream_index));
-    std::optional<int64_t> ms = timeToMs(packet.pts, stream->time_base);
-    return ms && *ms >= config_.endTime;
-}
-
-void AVTranscoder2::Content::setCurPts(const AVPacket& packet)
-{
-    const AVStream* stream = input_.getStream(static_cast<size_t>(packet.stream_index));
-    std::optional<int64_t> ms = timeToMs(packet.pts, stream->time_base);
-    if (ms && *ms > curPts_) {
-        curPts_ = *ms;
-    }
+    return readSourcePacket(input_, video_.used ? video_.inIndex : -1, audio_.used ? audio_.inIndex : -1,
+                            config_.clip, config_.endTime, curPts_);
 }
 
 void AVTranscoder2::Content::decodeVideo(PacketPtr packet)
@@ -577,7 +527,7 @@ void AVTranscoder2::Content::encodeVideo(FramePtr frame)
     if (!lazyInitFilter()) {
         return;
     }
-    const int64_t offset = av_rescale_q(offset_, kMilliseconds, video_.timeBase);
+    const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, video_.timeBase);
     encodeVideoFrame(videoFilter_, std::move(frame), videoEncoder_, video_.timeBase, offset, output_,
                      video_.outIndex);
 }
@@ -595,7 +545,7 @@ void AVTranscoder2::Content::encodeAudio(FramePtr frame)
     if (!converted || converted->nb_samples == 0) {
         return;
     }
-    const int64_t offset = av_rescale_q(offset_, kMilliseconds, audio_.timeBase);
+    const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, audio_.timeBase);
     encodeAudioFrame(audioPath_, std::move(converted), offset, output_, audio_.outIndex);
 }
 
@@ -612,7 +562,7 @@ void AVTranscoder2::Content::encodeAudioTail()
     if (!tail || tail->nb_samples <= 0) {
         return;
     }
-    const int64_t offset = av_rescale_q(offset_, kMilliseconds, audio_.timeBase);
+    const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, audio_.timeBase);
     for (FramePtr& piece : splitFrame(*tail, audioPath_.encoderInfo.frameSize)) {
         writePackets(output_, audioPath_.encoder.encode2(std::move(piece), offset), audio_.outIndex);
     }
@@ -746,46 +696,17 @@ void AVTranscoder2::Content::startFast()
         endFailed(kErrFileOpen);
         return;
     }
-    if (config_.clip && config_.startTime > 0 &&
-        !seekClipStart(input_, video_.used ? video_.inIndex : audio_.inIndex, config_.startTime)) {
+    if (!seekClipStart(input_, video_.used ? video_.inIndex : audio_.inIndex, config_.clip, config_.startTime)) {
         endFailed(kErrStartTime);
         return;
     }
-    initFormatConfigure(config_.destination, format_);
-    output_ = FileOutput(
-        config_.destination, copied.size(),
-        [this, &copied](AVStream* out) {
-            const AVStream* in = input_.getStream(static_cast<size_t>(copied[static_cast<size_t>(out->index)]));
-            if (avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) {
-                return false;
-            }
-            out->codecpar->codec_tag = 0;
-            out->time_base = in->time_base;
-            // The picture keeps its turn: the display matrix goes with it.
-            size_t size = 0;
-            const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &size);
-            if (matrix && out->index == video_.outIndex && video_.used) {
-                uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, size);
-                if (!copy) {
-                    std::fputs("av_dict_set err\n", stderr);
-                } else {
-                    std::copy(matrix, matrix + size, copy);
-                }
-            }
-            return true;
-        },
-        format_);
+    output_ = openCopyOutput(input_, copied, video_.used ? video_.outIndex : -1, config_.destination, format_);
     if (!output_.isOpened()) {
         reportTranscoderError("the output could not be opened: " + config_.destination);
         endFailed(kErrFileOpen);
         return;
     }
-    if (!lifecycle.beginRunning()) {
-        endStopped("transcode fast end...\n");
-        return;
-    }
-    lifecycle.post([this] { procFast(); });
-    cbState(kEngineRunning);
+    runSteps(&Content::procFast, "transcode fast end...\n");
 }
 
 void AVTranscoder2::Content::procFast()
@@ -793,20 +714,13 @@ void AVTranscoder2::Content::procFast()
     if (!stepMayRun(&Content::procFast, true)) {
         return;
     }
-    PacketPtr packet = input_.read();
-    if (!packet) {
+    SourcePacket next = readPacket();
+    if (next.kind == SourcePacket::Kind::End) {
         endFinished("transcode fast end...\n");
         return;
     }
-    const bool isVideo = video_.used && packet->stream_index == video_.inIndex;
-    const bool isAudio = audio_.used && packet->stream_index == audio_.inIndex;
-    if (isVideo || isAudio) {
-        setCurPts(*packet);
-        if (clipEnded(*packet)) {
-            endFinished("transcode fast end...\n");
-            return;
-        }
-        copyPacket(std::move(packet));
+    if (next.kind != SourcePacket::Kind::Other) {
+        copyPacket(std::move(next.packet));
         if (outputFailed()) {
             endFailed(kErrFileOpen);
             return;
@@ -816,23 +730,10 @@ void AVTranscoder2::Content::procFast()
     lifecycle.post([this] { procFast(); });
 }
 
-// Each copied stream starts at decoding time 0.
 void AVTranscoder2::Content::copyPacket(PacketPtr packet)
 {
     const int32_t in = packet->stream_index;
-    const int64_t first = packet->dts != AV_NOPTS_VALUE ? packet->dts : packet->pts;
-    auto known = firstDts_.find(in);
-    if (known == firstDts_.end() && first != AV_NOPTS_VALUE) {
-        known = firstDts_.emplace(in, first).first;
-    }
-    if (known != firstDts_.end()) {
-        if (packet->pts != AV_NOPTS_VALUE) {
-            packet->pts -= known->second;
-        }
-        if (packet->dts != AV_NOPTS_VALUE) {
-            packet->dts -= known->second;
-        }
-    }
+    shiftToStreamStart(*packet, firstDts_);
     packet->stream_index = in == video_.inIndex && video_.used ? video_.outIndex : audio_.outIndex;
     output_.write(std::move(packet));
 }

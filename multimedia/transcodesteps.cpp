@@ -1,5 +1,7 @@
 #include "multimedia/transcodesteps.h"
 
+#include "multimedia/editenginesteps.h"
+
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/imgutils.h>
@@ -17,8 +19,6 @@ namespace multimedia {
 
 namespace {
 
-constexpr AVRational kMilliseconds{1, 1000};
-
 void reportError(const std::string& message)
 {
     printError("[transcode]" + message);
@@ -32,6 +32,49 @@ Decoder::Configure decoderThreadCount()
         context->thread_count = getThreadCount();
         return true;
     };
+}
+
+bool stepMayRun(EngineLifecycle& lifecycle, const std::function<void()>& endStopped, std::function<void()> again)
+{
+    switch (lifecycle.nextStep()) {
+    case EngineLifecycle::Step::Stop:
+        endStopped();
+        return false;
+    case EngineLifecycle::Step::Pause:
+        lifecycle.pausedWait();
+        lifecycle.post(std::move(again));
+        return false;
+    case EngineLifecycle::Step::Run:
+        break;
+    }
+    return true;
+}
+
+VideoEncoderSettings videoEncoderSettings(const VideoEncoderConfig& config, const std::string& destination,
+                                          const VideoMediaInfo& video, AVRational timeBase, int32_t bitrateMode,
+                                          int32_t compressProfile)
+{
+    VideoEncoderSettings settings;
+    settings.destination = destination;
+    settings.video = video;
+    settings.timeBase = timeBase;
+    settings.bitrateMode = bitrateMode;
+    settings.compressProfile = compressProfile;
+    config.initVideoConfigure(settings);
+    return settings;
+}
+
+VideoInfo encoderVideoInfo(const AVCodecContext* decoder, const VideoMediaInfo& video, bool mxf)
+{
+    VideoInfo info = getCodecVideoInfo(decoder);
+    info.codecId = video.codecId;
+    info.width = video.width;
+    info.height = video.height;
+    info.frameRate = video.frameRateFraction;
+    if (mxf) {
+        info.pixelFormat = AV_PIX_FMT_YUV422P;
+    }
+    return info;
 }
 
 Encoder openVideoEncoder(const VideoEncoderConfig& config, const VideoEncoderSettings& settings, VideoInfo info,
@@ -49,6 +92,24 @@ Encoder openVideoEncoder(const VideoEncoderConfig& config, const VideoEncoderSet
         reportError("the video encoder could not be opened.");
     }
     return encoder;
+}
+
+uint64_t defaultLayoutMask(int channels)
+{
+    AVChannelLayout layout{};
+    av_channel_layout_default(&layout, channels);
+    const uint64_t mask = channelLayoutMask(layout);
+    av_channel_layout_uninit(&layout);
+    return mask;
+}
+
+AudioInfo wantedAudio(const AVCodecContext* decoder, const AudioMediaInfo& audio)
+{
+    AudioInfo wanted = getCodecAudioInfo(decoder);
+    wanted.codecId = audio.codecId;
+    wanted.channelLayout = defaultLayoutMask(audio.channels);
+    wanted.sampleRate = audio.sampleRate;
+    return wanted;
 }
 
 bool openAudioEncodePath(const AudioInfo& wanted, Encoder::Options options, AudioEncodePath& path)
@@ -75,13 +136,16 @@ bool openAudioEncodePath(const AudioInfo& wanted, Encoder::Options options, Audi
     return true;
 }
 
-bool seekClipStart(FileInput& input, int64_t stream, int64_t startMs)
+bool seekClipStart(FileInput& input, int64_t stream, bool clip, int64_t startMs)
 {
+    if (!clip || startMs <= 0) {
+        return true;
+    }
     const AVStream* chosen = input.getStream(static_cast<size_t>(stream));
     if (!chosen) {
         return false;
     }
-    const int64_t timestamp = av_rescale_q(startMs, kMilliseconds, chosen->time_base);
+    const int64_t timestamp = av_rescale_q(startMs, kMillisecondTimeBase, chosen->time_base);
     return input.seek(static_cast<size_t>(stream), timestamp, AVSEEK_FLAG_BACKWARD);
 }
 
@@ -90,7 +154,39 @@ std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase)
     if (time == AV_NOPTS_VALUE || timeBase.num == 0 || timeBase.den == 0) {
         return std::nullopt;
     }
-    return av_rescale_q(time, timeBase, kMilliseconds);
+    return av_rescale_q(time, timeBase, kMillisecondTimeBase);
+}
+
+bool reachedClipEnd(const FileInput& input, const AVPacket& packet, bool clip, int64_t endMs, int64_t& positionMs)
+{
+    const AVStream* stream = input.getStream(static_cast<size_t>(packet.stream_index));
+    std::optional<int64_t> ms = stream ? timeToMs(packet.pts, stream->time_base) : std::nullopt;
+    if (!ms) {
+        return false;
+    }
+    positionMs = std::max(positionMs, *ms);
+    return clip && *ms >= endMs;
+}
+
+SourcePacket readSourcePacket(FileInput& input, int32_t videoIn, int32_t audioIn, bool clip, int64_t endMs,
+                              int64_t& positionMs)
+{
+    SourcePacket next;
+    next.packet = input.read();
+    if (!next.packet) {
+        return next;
+    }
+    const int32_t stream = next.packet->stream_index;
+    if (stream != videoIn && stream != audioIn) {
+        next.kind = SourcePacket::Kind::Other;
+        return next;
+    }
+    if (reachedClipEnd(input, *next.packet, clip, endMs, positionMs)) {
+        next.packet.reset();
+        return next;
+    }
+    next.kind = stream == videoIn ? SourcePacket::Kind::Video : SourcePacket::Kind::Audio;
+    return next;
 }
 
 void writePackets(FileOutput& output, PacketList packets, int32_t stream)
@@ -181,11 +277,7 @@ void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& en
 void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64_t> offset, FileOutput& output,
                       int32_t stream)
 {
-    if (frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC && frame->ch_layout.nb_channels > 0) {
-        const int channels = frame->ch_layout.nb_channels;
-        av_channel_layout_uninit(&frame->ch_layout);
-        av_channel_layout_default(&frame->ch_layout, channels);
-    }
+    giveDefaultChannelLayout(*frame);
     const AVCodecID codec = path.encoderInfo.codecId;
     const bool fixedFrameSize = codec == AV_CODEC_ID_AC3 || codec == AV_CODEC_ID_WMAV2;
     for (FramePtr& converted : path.converter.transcode(std::move(frame))) {
@@ -202,6 +294,72 @@ void flushEncoder(Encoder& encoder, FileOutput& output, int32_t stream)
 {
     if (encoder.isOpened()) {
         writePackets(output, encoder.reset(), stream);
+    }
+}
+
+bool copyStreamParameters(const AVStream* in, AVStream* out)
+{
+    if (!in || avcodec_parameters_copy(out->codecpar, in->codecpar) < 0) {
+        return false;
+    }
+    out->codecpar->codec_tag = 0;
+    out->time_base = in->time_base;
+    return true;
+}
+
+void copyDisplayMatrix(const AVStream* in, AVStream* out)
+{
+    size_t size = 0;
+    const uint8_t* matrix = av_stream_get_side_data(in, AV_PKT_DATA_DISPLAYMATRIX, &size);
+    if (!matrix) {
+        return;
+    }
+    uint8_t* copy = av_stream_new_side_data(out, AV_PKT_DATA_DISPLAYMATRIX, size);
+    if (copy) {
+        std::copy(matrix, matrix + size, copy);
+    } else {
+        std::fputs("av_dict_set err\n", stderr);
+    }
+}
+
+FileOutput openCopyOutput(const FileInput& input, const std::vector<int32_t>& copied, int32_t videoOut,
+                          const std::string& destination, std::string& format)
+{
+    initFormatConfigure(destination, format);
+    return FileOutput(
+        destination, copied.size(),
+        [&input, &copied, videoOut](AVStream* out) {
+            const auto index = static_cast<size_t>(out->index);
+            if (index >= copied.size()) {
+                return false;
+            }
+            const AVStream* in = input.getStream(static_cast<size_t>(copied[index]));
+            if (!copyStreamParameters(in, out)) {
+                return false;
+            }
+            if (out->index == videoOut) {
+                copyDisplayMatrix(in, out);
+            }
+            return true;
+        },
+        format);
+}
+
+void shiftToStreamStart(AVPacket& packet, std::map<int32_t, int64_t>& firstTimes)
+{
+    auto first = firstTimes.find(packet.stream_index);
+    if (first == firstTimes.end()) {
+        const int64_t time = packet.dts != AV_NOPTS_VALUE ? packet.dts : packet.pts;
+        if (time == AV_NOPTS_VALUE) {
+            return;
+        }
+        first = firstTimes.emplace(packet.stream_index, time).first;
+    }
+    if (packet.pts != AV_NOPTS_VALUE) {
+        packet.pts -= first->second;
+    }
+    if (packet.dts != AV_NOPTS_VALUE) {
+        packet.dts -= first->second;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "multimedia/audiotranscoder.h"
 #include "multimedia/decoder.h"
 #include "multimedia/encoder.h"
+#include "multimedia/enginelifecycle.h"
 #include "multimedia/fileinput.h"
 #include "multimedia/fileoutput.h"
 #include "multimedia/outputfilterchain.h"
@@ -11,24 +12,53 @@
 #include "multimedia/videofilter.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace multimedia {
 
 // The media steps of the single-file transcoders (the compression engine and
-// its multi-source twin): encoders built from a job's settings, the clip
-// seek, one decoded frame through conversion, encoder and output, and the
-// flush at the end. Each works on objects its caller owns; one thread at a
-// time.
+// its multi-source twin) and the file merger: encoders built from a job's
+// settings, the clip seek and end, one decoded frame through conversion,
+// encoder and output, the flush at the end, and the stream copy. Each works
+// on objects its caller owns; one thread at a time.
+
+// The time base of the job settings' times.
+constexpr AVRational kMillisecondTimeBase{1, 1000};
 
 // Sets a decoder's thread count to `getThreadCount()`; always accepts.
 Decoder::Configure decoderThreadCount();
+
+// Whether a step of a job may go on: false after a stop (`endStopped` has
+// ended the job) or a pause (after one pause `again` is queued, so nothing
+// is taken while paused).
+bool stepMayRun(EngineLifecycle& lifecycle, const std::function<void()>& endStopped, std::function<void()> again);
+
+// The request of a job's video encoder: `video` at `timeBase` for
+// `destination`, as `config` adjusts it for the destination.
+VideoEncoderSettings videoEncoderSettings(const VideoEncoderConfig& config, const std::string& destination,
+                                          const VideoMediaInfo& video, AVRational timeBase,
+                                          int32_t bitrateMode = 0, int32_t compressProfile = 0);
+
+// The pictures a job's video encoder takes: the decoder's, at the job's
+// codec, size and frame rate; 4:2:2 for an MXF destination.
+VideoInfo encoderVideoInfo(const AVCodecContext* decoder, const VideoMediaInfo& video, bool mxf);
 
 // The video encoder of a job: `info` describes the pictures it takes; its
 // configure callback sets `settings.timeBase` and applies `config`. Not
 // opened (with one diagnostic line) when FFmpeg refuses it.
 Encoder openVideoEncoder(const VideoEncoderConfig& config, const VideoEncoderSettings& settings, VideoInfo info,
                          Encoder::Options options, bool hardware);
+
+// The channel mask of the default layout of `channels`.
+uint64_t defaultLayoutMask(int channels);
+
+// What a job's audio encoder is asked for: the decoder's audio with the
+// job's codec, rate and the default layout of its channel count.
+AudioInfo wantedAudio(const AVCodecContext* decoder, const AudioMediaInfo& audio);
 
 // The audio encoder of a job with the converter that feeds it.
 struct AudioEncodePath {
@@ -43,11 +73,35 @@ struct AudioEncodePath {
 // line, when the encoder does not open.
 bool openAudioEncodePath(const AudioInfo& wanted, Encoder::Options options, AudioEncodePath& path);
 
-// Seeks `input` on `stream` to the key frame at or before `startMs`.
-bool seekClipStart(FileInput& input, int64_t stream, int64_t startMs);
+// Seeks `input` on `stream` to the key frame at or before `startMs` of a
+// clip; true without a seek when there is no clip or it starts at 0.
+bool seekClipStart(FileInput& input, int64_t stream, bool clip, int64_t startMs);
+
+// Raises `positionMs` to the time of a packet of `input`; true when a clip
+// is on and the packet lies at or past its end. A packet without a time
+// moves nothing and ends no clip.
+bool reachedClipEnd(const FileInput& input, const AVPacket& packet, bool clip, int64_t endMs, int64_t& positionMs);
 
 // Milliseconds of a packet or frame time; empty for a missing time.
 std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase);
+
+// The next packet of a job's source and what it is.
+struct SourcePacket {
+    enum class Kind {
+        End,    // the source ended (or could not be read), or the clip did
+        Video,  // of the taken video stream
+        Audio,  // of the taken audio stream
+        Other,  // of a stream the job does not take
+    };
+    Kind kind = Kind::End;
+    PacketPtr packet;
+};
+
+// Reads the next packet of `input`; the taken streams are `videoIn` and
+// `audioIn` (-1: none), and their packets move `positionMs` and end a clip
+// as `reachedClipEnd` says.
+SourcePacket readSourcePacket(FileInput& input, int32_t videoIn, int32_t audioIn, bool clip, int64_t endMs,
+                              int64_t& positionMs);
 
 void writePackets(FileOutput& output, PacketList packets, int32_t stream);
 
@@ -91,6 +145,26 @@ void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64
 
 // Drains the encoder into the output; it takes no frames afterwards.
 void flushEncoder(Encoder& encoder, FileOutput& output, int32_t stream);
+
+// A stream copy: a source stream's codec parameters and time base into an
+// output stream. False when there is no source stream or FFmpeg refuses the
+// parameters.
+bool copyStreamParameters(const AVStream* in, AVStream* out);
+
+// A turned picture keeps its turn: the source's display matrix goes along.
+void copyDisplayMatrix(const AVStream* in, AVStream* out);
+
+// The output of a stream copy of one source: output stream i takes input
+// stream `copied[i]`, and the one numbered `videoOut` (-1: none) keeps the
+// display matrix. The container follows the destination (`format`).
+FileOutput openCopyOutput(const FileInput& input, const std::vector<int32_t>& copied, int32_t videoOut,
+                          const std::string& destination, std::string& format);
+
+// Each copied stream starts at decoding time 0: a packet moves back by the
+// first time its stream (by `packet.stream_index`) brought, recorded in
+// `firstTimes`. A packet without times stays as it is, and a stream whose
+// first packet has none takes the first time that comes.
+void shiftToStreamStart(AVPacket& packet, std::map<int32_t, int64_t>& firstTimes);
 
 // Gives an audio frame `frameSize` samples where its buffer holds them; the
 // added samples are silence.
