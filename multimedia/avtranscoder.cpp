@@ -100,8 +100,10 @@ struct AVTranscoder::Content {
     bool seekClip();
     bool stepMayRun(void (Content::*step)());
     void runSteps(void (Content::*step)());
+    // One packet of the source, copied (mode 1) or decoded.
     void proc();
     SourcePacket readPacket();
+    void decodePacket(SourcePacket next);
     void handleVideoFrame(FramePtr frame);
     bool lazyInitFilter(const AVFrame& frame);
     void handleAudioFrame(FramePtr frame);
@@ -109,8 +111,7 @@ struct AVTranscoder::Content {
 
     // --- stream copy (the Worker) ---
     void startFast();
-    void procFast();
-    void copyPacket(PacketPtr packet);
+    void copyPacket(SourcePacket next);
 
     // --- the end of a job (the Worker) ---
     bool outputFailed() const;
@@ -148,7 +149,13 @@ int AVTranscoder::Content::start(Config config, VideoMediaInfo video, AudioMedia
         return 0;
     }
     video_.present = false;
+    video_.rotation = 0;
+    video_.filterFailed = false;
     audio_.present = false;
+    cur_pts_ = 0;
+    clipStartMs_ = 0;
+    format_.clear();
+    offsets_.clear();
     config_ = std::move(config);
     video_config_ = video;
     audio_config_ = audio;
@@ -308,10 +315,6 @@ void AVTranscoder::Content::reportProgress()
 
 void AVTranscoder::Content::startJob()
 {
-    cur_pts_ = 0;
-    format_.clear();
-    video_.rotation = 0;
-    video_.filterFailed = false;
     std::fprintf(stderr, "transcode ... 32bit:%d\n", isSys32Bit() ? 1 : 0);
     input_ = FileInput(config_.source, {});
     if (!input_.isOpened()) {
@@ -447,21 +450,22 @@ void AVTranscoder::Content::proc()
     if (!stepMayRun(&Content::proc)) {
         return;
     }
+    const bool copying = config_.mode == 1;
     // A read error ends the input as its end does.
     SourcePacket next = readPacket();
     if (next.kind == SourcePacket::Kind::End) {
-        finishReencode();
+        if (copying) {
+            endFinished();
+        } else {
+            finishReencode();
+        }
         return;
     }
     if (next.kind != SourcePacket::Kind::Other) {
-        if (next.kind == SourcePacket::Kind::Video) {
-            for (FramePtr& frame : video_.decoder.decode(std::move(next.packet))) {
-                handleVideoFrame(std::move(frame));
-            }
+        if (copying) {
+            copyPacket(std::move(next));
         } else {
-            for (FramePtr& frame : audio_.decoder.decode(std::move(next.packet))) {
-                handleAudioFrame(std::move(frame));
-            }
+            decodePacket(std::move(next));
         }
         if (video_.filterFailed || outputFailed()) {
             endFailed(kErrFileOpen);
@@ -470,6 +474,19 @@ void AVTranscoder::Content::proc()
         reportProgress();
     }
     lifecycle.post([this] { proc(); });
+}
+
+void AVTranscoder::Content::decodePacket(SourcePacket next)
+{
+    if (next.kind == SourcePacket::Kind::Video) {
+        for (FramePtr& frame : video_.decoder.decode(std::move(next.packet))) {
+            handleVideoFrame(std::move(frame));
+        }
+    } else {
+        for (FramePtr& frame : audio_.decoder.decode(std::move(next.packet))) {
+            handleAudioFrame(std::move(frame));
+        }
+    }
 }
 
 SourcePacket AVTranscoder::Content::readPacket()
@@ -571,10 +588,6 @@ void AVTranscoder::Content::finishReencode()
 
 void AVTranscoder::Content::startFast()
 {
-    cur_pts_ = 0;
-    clipStartMs_ = 0;
-    format_.clear();
-    offsets_.clear();
     input_ = FileInput(config_.source, {});
     if (!input_.isOpened()) {
         endFailed(kErrFileOpen);
@@ -607,33 +620,13 @@ void AVTranscoder::Content::startFast()
         return;
     }
     output_ = openCopyOutput(input_, copied, video_.present ? video_.outStream : -1, config_.destination, format_);
-    runSteps(&Content::procFast);
+    runSteps(&Content::proc);
 }
 
-void AVTranscoder::Content::procFast()
+void AVTranscoder::Content::copyPacket(SourcePacket next)
 {
-    if (!stepMayRun(&Content::procFast)) {
-        return;
-    }
-    SourcePacket next = readPacket();
-    if (next.kind == SourcePacket::Kind::End) {
-        endFinished();
-        return;
-    }
-    if (next.kind != SourcePacket::Kind::Other) {
-        next.packet->stream_index = next.kind == SourcePacket::Kind::Video ? video_.outStream : audio_.outStream;
-        copyPacket(std::move(next.packet));
-        if (outputFailed()) {
-            endFailed(kErrFileOpen);
-            return;
-        }
-        reportProgress();
-    }
-    lifecycle.post([this] { procFast(); });
-}
-
-void AVTranscoder::Content::copyPacket(PacketPtr packet)
-{
+    PacketPtr packet = std::move(next.packet);
+    packet->stream_index = next.kind == SourcePacket::Kind::Video ? video_.outStream : audio_.outStream;
     shiftToStreamStart(*packet, offsets_);
     output_.write(std::move(packet));
 }
