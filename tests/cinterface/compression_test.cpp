@@ -2,7 +2,7 @@
 // them: three records in, CommonMessageCallback messages out.
 #include "multimedia/cmediainterface.h"
 
-#include "support/reportrecorder.h"
+#include "support/commonmessages.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -16,36 +16,23 @@
 
 namespace {
 
-struct Message {
-    int msgType = 0;
-    int value1 = 0;
-    int value2 = 0;
-    float progress = 0;
-    std::string msg;
-    int handle = 0;
-
-    bool isFinal() const { return msgType == 1 || (msgType == 0 && value1 == 0 && value2 >= 100); }
+struct Message : lumettest::CommonMessage {
+    bool isFinal() const { return type == 1 || (type == 0 && value1 == 0 && value2 >= 100); }
 };
 
 // The messages of one job; its user data is 300 plus the recorder's slot.
-class Messages : public lumettest::ReportRecorder<Message> {
-public:
-    static constexpr int kUserDataBase = 300;
+using Messages = lumettest::CommonMessages<Message, 300>;
 
-    Messages() : ReportRecorder(kUserDataBase) {}
-
-    static void callback(int msgType, int value1, int value2, float progress, const char* msg, int handle)
-    {
-        record(handle, kUserDataBase, [&](Message& m) {
-            m.msgType = msgType;
-            m.value1 = value1;
-            m.value2 = value2;
-            m.progress = progress;
-            m.msg = msg ? msg : "";
-            m.handle = handle;
-        });
+// A new job id whose messages go to `messages`; -1 when the callback was refused.
+int createReportingTo(const Messages& messages)
+{
+    const int id = Transcoder_create();
+    if (Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()) != 0) {
+        Transcoder_destroy(id);
+        return -1;
     }
-};
+    return id;
+}
 
 // The records of one job; the strings live as long as the job object.
 struct Job {
@@ -109,9 +96,9 @@ TEST(CompressionTest, IdsAreNeverReusedAndUnknownIdsAreRefused)
 
 TEST(CompressionTest, AJobReportsStateProgressAndItsEndWithTheCallersHandle)
 {
-    const int id = Transcoder_create();
     Messages messages;
-    ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
+    const int id = createReportingTo(messages);
+    ASSERT_GE(id, 0);
     Job job(lumettest::fixture("h264_aac_640x360_10s.mp4"), lumettest::makeTempDir("run") + "/out.mp4");
     job.config.b_watermark_ = 1;
     std::string picture = lumettest::fixture("watermark_red_32x16.png");
@@ -124,20 +111,20 @@ TEST(CompressionTest, AJobReportsStateProgressAndItsEndWithTheCallersHandle)
     ASSERT_GE(all.size(), 3u);
     for (const Message& m : all) {
         EXPECT_EQ(m.handle, messages.userData());
-        EXPECT_EQ(m.msg, "ok");
+        EXPECT_EQ(m.text, "ok");
     }
-    EXPECT_EQ(all.front().msgType, 0);
+    EXPECT_EQ(all.front().type, 0);
     EXPECT_EQ(all.front().value1, 1);
     EXPECT_EQ(all.front().value2, 0);
     const Message& last = all.back();
-    EXPECT_EQ(last.msgType, 0);
+    EXPECT_EQ(last.type, 0);
     EXPECT_EQ(last.value1, 0);
     EXPECT_EQ(last.value2, 100);
     const Message& hundred = all[all.size() - 2];
-    EXPECT_EQ(hundred.msgType, 2);
+    EXPECT_EQ(hundred.type, 2);
     EXPECT_FLOAT_EQ(hundred.progress, 100.0f);
     for (size_t i = 1; i + 2 < all.size(); ++i) {
-        EXPECT_EQ(all[i].msgType, 2);
+        EXPECT_EQ(all[i].type, 2);
         EXPECT_EQ(all[i].value1, 0);
         EXPECT_EQ(all[i].value2, 0);
         EXPECT_LT(all[i].progress, 100.0f);
@@ -150,9 +137,9 @@ TEST(CompressionTest, AJobReportsStateProgressAndItsEndWithTheCallersHandle)
 
 TEST(CompressionTest, AnUnreadableSourceGivesOneErrorMessage)
 {
-    const int id = Transcoder_create();
     Messages messages;
-    ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
+    const int id = createReportingTo(messages);
+    ASSERT_GE(id, 0);
     std::string dir = lumettest::makeTempDir("bad");
     lumettest::writeFile(dir + "/text.mp4", "not media");
     Job job(dir + "/text.mp4", dir + "/out.mp4");
@@ -163,32 +150,30 @@ TEST(CompressionTest, AnUnreadableSourceGivesOneErrorMessage)
 
     std::vector<Message> all = messages.all();
     ASSERT_EQ(all.size(), 1u);
-    EXPECT_EQ(all[0].msgType, 1);
+    EXPECT_EQ(all[0].type, 1);
     EXPECT_EQ(all[0].value1, 0);
     EXPECT_EQ(all[0].value2, 0);
-    EXPECT_EQ(all[0].msg, "errFileOpen_");
+    EXPECT_EQ(all[0].text, "errFileOpen_");
     EXPECT_EQ(all[0].handle, messages.userData());
 }
 
 TEST(CompressionTest, PauseWithAnyNonZeroValueAndResumeWithZero)
 {
-    const int id = Transcoder_create();
     Messages messages;
-    ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
+    const int id = createReportingTo(messages);
+    ASSERT_GE(id, 0);
     Job job(lumettest::fixture("h264_aac_640x360_10s.mp4"), lumettest::makeTempDir("pause") + "/out.mp4");
     ASSERT_EQ(job.start(id), 0);
-    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.msgType == 2; }));
+    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.type == 2; }));
     EXPECT_EQ(Transcoder_pause(id, 5), 0);
-    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.msgType == 0 && m.value1 == 2; }));
+    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.type == 0 && m.value1 == 2; }));
     EXPECT_EQ(Transcoder_pause(id, 0), 0);
     ASSERT_TRUE(messages.waitForFinal());
     Transcoder_destroy(id);
 
     std::vector<std::pair<int, int>> states;
-    for (const Message& m : messages.all()) {
-        if (m.msgType == 0) {
-            states.emplace_back(m.value1, m.value2);
-        }
+    for (const Message& m : messages.where([](const Message& m) { return m.type == 0; })) {
+        states.emplace_back(m.value1, m.value2);
     }
     EXPECT_EQ(states, (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {1, 0}, {0, 100}}));
 }
@@ -201,12 +186,12 @@ TEST(CompressionTest, StopAndDestroyEndTheJobAsStopped)
     };
     for (const Case& c : {Case{"stop", false}, Case{"destroy", true}}) {
         SCOPED_TRACE(c.what);
-        const int id = Transcoder_create();
         Messages messages;
-        ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
+        const int id = createReportingTo(messages);
+        ASSERT_GE(id, 0);
         Job job(lumettest::fixture("h264_aac_640x360_10s.mp4"), lumettest::makeTempDir("stop") + "/out.mp4");
         ASSERT_EQ(job.start(id), 0);
-        ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.msgType == 2; }));
+        ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.type == 2; }));
         if (!c.destroyOnly) {
             EXPECT_EQ(Transcoder_stop(id), 0);
             ASSERT_TRUE(messages.waitForFinal());
@@ -214,7 +199,7 @@ TEST(CompressionTest, StopAndDestroyEndTheJobAsStopped)
         EXPECT_EQ(Transcoder_destroy(id), 0);
         ASSERT_FALSE(messages.all().empty());
         const Message last = messages.all().back();
-        EXPECT_EQ(last.msgType, 0);
+        EXPECT_EQ(last.type, 0);
         EXPECT_EQ(last.value1, 0);
         EXPECT_EQ(last.value2, 101);
         EXPECT_EQ(Transcoder_stop(id), -1);
@@ -227,14 +212,14 @@ TEST(CompressionTest, DestroyFromInsideAReportReturnsAtOnce)
     Messages messages;
     std::atomic<bool> destroyed{false};
     messages.onReport([&](const Message& m) {
-        if (m.msgType == 2 && !destroyed.exchange(true)) {
+        if (m.type == 2 && !destroyed.exchange(true)) {
             Transcoder_destroy(id);
         }
     });
     ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
     Job job(lumettest::fixture("h264_aac_640x360_10s.mp4"), lumettest::makeTempDir("inside") + "/out.mp4");
     ASSERT_EQ(job.start(id), 0);
-    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.msgType == 2; }));
+    ASSERT_TRUE(messages.waitFor([](const Message& m) { return m.type == 2; }));
     bool gone = false;
     for (int i = 0; i < 200 && !gone; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -246,9 +231,9 @@ TEST(CompressionTest, DestroyFromInsideAReportReturnsAtOnce)
 
 TEST(CompressionTest, TheEnginesCheckCodesPassThrough)
 {
-    const int id = Transcoder_create();
     Messages messages;
-    ASSERT_EQ(Transcoder_setCommonMessageCallback(id, &Messages::callback, messages.userData()), 0);
+    const int id = createReportingTo(messages);
+    ASSERT_GE(id, 0);
     std::string dir = lumettest::makeTempDir("codes");
     Job job(lumettest::fixture("h264_aac_2s.mp4"), dir + "/out.mp4");
     job.config.mode_ = 7;

@@ -108,14 +108,4 @@ private:
     int id_;
 };
 
-// The length of a media file in seconds; -1 when it cannot be read.
-inline double durationOf(const std::string& path)
-{
-    nlohmann::json probe = ffprobe(path);
-    if (!probe.is_object()) {
-        return -1;
-    }
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
 }  // namespace lumettest

@@ -3,6 +3,7 @@
 // through a CommonMessageCallback whose handle is the job id.
 #include "multimedia/cmediainterface.h"
 
+#include "support/commonmessages.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -18,14 +19,7 @@
 
 namespace {
 
-struct Message {
-    int type = 0;
-    int value1 = 0;
-    int value2 = 0;
-    float progress = 0;
-    std::string text;
-    int handle = 0;
-
+struct Message : lumettest::CommonMessage {
     bool isFinal() const { return type == 0 && value1 == 0; }
 };
 
@@ -43,7 +37,9 @@ public:
         Messages& self = instance();
         {
             std::lock_guard<std::mutex> lock(self.mutex_);
-            self.byHandle_[handle].push_back(Message{type, value1, value2, progress, text ? text : "", handle});
+            Message message;
+            message.fill(type, value1, value2, progress, text, handle);
+            self.byHandle_[handle].push_back(message);
         }
         self.changed_.notify_all();
     }

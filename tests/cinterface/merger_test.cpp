@@ -2,7 +2,7 @@
 // time, the destination with the start, reports through four callbacks.
 #include "multimedia/cmediainterface.h"
 
-#include "support/reportrecorder.h"
+#include "support/mergereports.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -12,96 +12,15 @@
 
 namespace {
 
-struct Report {
-    enum Kind { kState, kNotify, kError, kProgress };
-    Kind kind = kState;
-    int value = 0;  // state, notify value, error number or file index
-    float progress = 0;
-    std::string msg;
-    int userData = 0;
+using lumettest::durationOf;
 
-    bool isFinal() const { return kind == kState && value == 0; }
-};
+using Report = lumettest::MergeReport;
 
 // The reports of one job; its user data is 500 plus the recorder's slot.
-class Reports : public lumettest::ReportRecorder<Report> {
+class Reports : public lumettest::MergeReportsOf<500> {
 public:
-    Reports() : ReportRecorder(kUserDataBase) {}
-
     int attach(int id) const { return Merger_setCallback(id, &onState, &onNotify, &onError, &onProgress, userData()); }
-
-    // State 0 with the notify or error that goes with it.
-    bool waitForEnd() const
-    {
-        return waitForAll([](const std::vector<Report>& reports) {
-            bool ended = false;
-            bool told = false;
-            for (const Report& report : reports) {
-                ended = ended || report.isFinal();
-                told = told || report.kind == Report::kNotify || report.kind == Report::kError;
-            }
-            return ended && told;
-        });
-    }
-
-    std::vector<Report> of(Report::Kind kind) const
-    {
-        std::vector<Report> chosen;
-        for (const Report& report : all()) {
-            if (report.kind == kind) {
-                chosen.push_back(report);
-            }
-        }
-        return chosen;
-    }
-
-private:
-    static constexpr int kUserDataBase = 500;
-
-    static void onState(int state, int userData)
-    {
-        record(userData, kUserDataBase, [&](Report& r) {
-            r.kind = Report::kState;
-            r.value = state;
-            r.userData = userData;
-        });
-    }
-    static void onNotify(int value, int userData)
-    {
-        record(userData, kUserDataBase, [&](Report& r) {
-            r.kind = Report::kNotify;
-            r.value = value;
-            r.userData = userData;
-        });
-    }
-    static void onError(int errorNo, const char* msg, int userData)
-    {
-        record(userData, kUserDataBase, [&](Report& r) {
-            r.kind = Report::kError;
-            r.value = errorNo;
-            r.msg = msg ? msg : "";
-            r.userData = userData;
-        });
-    }
-    static void onProgress(int index, float progress, int userData)
-    {
-        record(userData, kUserDataBase, [&](Report& r) {
-            r.kind = Report::kProgress;
-            r.value = index;
-            r.progress = progress;
-            r.userData = userData;
-        });
-    }
 };
-
-double durationOf(const std::string& path)
-{
-    nlohmann::json probe = lumettest::ffprobe(path);
-    if (!probe.is_object()) {
-        return -1;
-    }
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
 
 // Merger_start reads dst[0] only.
 int startInto(int id, const std::string& destination)
@@ -134,7 +53,7 @@ TEST(MergerExports, MergesTheAddedSourcesIntoTheFirstDestinationWithEveryCallbac
     const std::vector<Report> progress = reports.of(Report::kProgress);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.back().value, 2);
-    EXPECT_EQ(progress.back().progress, 100.0f);
+    EXPECT_EQ(progress.back().percent, 100.0f);
     for (const Report& report : all) {
         EXPECT_EQ(report.userData, reports.userData());
     }
@@ -163,7 +82,7 @@ TEST(MergerExports, FailureReachesTheErrorCallbackWithTheEngineText)
     const std::vector<Report> errors = reports.of(Report::kError);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].value, 0);
-    EXPECT_EQ(errors[0].msg, "errFileOpen_");
+    EXPECT_EQ(errors[0].name, "errFileOpen_");
     EXPECT_TRUE(reports.all().back().isFinal());
     Merger_destroy(id);
 }

@@ -10,14 +10,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The four texts of a request, kept alive for the call.
+// The four texts of a request, kept alive for the call; by default into a
+// fresh folder.
 struct Request {
+    explicit Request(std::string source, std::string folder = lumettest::makeTempDir("subs"))
+        : src(std::move(source)), dstDir(std::move(folder))
+    {
+    }
+
     std::string src;
     std::string dstDir;
     std::string dstName = "track";
@@ -83,9 +90,7 @@ int exportSubtitles(Request& request, Buffers& buffers)
 
 TEST(ExportSubtitles, EachSubtitleStreamBecomesAFileOfItsOwn)
 {
-    Request request;
-    request.src = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
-    request.dstDir = lumettest::makeTempDir("subs");
+    Request request(lumettest::fixture("srt_and_ass_subtitles_2s.mkv"));
     Buffers buffers(4096, 4096);
 
     ASSERT_EQ(exportSubtitles(request, buffers), 0);
@@ -114,9 +119,7 @@ TEST(ExportSubtitles, MovTextAndOtherSubtitleFormats)
         {"srt_and_ass_subtitles_2s.mkv", "ass", "[Events]"},
     };
     for (const Case& c : cases) {
-        Request request;
-        request.src = lumettest::fixture(c.fixture);
-        request.dstDir = lumettest::makeTempDir("subs");
+        Request request(lumettest::fixture(c.fixture));
         request.dstName = "clip name";
         request.type = c.type;
         Buffers buffers(4096, 4096);
@@ -132,17 +135,21 @@ TEST(ExportSubtitles, MovTextAndOtherSubtitleFormats)
     }
 }
 
-TEST(ExportSubtitles, FileWithoutSubtitlesWritesNothing)
+// The export returns `rc` and `count`, and leaves the caller's buffers and
+// the folder as they were.
+void expectNothingWritten(Request& request, int rc, int count)
 {
-    Request request;
-    request.src = lumettest::fixture("h264_aac_2s.mp4");
-    request.dstDir = lumettest::makeTempDir("subs");
     Buffers buffers(64, 64);
-
-    EXPECT_EQ(exportSubtitles(request, buffers), 0);
-    EXPECT_EQ(buffers.result.count, 0);
+    EXPECT_EQ(exportSubtitles(request, buffers), rc);
+    EXPECT_EQ(buffers.result.count, count);
     EXPECT_TRUE(buffers.untouched());
     EXPECT_TRUE(filesUnder(request.dstDir).empty());
+}
+
+TEST(ExportSubtitles, FileWithoutSubtitlesWritesNothing)
+{
+    Request request(lumettest::fixture("h264_aac_2s.mp4"));
+    expectNothingWritten(request, 0, 0);
 }
 
 TEST(ExportSubtitles, SourceThatIsMissingOrNotMediaFails)
@@ -158,14 +165,9 @@ TEST(ExportSubtitles, SourceThatIsMissingOrNotMediaFails)
         {notMedia, -5},
     };
     for (const Case& c : cases) {
-        Request request;
-        request.src = c.src;
-        request.dstDir = lumettest::makeTempDir("subs");
-        Buffers buffers(64, 64);
-        EXPECT_EQ(exportSubtitles(request, buffers), c.rc) << c.src;
-        EXPECT_EQ(buffers.result.count, -7) << c.src;
-        EXPECT_TRUE(buffers.untouched()) << c.src;
-        EXPECT_TRUE(filesUnder(request.dstDir).empty()) << c.src;
+        SCOPED_TRACE(c.src);
+        Request request(c.src);
+        expectNothingWritten(request, c.rc, -7);
     }
 }
 
@@ -181,9 +183,7 @@ TEST(ExportSubtitles, NamesThatWouldLeaveTheFolderAreRefused)
     };
     for (const Case& c : cases) {
         std::string parent = lumettest::makeTempDir("subs");
-        Request request;
-        request.src = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
-        request.dstDir = parent + "/out";
+        Request request(lumettest::fixture("srt_and_ass_subtitles_2s.mkv"), parent + "/out");
         fs::create_directories(request.dstDir + "/sub");
         request.dstName = c.name;
         request.type = c.type;
@@ -202,9 +202,7 @@ TEST(ExportSubtitles, DestinationThatIsTheSourceIsRefused)
     std::string folder = lumettest::makeTempDir("subs");
     std::string text = "1\n00:00:00,000 --> 00:00:01,000\nOriginal words\n\n";
     lumettest::writeFile(folder + "/track_0.srt", text);
-    Request request;
-    request.src = folder + "/track_0.srt";
-    request.dstDir = folder + "/.";
+    Request request(folder + "/track_0.srt", folder + "/.");
     Buffers buffers(64, 64);
 
     EXPECT_EQ(exportSubtitles(request, buffers), -10);
@@ -219,9 +217,7 @@ TEST(ExportSubtitles, SmallResultBuffersTakeTheirCapacityLessOneAndANul)
         int namesMax;
     } cases[] = {{10, 10}, {1, 1}, {0, 0}, {-3, 5}};
     for (const Case& c : cases) {
-        Request request;
-        request.src = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
-        request.dstDir = lumettest::makeTempDir("subs");
+        Request request(lumettest::fixture("srt_and_ass_subtitles_2s.mkv"));
         Buffers buffers(std::max(c.folderMax, 0), std::max(c.namesMax, 0));
         buffers.result.dst_dir_max = c.folderMax;
         buffers.result.dst_name_max = c.namesMax;
@@ -247,9 +243,7 @@ TEST(ExportSubtitles, SmallResultBuffersTakeTheirCapacityLessOneAndANul)
 
 TEST(ExportSubtitles, NullBuffersWithCapacityAreLeftAlone)
 {
-    Request request;
-    request.src = lumettest::fixture("mov_text_subtitle_2s.mp4");
-    request.dstDir = lumettest::makeTempDir("subs");
+    Request request(lumettest::fixture("mov_text_subtitle_2s.mp4"));
     CExportSubtitlesConfig config = request.config();
     CExportSubtitlesResult result{-7, nullptr, 100, nullptr, 100};
     testing::internal::CaptureStderr();
@@ -261,9 +255,7 @@ TEST(ExportSubtitles, NullBuffersWithCapacityAreLeftAlone)
 TEST(ExportSubtitles, NamesLongerThanTheirLimitAreNotGiven)
 {
     // Nine names of 246 bytes: a JSON text of more than 2047 bytes.
-    Request request;
-    request.src = lumettest::fixture("nine_srt_subtitles.mkv");
-    request.dstDir = lumettest::makeTempDir("subs");
+    Request request(lumettest::fixture("nine_srt_subtitles.mkv"));
     request.dstName = std::string(240, 'n');
     Buffers buffers(4096, 4096);
 
@@ -276,9 +268,7 @@ TEST(ExportSubtitles, NamesLongerThanTheirLimitAreNotGiven)
 
 TEST(ExportSubtitles, FolderTextOf2048BytesIsRefused)
 {
-    Request request;
-    request.src = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
-    request.dstDir = "/" + std::string(2047, 'd');
+    Request request(lumettest::fixture("srt_and_ass_subtitles_2s.mkv"), "/" + std::string(2047, 'd'));
     Buffers buffers(64, 64);
     EXPECT_EQ(exportSubtitles(request, buffers), -10);
     EXPECT_TRUE(buffers.untouched());
@@ -286,9 +276,7 @@ TEST(ExportSubtitles, FolderTextOf2048BytesIsRefused)
 
 TEST(ExportSubtitles, FolderThatCannotBeWrittenFailsTheRun)
 {
-    Request request;
-    request.src = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
-    request.dstDir = lumettest::makeTempDir("subs") + "/missing";
+    Request request(lumettest::fixture("srt_and_ass_subtitles_2s.mkv"), lumettest::makeTempDir("subs") + "/missing");
     Buffers buffers(64, 64);
     EXPECT_EQ(exportSubtitles(request, buffers), -3);
     EXPECT_EQ(buffers.result.count, -7);
@@ -297,9 +285,7 @@ TEST(ExportSubtitles, FolderThatCannotBeWrittenFailsTheRun)
 
 TEST(ExportSubtitles, NullRecordsAndStringsGiveMinusOne)
 {
-    Request request;
-    request.src = lumettest::fixture("srt_and_ass_subtitles_2s.mkv");
-    request.dstDir = lumettest::makeTempDir("subs");
+    Request request(lumettest::fixture("srt_and_ass_subtitles_2s.mkv"));
     Buffers buffers(64, 64);
     CExportSubtitlesConfig config = request.config();
     EXPECT_EQ(Media_exportSubtitles(nullptr, &buffers.result), -1);

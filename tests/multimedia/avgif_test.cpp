@@ -4,7 +4,7 @@
 #include "multimedia/fileinput.h"
 
 #include "boundedwait.h"
-#include "support/reportrecorder.h"
+#include "support/commonmessages.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -23,68 +23,34 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+using lumettest::packetTimes;
 using multimedia::AVGif;
 
 namespace {
 
-struct GifReport {
-    int type = 0;
-    int value1 = 0;
-    int value2 = 0;
-    float progress = 0;
-    std::string message;
-    int userData = 0;
-
+struct GifReport : lumettest::CommonMessage {
     bool isFinal() const { return type == 0 && value1 == 0; }
 };
 
-class GifReports : public lumettest::ReportRecorder<GifReport> {
+class GifReports : public lumettest::CommonMessages<GifReport, 500> {
 public:
-    GifReports() : ReportRecorder(kUserDataBase) {}
-
-    void attach(AVGif& engine) const { engine.setCallback(&onMessage, userData()); }
-
-    std::vector<GifReport> finals() const
-    {
-        std::vector<GifReport> chosen;
-        for (const GifReport& report : all()) {
-            if (report.isFinal()) {
-                chosen.push_back(report);
-            }
-        }
-        return chosen;
-    }
-
-    std::vector<float> progress() const
-    {
-        std::vector<float> values;
-        for (const GifReport& report : all()) {
-            if (report.type == 2) {
-                values.push_back(report.progress);
-            }
-        }
-        return values;
-    }
+    void attach(AVGif& engine) const { engine.setCallback(&callback, userData()); }
 
     bool waitForProgress() const
     {
         return waitFor([](const GifReport& report) { return report.type == 2 && report.progress > 0; });
     }
+};
 
-private:
-    static constexpr int kUserDataBase = 500;
+// An engine whose reports go to `reports`, and a fresh folder for its GIF.
+class GifEngineTest : public testing::Test {
+protected:
+    GifEngineTest() { reports.attach(engine); }
 
-    static void onMessage(int type, int value1, int value2, float progress, char* message, int userData)
-    {
-        record(userData, kUserDataBase, [&](GifReport& report) {
-            report.type = type;
-            report.value1 = value1;
-            report.value2 = value2;
-            report.progress = progress;
-            report.message = message ? message : "";
-            report.userData = userData;
-        });
-    }
+    const std::string folder = lumettest::makeTempDir("gif");
+    const std::string destination = folder + "/out.gif";
+    GifReports reports;
+    AVGif engine;
 };
 
 AVGif::Config clipConfig(const std::string& source, const std::string& destination, double fps, int width,
@@ -113,27 +79,6 @@ AVGif::Config picturesConfig(const std::vector<std::string>& pictures, const std
     config.height = height;
     config.secondsPerPicture = secondsPerPicture;
     return config;
-}
-
-std::string gifIn(const std::string& folder, const std::string& name = "out.gif")
-{
-    return folder + "/" + name;
-}
-
-// Presentation times (s) of the video packets of a file.
-std::vector<double> packetTimes(const std::string& path)
-{
-    lumettest::CommandResult result = lumettest::run({"ffprobe", "-v", "error", "-select_streams", "v",
-                                                      "-show_entries", "packet=pts_time", "-of", "json", path});
-    std::vector<double> times;
-    nlohmann::json parsed = nlohmann::json::parse(result.out, nullptr, false);
-    if (!parsed.is_object() || !parsed.contains("packets")) {
-        return times;
-    }
-    for (const nlohmann::json& packet : parsed["packets"]) {
-        times.push_back(std::stod(packet["pts_time"].get<std::string>()));
-    }
-    return times;
 }
 
 struct Rgb {
@@ -210,6 +155,11 @@ void runToEnd(AVGif& engine, const GifReports& reports, const AVGif::Config& con
     ASSERT_TRUE(reports.waitForFinal());
 }
 
+class AVGifClip : public GifEngineTest {};
+class AVGifPictures : public GifEngineTest {};
+class AVGifStart : public GifEngineTest {};
+class AVGifStop : public GifEngineTest {};
+
 // --------------------------------------------------------------- clip jobs
 
 struct ClipCase {
@@ -224,15 +174,11 @@ struct ClipCase {
     double frameSeconds;  // shown time of each GIF frame
 };
 
-class ClipJob : public testing::TestWithParam<ClipCase> {};
+class ClipJob : public GifEngineTest, public testing::WithParamInterface<ClipCase> {};
 
 TEST_P(ClipJob, GifHasTheSizeFrameCountAndTimingOfTheRequest)
 {
     const ClipCase& c = GetParam();
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports, clipConfig(lumettest::fixture("h264_aac_2s.mp4"), destination, c.fps, c.width,
                                          c.height, c.begin, c.end));
 
@@ -241,18 +187,18 @@ TEST_P(ClipJob, GifHasTheSizeFrameCountAndTimingOfTheRequest)
     EXPECT_EQ(all.front().type, 0);
     EXPECT_EQ(all.front().value1, 1);
     EXPECT_EQ(all.front().value2, 1);
-    EXPECT_EQ(all.front().message, "Processing\n");
-    ASSERT_EQ(reports.finals().size(), 1u);
+    EXPECT_EQ(all.front().text, "Processing\n");
+    ASSERT_EQ(reports.finalReports().size(), 1u);
     const GifReport& last = all.back();
     EXPECT_TRUE(last.isFinal());
     EXPECT_EQ(last.value2, 100);
-    EXPECT_EQ(last.message, "Gif proc complete\n");
+    EXPECT_EQ(last.text, "Gif proc complete\n");
     for (const GifReport& report : all) {
-        EXPECT_EQ(report.userData, reports.userData());
+        EXPECT_EQ(report.handle, reports.userData());
         if (report.type == 2) {
             EXPECT_EQ(report.value1, -1);
             EXPECT_EQ(report.value2, -1);
-            EXPECT_EQ(report.message, "Gif Progress\n");
+            EXPECT_EQ(report.text, "Gif Progress\n");
         }
     }
     std::vector<float> progress = reports.progress();
@@ -290,61 +236,45 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"FractionalRateShowsWholeRateFrames", 12.5, 160, 120, 0, 2000, 160, 120, 1.0 / 12}),
     [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
 
-TEST(AVGifClip, WindowShorterThanOneFrameGivesOneFrame)
+TEST_F(AVGifClip, WindowShorterThanOneFrameGivesOneFrame)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports,
              clipConfig(lumettest::fixture("h264_aac_2s.mp4"), destination, 30, 160, 120, 1010, 1020));
-    ASSERT_EQ(reports.finals().size(), 1u);
-    EXPECT_EQ(reports.finals().front().value2, 100);
+    ASSERT_EQ(reports.finalReports().size(), 1u);
+    EXPECT_EQ(reports.finalReports().front().value2, 100);
     EXPECT_EQ(packetTimes(destination).size(), 1u);
 }
 
-TEST(AVGifClip, WindowReachingTheEndOfTheFileKeepsItsLastFrames)
+TEST_F(AVGifClip, WindowReachingTheEndOfTheFileKeepsItsLastFrames)
 {
     // The decoder still holds the last frames when the file ends.
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports, clipConfig(lumettest::fixture("h264_aac_2s.mp4"), destination, 25, 160, 120, 0, 2000));
     EXPECT_EQ(packetTimes(destination).size(), 50u);
-    EXPECT_EQ(reports.finals().front().value2, 100);
+    EXPECT_EQ(reports.finalReports().front().value2, 100);
 }
 
-TEST(AVGifClip, WindowAfterTheEndOfTheFileFailsWithoutFrames)
+TEST_F(AVGifClip, WindowAfterTheEndOfTheFileFailsWithoutFrames)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports,
              clipConfig(lumettest::fixture("h264_aac_2s.mp4"), destination, 10, 160, 120, 5000, 6000));
-    ASSERT_EQ(reports.finals().size(), 1u);
-    EXPECT_EQ(reports.finals().front().value2, 102);
-    EXPECT_EQ(reports.finals().front().message, "No frame written\n");
+    ASSERT_EQ(reports.finalReports().size(), 1u);
+    EXPECT_EQ(reports.finalReports().front().value2, 102);
+    EXPECT_EQ(reports.finalReports().front().text, "No frame written\n");
 }
 
 // --------------------------------------------------------------- picture jobs
 
-TEST(AVGifPictures, EachPictureIsOneFrameShownForItsTimeInOrder)
+TEST_F(AVGifPictures, EachPictureIsOneFrameShownForItsTimeInOrder)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
     const std::string blue = lumettest::fixture("picture_blue_160x120.png");
     const std::string green = lumettest::fixture("picture_green_160x120.jpg");
     const std::string white = lumettest::fixture("picture_white_240x100.png");
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports, picturesConfig({blue, green, white, blue}, destination, 0.5f));
 
     // One progress report as processing begins, then one per picture before
     // it counts as done.
     EXPECT_EQ(reports.progress(), (std::vector<float>{0, 0, 25, 50, 75}));
-    ASSERT_EQ(reports.finals().size(), 1u);
+    ASSERT_EQ(reports.finalReports().size(), 1u);
     EXPECT_EQ(reports.all().back().value2, 100);
 
     EXPECT_EQ(packetTimes(destination), (std::vector<double>{0, 0.5, 1.0, 1.5}));
@@ -358,36 +288,27 @@ TEST(AVGifPictures, EachPictureIsOneFrameShownForItsTimeInOrder)
     EXPECT_TRUE(isBlue(pixel(*frames[3], 80, 60)));
 }
 
-TEST(AVGifPictures, APictureThatCannotBeReadEndsTheJobWithThePicturesBefore)
+TEST_F(AVGifPictures, APictureThatCannotBeReadEndsTheJobWithThePicturesBefore)
 {
-    const std::string folder = lumettest::makeTempDir("gif");
     const std::string text = folder + "/notes.png";
     lumettest::writeFile(text, "not a picture");
     const std::string blue = lumettest::fixture("picture_blue_160x120.png");
-    const std::string destination = gifIn(folder);
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports, picturesConfig({blue, blue, text, blue}, destination, 1.0f));
-    ASSERT_EQ(reports.finals().size(), 1u);
-    EXPECT_EQ(reports.finals().front().value2, 100);
+    ASSERT_EQ(reports.finalReports().size(), 1u);
+    EXPECT_EQ(reports.finalReports().front().value2, 100);
     EXPECT_EQ(packetTimes(destination).size(), 2u);
 }
 
-TEST(AVGifPictures, WatermarkPictureLiesOnEveryFrameAtItsPosition)
+TEST_F(AVGifPictures, WatermarkPictureLiesOnEveryFrameAtItsPosition)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
     const std::string blue = lumettest::fixture("picture_blue_160x120.png");
     AVGif::Config config = picturesConfig({blue, blue}, destination, 0.2f);
     config.hasPictureMark = true;
     config.picturePath = lumettest::fixture("watermark_red_32x16.png");  // 32x16 red
     config.pictureX = 40;
     config.pictureY = 20;
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     runToEnd(engine, reports, config);
-    EXPECT_EQ(reports.finals().front().value2, 100);
+    EXPECT_EQ(reports.finalReports().front().value2, 100);
 
     std::vector<multimedia::FramePtr> frames = decodeRgb(destination);
     ASSERT_EQ(frames.size(), 2u);
@@ -416,29 +337,25 @@ struct BadInputCase {
     const char* endText;
 };
 
-class BadInput : public testing::TestWithParam<BadInputCase> {};
+class BadInput : public GifEngineTest, public testing::WithParamInterface<BadInputCase> {};
 
 TEST_P(BadInput, EndsWithOneFailedReportAndNothingElse)
 {
     const BadInputCase& c = GetParam();
-    const std::string folder = lumettest::makeTempDir("gif");
     std::string source = lumettest::fixture("h264_aac_2s.mp4");
     if (c.writeText) {
         source = folder + "/clip.mp4";
         lumettest::writeFile(source, "not a video");
     }
-    const std::string destination = c.missingFolder ? folder + "/missing/out.gif" : gifIn(folder);
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
-    runToEnd(engine, reports, clipConfig(source, destination, 10, 160, 120, 0, 1000));
+    const std::string target = c.missingFolder ? folder + "/missing/out.gif" : destination;
+    runToEnd(engine, reports, clipConfig(source, target, 10, 160, 120, 0, 1000));
     // Nothing more comes after the end.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     std::vector<GifReport> all = reports.all();
     ASSERT_EQ(all.size(), 1u);
     EXPECT_TRUE(all.front().isFinal());
     EXPECT_EQ(all.front().value2, 102);
-    EXPECT_EQ(all.front().message, c.endText);
+    EXPECT_EQ(all.front().text, c.endText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
@@ -447,14 +364,12 @@ INSTANTIATE_TEST_SUITE_P(Inputs, BadInput,
                                                       "Output open failed\n"}),
                          [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
 
-TEST(AVGifStart, RefusedSettingsReturnMinusOneWithoutAnyReport)
+TEST_F(AVGifStart, RefusedSettingsReturnMinusOneWithoutAnyReport)
 {
-    const std::string folder = lumettest::makeTempDir("gif");
     const std::string source = folder + "/clip.mp4";
     lumettest::writeFile(source, lumettest::readFile(lumettest::fixture("h264_aac_2s.mp4")));
     const std::string mark = folder + "/mark.png";
     lumettest::writeFile(mark, lumettest::readFile(lumettest::fixture("watermark_red_32x16.png")));
-    const std::string destination = gifIn(folder);
 
     std::vector<std::pair<std::string, AVGif::Config>> refused;
     AVGif::Config config = clipConfig(source, destination, 10, 160, 120, 0, 1000);
@@ -481,9 +396,6 @@ TEST(AVGifStart, RefusedSettingsReturnMinusOneWithoutAnyReport)
     AVGif::Config pictures = picturesConfig({mark}, destination, 0.0f);
     refused.emplace_back("no picture time", pictures);
 
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     for (const auto& [what, settings] : refused) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(engine.start(settings), -1) << what;
@@ -504,48 +416,36 @@ AVGif::Config longClip(const std::string& destination)
     return clipConfig(lumettest::fixture("h264_aac_640x360_10s.mp4"), destination, 25, 640, 360, 0, 10000);
 }
 
-TEST(AVGifStop, StopWhileRunningEndsOnceAsStoppedWithAReadableGif)
+TEST_F(AVGifStop, StopWhileRunningEndsOnceAsStoppedWithAReadableGif)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     ASSERT_EQ(engine.start(longClip(destination)), 0);
     ASSERT_TRUE(reports.waitForProgress());
     EXPECT_EQ(engine.stop(), 0);
     ASSERT_TRUE(reports.waitForFinal());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    ASSERT_EQ(reports.finals().size(), 1u);
+    ASSERT_EQ(reports.finalReports().size(), 1u);
     EXPECT_EQ(reports.all().back().value2, 101);
-    EXPECT_EQ(reports.all().back().message, "Gif proc complete\n");
+    EXPECT_EQ(reports.all().back().text, "Gif proc complete\n");
     const size_t frames = packetTimes(destination).size();
     EXPECT_GE(frames, 1u);
     EXPECT_LT(frames, 250u);
     // A second stop after the end does nothing.
     EXPECT_EQ(engine.stop(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(reports.finals().size(), 1u);
+    EXPECT_EQ(reports.finalReports().size(), 1u);
 }
 
-TEST(AVGifStop, StopRightAfterStartIsKeptAndEndsAsStopped)
+TEST_F(AVGifStop, StopRightAfterStartIsKeptAndEndsAsStopped)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     ASSERT_EQ(engine.start(longClip(destination)), 0);
     EXPECT_EQ(engine.stop(), 0);
     ASSERT_TRUE(reports.waitForFinal());
-    ASSERT_EQ(reports.finals().size(), 1u);
-    EXPECT_EQ(reports.finals().front().value2, 101);
+    ASSERT_EQ(reports.finalReports().size(), 1u);
+    EXPECT_EQ(reports.finalReports().front().value2, 101);
 }
 
-TEST(AVGifStop, StopFromInsideAReportReturnsAtOnce)
+TEST_F(AVGifStop, StopFromInsideAReportReturnsAtOnce)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     std::atomic<bool> stopped{false};
     reports.onReport([&](const GifReport& report) {
         if (report.type == 2 && report.progress > 0 && !stopped.exchange(true)) {
@@ -554,42 +454,33 @@ TEST(AVGifStop, StopFromInsideAReportReturnsAtOnce)
     });
     ASSERT_EQ(engine.start(longClip(destination)), 0);
     ASSERT_TRUE(reports.waitForFinal());
-    EXPECT_EQ(reports.finals().front().value2, 101);
+    EXPECT_EQ(reports.finalReports().front().value2, 101);
 }
 
-TEST(AVGifStop, StopOnAnIdleEngineDoesNothing)
+TEST_F(AVGifStop, StopOnAnIdleEngineDoesNothing)
 {
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
     EXPECT_EQ(engine.stop(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_TRUE(reports.all().empty());
 }
 
-TEST(AVGifStop, DestroyingARunningEngineStopsItAndWaitsForItsEnd)
+TEST_F(AVGifStop, DestroyingARunningEngineStopsItAndWaitsForItsEnd)
 {
-    const std::string destination = gifIn(lumettest::makeTempDir("gif"));
-    GifReports reports;
     {
-        AVGif engine;
-        reports.attach(engine);
-        ASSERT_EQ(engine.start(longClip(destination)), 0);
+        AVGif running;
+        reports.attach(running);
+        ASSERT_EQ(running.start(longClip(destination)), 0);
         ASSERT_TRUE(reports.waitForProgress());
-        EXPECT_TRUE(lumettest::finishesWithin([&engine] { AVGif gone = std::move(engine); }));
+        EXPECT_TRUE(lumettest::finishesWithin([&running] { AVGif gone = std::move(running); }));
     }
-    ASSERT_EQ(reports.finals().size(), 1u);
-    EXPECT_EQ(reports.finals().front().value2, 101);
+    ASSERT_EQ(reports.finalReports().size(), 1u);
+    EXPECT_EQ(reports.finalReports().front().value2, 101);
 }
 
-TEST(AVGifStart, StartWhileRunningChangesNothingAndTheEngineRunsANextJobAfterwards)
+TEST_F(AVGifStart, StartWhileRunningChangesNothingAndTheEngineRunsANextJobAfterwards)
 {
-    const std::string folder = lumettest::makeTempDir("gif");
-    const std::string first = gifIn(folder, "first.gif");
-    const std::string second = gifIn(folder, "second.gif");
-    GifReports reports;
-    AVGif engine;
-    reports.attach(engine);
+    const std::string first = folder + "/first.gif";
+    const std::string second = folder + "/second.gif";
     ASSERT_EQ(engine.start(longClip(first)), 0);
     EXPECT_EQ(engine.start(picturesConfig({lumettest::fixture("picture_blue_160x120.png")}, second, 1.0f)), 0);
     ASSERT_TRUE(reports.waitForProgress());
@@ -600,9 +491,9 @@ TEST(AVGifStart, StartWhileRunningChangesNothingAndTheEngineRunsANextJobAfterwar
     GifReports next;
     next.attach(engine);
     runToEnd(engine, next, picturesConfig({lumettest::fixture("picture_blue_160x120.png")}, second, 1.0f));
-    EXPECT_EQ(next.finals().front().value2, 100);
+    EXPECT_EQ(next.finalReports().front().value2, 100);
     EXPECT_EQ(packetTimes(second).size(), 1u);
-    EXPECT_EQ(reports.finals().size(), 1u);
+    EXPECT_EQ(reports.finalReports().size(), 1u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "multimedia/avmerger.h"
 
 #include "boundedwait.h"
-#include "support/reportrecorder.h"
+#include "support/mergereports.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -19,121 +19,22 @@
 #include <string>
 #include <vector>
 
+using lumettest::durationOf;
+using lumettest::streamTypes;
 using namespace multimedia;
 
 namespace {
 
-struct MergeReport {
-    enum Kind { kState, kNotify, kError, kProgress };
-    Kind kind = kState;
-    int value = 0;  // state, notify value, error number or file index
-    float percent = 0;
-    std::string name;
-    int userData = 0;
+using lumettest::MergeReport;
 
-    bool isFinal() const { return kind == kState && value == 0; }
-};
-
-class MergeReports : public lumettest::ReportRecorder<MergeReport> {
+class MergeReports : public lumettest::MergeReportsOf<0> {
 public:
     void attach(AVMerger& merger) const { merger.setCallback(&onState, &onNotify, &onError, &onProgress, userData()); }
-
-    // The merge's end: state 0, and the notify or error that goes with it
-    // (a notify follows state 0 on the copy path and precedes it on the
-    // ".flac" path).
-    bool waitForEnd() const
-    {
-        return waitForAll([](const std::vector<MergeReport>& reports) {
-            bool ended = false;
-            bool told = false;
-            for (const MergeReport& report : reports) {
-                ended = ended || report.isFinal();
-                told = told || report.kind == MergeReport::kNotify || report.kind == MergeReport::kError;
-            }
-            return ended && told;
-        });
-    }
-
-    std::vector<MergeReport> of(MergeReport::Kind kind) const
-    {
-        std::vector<MergeReport> chosen;
-        for (const MergeReport& report : all()) {
-            if (report.kind == kind) {
-                chosen.push_back(report);
-            }
-        }
-        return chosen;
-    }
-
-    size_t finals() const
-    {
-        size_t count = 0;
-        for (const MergeReport& report : all()) {
-            count += report.isFinal() ? 1 : 0;
-        }
-        return count;
-    }
-
-private:
-    static void onState(int state, int userData)
-    {
-        record(userData, 0, [&](MergeReport& r) {
-            r.kind = MergeReport::kState;
-            r.value = state;
-            r.userData = userData;
-        });
-    }
-    static void onNotify(int value, int userData)
-    {
-        record(userData, 0, [&](MergeReport& r) {
-            r.kind = MergeReport::kNotify;
-            r.value = value;
-            r.userData = userData;
-        });
-    }
-    static void onError(int errorNo, char* name, int userData)
-    {
-        record(userData, 0, [&](MergeReport& r) {
-            r.kind = MergeReport::kError;
-            r.value = errorNo;
-            r.name = name ? name : "";
-            r.userData = userData;
-        });
-    }
-    static void onProgress(int index, float percent, int userData)
-    {
-        record(userData, 0, [&](MergeReport& r) {
-            r.kind = MergeReport::kProgress;
-            r.value = index;
-            r.percent = percent;
-            r.userData = userData;
-        });
-    }
 };
 
 std::string fixture(const std::string& name)
 {
     return lumettest::fixture(name);
-}
-
-double durationOf(const std::string& path)
-{
-    nlohmann::json probe = lumettest::ffprobe(path);
-    if (!probe.is_object()) {
-        return -1;
-    }
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
-// codec_type of each stream, in stream order.
-std::vector<std::string> streamTypes(const std::string& path)
-{
-    std::vector<std::string> types;
-    nlohmann::json probe = lumettest::ffprobe(path);
-    for (const nlohmann::json& stream : probe["streams"]) {
-        types.push_back(stream["codec_type"].get<std::string>());
-    }
-    return types;
 }
 
 // Stream index -> the decoding times of its packets in file order.
@@ -272,15 +173,9 @@ TEST_F(AVMergerTest, LaterFileInAnotherTimeBaseKeepsItsLength)
         if (stream["codec_type"] == "video") {
             // Without the rescale the second file's pictures would spread
             // over seven times their length.
-            lumettest::CommandResult last = lumettest::run({"ffprobe", "-v", "error", "-select_streams", "v",
-                                                            "-show_entries", "packet=pts_time", "-of", "csv=p=0",
-                                                            merged});
-            std::istringstream lines(last.out);
-            double maxTime = 0;
-            std::string line;
-            while (std::getline(lines, line)) {
-                maxTime = std::max(maxTime, std::atof(line.c_str()));
-            }
+            std::vector<double> times = lumettest::packetTimes(merged);
+            ASSERT_FALSE(times.empty());
+            const double maxTime = *std::max_element(times.begin(), times.end());
             EXPECT_NEAR(maxTime, 2.96, 0.05);
         }
     }
@@ -352,7 +247,7 @@ TEST_F(AVMergerTest, UnreadableFileFailsTheMergeWithOneFinalReport)
         ASSERT_EQ(merger.start(AVMerger::Config{sources, output("failed.mp4")}), 0);
         ASSERT_TRUE(reports.waitForEnd());
         std::vector<MergeReport> all = reports.all();
-        EXPECT_EQ(reports.finals(), 1u);
+        EXPECT_EQ(reports.finalCount(), 1u);
         ASSERT_GE(all.size(), 2u);
         EXPECT_EQ(all[all.size() - 2].kind, MergeReport::kError);
         EXPECT_EQ(all[all.size() - 2].name, "errFileOpen_");
@@ -374,7 +269,7 @@ TEST_F(AVMergerTest, StopEndsTheMergeWithOneStoppedReport)
         });
         ASSERT_EQ(merger.start(AVMerger::Config{{source, source, source}, destination}), 0);
         ASSERT_TRUE(reports.waitForEnd()) << destination;
-        EXPECT_EQ(reports.finals(), 1u) << destination;
+        EXPECT_EQ(reports.finalCount(), 1u) << destination;
         std::vector<MergeReport> notifies = reports.of(MergeReport::kNotify);
         ASSERT_EQ(notifies.size(), 1u) << destination;
         EXPECT_EQ(notifies[0].value, 0) << destination;
@@ -394,7 +289,7 @@ TEST_F(AVMergerTest, StopBeforeTheMergeRunsEndsItAsStopped)
     ASSERT_EQ(merger.start(AVMerger::Config{{source, source}, output("early.mp4")}), 0);
     merger.stop();
     ASSERT_TRUE(reports.waitForEnd());
-    EXPECT_EQ(reports.finals(), 1u);
+    EXPECT_EQ(reports.finalCount(), 1u);
     std::vector<MergeReport> notifies = reports.of(MergeReport::kNotify);
     ASSERT_EQ(notifies.size(), 1u);
     // A stop may only meet the merge once its first file ran.
@@ -414,7 +309,7 @@ TEST_F(AVMergerTest, StartDuringAMergeChangesNothingAndStopWhenIdleIsHarmless)
     ASSERT_EQ(merger.start(AVMerger::Config{{source, source}, output("first.mp4")}), 0);
     EXPECT_EQ(merger.start(AVMerger::Config{{source}, output("second.mp4")}), 0);
     ASSERT_TRUE(reports.waitForEnd());
-    EXPECT_EQ(reports.finals(), 1u);
+    EXPECT_EQ(reports.finalCount(), 1u);
     EXPECT_NEAR(durationOf(output("first.mp4")), 4.0, 0.1);
     EXPECT_FALSE(std::ifstream(output("second.mp4")).good());
 }
@@ -429,7 +324,7 @@ TEST_F(AVMergerTest, DestroyingARunningMergeWaitsForItsEnd)
         ASSERT_EQ(merger->start(AVMerger::Config{{source, source, source}, destination}), 0);
         ASSERT_TRUE(lumettest::finishesWithin([&merger] { merger.reset(); }));
     }
-    EXPECT_EQ(reports.finals(), 2u);
+    EXPECT_EQ(reports.finalCount(), 2u);
 }
 
 }  // namespace

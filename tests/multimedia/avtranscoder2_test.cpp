@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+using lumettest::durationOf;
 using namespace multimedia;
 
 namespace {
@@ -36,17 +37,6 @@ public:
     {
         engine.setCallback(&onState, &onNotify, &onError, &onProgress, &onSingleProgress,
                            reinterpret_cast<void*>(static_cast<intptr_t>(userData())));
-    }
-
-    std::vector<JobReport> of(JobReport::Kind kind) const
-    {
-        std::vector<JobReport> chosen;
-        for (const JobReport& report : all()) {
-            if (report.kind == kind) {
-                chosen.push_back(report);
-            }
-        }
-        return chosen;
     }
 
     // Reports other than progress, as kind and value.
@@ -131,15 +121,6 @@ AVTranscoder2::Config audioJob(std::vector<std::string> sources, std::string des
     config.destination = std::move(destination);
     config.hasAudio = true;
     return config;
-}
-
-double durationOf(const std::string& path)
-{
-    nlohmann::json probe = lumettest::ffprobe(path);
-    if (!probe.is_object()) {
-        return -1;
-    }
-    return std::stod(probe["format"]["duration"].get<std::string>());
 }
 
 class AVTranscoder2Test : public testing::Test {

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+using lumettest::durationOf;
+using lumettest::streamKinds;
 using namespace multimedia;
 
 namespace {
@@ -46,17 +48,6 @@ public:
         return waitFor([](const Report& report) { return report.kind == Report::kProgress; });
     }
 
-    std::vector<Report> of(Report::Kind kind) const
-    {
-        std::vector<Report> chosen;
-        for (const Report& report : all()) {
-            if (report.kind == kind) {
-                chosen.push_back(report);
-            }
-        }
-        return chosen;
-    }
-
     // (state, subState) of every common state report.
     std::vector<std::pair<int, int>> states() const
     {
@@ -65,15 +56,6 @@ public:
             sequence.emplace_back(report.value, report.subState);
         }
         return sequence;
-    }
-
-    size_t finals() const
-    {
-        size_t count = 0;
-        for (const Report& report : all()) {
-            count += report.isFinal() ? 1 : 0;
-        }
-        return count;
     }
 
 private:
@@ -152,21 +134,6 @@ int startJob(AVTranscoder& engine, const Job& job)
     return engine.start(job.config, job.video, job.audio);
 }
 
-double durationOf(const nlohmann::json& probe)
-{
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
-// codec_type:codec_name of each stream, in stream order.
-std::vector<std::string> streamKinds(const nlohmann::json& probe)
-{
-    std::vector<std::string> kinds;
-    for (const nlohmann::json& stream : probe["streams"]) {
-        kinds.push_back(stream["codec_type"].get<std::string>() + ":" + stream["codec_name"].get<std::string>());
-    }
-    return kinds;
-}
-
 std::string keyframeSource()
 {
     return lumettest::fixture("h264_aac_keyframe_every_1s_4s.mp4");
@@ -184,6 +151,14 @@ void runToEnd(const Job& job, Reports& reports)
     reports.attach(engine);
     ASSERT_EQ(startJob(engine, job), 0);
     ASSERT_TRUE(reports.waitForFinal());
+}
+
+// Runs the job to its final report and reads back the file it wrote.
+void runAndProbe(const Job& job, Reports& reports, nlohmann::json& probe)
+{
+    ASSERT_NO_FATAL_FAILURE(runToEnd(job, reports));
+    probe = lumettest::ffprobe(job.config.destination);
+    ASSERT_FALSE(probe.is_null());
 }
 
 }  // namespace
@@ -221,8 +196,8 @@ TEST(AVTranscoderTest, ReencodedClipHasTheClipsLengthSizeAndCodecs)
     EXPECT_EQ(probe["streams"][1]["sample_rate"], "44100");
     // From the clip's start, not from the key frame before it.
     EXPECT_NEAR(durationOf(probe), 1.5, 0.15);
-    for (const nlohmann::json& stream : probe["streams"]) {
-        EXPECT_NEAR(std::stod(stream["start_time"].get<std::string>()), 0.0, 0.1);
+    for (double start : lumettest::startTimes(probe)) {
+        EXPECT_NEAR(start, 0.0, 0.1);
     }
 }
 
@@ -256,10 +231,9 @@ TEST(AVTranscoderTest, TheStreamsWrittenFollowTheSelectionAndTheSource)
         job.config.hasAudio = c.hasAudio;
         job.config.mode = c.mode;
         Reports reports;
-        runToEnd(job, reports);
+        nlohmann::json probe;
+        ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
         EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-        nlohmann::json probe = lumettest::ffprobe(out);
-        ASSERT_FALSE(probe.is_null());
         EXPECT_EQ(streamKinds(probe), c.kinds);
         if (c.pictures != 0) {
             EXPECT_EQ(lumettest::packetCounts(out).at(0), c.pictures);
@@ -275,10 +249,9 @@ TEST(AVTranscoderTest, AnMxfWithoutADnxhdRowGetsHighH264At24Fps)
     job.audio.codecId = AV_CODEC_ID_PCM_S16LE;
     job.audio.sampleRate = 48000;
     Reports reports;
-    runToEnd(job, reports);
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
     EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:pcm_s16le"}));
     EXPECT_EQ(probe["streams"][0]["pix_fmt"], "yuv422p");
     EXPECT_EQ(probe["streams"][0]["avg_frame_rate"], "24/1");
@@ -291,10 +264,9 @@ TEST(AVTranscoderTest, AnMxfSourceIsCopiedOnlyIntoMxfAndKeepsItsAudioFormat)
     Job job = jobOf(lumettest::fixture("mpeg2_pcm_48000_mono_1s.mxf"), out);
     job.config.mode = 1;
     Reports reports;
-    runToEnd(job, reports);
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
     EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:aac"}));
     EXPECT_EQ(probe["streams"][1]["channels"], 1);
     EXPECT_EQ(probe["streams"][1]["sample_rate"], "48000");
@@ -429,7 +401,7 @@ TEST(AVTranscoderTest, StopEndsTheJobWithOneStoppedReport)
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
 
     std::vector<Report> all = reports.all();
-    EXPECT_EQ(reports.finals(), 1u);
+    EXPECT_EQ(reports.finalCount(), 1u);
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 101));
     std::vector<Report> notify = reports.of(Report::kNotify);
     ASSERT_EQ(notify.size(), 1u);
@@ -455,7 +427,7 @@ TEST(AVTranscoderTest, StopRightAfterStartEndsAsStoppedOnce)
     EXPECT_EQ(engine.stop(), 0);
     ASSERT_TRUE(reports.waitForFinal());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(reports.finals(), 1u);
+    EXPECT_EQ(reports.finalCount(), 1u);
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 101));
 }
 
@@ -501,13 +473,8 @@ TEST(AVTranscoderTest, OneEngineRunsJobsOneAfterAnother)
     second.config.mode = 1;
     second.config.hasVideo = false;
     ASSERT_EQ(startJob(engine, second), 0);
-    ASSERT_TRUE(reports.waitForAll([](const std::vector<Report>& all) {
-        size_t finals = 0;
-        for (const Report& r : all) {
-            finals += r.isFinal() ? 1 : 0;
-        }
-        return finals == 2;
-    }));
+    ASSERT_TRUE(reports.waitForFinals(2));
+    EXPECT_EQ(reports.finalCount(), 2u);
     EXPECT_EQ(streamKinds(lumettest::ffprobe(dir + "/first.mkv")),
               (std::vector<std::string>{"video:h264", "audio:aac"}));
     EXPECT_EQ(streamKinds(lumettest::ffprobe(dir + "/second.mp4")), (std::vector<std::string>{"audio:aac"}));
@@ -540,10 +507,9 @@ TEST(AVTranscoderTest, StreamCopyLeavesOtherStreamsOut)
     Job job = jobOf(source, out);
     job.config.mode = 1;
     Reports reports;
-    runToEnd(job, reports);
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
     EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264"}));
     EXPECT_EQ(lumettest::packetCounts(out).at(0), lumettest::packetCounts(source).at(0));
 }
@@ -557,19 +523,17 @@ TEST(AVTranscoderTest, StreamCopyClipStartsAtTheKeyFrameBeforeItAndAtTimeZero)
     job.config.startTime = 1500;
     job.config.endTime = 3000;
     Reports reports;
-    runToEnd(job, reports);
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
     EXPECT_EQ(streamKinds(probe), (std::vector<std::string>{"video:h264", "audio:aac"}));
     // Copied from the key frame at 1 s up to 3 s; each stream from 0.
     EXPECT_NEAR(durationOf(probe), 2.0, 0.1);
     std::vector<long> packets = lumettest::packetCounts(out);
     ASSERT_EQ(packets.size(), 2u);
     EXPECT_NEAR(packets[0], 50, 2);
-    for (const nlohmann::json& stream : probe["streams"]) {
-        EXPECT_NEAR(std::stod(stream["start_time"].get<std::string>()), 0.0, 0.1);
+    for (double start : lumettest::startTimes(probe)) {
+        EXPECT_NEAR(start, 0.0, 0.1);
     }
 }
 
@@ -577,41 +541,31 @@ TEST(AVTranscoderTest, StreamCopyKeepsThePortraitOrientation)
 {
     std::string dir = lumettest::makeTempDir("portrait");
     std::string source = dir + "/portrait.mp4";
-    ASSERT_EQ(lumettest::run({lumettest::binDir() + "/set_display_matrix", lumettest::fixture("h264_aac_2s.mp4"),
-                              source, "90"})
-                  .status,
-              0);
+    ASSERT_EQ(lumettest::writeTurnedCopy(lumettest::fixture("h264_aac_2s.mp4"), source, "90"), 0);
     std::string out = dir + "/out.mp4";
     Job job = jobOf(source, out);
     job.config.mode = 1;
     job.config.hasAudio = false;
     Reports reports;
-    runToEnd(job, reports);
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
     ASSERT_EQ(probe["streams"].size(), 1u);
-    const nlohmann::json& sideData = probe["streams"][0]["side_data_list"];
-    ASSERT_TRUE(sideData.is_array());
-    EXPECT_EQ(sideData[0]["rotation"], -90);
+    EXPECT_EQ(lumettest::displayRotation(probe["streams"][0]), -90);
 }
 
 TEST(AVTranscoderTest, APortraitVideoIsTurnedAndFittedWithBars)
 {
     std::string dir = lumettest::makeTempDir("turn");
     std::string source = dir + "/portrait.mp4";
-    ASSERT_EQ(lumettest::run({lumettest::binDir() + "/set_display_matrix", lumettest::fixture("h264_aac_2s.mp4"),
-                              source, "90"})
-                  .status,
-              0);
+    ASSERT_EQ(lumettest::writeTurnedCopy(lumettest::fixture("h264_aac_2s.mp4"), source, "90"), 0);
     std::string out = dir + "/out.mp4";
     Job job = jobOf(source, out);
     job.video.width = 640;
     job.video.height = 360;
     Reports reports;
-    runToEnd(job, reports);
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
     EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
     EXPECT_EQ(probe["streams"][0]["width"], 640);
     EXPECT_EQ(probe["streams"][0]["height"], 360);
     EXPECT_FALSE(probe["streams"][0].contains("side_data_list")) << "the pictures are turned, not tagged";
@@ -633,9 +587,8 @@ TEST(AVTranscoderTest, TurnedPicturesShowTheirContentTheRightWayUp)
         SCOPED_TRACE(c.rotation);
         std::string dir = lumettest::makeTempDir("turned");
         std::string source = dir + "/turned.mp4";
-        ASSERT_EQ(lumettest::run({lumettest::binDir() + "/set_display_matrix",
-                                  lumettest::fixture("left_black_right_white_64x32_1s.mp4"), source, c.rotation})
-                      .status,
+        ASSERT_EQ(lumettest::writeTurnedCopy(lumettest::fixture("left_black_right_white_64x32_1s.mp4"), source,
+                                             c.rotation),
                   0);
         std::string out = dir + "/out.mp4";
         Job job = jobOf(source, out);

@@ -122,21 +122,6 @@ inline void setTestDestination(multimedia::EditDestinationConfig& config, const 
     config.audio_config.bitRate = 128000;
 }
 
-inline double durationOf(const nlohmann::json& probe)
-{
-    return std::stod(probe["format"]["duration"].get<std::string>());
-}
-
-// codec_type:codec_name of each stream, in stream order.
-inline std::vector<std::string> streamKinds(const nlohmann::json& probe)
-{
-    std::vector<std::string> kinds;
-    for (const nlohmann::json& stream : probe["streams"]) {
-        kinds.push_back(stream["codec_type"].get<std::string>() + ":" + stream["codec_name"].get<std::string>());
-    }
-    return kinds;
-}
-
 // (time in s, RMS level in dB, -200 for silence) of each audio frame of a
 // file; `status` receives the exit status of ffprobe.
 inline std::vector<std::pair<double, double>> audioLevels(const std::string& path, int* status = nullptr)

@@ -484,10 +484,7 @@ TEST(EditTranscoder2Test, StreamCopyKeepsThePortraitOrientation)
 {
     std::string dir = lumettest::makeTempDir("portrait");
     std::string source = dir + "/portrait.mp4";
-    ASSERT_EQ(lumettest::run({lumettest::binDir() + "/set_display_matrix", lumettest::fixture("h264_aac_2s.mp4"),
-                              source, "90"})
-                  .status,
-              0);
+    ASSERT_EQ(lumettest::writeTurnedCopy(lumettest::fixture("h264_aac_2s.mp4"), source, "90"), 0);
     std::string out = dir + "/out.mp4";
     EditTranscoder2::EditConfig config = jobOf({source}, out);
     config.mode = 1;
@@ -500,9 +497,7 @@ TEST(EditTranscoder2Test, StreamCopyKeepsThePortraitOrientation)
     nlohmann::json probe = lumettest::ffprobe(out);
     ASSERT_FALSE(probe.is_null());
     ASSERT_EQ(probe["streams"].size(), 1u);
-    const nlohmann::json& sideData = probe["streams"][0]["side_data_list"];
-    ASSERT_TRUE(sideData.is_array());
-    EXPECT_EQ(sideData[0]["rotation"], -90);
+    EXPECT_EQ(lumettest::displayRotation(probe["streams"][0]), -90);
 }
 
 TEST(EditTranscoder2Test, StopAndPauseReachACopyInProgress)

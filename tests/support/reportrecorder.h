@@ -48,6 +48,32 @@ public:
         return reports_;
     }
 
+    // The recorded reports that satisfy `condition`, in order.
+    std::vector<Report> where(const std::function<bool(const Report&)>& condition) const
+    {
+        std::vector<Report> chosen;
+        for (const Report& report : all()) {
+            if (condition(report)) {
+                chosen.push_back(report);
+            }
+        }
+        return chosen;
+    }
+
+    // The recorded reports of one kind, for reports that carry a `kind`.
+    template <class Kind>
+    std::vector<Report> of(Kind kind) const
+    {
+        return where([kind](const Report& report) { return report.kind == kind; });
+    }
+
+    std::vector<Report> finalReports() const
+    {
+        return where([](const Report& report) { return report.isFinal(); });
+    }
+
+    size_t finalCount() const { return finalReports().size(); }
+
     bool waitFor(const std::function<bool(const Report&)>& condition,
                  std::chrono::milliseconds bound = std::chrono::seconds(120)) const
     {
@@ -73,6 +99,20 @@ public:
     bool waitForFinal(std::chrono::milliseconds bound = std::chrono::seconds(120)) const
     {
         return waitFor([](const Report& report) { return report.isFinal(); }, bound);
+    }
+
+    // Waits until `count` final reports have come (jobs run one after another).
+    bool waitForFinals(size_t count, std::chrono::milliseconds bound = std::chrono::seconds(120)) const
+    {
+        return waitForAll(
+            [count](const std::vector<Report>& reports) {
+                size_t finals = 0;
+                for (const Report& report : reports) {
+                    finals += report.isFinal() ? 1 : 0;
+                }
+                return finals >= count;
+            },
+            bound);
     }
 
     // Runs on the report's thread after each report was recorded.

@@ -102,6 +102,86 @@ std::vector<long> packetCounts(const std::string& path)
     return counts;
 }
 
+double durationOf(const nlohmann::json& probe)
+{
+    return std::stod(probe["format"]["duration"].get<std::string>());
+}
+
+double durationOf(const std::string& path)
+{
+    nlohmann::json probe = ffprobe(path);
+    if (!probe.is_object()) {
+        return -1;
+    }
+    return durationOf(probe);
+}
+
+std::vector<std::string> streamKinds(const nlohmann::json& probe)
+{
+    std::vector<std::string> kinds;
+    for (const nlohmann::json& stream : probe["streams"]) {
+        kinds.push_back(stream["codec_type"].get<std::string>() + ":" + stream["codec_name"].get<std::string>());
+    }
+    return kinds;
+}
+
+std::vector<std::string> streamTypes(const std::string& path)
+{
+    std::vector<std::string> types;
+    nlohmann::json probe = ffprobe(path);
+    if (!probe.is_object()) {
+        return types;
+    }
+    for (const nlohmann::json& stream : probe["streams"]) {
+        types.push_back(stream["codec_type"].get<std::string>());
+    }
+    return types;
+}
+
+std::vector<double> startTimes(const nlohmann::json& probe)
+{
+    std::vector<double> times;
+    for (const nlohmann::json& stream : probe["streams"]) {
+        times.push_back(std::stod(stream["start_time"].get<std::string>()));
+    }
+    return times;
+}
+
+std::vector<double> packetTimes(const std::string& path)
+{
+    CommandResult result = run(
+        {"ffprobe", "-v", "error", "-select_streams", "v", "-show_entries", "packet=pts_time", "-of", "json", path});
+    std::vector<double> times;
+    nlohmann::json parsed = nlohmann::json::parse(result.out, nullptr, false);
+    if (!parsed.is_object() || !parsed.contains("packets")) {
+        return times;
+    }
+    for (const nlohmann::json& packet : parsed["packets"]) {
+        if (packet.contains("pts_time")) {
+            times.push_back(std::stod(packet["pts_time"].get<std::string>()));
+        }
+    }
+    return times;
+}
+
+int writeTurnedCopy(const std::string& source, const std::string& destination, const std::string& degrees)
+{
+    return run({binDir() + "/set_display_matrix", source, destination, degrees}).status;
+}
+
+int displayRotation(const nlohmann::json& stream)
+{
+    if (!stream.contains("side_data_list") || !stream["side_data_list"].is_array()) {
+        return 0;
+    }
+    for (const nlohmann::json& sideData : stream["side_data_list"]) {
+        if (sideData.contains("rotation")) {
+            return sideData["rotation"].get<int>();
+        }
+    }
+    return 0;
+}
+
 std::string readFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

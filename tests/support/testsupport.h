@@ -33,6 +33,31 @@ nlohmann::json ffprobe(const std::string& path);
 // Packets of each stream of a file, in stream order (ffprobe -count_packets).
 std::vector<long> packetCounts(const std::string& path);
 
+// The format's duration (s) of parsed ffprobe output.
+double durationOf(const nlohmann::json& probe);
+
+// The duration (s) of a media file; -1 when it cannot be read.
+double durationOf(const std::string& path);
+
+// codec_type:codec_name of each stream of parsed ffprobe output, in stream order.
+std::vector<std::string> streamKinds(const nlohmann::json& probe);
+
+// codec_type of each stream of a file, in stream order.
+std::vector<std::string> streamTypes(const std::string& path);
+
+// start_time (s) of each stream of parsed ffprobe output.
+std::vector<double> startTimes(const nlohmann::json& probe);
+
+// Presentation times (s) of the video packets of a file, in file order.
+std::vector<double> packetTimes(const std::string& path);
+
+// Copies `source` to `destination` with a display matrix turning it by
+// `degrees`; the exit status of the tool that writes it.
+int writeTurnedCopy(const std::string& source, const std::string& destination, const std::string& degrees);
+
+// The rotation of a probed stream's display matrix; 0 when it has none.
+int displayRotation(const nlohmann::json& stream);
+
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& data);
 
