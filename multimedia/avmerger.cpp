@@ -1,9 +1,11 @@
 #include "multimedia/avmerger.h"
 
 #include "multimedia/avtranscoder2.h"
+#include "multimedia/callbackslot.h"
 #include "multimedia/conversionparamscheck.h"
 #include "multimedia/editenginesteps.h"
 #include "multimedia/enginelifecycle.h"
+#include "multimedia/enginereports.h"
 #include "multimedia/fileinput.h"
 #include "multimedia/fileoutput.h"
 #include "multimedia/mediainfo.h"
@@ -19,7 +21,6 @@ extern "C" {
 #include <chrono>
 #include <cstdio>
 #include <deque>
-#include <mutex>
 #include <utility>
 
 namespace multimedia {
@@ -37,7 +38,7 @@ void reportMergerError(const std::string& message)
 
 }  // namespace
 
-// Locking: `callbackMutex_` guards `callbacks_`. The job members below it
+// Locking: `callbacks_` locks itself. The job members below it
 // belong to the job: `start` writes them on the caller's thread once it has
 // claimed the engine and before it posts the set-up; from then on only the
 // steps on the Worker touch them. `flac_` is made with the Content and lives
@@ -69,7 +70,6 @@ struct AVMerger::Content {
     int stop();
 
     // --- reports ---
-    Callbacks callbacks();
     void cbState(int32_t state);
     void cbNotify(int32_t code);
     void cbError(int32_t errorNo);
@@ -99,8 +99,7 @@ struct AVMerger::Content {
     std::string format_;
     std::chrono::steady_clock::time_point lastProgress_;
 
-    std::mutex callbackMutex_;  // guards callbacks_
-    Callbacks callbacks_;
+    CallbackSlot<Callbacks> callbacks_;
 
     // The ".flac" path; destroyed before the lifecycle, which its reports end.
     std::unique_ptr<AVTranscoder2> flac_;
@@ -242,45 +241,28 @@ int AVMerger::Content::stop()
 
 // ---------------------------------------------------------------- reports
 
-AVMerger::Content::Callbacks AVMerger::Content::callbacks()
-{
-    std::lock_guard<std::mutex> lock(callbackMutex_);
-    return callbacks_;
-}
-
 void AVMerger::Content::cbState(int32_t state)
 {
-    Callbacks cb = callbacks();
-    printStateLine(kAVMergerLines, state, kSubStateNone, cb.userData);
-    if (cb.state) {
-        cb.state(state, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    reportEngineState(kAVMergerLines, cb.state, state, kSubStateNone, cb.userData);
 }
 
 void AVMerger::Content::cbNotify(int32_t code)
 {
-    Callbacks cb = callbacks();
-    if (cb.notify) {
-        cb.notify(code, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    callIfSet(cb.notify, code, cb.userData);
 }
 
 void AVMerger::Content::cbError(int32_t errorNo)
 {
-    Callbacks cb = callbacks();
-    printErrorLine(kAVMergerLines, errorNo, cb.userData);
-    if (cb.error) {
-        std::string name = engineErrorName(errorNo);
-        cb.error(errorNo, name.data(), cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    reportEngineError(kAVMergerLines, cb.error, errorNo, cb.userData);
 }
 
 void AVMerger::Content::cbProgress(int32_t index, float percent)
 {
-    Callbacks cb = callbacks();
-    if (cb.progress) {
-        cb.progress(index, percent, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    callIfSet(cb.progress, index, percent, cb.userData);
 }
 
 // ---------------------------------------------------------------- packet copy
@@ -526,8 +508,7 @@ AVMerger& AVMerger::operator=(AVMerger&& other) noexcept = default;
 void AVMerger::setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error, ProgressCallback progress,
                            int userData)
 {
-    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
-    content_->callbacks_ = Content::Callbacks{state, notify, error, progress, userData};
+    content_->callbacks_.set(Content::Callbacks{state, notify, error, progress, userData});
 }
 
 int AVMerger::start(Config config)

@@ -3,7 +3,9 @@
 #include "multimedia/codectable.h"
 #include "multimedia/conversionparamscheck.h"
 #include "multimedia/editenginesteps.h"
+#include "multimedia/callbackslot.h"
 #include "multimedia/enginelifecycle.h"
+#include "multimedia/enginereports.h"
 #include "multimedia/mediaparametertable.h"
 #include "multimedia/transcodesteps.h"
 #include "multimedia/videodecoder.h"
@@ -15,7 +17,6 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <map>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -44,7 +45,7 @@ void takeMxfSourceAudio(const std::string& source, AudioMediaInfo& audio)
 
 }  // namespace
 
-// Locking: `callbackMutex_` guards `callbacks_`. Every other member belongs
+// Locking: `callbacks_` locks itself. Every other member belongs
 // to the job: `start` writes them on the caller's thread once it has claimed
 // the engine and before it posts the first step; from then on only the steps
 // on the Worker touch them, one at a time.
@@ -77,6 +78,15 @@ struct AVTranscoder::Content {
         ErrorCallback error = nullptr;
         ProgressCallback progress = nullptr;
         int32_t userData = -1;
+
+        // What both setters replace.
+        void setReports(NotifyCallback notifyTo, ErrorCallback errorTo, ProgressCallback progressTo, int32_t data)
+        {
+            notify = notifyTo;
+            error = errorTo;
+            progress = progressTo;
+            userData = data;
+        }
     };
 
     ~Content() { lifecycle.shutdown(); }
@@ -88,7 +98,6 @@ struct AVTranscoder::Content {
     int checkAudio(const std::string& suffix);
 
     // --- reports (the Worker) ---
-    Callbacks callbacks();
     void cbState(int32_t state, int32_t subState);
     void cbError(int32_t errorNo);
     void reportProgress();
@@ -134,8 +143,7 @@ struct AVTranscoder::Content {
     std::map<int32_t, int64_t> offsets_;  // copied stream -> its first dts
     ProgressThrottle progressThrottle_;
 
-    std::mutex callbackMutex_;  // guards callbacks_
-    Callbacks callbacks_;
+    CallbackSlot<Callbacks> callbacks_;
 
     // Last member: its destructor runs first, after the explicit shutdown.
     EngineLifecycle lifecycle;
@@ -271,32 +279,17 @@ int AVTranscoder::Content::checkAudio(const std::string& suffix)
 
 // ---------------------------------------------------------------- reports
 
-AVTranscoder::Content::Callbacks AVTranscoder::Content::callbacks()
-{
-    std::lock_guard<std::mutex> lock(callbackMutex_);
-    return callbacks_;
-}
-
 void AVTranscoder::Content::cbState(int32_t state, int32_t subState)
 {
-    Callbacks cb = callbacks();
-    printStateLine(kAVTranscoderLines, state, subState, cb.userData);
-    if (cb.state) {
-        cb.state(state, cb.userData);
-    }
-    if (cb.commonState) {
-        cb.commonState(state, subState, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    reportEngineState(kAVTranscoderLines, cb.state, state, subState, cb.userData);
+    callIfSet(cb.commonState, state, subState, cb.userData);
 }
 
 void AVTranscoder::Content::cbError(int32_t errorNo)
 {
-    Callbacks cb = callbacks();
-    printErrorLine(kAVTranscoderLines, errorNo, cb.userData);
-    if (cb.error) {
-        std::string name = engineErrorName(errorNo);
-        cb.error(errorNo, name.data(), cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    reportEngineError(kAVTranscoderLines, cb.error, errorNo, cb.userData);
 }
 
 void AVTranscoder::Content::reportProgress()
@@ -305,10 +298,8 @@ void AVTranscoder::Content::reportProgress()
         return;
     }
     const float percent = capProgress(percentOf(cur_pts_, containerDurationMs(input_)));
-    Callbacks cb = callbacks();
-    if (cb.progress) {
-        cb.progress(percent, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    callIfSet(cb.progress, percent, cb.userData);
 }
 
 // ---------------------------------------------------------------- re-encoding
@@ -659,13 +650,11 @@ void AVTranscoder::Content::endReported(bool finished)
 {
     const char* endText = config_.mode == 1 ? "transcode fast end...\n" : "transcode end...\n";
     lifecycle.endJob([this, endText, finished] {
-        Callbacks cb = callbacks();
-        if (finished && cb.progress) {
-            cb.progress(100.0f, cb.userData);
+        const Callbacks cb = callbacks_.get();
+        if (finished) {
+            callIfSet(cb.progress, 100.0f, cb.userData);
         }
-        if (cb.notify) {
-            cb.notify(finished ? 1 : 0, cb.userData);
-        }
+        callIfSet(cb.notify, finished ? 1 : 0, cb.userData);
         cbState(kEngineStopped, finished ? kSubStateFinished : kSubStateStopped);
         std::fputs(endText, stderr);
     });
@@ -730,25 +719,19 @@ int AVTranscoder::pause(bool pause)
 void AVTranscoder::setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error,
                                ProgressCallback progress, int userData)
 {
-    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
-    Content::Callbacks& cb = content_->callbacks_;
-    cb.state = state;
-    cb.notify = notify;
-    cb.error = error;
-    cb.progress = progress;
-    cb.userData = userData;
+    content_->callbacks_.update([&](Content::Callbacks& cb) {
+        cb.state = state;
+        cb.setReports(notify, error, progress, userData);
+    });
 }
 
 void AVTranscoder::setCallback2(CommonStateCallback commonState, NotifyCallback notify, ErrorCallback error,
                                 ProgressCallback progress, int userData)
 {
-    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
-    Content::Callbacks& cb = content_->callbacks_;
-    cb.commonState = commonState;
-    cb.notify = notify;
-    cb.error = error;
-    cb.progress = progress;
-    cb.userData = userData;
+    content_->callbacks_.update([&](Content::Callbacks& cb) {
+        cb.commonState = commonState;
+        cb.setReports(notify, error, progress, userData);
+    });
 }
 
 }  // namespace multimedia

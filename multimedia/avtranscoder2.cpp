@@ -3,7 +3,9 @@
 #include "multimedia/codectable.h"
 #include "multimedia/conversionparamscheck.h"
 #include "multimedia/editenginesteps.h"
+#include "multimedia/callbackslot.h"
 #include "multimedia/enginelifecycle.h"
+#include "multimedia/enginereports.h"
 #include "multimedia/transcodesteps.h"
 
 extern "C" {
@@ -17,7 +19,6 @@ extern "C" {
 #include <cstdio>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <utility>
 
 namespace multimedia {
@@ -46,12 +47,6 @@ AudioInputFormat audioInputFormat(const AVFrame& frame)
     return AudioInputFormat{frame.format, frame.ch_layout.nb_channels, frame.sample_rate};
 }
 
-// The user data in the engine's lines, as the integer it stands for.
-int32_t lineUserData(void* userData)
-{
-    return static_cast<int32_t>(reinterpret_cast<intptr_t>(userData));
-}
-
 // The frame's samples in frames of at most `size` samples, in order.
 FrameList splitFrame(const AVFrame& frame, int size)
 {
@@ -75,7 +70,7 @@ FrameList splitFrame(const AVFrame& frame, int size)
 
 }  // namespace
 
-// Locking: `callbackMutex_` guards `callbacks_`. Every other member belongs
+// Locking: `callbacks_` locks itself. Every other member belongs
 // to the job: `start` writes them on the caller's thread once it has claimed
 // the engine and before it posts the set-up; from then on only the steps on
 // the Worker touch them, one at a time.
@@ -104,7 +99,6 @@ struct AVTranscoder2::Content {
     int paramsCheck();
 
     // --- reports ---
-    Callbacks callbacks();
     void cbState(int32_t state);
     void cbError(int32_t errorNo);
     void cbNotify(int32_t code);
@@ -172,8 +166,7 @@ struct AVTranscoder2::Content {
     std::map<int32_t, int64_t> firstDts_;  // stream copy: input stream -> its first decoding time
     ProgressThrottle progressThrottle_;
 
-    std::mutex callbackMutex_;  // guards callbacks_
-    Callbacks callbacks_;
+    CallbackSlot<Callbacks> callbacks_;
 
     // Last member: its destructor runs first, after the explicit shutdown.
     EngineLifecycle lifecycle;
@@ -265,48 +258,29 @@ int AVTranscoder2::Content::paramsCheck()
 
 // ---------------------------------------------------------------- reports
 
-AVTranscoder2::Content::Callbacks AVTranscoder2::Content::callbacks()
-{
-    std::lock_guard<std::mutex> lock(callbackMutex_);
-    return callbacks_;
-}
-
 void AVTranscoder2::Content::cbState(int32_t state)
 {
-    Callbacks cb = callbacks();
-    printStateLine(kAVTranscoder2Lines, state, kSubStateNone, lineUserData(cb.userData));
-    if (cb.state) {
-        cb.state(state, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    reportEngineState(kAVTranscoder2Lines, cb.state, state, kSubStateNone, cb.userData);
 }
 
 void AVTranscoder2::Content::cbError(int32_t errorNo)
 {
-    Callbacks cb = callbacks();
-    printErrorLine(kAVTranscoder2Lines, errorNo, lineUserData(cb.userData));
-    if (cb.error) {
-        std::string name = engineErrorName(errorNo);
-        cb.error(errorNo, name.data(), cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    reportEngineError(kAVTranscoder2Lines, cb.error, errorNo, cb.userData);
 }
 
 void AVTranscoder2::Content::cbNotify(int32_t code)
 {
-    Callbacks cb = callbacks();
-    if (cb.notify) {
-        cb.notify(code, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    callIfSet(cb.notify, code, cb.userData);
 }
 
 void AVTranscoder2::Content::cbProgress(float percent)
 {
-    Callbacks cb = callbacks();
-    if (cb.progress) {
-        cb.progress(percent, cb.userData);
-    }
-    if (cb.singleProgress) {
-        cb.singleProgress(sourceCount_, percent, cb.userData);
-    }
+    const Callbacks cb = callbacks_.get();
+    callIfSet(cb.progress, percent, cb.userData);
+    callIfSet(cb.singleProgress, sourceCount_, percent, cb.userData);
 }
 
 // ---------------------------------------------------------------- re-encoding
@@ -811,8 +785,7 @@ AVTranscoder2& AVTranscoder2::operator=(AVTranscoder2&& other) noexcept = defaul
 void AVTranscoder2::setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error,
                                 ProgressCallback progress, SingleProgressCallback singleProgress, void* userData)
 {
-    std::lock_guard<std::mutex> lock(content_->callbackMutex_);
-    content_->callbacks_ = Content::Callbacks{state, notify, error, progress, singleProgress, userData};
+    content_->callbacks_.set(Content::Callbacks{state, notify, error, progress, singleProgress, userData});
 }
 
 int AVTranscoder2::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
