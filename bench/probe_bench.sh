@@ -11,7 +11,8 @@
 # a build without sanitizers; it is configured as Release when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${LUMET_BENCH_BUILD:-$root/build-release}
+source "$root/bench/lib/measure.sh"
+build=$bench_build
 rounds=10
 while getopts "b:r:" opt; do
   case $opt in
@@ -22,30 +23,18 @@ while getopts "b:r:" opt; do
 done
 shift $((OPTIND - 1))
 
-if [ ! -x "$build/bin/probe_bench" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMET_TESTS=OFF >/dev/null
-  cmake --build "$build" --target probe_bench -j4 >/dev/null
-fi
-probe=$build/bin/probe_bench
+probe=$(bench_program "$build" probe_bench)
 
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
-  data=${LUMET_BENCH_DATA:-/tmp/lumet-bench}
-  mkdir -p "$data"
-  big=$data/noise_320x240_15min.mp4
-  if [ ! -s "$big" ]; then
-    echo "making $big (about a minute)..." >&2
-    ffmpeg -nostdin -hide_banner -loglevel error -y \
-      -f lavfi -i "testsrc2=size=320x240:rate=30:duration=900,noise=alls=25:allf=t" \
-      -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=900" \
-      -c:v libx264 -preset ultrafast -crf 21 -threads 4 -c:a aac -b:a 128k "$big.tmp.mp4"
-    mv "$big.tmp.mp4" "$big"
-  fi
-  mkv=$data/noise_320x240_15min.mkv
-  if [ ! -s "$mkv" ]; then
-    ffmpeg -nostdin -hide_banner -loglevel error -y -i "$big" -c copy "$mkv.tmp.mkv"
-    mv "$mkv.tmp.mkv" "$mkv"
-  fi
+  big=$bench_data/noise_320x240_15min.mp4
+  [ -s "$big" ] || echo "making $big (about a minute)..." >&2
+  bench_make_file "$big" \
+    -f lavfi -i "testsrc2=size=320x240:rate=30:duration=900,noise=alls=25:allf=t" \
+    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=900" \
+    -c:v libx264 -preset ultrafast -crf 21 -threads 4 -c:a aac -b:a 128k
+  mkv=$bench_data/noise_320x240_15min.mkv
+  bench_make_file "$mkv" -i "$big" -c copy
   files=("$big" "$mkv")
 fi
 

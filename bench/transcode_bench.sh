@@ -33,7 +33,8 @@
 # missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${LUMET_BENCH_BUILD:-$root/build-release}
+source "$root/bench/lib/measure.sh"
+build=$bench_build
 rounds=5
 preset=medium
 crf=23
@@ -61,45 +62,18 @@ case $engine in
   *) echo "unknown engine: $engine" >&2; exit 2 ;;
 esac
 
-if [ ! -x "$build/bin/$program" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMET_TESTS=OFF >/dev/null
-  cmake --build "$build" --target "$program" -j4 >/dev/null
-fi
-bench=$build/bin/$program
+bench=$(bench_program "$build" "$program")
 
-data=${LUMET_BENCH_DATA:-/tmp/lumet-bench}
-mkdir -p "$data"
 if [ -n "$clip" ] && [ ! -s "$clip" ]; then
   echo "no such clip: $clip" >&2
   exit 2
 fi
-clip=${clip:-$data/testsrc2_1080p25_${seconds}s.mp4}
-if [ ! -s "$clip" ]; then
-  echo "making $clip..." >&2
-  ffmpeg -nostdin -hide_banner -loglevel error -y \
-    -f lavfi -i "testsrc2=size=1920x1080:rate=25:duration=$seconds" \
-    -c:v libx264 -preset veryfast -crf 20 -pix_fmt yuv420p "$clip.tmp.mp4"
-  mv "$clip.tmp.mp4" "$clip"
+if [ -z "$clip" ]; then
+  clip=$bench_data/testsrc2_1080p25_${seconds}s.mp4
+  bench_make_clip "$clip" "testsrc2=size=1920x1080:rate=25:duration=$seconds"
 fi
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-# Prints "<wall seconds> <peak KiB>" of one run of the command.
-measure() {
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/stderr.txt" || {
-    cat "$work/stderr.txt" >&2
-    exit 1
-  }
-  awk '
-    /Elapsed \(wall clock\) time/ {
-      n = split($NF, part, ":"); s = 0
-      for (i = 1; i <= n; i++) s = s * 60 + part[i]
-      wall = s
-    }
-    /Maximum resident set size/ { rss = $NF }
-    END { print wall, rss }' "$work/time.txt"
-}
+work=$bench_work
 
 case $engine in
   classes)
@@ -122,26 +96,8 @@ case $engine in
     settings="stream copy" ;;
 esac
 
-best() {  # best <current> <new>: the smaller, or <new> when there is none yet
-  awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'
-}
+bench_compare "$rounds" ffmpeg_cmd ours_cmd
 
-ff_wall="" ff_rss="" our_wall="" our_rss=""
-for ((i = 0; i < rounds; i++)); do
-  read -r w m < <(measure "${ffmpeg_cmd[@]}")
-  ff_wall=$(best "$ff_wall" "$w"); ff_rss=$(best "$ff_rss" "$m")
-  read -r w m < <(measure "${ours_cmd[@]}")
-  our_wall=$(best "$our_wall" "$w"); our_rss=$(best "$our_rss" "$m")
-done
-
-frames() {
-  ffprobe -v error -count_packets -select_streams v:0 \
-    -show_entries stream=nb_read_packets,width,height -of csv=p=0 "$1"
-}
 echo "clip: $(basename "$clip"), engine $engine, $settings, $rounds rounds"
-echo "output (width,height,packets): ffmpeg $(frames "$work/ffmpeg.mp4"), ours $(frames "$work/ours.mp4")"
-printf '%-16s %12s %12s %8s\n' "" ffmpeg ours ratio
-printf '%-16s %12.2f %12.2f %8.3f\n' "wall time (s)" "$ff_wall" "$our_wall" \
-  "$(awk -v a="$our_wall" -v b="$ff_wall" 'BEGIN { print a / b }')"
-printf '%-16s %12d %12d %8.3f\n' "peak RSS (KiB)" "$ff_rss" "$our_rss" \
-  "$(awk -v a="$our_rss" -v b="$ff_rss" 'BEGIN { print a / b }')"
+echo "output (width,height,packets): ffmpeg $(bench_frames "$work/ffmpeg.mp4"), ours $(bench_frames "$work/ours.mp4")"
+bench_print_ratios
