@@ -586,31 +586,22 @@ void AVTranscoder::Content::startFast()
     }
     // Unlike the re-encode path, the source's name is not consulted: a
     // picture stream of an audio file is copied too.
-    std::vector<int32_t> copied;  // input stream of each output stream
-    const int64_t video = input_.getBestVideoStream();
-    if (video >= 0 && config_.hasVideo) {
-        video_.present = true;
-        video_.inStream = static_cast<int32_t>(video);
-        video_.outStream = 0;
-        copied.push_back(video_.inStream);
-    }
-    const int64_t audio = input_.getBestAudioStream();
-    if (audio >= 0 && config_.hasAudio) {
-        audio_.present = true;
-        audio_.inStream = static_cast<int32_t>(audio);
-        audio_.outStream = video_.present ? 1 : 0;
-        copied.push_back(audio_.inStream);
-    }
-    if (copied.empty()) {
+    const CopiedStreams streams = chooseCopiedStreams(input_, config_.hasVideo, config_.hasAudio);
+    video_.present = streams.videoIn >= 0;
+    video_.inStream = streams.videoIn;
+    video_.outStream = streams.videoOut;
+    audio_.present = streams.audioIn >= 0;
+    audio_.inStream = streams.audioIn;
+    audio_.outStream = streams.audioOut;
+    if (streams.inputs.empty()) {
         endFailed(kErrFileOpen);
         return;
     }
-    const int32_t stream = video_.present ? video_.inStream : audio_.inStream;
-    if (!seekClipStart(input_, stream, config_.clip, config_.startTime)) {
+    if (!seekClipStart(input_, streams.seekStream(), config_.clip, config_.startTime)) {
         endFailed(kErrStartTime);
         return;
     }
-    output_ = openCopyOutput(input_, copied, video_.present ? video_.outStream : -1, config_.destination, format_);
+    output_ = openCopyOutput(input_, streams, config_.destination, format_);
     runSteps(&Content::proc);
 }
 

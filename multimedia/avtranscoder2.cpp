@@ -654,27 +654,23 @@ void AVTranscoder2::Content::startFast()
         endFailed(kErrFileOpen);
         return;
     }
-    const int64_t bestVideo = input_.getBestVideoStream();
-    const int64_t bestAudio = input_.getBestAudioStream();
-    std::vector<int32_t> copied;  // input stream of each output stream
-    if (bestVideo >= 0) {
-        video_ = StreamRecord{true, static_cast<int32_t>(bestVideo), 0, AVRational{0, 1}};
-        copied.push_back(video_.inIndex);
+    // The settings' stream choice does not limit a copy.
+    const CopiedStreams streams = chooseCopiedStreams(input_, true, true);
+    if (streams.videoIn >= 0) {
+        video_ = StreamRecord{true, streams.videoIn, streams.videoOut, AVRational{0, 1}};
     }
-    if (bestAudio >= 0) {
-        audio_ = StreamRecord{true, static_cast<int32_t>(bestAudio), static_cast<int32_t>(copied.size()),
-                              AVRational{0, 1}};
-        copied.push_back(audio_.inIndex);
+    if (streams.audioIn >= 0) {
+        audio_ = StreamRecord{true, streams.audioIn, streams.audioOut, AVRational{0, 1}};
     }
-    if (copied.empty()) {
+    if (streams.inputs.empty()) {
         endFailed(kErrFileOpen);
         return;
     }
-    if (!seekClipStart(input_, video_.used ? video_.inIndex : audio_.inIndex, config_.clip, config_.startTime)) {
+    if (!seekClipStart(input_, streams.seekStream(), config_.clip, config_.startTime)) {
         endFailed(kErrStartTime);
         return;
     }
-    output_ = openCopyOutput(input_, copied, video_.used ? video_.outIndex : -1, config_.destination, format_);
+    output_ = openCopyOutput(input_, streams, config_.destination, format_);
     if (!output_.isOpened()) {
         reportTranscoderError("the output could not be opened: " + config_.destination);
         endFailed(kErrFileOpen);

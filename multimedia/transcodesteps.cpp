@@ -322,22 +322,40 @@ void copyDisplayMatrix(const AVStream* in, AVStream* out)
     }
 }
 
-FileOutput openCopyOutput(const FileInput& input, const std::vector<int32_t>& copied, int32_t videoOut,
-                          const std::string& destination, std::string& format)
+CopiedStreams chooseCopiedStreams(const FileInput& input, bool withVideo, bool withAudio)
+{
+    CopiedStreams streams;
+    const int64_t video = input.getBestVideoStream();
+    if (video >= 0 && withVideo) {
+        streams.videoIn = static_cast<int32_t>(video);
+        streams.videoOut = static_cast<int32_t>(streams.inputs.size());
+        streams.inputs.push_back(streams.videoIn);
+    }
+    const int64_t audio = input.getBestAudioStream();
+    if (audio >= 0 && withAudio) {
+        streams.audioIn = static_cast<int32_t>(audio);
+        streams.audioOut = static_cast<int32_t>(streams.inputs.size());
+        streams.inputs.push_back(streams.audioIn);
+    }
+    return streams;
+}
+
+FileOutput openCopyOutput(const FileInput& input, const CopiedStreams& streams, const std::string& destination,
+                          std::string& format)
 {
     initFormatConfigure(destination, format);
     return FileOutput(
-        destination, copied.size(),
-        [&input, &copied, videoOut](AVStream* out) {
+        destination, streams.inputs.size(),
+        [&input, &streams](AVStream* out) {
             const auto index = static_cast<size_t>(out->index);
-            if (index >= copied.size()) {
+            if (index >= streams.inputs.size()) {
                 return false;
             }
-            const AVStream* in = input.getStream(static_cast<size_t>(copied[index]));
+            const AVStream* in = input.getStream(static_cast<size_t>(streams.inputs[index]));
             if (!copyStreamParameters(in, out)) {
                 return false;
             }
-            if (out->index == videoOut) {
+            if (out->index == streams.videoOut) {
                 copyDisplayMatrix(in, out);
             }
             return true;

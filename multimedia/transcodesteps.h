@@ -154,11 +154,26 @@ bool copyStreamParameters(const AVStream* in, AVStream* out);
 // A turned picture keeps its turn: the source's display matrix goes along.
 void copyDisplayMatrix(const AVStream* in, AVStream* out);
 
-// The output of a stream copy of one source: output stream i takes input
-// stream `copied[i]`, and the one numbered `videoOut` (-1: none) keeps the
+// The streams a stream copy of one source takes: its best video stream
+// (when `withVideo`) as output stream 0, then its best audio stream (when
+// `withAudio`); -1 where none is taken.
+struct CopiedStreams {
+    int32_t videoIn = -1;
+    int32_t videoOut = -1;
+    int32_t audioIn = -1;
+    int32_t audioOut = -1;
+    std::vector<int32_t> inputs;  // the input stream of each output stream
+
+    // The stream a clip start is sought on.
+    int32_t seekStream() const { return videoIn >= 0 ? videoIn : audioIn; }
+};
+
+CopiedStreams chooseCopiedStreams(const FileInput& input, bool withVideo, bool withAudio);
+
+// The output of a stream copy of one source; the video stream keeps the
 // display matrix. The container follows the destination (`format`).
-FileOutput openCopyOutput(const FileInput& input, const std::vector<int32_t>& copied, int32_t videoOut,
-                          const std::string& destination, std::string& format);
+FileOutput openCopyOutput(const FileInput& input, const CopiedStreams& streams, const std::string& destination,
+                          std::string& format);
 
 // Each copied stream starts at decoding time 0: a packet moves back by the
 // first time its stream (by `packet.stream_index`) brought, recorded in
