@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/mediasettings.h"
+#include "multimedia/transcodejobconfig.h"
 
 #include <cstdint>
 #include <memory>
@@ -24,20 +25,7 @@ namespace multimedia {
 // `stop` of this engine. Any thread may call the operations below.
 class AVTranscoder {
 public:
-    struct Config {
-        std::string source;
-        std::string destination;
-        bool hasVideo = false;
-        bool hasAudio = false;
-        bool clip = false;
-        int64_t startTime = 0;  // ms
-        int64_t endTime = 0;    // ms
-        // Copied; this engine draws no watermark.
-        bool watermark = false;
-        int32_t watermarkX = 0;
-        int32_t watermarkY = 0;
-        std::string watermarkPath;
-        int32_t mode = 0;             // 0 re-encode, 1 stream copy, 2 hardware video encoder
+    struct Config : TranscodeJobConfig {
         int32_t bitrateMode = 0;      // 1 range, 2 constant, else average
         int32_t compressProfile = 0;  // H.264 profile; HEVC 10-bit from 2
     };

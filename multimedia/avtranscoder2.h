@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/mediasettings.h"
+#include "multimedia/transcodejobconfig.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,20 +23,9 @@ namespace multimedia {
 // this engine. Any thread may call the operations below.
 class AVTranscoder2 {
 public:
-    struct Config {
-        std::string source;                   // the one source of mode 1
+    // `source` is the one source of mode 1.
+    struct Config : TranscodeJobConfig {
         std::vector<std::string> sourceList;  // the sources of the re-encode modes, in order
-        std::string destination;
-        bool hasVideo = false;
-        bool hasAudio = false;
-        bool clip = false;
-        int64_t startTime = 0;  // ms
-        int64_t endTime = 0;    // ms
-        bool watermark = false;
-        int32_t watermarkX = 0;
-        int32_t watermarkY = 0;
-        std::string watermarkPath;
-        int32_t mode = 0;  // 0 re-encode, 1 stream copy, 2 re-encode asking for the hardware encoder
     };
 
     using StateCallback = void (*)(int state, void* userData);
