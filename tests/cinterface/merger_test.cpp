@@ -22,6 +22,21 @@ public:
     int attach(int id) const { return Merger_setCallback(id, &onState, &onNotify, &onError, &onProgress, userData()); }
 };
 
+// A new merge job reporting to `reports` with `sources` added; -1 when the
+// callbacks were refused.
+int createMerge(const Reports& reports, const std::vector<std::string>& sources)
+{
+    const int id = Merger_create();
+    if (reports.attach(id) != 0) {
+        Merger_destroy(id);
+        return -1;
+    }
+    for (const std::string& source : sources) {
+        Merger_sourceAdd(id, source.c_str());
+    }
+    return id;
+}
+
 // Merger_start reads dst[0] only.
 int startInto(int id, const std::string& destination)
 {
@@ -34,11 +49,9 @@ TEST(MergerExports, MergesTheAddedSourcesIntoTheFirstDestinationWithEveryCallbac
 {
     const std::string dir = lumettest::makeTempDir("merger");
     const std::string source = lumettest::fixture("h264_aac_2s.mp4");
-    const int id = Merger_create();
     Reports reports;
-    ASSERT_EQ(reports.attach(id), 0);
-    Merger_sourceAdd(id, source.c_str());
-    Merger_sourceAdd(id, source.c_str());
+    const int id = createMerge(reports, {source, source});
+    ASSERT_GE(id, 0);
 
     ASSERT_EQ(startInto(id, dir + "/first.mp4"), 0);
     ASSERT_TRUE(reports.waitForEnd());
@@ -72,11 +85,9 @@ TEST(MergerExports, MergesTheAddedSourcesIntoTheFirstDestinationWithEveryCallbac
 TEST(MergerExports, FailureReachesTheErrorCallbackWithTheEngineText)
 {
     const std::string dir = lumettest::makeTempDir("merger");
-    const int id = Merger_create();
     Reports reports;
-    ASSERT_EQ(reports.attach(id), 0);
-    const std::string missing = dir + "/missing.mp4";
-    Merger_sourceAdd(id, missing.c_str());
+    const int id = createMerge(reports, {dir + "/missing.mp4"});
+    ASSERT_GE(id, 0);
     ASSERT_EQ(startInto(id, dir + "/out.mp4"), 0);
     ASSERT_TRUE(reports.waitForEnd());
     const std::vector<Report> errors = reports.of(Report::kError);
@@ -91,17 +102,14 @@ TEST(MergerExports, StopEndsTheMergeAsStopped)
 {
     const std::string dir = lumettest::makeTempDir("merger");
     const std::string source = lumettest::fixture("h264_aac_640x360_10s.mp4");
-    const int id = Merger_create();
     Reports reports;
-    ASSERT_EQ(reports.attach(id), 0);
+    const int id = createMerge(reports, {source, source, source});
+    ASSERT_GE(id, 0);
     reports.onReport([id](const Report& report) {
         if (report.kind == Report::kState && report.value == 1) {
             Merger_stop(id);
         }
     });
-    for (int i = 0; i < 3; ++i) {
-        Merger_sourceAdd(id, source.c_str());
-    }
     ASSERT_EQ(startInto(id, dir + "/stopped.flac"), 0);
     ASSERT_TRUE(reports.waitForEnd());
     const std::vector<Report> notifies = reports.of(Report::kNotify);
@@ -153,12 +161,9 @@ TEST(MergerExports, ReportsAfterDestroyAreDropped)
 {
     const std::string dir = lumettest::makeTempDir("merger");
     const std::string source = lumettest::fixture("h264_aac_640x360_10s.mp4");
-    const int id = Merger_create();
     Reports reports;
-    ASSERT_EQ(reports.attach(id), 0);
-    for (int i = 0; i < 3; ++i) {
-        Merger_sourceAdd(id, source.c_str());
-    }
+    const int id = createMerge(reports, {source, source, source});
+    ASSERT_GE(id, 0);
     ASSERT_EQ(startInto(id, dir + "/destroyed.mp4"), 0);
     ASSERT_TRUE(reports.waitFor([](const Report& r) { return r.kind == Report::kState && r.value == 1; }));
     // Returns once the merge has ended; its last reports find no job.

@@ -59,48 +59,23 @@ public:
     }
 
 private:
-    static void onState(int state, int userData)
+    static void file(int userData, Report made)
     {
-        record(userData, 0, [&](Report& r) {
-            r.kind = Report::kState;
-            r.value = state;
-            r.userData = userData;
-        });
+        made.userData = userData;
+        record(userData, 0, [&](Report& r) { r = std::move(made); });
     }
+
+    static void onState(int state, int userData) { file(userData, {Report::kState, state}); }
     static void onCommonState(int state, int subState, int userData)
     {
-        record(userData, 0, [&](Report& r) {
-            r.kind = Report::kCommonState;
-            r.value = state;
-            r.subState = subState;
-            r.userData = userData;
-        });
+        file(userData, {Report::kCommonState, state, subState});
     }
-    static void onNotify(int value, int userData)
-    {
-        record(userData, 0, [&](Report& r) {
-            r.kind = Report::kNotify;
-            r.value = value;
-            r.userData = userData;
-        });
-    }
+    static void onNotify(int value, int userData) { file(userData, {Report::kNotify, value}); }
     static void onError(int errorNo, char* name, int userData)
     {
-        record(userData, 0, [&](Report& r) {
-            r.kind = Report::kError;
-            r.value = errorNo;
-            r.name = name ? name : "";
-            r.userData = userData;
-        });
+        file(userData, {Report::kError, errorNo, 0, 0, name ? name : ""});
     }
-    static void onProgress(float percent, int userData)
-    {
-        record(userData, 0, [&](Report& r) {
-            r.kind = Report::kProgress;
-            r.progress = percent;
-            r.userData = userData;
-        });
-    }
+    static void onProgress(float percent, int userData) { file(userData, {Report::kProgress, 0, 0, percent}); }
 };
 
 struct Job {

@@ -6,6 +6,7 @@
 #include "support/reportrecorder.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumettest {
@@ -43,54 +44,27 @@ public:
         });
     }
 
-    static void onState(int state, int userData)
-    {
-        file(userData, [&](MergeReport& r) {
-            r.kind = MergeReport::kState;
-            r.value = state;
-        });
-    }
-
-    static void onNotify(int value, int userData)
-    {
-        file(userData, [&](MergeReport& r) {
-            r.kind = MergeReport::kNotify;
-            r.value = value;
-        });
-    }
-
+    static void onState(int state, int userData) { file(userData, {MergeReport::kState, state}); }
+    static void onNotify(int value, int userData) { file(userData, {MergeReport::kNotify, value}); }
     static void onError(int errorNo, const char* name, int userData)
     {
-        file(userData, [&](MergeReport& r) {
-            r.kind = MergeReport::kError;
-            r.value = errorNo;
-            r.name = name ? name : "";
-        });
+        file(userData, {MergeReport::kError, errorNo, 0, name ? name : ""});
     }
-
     // The same, for the class whose callback takes a writable text.
     static void onError(int errorNo, char* name, int userData)
     {
         onError(errorNo, static_cast<const char*>(name), userData);
     }
-
     static void onProgress(int index, float percent, int userData)
     {
-        file(userData, [&](MergeReport& r) {
-            r.kind = MergeReport::kProgress;
-            r.value = index;
-            r.percent = percent;
-        });
+        file(userData, {MergeReport::kProgress, index, percent});
     }
 
 private:
-    template <class Fill>
-    static void file(int userData, Fill&& fill)
+    static void file(int userData, MergeReport made)
     {
-        record(userData, UserDataBase, [&](MergeReport& r) {
-            fill(r);
-            r.userData = userData;
-        });
+        made.userData = userData;
+        record(userData, UserDataBase, [&](MergeReport& r) { r = std::move(made); });
     }
 };
 
