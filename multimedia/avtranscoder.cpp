@@ -120,7 +120,6 @@ struct AVTranscoder::Content {
 
     // --- stream copy (the Worker) ---
     void startFast();
-    void copyPacket(SourcePacket next);
 
     // --- the end of a job (the Worker) ---
     bool outputFailed() const;
@@ -140,7 +139,7 @@ struct AVTranscoder::Content {
     std::string format_;
     int64_t cur_pts_ = 0;        // ms
     int64_t clipStartMs_ = 0;    // decoded media before it is not written
-    std::map<int32_t, int64_t> offsets_;  // copied stream -> its first dts
+    std::map<int32_t, int64_t> offsets_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
 
     CallbackSlot<Callbacks> callbacks_;
@@ -454,7 +453,7 @@ void AVTranscoder::Content::proc()
     }
     if (next.kind != SourcePacket::Kind::Other) {
         if (copying) {
-            copyPacket(std::move(next));
+            writeCopiedPacket(output_, std::move(next), video_.outStream, audio_.outStream, offsets_);
         } else {
             decodePacket(std::move(next));
         }
@@ -603,14 +602,6 @@ void AVTranscoder::Content::startFast()
     }
     output_ = openCopyOutput(input_, streams, config_.destination, format_);
     runSteps(&Content::proc);
-}
-
-void AVTranscoder::Content::copyPacket(SourcePacket next)
-{
-    PacketPtr packet = std::move(next.packet);
-    packet->stream_index = next.kind == SourcePacket::Kind::Video ? video_.outStream : audio_.outStream;
-    shiftToStreamStart(*packet, offsets_);
-    output_.write(std::move(packet));
 }
 
 // ---------------------------------------------------------------- end of a job

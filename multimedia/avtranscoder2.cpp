@@ -25,6 +25,10 @@ namespace multimedia {
 
 namespace {
 
+// The last lines of a stream copy and of a re-encode.
+constexpr const char* kCopyEndText = "transcode fast end...\n";
+constexpr const char* kMergeEndText = "transcode merge end...\n";
+
 void reportTranscoderError(const std::string& message)
 {
     printError("[AVTranscoder2]" + message);
@@ -112,8 +116,9 @@ struct AVTranscoder2::Content {
     int loadNext();
     // True when the step may go on; otherwise the job has ended as stopped,
     // or waits paused and `step` runs again on resume.
-    bool stepMayRun(void (Content::*step)(), bool copying);
-    void runSteps(void (Content::*step)(), const char* stopText);
+    bool stepMayRun(bool copying);
+    void runSteps(const char* stopText);
+    // One packet of the source, copied (mode 1) or decoded.
     void proc();
     SourcePacket readPacket();
     void decodeVideo(PacketPtr packet);
@@ -128,8 +133,6 @@ struct AVTranscoder2::Content {
 
     // --- stream copy (the Worker) ---
     void startFast();
-    void procFast();
-    void copyPacket(PacketPtr packet);
 
     // --- the end of a job (the Worker) ---
     bool outputFailed() const;
@@ -163,7 +166,7 @@ struct AVTranscoder2::Content {
     int32_t sourceCount_ = 0;
     int64_t offset_ = 0;     // ms: where the current source begins on the output
     std::string format_;
-    std::map<int32_t, int64_t> firstDts_;  // stream copy: input stream -> its first decoding time
+    std::map<int32_t, int64_t> firstDts_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
 
     CallbackSlot<Callbacks> callbacks_;
@@ -299,17 +302,17 @@ void AVTranscoder2::Content::setup()
         return;
     }
     sourceCount_ = 1;
-    runSteps(&Content::proc, "transcode merge end...\n");
+    runSteps(kMergeEndText);
 }
 
 // The end of a set-up: the first step is queued unless a stop came first.
-void AVTranscoder2::Content::runSteps(void (Content::*step)(), const char* stopText)
+void AVTranscoder2::Content::runSteps(const char* stopText)
 {
     if (!lifecycle.beginRunning()) {
         endStopped(stopText);
         return;
     }
-    lifecycle.post([this, step] { (this->*step)(); });
+    lifecycle.post([this] { proc(); });
     cbState(kEngineRunning);
 }
 
@@ -439,30 +442,38 @@ int AVTranscoder2::Content::loadNext()
     return 0;
 }
 
-bool AVTranscoder2::Content::stepMayRun(void (Content::*step)(), bool copying)
+bool AVTranscoder2::Content::stepMayRun(bool copying)
 {
     auto endStoppedStep = [this, copying] {
         if (copying) {
-            endStopped("transcode fast end...\n");
+            endStopped(kCopyEndText);
         } else {
             sourceEnded(true);
         }
     };
-    return multimedia::stepMayRun(lifecycle, endStoppedStep, [this, step] { (this->*step)(); });
+    return multimedia::stepMayRun(lifecycle, endStoppedStep, [this] { proc(); });
 }
 
 void AVTranscoder2::Content::proc()
 {
-    if (!stepMayRun(&Content::proc, false)) {
+    const bool copying = config_.mode == 1;
+    if (!stepMayRun(copying)) {
         return;
     }
     SourcePacket next = readPacket();
     if (next.kind == SourcePacket::Kind::End) {
-        sourceEnded(false);
+        if (copying) {
+            endFinished(kCopyEndText);
+        } else {
+            sourceEnded(false);
+        }
         return;
     }
-    if (next.kind != SourcePacket::Kind::Other) {
-        if (next.kind == SourcePacket::Kind::Video) {
+    const bool taken = next.kind != SourcePacket::Kind::Other;
+    if (taken) {
+        if (copying) {
+            writeCopiedPacket(output_, std::move(next), video_.outIndex, audio_.outIndex, firstDts_);
+        } else if (next.kind == SourcePacket::Kind::Video) {
             decodeVideo(std::move(next.packet));
         } else {
             decodeAudio(std::move(next.packet));
@@ -472,7 +483,10 @@ void AVTranscoder2::Content::proc()
             return;
         }
     }
-    updateProgress();
+    // A copy reports after the packets it copies, a re-encode after each one.
+    if (taken || !copying) {
+        updateProgress();
+    }
     lifecycle.post([this] { proc(); });
 }
 
@@ -615,11 +629,11 @@ void AVTranscoder2::Content::sourceEnded(bool stopped)
         audioPath_.encoder.resetForNext();
     }
     if (stopped) {
-        endStopped("transcode merge end...\n");
+        endStopped(kMergeEndText);
         return;
     }
     if (last) {
-        endFinished("transcode merge end...\n");
+        endFinished(kMergeEndText);
         return;
     }
     if (loadNext() != 0) {
@@ -676,36 +690,7 @@ void AVTranscoder2::Content::startFast()
         endFailed(kErrFileOpen);
         return;
     }
-    runSteps(&Content::procFast, "transcode fast end...\n");
-}
-
-void AVTranscoder2::Content::procFast()
-{
-    if (!stepMayRun(&Content::procFast, true)) {
-        return;
-    }
-    SourcePacket next = readPacket();
-    if (next.kind == SourcePacket::Kind::End) {
-        endFinished("transcode fast end...\n");
-        return;
-    }
-    if (next.kind != SourcePacket::Kind::Other) {
-        copyPacket(std::move(next.packet));
-        if (outputFailed()) {
-            endFailed(kErrFileOpen);
-            return;
-        }
-        updateProgress();
-    }
-    lifecycle.post([this] { procFast(); });
-}
-
-void AVTranscoder2::Content::copyPacket(PacketPtr packet)
-{
-    const int32_t in = packet->stream_index;
-    shiftToStreamStart(*packet, firstDts_);
-    packet->stream_index = in == video_.inIndex && video_.used ? video_.outIndex : audio_.outIndex;
-    output_.write(std::move(packet));
+    runSteps(kCopyEndText);
 }
 
 // ---------------------------------------------------------------- the end of a job

@@ -363,22 +363,27 @@ FileOutput openCopyOutput(const FileInput& input, const CopiedStreams& streams, 
         format);
 }
 
-void shiftToStreamStart(AVPacket& packet, std::map<int32_t, int64_t>& firstTimes)
+void writeCopiedPacket(FileOutput& output, SourcePacket next, int32_t videoOut, int32_t audioOut,
+                       std::map<int32_t, int64_t>& firstTimes)
 {
+    AVPacket& packet = *next.packet;
+    packet.stream_index = next.kind == SourcePacket::Kind::Video ? videoOut : audioOut;
     auto first = firstTimes.find(packet.stream_index);
     if (first == firstTimes.end()) {
         const int64_t time = packet.dts != AV_NOPTS_VALUE ? packet.dts : packet.pts;
-        if (time == AV_NOPTS_VALUE) {
-            return;
+        if (time != AV_NOPTS_VALUE) {
+            first = firstTimes.emplace(packet.stream_index, time).first;
         }
-        first = firstTimes.emplace(packet.stream_index, time).first;
     }
-    if (packet.pts != AV_NOPTS_VALUE) {
-        packet.pts -= first->second;
+    if (first != firstTimes.end()) {
+        if (packet.pts != AV_NOPTS_VALUE) {
+            packet.pts -= first->second;
+        }
+        if (packet.dts != AV_NOPTS_VALUE) {
+            packet.dts -= first->second;
+        }
     }
-    if (packet.dts != AV_NOPTS_VALUE) {
-        packet.dts -= first->second;
-    }
+    output.write(std::move(next.packet));
 }
 
 void fitFrameSize(AVFrame* frame, int frameSize)

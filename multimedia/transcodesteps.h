@@ -175,11 +175,13 @@ CopiedStreams chooseCopiedStreams(const FileInput& input, bool withVideo, bool w
 FileOutput openCopyOutput(const FileInput& input, const CopiedStreams& streams, const std::string& destination,
                           std::string& format);
 
-// Each copied stream starts at decoding time 0: a packet moves back by the
-// first time its stream (by `packet.stream_index`) brought, recorded in
+// Writes a packet of a stream copy into its output stream (`videoOut` for a
+// video packet, else `audioOut`). Each output stream starts at decoding
+// time 0: a packet moves back by the first time its stream brought, kept in
 // `firstTimes`. A packet without times stays as it is, and a stream whose
 // first packet has none takes the first time that comes.
-void shiftToStreamStart(AVPacket& packet, std::map<int32_t, int64_t>& firstTimes);
+void writeCopiedPacket(FileOutput& output, SourcePacket next, int32_t videoOut, int32_t audioOut,
+                       std::map<int32_t, int64_t>& firstTimes);
 
 // Gives an audio frame `frameSize` samples where its buffer holds them; the
 // added samples are silence.
