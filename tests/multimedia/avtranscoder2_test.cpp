@@ -4,6 +4,7 @@
 #include "multimedia/avtranscoder2.h"
 
 #include "boundedwait.h"
+#include "testmediasettings.h"
 #include "support/reportrecorder.h"
 #include "support/testsupport.h"
 
@@ -104,14 +105,7 @@ AudioMediaInfo flacAudio(int channels, int sampleRate)
 
 VideoMediaInfo h264Video()
 {
-    VideoMediaInfo video;
-    video.codecId = AV_CODEC_ID_H264;
-    video.width = 160;
-    video.height = 120;
-    video.bitRate = 300000;
-    video.frameRate = 25.0f;
-    video.frameRateFraction = AVRational{25, 1};
-    return video;
+    return lumettest::h264TestVideo(160, 120, 300000);
 }
 
 AVTranscoder2::Config audioJob(std::vector<std::string> sources, std::string destination)

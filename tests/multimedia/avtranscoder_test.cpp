@@ -4,6 +4,7 @@
 #include "multimedia/avtranscoder.h"
 
 #include "boundedwait.h"
+#include "testmediasettings.h"
 #include "support/reportrecorder.h"
 #include "support/testsupport.h"
 
@@ -91,16 +92,8 @@ Job jobOf(const std::string& source, const std::string& destination)
     job.config.destination = destination;
     job.config.hasVideo = true;
     job.config.hasAudio = true;
-    job.video.codecId = AV_CODEC_ID_H264;
-    job.video.width = 320;
-    job.video.height = 180;
-    job.video.bitRate = 400000;
-    job.video.frameRate = 25.0f;
-    job.video.frameRateFraction = AVRational{25, 1};
-    job.audio.codecId = AV_CODEC_ID_AAC;
-    job.audio.channels = 2;
-    job.audio.sampleRate = 44100;
-    job.audio.bitRate = 128000;
+    job.video = lumettest::h264TestVideo(320, 180);
+    job.audio = lumettest::aacTestAudio();
     return job;
 }
 

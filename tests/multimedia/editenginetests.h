@@ -8,6 +8,8 @@
 
 #include "multimedia/editjobdocument.h"
 
+#include "testmediasettings.h"
+
 #include "support/reportrecorder.h"
 #include "support/testsupport.h"
 
@@ -110,16 +112,8 @@ inline std::vector<EngineReport> reportsOf(const std::vector<EngineReport>& repo
 inline void setTestDestination(multimedia::EditDestinationConfig& config, const std::string& destination)
 {
     config.filename = destination;
-    config.video_config.codecId = AV_CODEC_ID_H264;
-    config.video_config.width = 320;
-    config.video_config.height = 240;
-    config.video_config.bitRate = 400000;
-    config.video_config.frameRate = 25.0f;
-    config.video_config.frameRateFraction = AVRational{25, 1};
-    config.audio_config.codecId = AV_CODEC_ID_AAC;
-    config.audio_config.channels = 2;
-    config.audio_config.sampleRate = 44100;
-    config.audio_config.bitRate = 128000;
+    config.video_config = h264TestVideo(320, 240);
+    config.audio_config = aacTestAudio();
 }
 
 // (time in s, RMS level in dB, -200 for silence) of each audio frame of a
