@@ -578,28 +578,20 @@ void AVTranscoder::Content::finishReencode()
 
 void AVTranscoder::Content::startFast()
 {
-    input_ = FileInput(config_.source, {});
-    if (!input_.isOpened()) {
-        endFailed(kErrFileOpen);
-        return;
-    }
     // Unlike the re-encode path, the source's name is not consulted: a
     // picture stream of an audio file is copied too.
-    const CopiedStreams streams = chooseCopiedStreams(input_, config_.hasVideo, config_.hasAudio);
+    CopiedStreams streams;
+    if (const std::optional<EngineError> error =
+            openCopySource(config_, config_.hasVideo, config_.hasAudio, input_, streams)) {
+        endFailed(*error);
+        return;
+    }
     video_.present = streams.videoIn >= 0;
     video_.inStream = streams.videoIn;
     video_.outStream = streams.videoOut;
     audio_.present = streams.audioIn >= 0;
     audio_.inStream = streams.audioIn;
     audio_.outStream = streams.audioOut;
-    if (streams.inputs.empty()) {
-        endFailed(kErrFileOpen);
-        return;
-    }
-    if (!seekClipStart(input_, streams.seekStream(), config_.clip, config_.startTime)) {
-        endFailed(kErrStartTime);
-        return;
-    }
     output_ = openCopyOutput(input_, streams, config_.destination, format_);
     runSteps(&Content::proc);
 }

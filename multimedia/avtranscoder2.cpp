@@ -663,26 +663,17 @@ void AVTranscoder2::Content::startFast()
     format_.clear();
     firstDts_.clear();
     sourceCount_ = 1;
-    input_ = FileInput(config_.source, {});
-    if (!input_.isOpened()) {
-        endFailed(kErrFileOpen);
+    // The settings' stream choice does not limit a copy.
+    CopiedStreams streams;
+    if (const std::optional<EngineError> error = openCopySource(config_, true, true, input_, streams)) {
+        endFailed(*error);
         return;
     }
-    // The settings' stream choice does not limit a copy.
-    const CopiedStreams streams = chooseCopiedStreams(input_, true, true);
     if (streams.videoIn >= 0) {
         video_ = StreamRecord{true, streams.videoIn, streams.videoOut, AVRational{0, 1}};
     }
     if (streams.audioIn >= 0) {
         audio_ = StreamRecord{true, streams.audioIn, streams.audioOut, AVRational{0, 1}};
-    }
-    if (streams.inputs.empty()) {
-        endFailed(kErrFileOpen);
-        return;
-    }
-    if (!seekClipStart(input_, streams.seekStream(), config_.clip, config_.startTime)) {
-        endFailed(kErrStartTime);
-        return;
     }
     output_ = openCopyOutput(input_, streams, config_.destination, format_);
     if (!output_.isOpened()) {

@@ -340,6 +340,23 @@ CopiedStreams chooseCopiedStreams(const FileInput& input, bool withVideo, bool w
     return streams;
 }
 
+std::optional<EngineError> openCopySource(const TranscodeJobConfig& config, bool withVideo, bool withAudio,
+                                          FileInput& input, CopiedStreams& streams)
+{
+    input = FileInput(config.source, {});
+    if (!input.isOpened()) {
+        return kErrFileOpen;
+    }
+    streams = chooseCopiedStreams(input, withVideo, withAudio);
+    if (streams.inputs.empty()) {
+        return kErrFileOpen;
+    }
+    if (!seekClipStart(input, streams.seekStream(), config.clip, config.startTime)) {
+        return kErrStartTime;
+    }
+    return std::nullopt;
+}
+
 FileOutput openCopyOutput(const FileInput& input, const CopiedStreams& streams, const std::string& destination,
                           std::string& format)
 {

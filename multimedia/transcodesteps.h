@@ -8,6 +8,7 @@
 #include "multimedia/fileoutput.h"
 #include "multimedia/outputfilterchain.h"
 #include "multimedia/tool.h"
+#include "multimedia/transcodejobconfig.h"
 #include "multimedia/videoencoderconfig.h"
 #include "multimedia/videofilter.h"
 
@@ -169,6 +170,13 @@ struct CopiedStreams {
 };
 
 CopiedStreams chooseCopiedStreams(const FileInput& input, bool withVideo, bool withAudio);
+
+// The source side of a stream copy of `config.source`: `input` opened, its
+// `streams` chosen and the clip start sought. Empty when done, else the
+// error that ends the job: kErrFileOpen when the source does not open or
+// has no stream to copy, kErrStartTime when the clip start is not reached.
+std::optional<EngineError> openCopySource(const TranscodeJobConfig& config, bool withVideo, bool withAudio,
+                                          FileInput& input, CopiedStreams& streams);
 
 // The output of a stream copy of one source; the video stream keeps the
 // display matrix. The container follows the destination (`format`).
