@@ -1,9 +1,9 @@
 #include "multimedia/avtranscoder.h"
 
+#include "multimedia/callbackslot.h"
 #include "multimedia/codectable.h"
 #include "multimedia/conversionparamscheck.h"
 #include "multimedia/editenginesteps.h"
-#include "multimedia/callbackslot.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/enginereports.h"
 #include "multimedia/mediaparametertable.h"
@@ -107,8 +107,8 @@ struct AVTranscoder::Content {
     int openVideoChannel(std::vector<AVCodecContext*>& streams);
     int openAudioChannel(std::vector<AVCodecContext*>& streams);
     bool seekClip();
-    bool stepMayRun(void (Content::*step)());
-    void runSteps(void (Content::*step)());
+    bool stepMayRun();
+    void runSteps();
     // One packet of the source, copied (mode 1) or decoded.
     void proc();
     SourcePacket readPacket();
@@ -332,12 +332,12 @@ void AVTranscoder::Content::startJob()
     }
     initFormatConfigure(config_.destination, format_);
     output_ = FileOutput(config_.destination, streams, [](AVStream*) { return true; }, format_);
-    runSteps(&Content::proc);
+    runSteps();
 }
 
 // The end of a set-up: the first step is queued unless the output did not
 // open or a stop came first.
-void AVTranscoder::Content::runSteps(void (Content::*step)())
+void AVTranscoder::Content::runSteps()
 {
     if (!output_.isOpened()) {
         reportRefusal("the output could not be opened: " + config_.destination);
@@ -348,7 +348,7 @@ void AVTranscoder::Content::runSteps(void (Content::*step)())
         endStopped();
         return;
     }
-    lifecycle.post([this, step] { (this->*step)(); });
+    lifecycle.post([this] { proc(); });
     cbState(kEngineRunning, kSubStateNone);
 }
 
@@ -429,15 +429,15 @@ bool AVTranscoder::Content::seekClip()
     return true;
 }
 
-bool AVTranscoder::Content::stepMayRun(void (Content::*step)())
+bool AVTranscoder::Content::stepMayRun()
 {
     return multimedia::stepMayRun(
-        lifecycle, [this] { endStopped(); }, [this, step] { (this->*step)(); });
+        lifecycle, [this] { endStopped(); }, [this] { proc(); });
 }
 
 void AVTranscoder::Content::proc()
 {
-    if (!stepMayRun(&Content::proc)) {
+    if (!stepMayRun()) {
         return;
     }
     const bool copying = config_.mode == 1;
@@ -593,7 +593,7 @@ void AVTranscoder::Content::startFast()
     audio_.inStream = streams.audioIn;
     audio_.outStream = streams.audioOut;
     output_ = openCopyOutput(input_, streams, config_.destination, format_);
-    runSteps(&Content::proc);
+    runSteps();
 }
 
 // ---------------------------------------------------------------- end of a job

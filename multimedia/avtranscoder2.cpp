@@ -1,9 +1,9 @@
 #include "multimedia/avtranscoder2.h"
 
+#include "multimedia/callbackslot.h"
 #include "multimedia/codectable.h"
 #include "multimedia/conversionparamscheck.h"
 #include "multimedia/editenginesteps.h"
-#include "multimedia/callbackslot.h"
 #include "multimedia/enginelifecycle.h"
 #include "multimedia/enginereports.h"
 #include "multimedia/transcodesteps.h"
