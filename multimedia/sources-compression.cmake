@@ -1,5 +1,5 @@
 # The compression engine with its stream-copy path, the media steps it shares
-# with its multi-source twin, its registry and its C exports (only in
+# with its multi-source twin and the merger, its registry and its C exports (only in
 # liblumetcore).
 list(APPEND LUMET_CORE_ONLY_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/transcodesteps.cpp
