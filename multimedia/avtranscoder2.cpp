@@ -649,10 +649,9 @@ void AVTranscoder2::Content::updateProgress()
     if (!progressThrottle_.due()) {
         return;
     }
-    const AVFormatContext* context = input_.getRawContext();
-    const int64_t duration = context ? knownDuration(context->duration) : 0;
-    const int64_t divisor = duration >= -999 && duration <= 999 ? 1 : duration / 1000;
-    cbProgress(static_cast<float>(curPts_ * 100 / divisor));
+    // A whole number of the current source, without a cap.
+    const int64_t durationMs = containerDurationMs(input_);
+    cbProgress(static_cast<float>(curPts_ * 100 / (durationMs != 0 ? durationMs : 1)));
 }
 
 // ---------------------------------------------------------------- stream copy
