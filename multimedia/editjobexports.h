@@ -2,6 +2,7 @@
 
 #include "multimedia/cmediainterface.h"
 #include "multimedia/editjobdocument.h"
+#include "multimedia/exportguard.h"
 #include "multimedia/tool.h"
 
 #include <cstdio>
@@ -104,27 +105,13 @@ private:
     template <typename Action>
     static int guarded(int onThrow, Action action)
     {
-        try {
-            return action();
-        } catch (const std::exception& error) {
-            multimedia::printError(std::string(Mng::kLogTag) + error.what());
-            return onThrow;
-        }
+        return multimedia::guardedExport(Mng::kLogTag, onThrow, action);
     }
 
     // Runs `action` on the registered job.
     template <typename Action>
     static int onJob(int id, Action action)
     {
-        return guarded(-1, [&] {
-            typename Mng::ChannelPtr job = Mng::getInstance().find(id);
-            if (!job) {
-                return -1;
-            }
-            if (!job->engine) {
-                return -2;
-            }
-            return action(*job);
-        });
+        return multimedia::onRegisteredJob(Mng::getInstance(), Mng::kLogTag, id, action);
     }
 };

@@ -1,6 +1,7 @@
 // The C exports of the GIF jobs. Nothing may throw out of them.
 
 #include "multimedia/cmediainterface.h"
+#include "multimedia/exportguard.h"
 #include "multimedia/gifmng.h"
 #include "multimedia/linewriter.h"
 #include "multimedia/tool.h"
@@ -17,29 +18,12 @@ namespace {
 
 using multimedia::AVGif;
 
-void reportException(const std::exception& error)
-{
-    multimedia::printError(std::string("[avgif]") + error.what());
-}
+constexpr const char* kTag = "[avgif]";
 
-// Runs `action` on the registered job: -1 for an id that is not registered,
-// -2 for a job without an engine, -1 for anything thrown.
 template <typename Action>
 int onTask(int id, Action action)
 {
-    try {
-        GifMng::TaskPtr task = GifMng::getInstance().find(id);
-        if (!task) {
-            return -1;
-        }
-        if (!task->engine) {
-            return -2;
-        }
-        return action(*task);
-    } catch (const std::exception& error) {
-        reportException(error);
-        return -1;
-    }
+    return multimedia::onRegisteredJob(GifMng::getInstance(), kTag, id, action);
 }
 
 // The engine's settings from the daemon's record; the settings of the other
@@ -76,38 +60,30 @@ extern "C" {
 
 LUMET_EXPORT int Gif_create(void)
 {
-    try {
+    return multimedia::guardedExport(kTag, -1, [] {
         std::fputs("Gif Maker 20221018 12:41\n", stderr);
         std::fputs("Gif_create(C++)\n", stderr);
         return GifMng::getInstance().create();
-    } catch (const std::exception& error) {
-        reportException(error);
-        return -1;
-    }
+    });
 }
 
 LUMET_EXPORT int Gif_destroy(int id)
 {
-    try {
+    multimedia::guardedExport(kTag, 0, [id] {
         multimedia::LineWriter::instance().writeLine("Start to destroy handle = " + std::to_string(id));
         return GifMng::getInstance().destroy(id);
-    } catch (const std::exception& error) {
-        reportException(error);
-    }
+    });
     return 0;
 }
 
 LUMET_EXPORT int Gif_setCommonMessageCallback(int id, CommonMessageCallback callback, int)
 {
-    try {
+    return multimedia::guardedExport(kTag, -1, [id, callback] {
         char line[64];
         std::snprintf(line, sizeof line, "Set commonMessage cb = %" PRIdPTR, reinterpret_cast<intptr_t>(callback));
         multimedia::LineWriter::instance().writeLine(line);
         return GifMng::getInstance().updateCallback(id, callback);
-    } catch (const std::exception& error) {
-        reportException(error);
-        return -1;
-    }
+    });
 }
 
 LUMET_EXPORT void Gif_sourceAdd(int id, const char* path)

@@ -1,6 +1,7 @@
 // The C exports of the merge jobs. Nothing may throw out of them.
 
 #include "multimedia/cmediainterface.h"
+#include "multimedia/exportguard.h"
 #include "multimedia/mergermng.h"
 #include "multimedia/tool.h"
 
@@ -11,29 +12,12 @@
 
 namespace {
 
-void reportThrown(const std::exception& error)
-{
-    multimedia::printError(std::string("[avmerger]") + error.what());
-}
+constexpr const char* kTag = "[avmerger]";
 
-// Runs `action` on the registered job: -1 for an id that is not registered,
-// -2 for a job without an engine, -1 for anything thrown.
 template <typename Action>
 int onJob(int id, Action action)
 {
-    try {
-        MergerMng::ChannelPtr job = MergerMng::getInstance().find(id);
-        if (!job) {
-            return -1;
-        }
-        if (!job->engine) {
-            return -2;
-        }
-        return action(*job);
-    } catch (const std::exception& error) {
-        reportThrown(error);
-        return -1;
-    }
+    return multimedia::onRegisteredJob(MergerMng::getInstance(), kTag, id, action);
 }
 
 }  // namespace
@@ -42,33 +26,21 @@ extern "C" {
 
 LUMET_EXPORT int Merger_create(void)
 {
-    try {
-        return MergerMng::getInstance().create();
-    } catch (const std::exception& error) {
-        reportThrown(error);
-        return -1;
-    }
+    return multimedia::guardedExport(kTag, -1, [] { return MergerMng::getInstance().create(); });
 }
 
 LUMET_EXPORT int Merger_destroy(int id)
 {
-    try {
-        return MergerMng::getInstance().destroy(id);
-    } catch (const std::exception& error) {
-        reportThrown(error);
-    }
+    multimedia::guardedExport(kTag, 0, [id] { return MergerMng::getInstance().destroy(id); });
     return 0;
 }
 
 LUMET_EXPORT int Merger_setCallback(int id, MergerStateCallback state, MergerNotifyCallback notify,
                                     MergerErrorCallback error, MergerProgressCallback progress, int userData)
 {
-    try {
+    return multimedia::guardedExport(kTag, -1, [&] {
         return MergerMng::getInstance().updateCallback(id, state, notify, error, progress, userData);
-    } catch (const std::exception& thrown) {
-        reportThrown(thrown);
-        return -1;
-    }
+    });
 }
 
 LUMET_EXPORT void Merger_sourceAdd(int id, const char* path)

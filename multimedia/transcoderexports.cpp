@@ -1,6 +1,7 @@
 // The C exports of the compression jobs. Nothing may throw out of them.
 
 #include "multimedia/cmediainterface.h"
+#include "multimedia/exportguard.h"
 #include "multimedia/codectable.h"
 #include "multimedia/tool.h"
 #include "multimedia/transcodermng.h"
@@ -17,29 +18,14 @@ namespace {
 
 using multimedia::AVTranscoder;
 
-void reportException(const std::exception& error)
-{
-    multimedia::printError(std::string("[avtranscoder]") + error.what());
-}
+constexpr const char* kTag = "[avtranscoder]";
 
-// Runs `action` on the registered job: -1 for an id that is not registered,
-// -2 for a job without an engine, -1 for anything thrown.
+// `action` on the registered job's engine.
 template <typename Action>
 int onJob(int id, Action action)
 {
-    try {
-        TranscoderMng::ChannelPtr job = TranscoderMng::getInstance().find(id);
-        if (!job) {
-            return -1;
-        }
-        if (!job->engine) {
-            return -2;
-        }
-        return action(*job->engine);
-    } catch (const std::exception& error) {
-        reportException(error);
-        return -1;
-    }
+    return multimedia::onRegisteredJob(TranscoderMng::getInstance(), kTag, id,
+                                       [&](TranscoderMng::Channel& job) { return action(*job.engine); });
 }
 
 AVCodecID codecOfScene(int sceneId)
@@ -92,32 +78,19 @@ extern "C" {
 
 LUMET_EXPORT int Transcoder_create(void)
 {
-    try {
-        return TranscoderMng::getInstance().create();
-    } catch (const std::exception& error) {
-        reportException(error);
-        return -1;
-    }
+    return multimedia::guardedExport(kTag, -1, [] { return TranscoderMng::getInstance().create(); });
 }
 
 LUMET_EXPORT int Transcoder_destroy(int id)
 {
-    try {
-        return TranscoderMng::getInstance().destroy(id);
-    } catch (const std::exception& error) {
-        reportException(error);
-    }
+    multimedia::guardedExport(kTag, 0, [id] { return TranscoderMng::getInstance().destroy(id); });
     return 0;
 }
 
 LUMET_EXPORT int Transcoder_setCommonMessageCallback(int id, CommonMessageCallback callback, int userData)
 {
-    try {
-        return TranscoderMng::getInstance().updateCallback(id, callback, userData);
-    } catch (const std::exception& error) {
-        reportException(error);
-        return -1;
-    }
+    return multimedia::guardedExport(
+        kTag, -1, [&] { return TranscoderMng::getInstance().updateCallback(id, callback, userData); });
 }
 
 LUMET_EXPORT int Transcoder_setCallback(void)
