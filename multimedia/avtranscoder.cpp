@@ -431,8 +431,7 @@ bool AVTranscoder::Content::seekClip()
 
 bool AVTranscoder::Content::stepMayRun()
 {
-    return multimedia::stepMayRun(
-        lifecycle, [this] { endStopped(); }, [this] { proc(); });
+    return lifecycle.stepMayRun([this] { endStopped(); }, [this] { proc(); });
 }
 
 void AVTranscoder::Content::proc()

@@ -451,7 +451,7 @@ bool AVTranscoder2::Content::stepMayRun(bool copying)
             sourceEnded(true);
         }
     };
-    return multimedia::stepMayRun(lifecycle, endStoppedStep, [this] { proc(); });
+    return lifecycle.stepMayRun(endStoppedStep, [this] { proc(); });
 }
 
 void AVTranscoder2::Content::proc()

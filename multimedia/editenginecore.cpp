@@ -258,19 +258,7 @@ int EditEngineCore<Process, Handle>::loadNext()
 template <class Process, class Handle>
 bool EditEngineCore<Process, Handle>::stepMayRun(std::function<void()> again)
 {
-    switch (lifecycle.nextStep()) {
-    case EngineLifecycle::Step::Stop:
-        endWithState(kSubStateStopped);
-        return false;
-    case EngineLifecycle::Step::Pause:
-        // Nothing is taken while paused, so nothing is lost.
-        lifecycle.pausedWait();
-        lifecycle.post(std::move(again));
-        return false;
-    case EngineLifecycle::Step::Run:
-        break;
-    }
-    return true;
+    return lifecycle.stepMayRun([this] { endWithState(kSubStateStopped); }, std::move(again));
 }
 
 template <class Process, class Handle>

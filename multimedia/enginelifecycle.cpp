@@ -299,6 +299,22 @@ void EngineLifecycle::pausedWait()
     changed_.wait_for(lock, kPauseStep, [&] { return stopRequested_.load(); });
 }
 
+bool EngineLifecycle::stepMayRun(const std::function<void()>& endStopped, std::function<void()> again)
+{
+    switch (nextStep()) {
+    case Step::Stop:
+        endStopped();
+        return false;
+    case Step::Pause:
+        pausedWait();
+        post(std::move(again));
+        return false;
+    case Step::Run:
+        break;
+    }
+    return true;
+}
+
 bool EngineLifecycle::onWorkerThread() const
 {
     return workerThread_.load() == std::this_thread::get_id();

@@ -151,6 +151,10 @@ public:
     void endJob(const std::function<void()>& finalReport);
     // The pause of one step: 100 ms, shorter when a stop arrives.
     void pausedWait();
+    // The gate at the head of every processing step: true when the step may
+    // go on; after a stop `endStopped` ends the job; while paused, one pause
+    // passes and `again` is queued, so nothing is taken while paused.
+    bool stepMayRun(const std::function<void()>& endStopped, std::function<void()> again);
     // True on the thread that runs one of this engine's steps.
     bool onWorkerThread() const;
 

@@ -34,22 +34,6 @@ Decoder::Configure decoderThreadCount()
     };
 }
 
-bool stepMayRun(EngineLifecycle& lifecycle, const std::function<void()>& endStopped, std::function<void()> again)
-{
-    switch (lifecycle.nextStep()) {
-    case EngineLifecycle::Step::Stop:
-        endStopped();
-        return false;
-    case EngineLifecycle::Step::Pause:
-        lifecycle.pausedWait();
-        lifecycle.post(std::move(again));
-        return false;
-    case EngineLifecycle::Step::Run:
-        break;
-    }
-    return true;
-}
-
 VideoEncoderSettings videoEncoderSettings(const VideoEncoderConfig& config, const std::string& destination,
                                           const VideoMediaInfo& video, AVRational timeBase, int32_t bitrateMode,
                                           int32_t compressProfile)

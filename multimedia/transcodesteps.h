@@ -33,11 +33,6 @@ constexpr AVRational kMillisecondTimeBase{1, 1000};
 // Sets a decoder's thread count to `getThreadCount()`; always accepts.
 Decoder::Configure decoderThreadCount();
 
-// Whether a step of a job may go on: false after a stop (`endStopped` has
-// ended the job) or a pause (after one pause `again` is queued, so nothing
-// is taken while paused).
-bool stepMayRun(EngineLifecycle& lifecycle, const std::function<void()>& endStopped, std::function<void()> again);
-
 // The request of a job's video encoder: `video` at `timeBase` for
 // `destination`, as `config` adjusts it for the destination.
 VideoEncoderSettings videoEncoderSettings(const VideoEncoderConfig& config, const std::string& destination,
