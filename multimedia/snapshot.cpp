@@ -127,11 +127,23 @@ int Snapshot::Content::takeFrame(int64_t streamIndex, int64_t timeMs, bool takeF
         return kPictureNotWritten;
     }
     const AVRational timeBase = decoder.getTimeBase();
+    auto takeFrom = [&](FrameList frames) {
+        for (FramePtr& frame : frames) {
+            if (takeFirst || frameTimeMs(*frame, timeBase) >= timeMs) {
+                decoded = getCodecVideoInfo(decoder.getRawContext());
+                decoded.timeBase = timeBase;
+                taken = std::move(frame);
+                return true;
+            }
+        }
+        return false;
+    };
     while (true) {
         PacketPtr packet = input.read();
         if (!packet) {
             if (input.isAtEnd()) {
-                return kEndBeforeFrame;
+                // The decoder still holds the last frames of the file.
+                return takeFrom(decoder.decodeEnd()) ? kTaken : kEndBeforeFrame;
             }
             continue;
         }
@@ -141,13 +153,8 @@ int Snapshot::Content::takeFrame(int64_t streamIndex, int64_t timeMs, bool takeF
         if (packet->pts == AV_NOPTS_VALUE || packet->pts < packet->dts) {
             packet->pts = packet->dts;
         }
-        for (FramePtr& frame : decoder.decode(std::move(packet))) {
-            if (takeFirst || frameTimeMs(*frame, timeBase) >= timeMs) {
-                decoded = getCodecVideoInfo(decoder.getRawContext());
-                decoded.timeBase = timeBase;
-                taken = std::move(frame);
-                return kTaken;
-            }
+        if (takeFrom(decoder.decode(std::move(packet)))) {
+            return kTaken;
         }
     }
 }

@@ -121,6 +121,18 @@ TEST(Snapshot, TimePastTheEnd)
     EXPECT_NEAR(lumaMean(*fast.frame), fullRange(200), 2.0);
 }
 
+TEST(Snapshot, TimeAmongTheLastFramesTakesThatFrame)
+{
+    // The decoder still holds the last frames when the file ends.
+    for (long long timeMs : {9880LL, 9960LL}) {
+        SCOPED_TRACE(timeMs);
+        Picture picture = capture(lumettest::fixture(kLumaVideo), timeMs, 32, 32, false);
+        ASSERT_EQ(picture.result, 0);
+        ASSERT_TRUE(picture.frame);
+        EXPECT_NEAR(lumaMean(*picture.frame), fullRange(static_cast<double>(timeMs) / 40), 2.0);
+    }
+}
+
 TEST(Snapshot, SourcesWithoutAPicture)
 {
     EXPECT_EQ(capture(lumettest::fixture("mono_44100_1s.wav"), 0, 32, 32, true).result, Snapshot::kNoVideo);
