@@ -564,6 +564,7 @@ void AVTranscoder::Content::finishReencode()
         for (FramePtr& frame : audio_.decoder.decodeEnd()) {
             handleAudioFrame(std::move(frame));
         }
+        encodeAudioTail(audio_.path, std::nullopt, output_, audio_.outStream);
         flushEncoder(audio_.path.encoder, output_, audio_.outStream);
     }
     if (video_.filterFailed) {

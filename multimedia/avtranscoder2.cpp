@@ -51,27 +51,6 @@ AudioInputFormat audioInputFormat(const AVFrame& frame)
     return AudioInputFormat{frame.format, frame.ch_layout.nb_channels, frame.sample_rate};
 }
 
-// The frame's samples in frames of at most `size` samples, in order.
-FrameList splitFrame(const AVFrame& frame, int size)
-{
-    FrameList pieces;
-    const auto format = static_cast<AVSampleFormat>(frame.format);
-    for (int start = 0; size > 0 && start < frame.nb_samples; start += size) {
-        FramePtr piece = makeFrame();
-        piece->format = frame.format;
-        piece->sample_rate = frame.sample_rate;
-        piece->nb_samples = std::min(size, frame.nb_samples - start);
-        if (av_channel_layout_copy(&piece->ch_layout, &frame.ch_layout) < 0 ||
-            av_frame_get_buffer(piece.get(), 0) < 0) {
-            break;
-        }
-        av_samples_copy(piece->extended_data, frame.extended_data, 0, start, piece->nb_samples,
-                        frame.ch_layout.nb_channels, format);
-        pieces.push_back(std::move(piece));
-    }
-    return pieces;
-}
-
 }  // namespace
 
 // Locking: `callbacks_` locks itself. Every other member belongs
@@ -537,23 +516,10 @@ void AVTranscoder2::Content::encodeAudio(FramePtr frame)
     encodeAudioFrame(audioPath_, std::move(converted), offset, output_, audio_.outIndex);
 }
 
-// The samples short of a whole encoder frame at the end of the job, as one
-// smaller last frame where the encoder takes one.
 void AVTranscoder2::Content::encodeAudioTail()
 {
-    const AVCodecContext* context = audioPath_.encoder.getRawContext();
-    if (!context || !(context->codec->capabilities &
-                      (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE))) {
-        return;
-    }
-    FramePtr tail = audioPath_.converter.takeAll();
-    if (!tail || tail->nb_samples <= 0) {
-        return;
-    }
     const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, audio_.timeBase);
-    for (FramePtr& piece : splitFrame(*tail, audioPath_.encoderInfo.frameSize)) {
-        writePackets(output_, audioPath_.encoder.encode2(std::move(piece), offset), audio_.outIndex);
-    }
+    multimedia::encodeAudioTail(audioPath_, offset, output_, audio_.outIndex);
 }
 
 // The picture chain of the current source, built on its first picture:

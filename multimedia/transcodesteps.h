@@ -139,6 +139,11 @@ void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& en
 void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64_t> offset, FileOutput& output,
                       int32_t stream);
 
+// The samples the converter still holds at the end of the audio, short of
+// a whole encoder frame, encoded (stamped as `encodeAudioFrame` does) and
+// written where the encoder takes a smaller last frame.
+void encodeAudioTail(AudioEncodePath& path, std::optional<int64_t> offset, FileOutput& output, int32_t stream);
+
 // Drains the encoder into the output; it takes no frames afterwards.
 void flushEncoder(Encoder& encoder, FileOutput& output, int32_t stream);
 

@@ -595,3 +595,17 @@ TEST(AVTranscoderTest, StopAndPauseReachACopyInProgress)
     ASSERT_TRUE(reports.waitForFinal());
     EXPECT_EQ(reports.states(), (std::vector<std::pair<int, int>>{{1, 0}, {2, 0}, {0, 101}}));
 }
+
+TEST(AVTranscoderTest, TheSourcesLastSamplesAreWritten)
+{
+    // 44100 samples: 43 whole AAC frames and a part of one.
+    std::string out = lumettest::makeTempDir("tail") + "/out.mp4";
+    Job job = jobOf(lumettest::fixture("mono_44100_1s.wav"), out);
+    job.config.hasVideo = false;
+    Reports reports;
+    nlohmann::json probe;
+    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
+    EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
+    ASSERT_EQ(streamKinds(probe), (std::vector<std::string>{"audio:aac"}));
+    EXPECT_NEAR(std::stod(probe["streams"][0]["duration"].get<std::string>()), 1.0, 0.005);
+}
