@@ -130,6 +130,7 @@ struct AVTranscoder2::Content {
     Encoder videoEncoder_;
     VideoMediaInfo videoConfig_;
     VideoFilter videoFilter_;
+    LastPicture lastPicture_;  // the last one sent into the current source's graph
     int32_t rotation_ = 0;
     StreamRecord audio_;
     Decoder audioDecoder_;
@@ -495,6 +496,7 @@ void AVTranscoder2::Content::encodeVideo(FramePtr frame)
         return;
     }
     const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, video_.timeBase);
+    lastPicture_ = lastPictureOf(*frame);
     encodeVideoFrame(videoFilter_, std::move(frame), videoEncoder_, video_.timeBase, offset, output_,
                      video_.outIndex);
 }
@@ -555,13 +557,17 @@ bool AVTranscoder2::Content::lazyInitFilter()
     return true;
 }
 
-// The frames a source's decoders still hold belong to that source.
+// The frames a source's decoders still hold belong to that source, and so
+// does the last picture its graph holds.
 void AVTranscoder2::Content::drainDecoders()
 {
     if (video_.used) {
         for (FramePtr& frame : videoDecoder_.reset()) {
             encodeVideo(std::move(frame));
         }
+        const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, video_.timeBase);
+        finishVideoFilter(videoFilter_, lastPicture_, videoEncoder_, video_.timeBase, offset, output_,
+                          video_.outIndex);
     }
     if (audio_.used) {
         for (FramePtr& frame : audioDecoder_.reset()) {
@@ -591,6 +597,7 @@ void AVTranscoder2::Content::sourceEnded(bool stopped)
     offset_ += duration > 0 ? duration : curPts_;
     input_.close();
     videoFilter_.close();
+    lastPicture_ = LastPicture{};
     if (audioPath_.encoder.isOpened()) {
         audioPath_.encoder.resetForNext();
     }
@@ -663,6 +670,7 @@ void AVTranscoder2::Content::closeMedia()
     output_.close();
     input_.close();
     videoFilter_.close();
+    lastPicture_ = LastPicture{};
     videoDecoder_.close();
     videoEncoder_.close();
     audioDecoder_.close();

@@ -342,3 +342,18 @@ TEST_F(AVTranscoder2Test, PauseHoldsTheJobUntilResumed)
 }
 
 }  // namespace
+
+TEST_F(AVTranscoder2Test, EveryPictureOfEverySourceIsWritten)
+{
+    const std::string source = lumettest::fixture("video_only_1s.mp4");
+    const std::string destination = output("pictures.mp4");
+    AVTranscoder2::Config config = audioJob({source, source, source}, destination);
+    config.hasAudio = false;
+    config.hasVideo = true;
+    run(config, h264Video(), {});
+
+    EXPECT_EQ(reports_.sequence(), kFinished);
+    // 25 pictures of each source, the last one of each included.
+    EXPECT_EQ(lumettest::packetCounts(destination).at(0), 75);
+    EXPECT_NEAR(durationOf(destination), 3.0, 0.05);
+}
