@@ -50,7 +50,9 @@ struct AVMerger::Content {
         int32_t inIndex = -1;
         int32_t outIndex = -1;    // -1: the output has no such stream
         AVRational timeBase{0, 1};  // the output stream's packets arrive in this
-        int64_t lastDts = 0;
+        // The decoding time last written; the output starts at 0, where the
+        // first file's first packet may stay.
+        int64_t lastDts = -1;
     };
 
     struct Callbacks {

@@ -328,3 +328,23 @@ TEST_F(AVMergerTest, DestroyingARunningMergeWaitsForItsEnd)
 }
 
 }  // namespace
+
+TEST_F(AVMergerTest, PicturesCountedInFrameTicksKeepTheirTimes)
+{
+    const std::string merged = output("frames.mkv");
+    const std::string source = fixture("mpeg4_pcm_25fps_1s.avi");
+    std::vector<MergeReport> reports = merge({source, source}, merged);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back().kind, MergeReport::kNotify);
+    EXPECT_EQ(reports.back().value, 1);
+
+    // In the Matroska file's milliseconds: picture n of the first file at
+    // 40 n, of the second file 1 s later; not one picture late.
+    std::vector<long long> expected;
+    for (int second = 0; second < 2; ++second) {
+        for (int n = 0; n < 25; ++n) {
+            expected.push_back(1000LL * second + 40LL * n);
+        }
+    }
+    EXPECT_EQ(decodingTimes(merged)[0], expected);
+}
