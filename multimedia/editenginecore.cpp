@@ -9,6 +9,7 @@
 #include "multimedia/videoedit/frameprocess2.h"
 
 extern "C" {
+#include <libavutil/frame.h>
 #include <libavutil/mathematics.h>
 }
 
@@ -39,6 +40,7 @@ void EditEngineCore<Process, Handle>::beginJob(EditConfig config)
     offset_ = 0;
     total_duration_ = 0;
     audioSamples_ = 0;
+    lastVideoPts_ = INT64_MIN;
     format_.clear();
     video_.valid = false;
     audio_.valid = false;
@@ -305,13 +307,46 @@ bool EditEngineCore<Process, Handle>::encodeVideo(FramePtr frame)
     if (!lazyInitDstVideoFilter(*frame)) {
         return false;
     }
-    const AVRational filterTimeBase = video_filter_.getOutTimeBase();
-    for (FramePtr& filtered : video_filter_.process2(std::move(frame))) {
-        filtered->pict_type = AV_PICTURE_TYPE_NONE;
-        const int64_t pts = av_rescale_q(filtered->pts, filterTimeBase, video_.time_base);
-        writePackets(video_.encoder.encode(std::move(filtered), pts), video_.out_stream);
+    lastPicture_ = makeFrame();
+    if (lastPicture_ && av_frame_ref(lastPicture_.get(), frame.get()) < 0) {
+        lastPicture_.reset();
     }
+    encodeFiltered(video_filter_.process2(std::move(frame)));
     return true;
+}
+
+template <class Process, class Handle>
+void EditEngineCore<Process, Handle>::encodeFiltered(std::list<FramePtr> filtered)
+{
+    const AVRational filterTimeBase = video_filter_.getOutTimeBase();
+    for (FramePtr& picture : filtered) {
+        picture->pict_type = AV_PICTURE_TYPE_NONE;
+        const int64_t pts = av_rescale_q(picture->pts, filterTimeBase, video_.time_base);
+        // A slot already taken (the repeat that ends a source may meet the
+        // next source's first picture) would reach the muxer twice.
+        if (pts <= lastVideoPts_) {
+            continue;
+        }
+        lastVideoPts_ = pts;
+        writePackets(video_.encoder.encode(std::move(picture), pts), video_.out_stream);
+    }
+}
+
+template <class Process, class Handle>
+void EditEngineCore<Process, Handle>::flushVideoFilter()
+{
+    if (!video_.valid || !video_filter_.isValid()) {
+        lastPicture_.reset();
+        return;
+    }
+    // The frame-rate step shows a picture only once the next one arrives:
+    // the same picture one output frame later (the chain takes ms) lets the
+    // last one out and stays in the chain, unseen.
+    if (lastPicture_) {
+        lastPicture_->pts += av_rescale_q(1, video_.time_base, AVRational{1, 1000});
+        encodeFiltered(video_filter_.process2(std::move(lastPicture_)));
+    }
+    video_filter_.close();
 }
 
 template <class Process, class Handle>
@@ -415,6 +450,7 @@ void EditEngineCore<Process, Handle>::closeChannels()
     output_.close();
     reader_.clear();
     video_filter_.close();
+    lastPicture_.reset();
     audio_.converter.close();
     audio_.converterBuilt = false;
     for (Channel* channel : {static_cast<Channel*>(&video_), static_cast<Channel*>(&audio_)}) {

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -129,6 +130,10 @@ public:
     // The frame, stamped on the output timeline, to its stream's encoder.
     bool encodeFrame(FramePtr frame, int32_t stream);
     bool encodeVideo(FramePtr frame);
+    void encodeFiltered(std::list<FramePtr> filtered);
+    // Encodes the last picture the current source's chain holds back, then
+    // closes the chain.
+    void flushVideoFilter();
     void lazyInitDstAudioFilter(const AVFrame& frame);
     void writeAudio(FramePtr frame);
     void writePackets(PacketList packets, int32_t stream);
@@ -179,6 +184,8 @@ public:
     Channel video_;
     VideoMediaInfo video_config_;
     VideoFilter video_filter_;
+    FramePtr lastPicture_;  // a reference to the last picture given to `video_filter_`
+    int64_t lastVideoPts_ = INT64_MIN;  // of the last picture encoded, in `video_.time_base`
     AudioChannel audio_;
     FrameSyncReader<Process> reader_;
     ProgressThrottle progressThrottle_;

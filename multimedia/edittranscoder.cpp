@@ -381,6 +381,7 @@ FrameList EditTranscoder::Content::getNextFrames(ExtraTrack& track)
 // at once and adds nothing to the timeline.
 void EditTranscoder::Content::sourceEnded()
 {
+    flushVideoFilter();
     offset_ += longestPipeline();
     padAudioTo(offset_);
     for (;;) {

@@ -600,3 +600,20 @@ TEST(EditTranscoder2Test, StreamCopyOnlyWhereTheContainersAllowIt)
         }
     }
 }
+
+TEST(EditTranscoder2Test, EveryPictureOfEverySourceIsEncoded)
+{
+    std::string out = lumettest::makeTempDir("pictures") + "/out.mp4";
+    std::string source = lumettest::fixture("h264_aac_2s.mp4");
+    EditTranscoder2 engine;
+    EngineReports reports;
+    reports.attach(engine);
+    ASSERT_EQ(engine.start(jobOf({source, source}, out)), 0);
+    ASSERT_TRUE(reports.waitForFinal());
+    ASSERT_EQ(reports.all().back().subState, 100);
+    // 50 pictures at 25 fps each, at 25 fps out: none may be held back at a
+    // source's end or the job's end.
+    std::vector<long> packets = lumettest::packetCounts(out);
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_EQ(packets[0], 100);
+}

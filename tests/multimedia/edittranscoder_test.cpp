@@ -649,3 +649,15 @@ TEST(EditTranscoderTest, StreamsAreNumberedInTheOrderTheSourcesBringThem)
     EXPECT_NEAR(durationOf(probe), 2.0, 0.2);
     EXPECT_NEAR(std::stod(probe["streams"][0]["duration"].get<std::string>()), 2.0, 0.1);
 }
+
+TEST(EditTranscoderTest, EveryPictureOfEverySourceIsEncoded)
+{
+    std::string out = lumettest::makeTempDir("pictures") + "/out.mp4";
+    std::vector<EditReport> reports = runJob(jobOf({sourceOf(shortSource()), sourceOf(shortSource())}, out));
+    ASSERT_TRUE(finished(reports));
+    // 50 pictures at 25 fps each, at 25 fps out: none may be held back at a
+    // source's end or the job's end.
+    std::vector<long> packets = lumettest::packetCounts(out);
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_EQ(packets[0], 100);
+}
