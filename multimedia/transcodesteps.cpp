@@ -24,22 +24,27 @@ void reportError(const std::string& message)
     printError("[transcode]" + message);
 }
 
-// The frame's samples in frames of at most `size` samples, in order.
-FrameList splitFrame(const AVFrame& frame, int size)
+// The frame's samples in frames of at most `size` samples, in order; with
+// `whole`, a short last frame is filled up to `size` with silence.
+FrameList splitFrame(const AVFrame& frame, int size, bool whole)
 {
     FrameList pieces;
     const auto format = static_cast<AVSampleFormat>(frame.format);
+    const int channels = frame.ch_layout.nb_channels;
     for (int start = 0; size > 0 && start < frame.nb_samples; start += size) {
+        const int taken = std::min(size, frame.nb_samples - start);
         FramePtr piece = makeFrame();
         piece->format = frame.format;
         piece->sample_rate = frame.sample_rate;
-        piece->nb_samples = std::min(size, frame.nb_samples - start);
+        piece->nb_samples = whole ? size : taken;
         if (av_channel_layout_copy(&piece->ch_layout, &frame.ch_layout) < 0 ||
             av_frame_get_buffer(piece.get(), 0) < 0) {
             break;
         }
-        av_samples_copy(piece->extended_data, frame.extended_data, 0, start, piece->nb_samples,
-                        frame.ch_layout.nb_channels, format);
+        av_samples_copy(piece->extended_data, frame.extended_data, 0, start, taken, channels, format);
+        if (taken < piece->nb_samples) {
+            av_samples_set_silence(piece->extended_data, taken, piece->nb_samples - taken, channels, format);
+        }
         pieces.push_back(std::move(piece));
     }
     return pieces;
@@ -298,15 +303,16 @@ void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64
 void encodeAudioTail(AudioEncodePath& path, std::optional<int64_t> offset, FileOutput& output, int32_t stream)
 {
     const AVCodecContext* context = path.encoder.getRawContext();
-    if (!context || !context->codec ||
-        !(context->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE))) {
+    if (!context || !context->codec) {
         return;
     }
     FramePtr tail = path.converter.takeAll();
     if (!tail || tail->nb_samples <= 0) {
         return;
     }
-    for (FramePtr& piece : splitFrame(*tail, path.encoderInfo.frameSize)) {
+    const bool whole =
+        !(context->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE));
+    for (FramePtr& piece : splitFrame(*tail, path.encoderInfo.frameSize, whole)) {
         PacketList packets =
             offset ? path.encoder.encode2(std::move(piece), *offset) : path.encoder.encode(std::move(piece));
         writePackets(output, std::move(packets), stream);

@@ -141,7 +141,8 @@ void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64
 
 // The samples the converter still holds at the end of the audio, short of
 // a whole encoder frame, encoded (stamped as `encodeAudioFrame` does) and
-// written where the encoder takes a smaller last frame.
+// written; an encoder that takes only whole frames gets the last one filled
+// up with silence.
 void encodeAudioTail(AudioEncodePath& path, std::optional<int64_t> offset, FileOutput& output, int32_t stream);
 
 // Drains the encoder into the output; it takes no frames afterwards.

@@ -598,14 +598,31 @@ TEST(AVTranscoderTest, StopAndPauseReachACopyInProgress)
 
 TEST(AVTranscoderTest, TheSourcesLastSamplesAreWritten)
 {
-    // 44100 samples: 43 whole AAC frames and a part of one.
-    std::string out = lumettest::makeTempDir("tail") + "/out.mp4";
-    Job job = jobOf(lumettest::fixture("mono_44100_1s.wav"), out);
-    job.config.hasVideo = false;
-    Reports reports;
-    nlohmann::json probe;
-    ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
-    EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
-    ASSERT_EQ(streamKinds(probe), (std::vector<std::string>{"audio:aac"}));
-    EXPECT_NEAR(std::stod(probe["streams"][0]["duration"].get<std::string>()), 1.0, 0.005);
+    // 44100 samples: whole encoder frames and a part of one. An encoder that
+    // takes only whole frames gets the last part filled up with silence.
+    struct Case {
+        const char* what;
+        const char* destination;
+        AVCodecID codec;
+        const char* kind;
+        double maxDuration;
+    };
+    const std::vector<Case> cases = {
+        {"smaller last frame", "out.mp4", AV_CODEC_ID_AAC, "audio:aac", 1.005},
+        {"whole frames only", "out.mkv", AV_CODEC_ID_AC3, "audio:ac3", 1.04},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string out = lumettest::makeTempDir("tail") + "/" + c.destination;
+        Job job = jobOf(lumettest::fixture("mono_44100_1s.wav"), out);
+        job.config.hasVideo = false;
+        job.audio.codecId = c.codec;
+        Reports reports;
+        nlohmann::json probe;
+        ASSERT_NO_FATAL_FAILURE(runAndProbe(job, reports, probe));
+        EXPECT_EQ(reports.states().back(), std::make_pair(0, 100));
+        ASSERT_EQ(streamKinds(probe), (std::vector<std::string>{c.kind}));
+        EXPECT_GE(durationOf(probe), 0.995);
+        EXPECT_LE(durationOf(probe), c.maxDuration);
+    }
 }
