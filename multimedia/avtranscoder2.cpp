@@ -145,6 +145,7 @@ struct AVTranscoder2::Content {
     int64_t curPts_ = 0;     // ms
     int32_t sourceCount_ = 0;
     int64_t offset_ = 0;     // ms: where the current source begins on the output
+    int64_t clipStartMs_ = 0;  // the first source's media before it is decoded but not written
     std::string format_;
     std::map<int32_t, int64_t> firstDts_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
@@ -275,6 +276,7 @@ void AVTranscoder2::Content::setup()
     rotation_ = 0;
     sourceCount_ = 0;
     offset_ = 0;
+    clipStartMs_ = 0;
     audioInput_ = AudioInputFormat{};
     const int code = openFirstSource();
     if (code != 0) {
@@ -282,6 +284,9 @@ void AVTranscoder2::Content::setup()
         return;
     }
     sourceCount_ = 1;
+    // The seek lands on the key frame before the clip; what lies before the
+    // clip's start is left out, so the pictures start with the sound.
+    clipStartMs_ = config_.clip && config_.startTime > 0 ? config_.startTime : 0;
     runSteps(kMergeEndText);
 }
 
@@ -419,6 +424,7 @@ int AVTranscoder2::Content::loadNext()
     }
     ++sourceCount_;
     curPts_ = 0;
+    clipStartMs_ = 0;  // only the first source is sought to the clip's start
     return 0;
 }
 
@@ -492,6 +498,16 @@ void AVTranscoder2::Content::decodeAudio(PacketPtr packet)
 
 void AVTranscoder2::Content::encodeVideo(FramePtr frame)
 {
+    if (clipStartMs_ > 0) {
+        if (frame->pts == AV_NOPTS_VALUE) {
+            frame->pts = frame->best_effort_timestamp;
+        }
+        const int64_t shift = av_rescale_q(clipStartMs_, kMillisecondTimeBase, videoDecoder_.getTimeBase());
+        if (frame->pts == AV_NOPTS_VALUE || frame->pts < shift) {
+            return;
+        }
+        frame->pts -= shift;
+    }
     if (!lazyInitFilter()) {
         return;
     }
@@ -503,6 +519,12 @@ void AVTranscoder2::Content::encodeVideo(FramePtr frame)
 
 void AVTranscoder2::Content::encodeAudio(FramePtr frame)
 {
+    if (clipStartMs_ > 0) {
+        const std::optional<int64_t> ms = timeToMs(frame->pts, audioDecoder_.getTimeBase());
+        if (ms && *ms < clipStartMs_) {
+            return;
+        }
+    }
     // A source in another sample format, layout or rate gets a converter set
     // up for it, instead of losing its audio.
     const AudioInputFormat format = audioInputFormat(*frame);

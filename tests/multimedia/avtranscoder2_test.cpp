@@ -357,3 +357,24 @@ TEST_F(AVTranscoder2Test, EveryPictureOfEverySourceIsWritten)
     EXPECT_EQ(lumettest::packetCounts(destination).at(0), 75);
     EXPECT_NEAR(durationOf(destination), 3.0, 0.05);
 }
+
+TEST_F(AVTranscoder2Test, ClipWithPicturesStartsBothStreamsAtTheClipStart)
+{
+    // The seek lands on the key frame at 1 s; what lies before 1.5 s is not
+    // written, and the pictures start with the sound.
+    const std::string destination = output("clip.mp4");
+    AVTranscoder2::Config config = audioJob({lumettest::fixture("h264_aac_keyframe_every_1s_4s.mp4")}, destination);
+    config.hasVideo = true;
+    config.clip = true;
+    config.startTime = 1500;
+    config.endTime = 3000;
+    run(config, h264Video(), AudioMediaInfo{AV_CODEC_ID_AAC, 2, 44100, 128000});
+
+    EXPECT_EQ(reports_.sequence(), kFinished);
+    nlohmann::json probe = lumettest::ffprobe(destination);
+    ASSERT_TRUE(probe.is_object());
+    EXPECT_NEAR(durationOf(probe), 1.5, 0.15);
+    for (double start : lumettest::startTimes(probe)) {
+        EXPECT_NEAR(start, 0.0, 0.1);
+    }
+}
