@@ -9,6 +9,7 @@ extern "C" {
 #include <libavutil/mathematics.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,19 @@ float editSpeedFactor(const std::string& speedText)
     return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
 }
 
+namespace {
+
+// Lengths beyond any real media (about 31,000 years) are held there, so the
+// caller's numbers never overflow and a job's sum over its sources cannot.
+constexpr double kMaxEditLengthMs = 1e15;
+
+int64_t heldLength(double ms)
+{
+    return static_cast<int64_t>(std::clamp(ms, -kMaxEditLengthMs, kMaxEditLengthMs));
+}
+
+}  // namespace
+
 std::optional<int64_t> editCutLength(const std::string& cutText, int traceLine)
 {
     const nlohmann::json cuts = parseSettings(cutText);
@@ -42,7 +56,7 @@ std::optional<int64_t> editCutLength(const std::string& cutText, int traceLine)
         }
         std::fprintf(stderr, "%s - %d s:%lld e:%lld\n", "operator()", traceLine, static_cast<long long>(*begin),
                      static_cast<long long>(*end));
-        length += *end - *begin;
+        length = heldLength(static_cast<double>(length) + (static_cast<double>(*end) - static_cast<double>(*begin)));
     }
     return length;
 }
@@ -62,7 +76,7 @@ int64_t editSourceDuration(const EditSourceConfig& source, const FileInput& inpu
             duration = info.isValid() ? info.getDuration() : 0;
         }
     }
-    return static_cast<int64_t>(static_cast<float>(duration) / speed);
+    return heldLength(static_cast<double>(static_cast<float>(duration) / speed));
 }
 
 bool openEditAudioEncoder(const AudioMediaInfo& wanted, const std::string& logPrefix, Encoder& encoder,

@@ -21,6 +21,7 @@ TEST(EditEngineSteps, SourceDurationFollowsCutRangesAndSpeed)
         std::string cut;
         std::string speed;
         int64_t expected;
+        int64_t tolerance = 30;  // the length is divided in single precision
     };
     // The fixture is 2 s long; without a usable cut list it plays whole.
     const Case cases[] = {
@@ -32,6 +33,10 @@ TEST(EditEngineSteps, SourceDurationFollowsCutRangesAndSpeed)
         {"no cut list", "", R"({"speed":2.0})", 1000},
         {"empty cut list", "[]", "", 2000},
         {"range without an end", R"([{"begin":0}])", "", 2000},
+        // The caller's extremes are held at a length no media reaches.
+        {"tiny speed", R"([{"begin":0,"end":1000}])", R"({"speed":1e-30})", 1000000000000000, 100000000},
+        {"range over the whole number line", R"([{"begin":-9223372036854775807,"end":9223372036854775807}])", "",
+         1000000000000000, 100000000},
     };
     const std::string path = lumettest::fixture("h264_aac_2s.mp4");
     FileInput input(path, {});
@@ -42,7 +47,7 @@ TEST(EditEngineSteps, SourceDurationFollowsCutRangesAndSpeed)
         source.filename = path;
         source.cut = c.cut;
         source.speed = c.speed;
-        EXPECT_NEAR(editSourceDuration(source, input, 1, 2), c.expected, 30);
+        EXPECT_NEAR(editSourceDuration(source, input, 1, 2), c.expected, c.tolerance);
     }
 }
 
