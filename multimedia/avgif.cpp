@@ -9,6 +9,7 @@
 #include "multimedia/tool.h"
 #include "multimedia/videoencoderconfig.h"
 #include "multimedia/videofilter.h"
+#include "multimedia/videotranscoder.h"
 #include "multimedia/videowatermark.h"
 
 extern "C" {
@@ -63,38 +64,7 @@ void fitScaler(ScalerPtr& scaler, int width, int height, AVPixelFormat format, b
     if (!fitted) {
         return;
     }
-    int* inverse = nullptr;
-    int* table = nullptr;
-    int sourceRange = 0;
-    int targetRange = 0;
-    int brightness = 0;
-    int contrast = 0;
-    int saturation = 0;
-    const int wantedRange = fullRange ? 1 : 0;
-    if (sws_getColorspaceDetails(fitted, &inverse, &sourceRange, &table, &targetRange, &brightness, &contrast,
-                                 &saturation) >= 0 &&
-        sourceRange != wantedRange) {
-        sws_setColorspaceDetails(fitted, inverse, wantedRange, table, targetRange, brightness, contrast, saturation);
-    }
-}
-
-// The limited-range twin of a full-range ("J") format; others unchanged.
-AVPixelFormat withoutJpegRange(AVPixelFormat format)
-{
-    switch (format) {
-    case AV_PIX_FMT_YUVJ420P:
-        return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P:
-        return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P:
-        return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P:
-        return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P:
-        return AV_PIX_FMT_YUV411P;
-    default:
-        return format;
-    }
+    setScalerInputRange(fitted, fullRange);
 }
 
 // A "J" frame becomes its plain twin marked as full range, so that the
@@ -102,7 +72,7 @@ AVPixelFormat withoutJpegRange(AVPixelFormat format)
 void correctFrame(AVFrame& frame)
 {
     const auto format = static_cast<AVPixelFormat>(frame.format);
-    const AVPixelFormat plain = withoutJpegRange(format);
+    const AVPixelFormat plain = plainPixelFormat(format);
     if (plain != format) {
         frame.format = plain;
         frame.color_range = AVCOL_RANGE_JPEG;
@@ -437,7 +407,7 @@ bool AVGif::Content::processSource()
         return false;
     }
     const AVCodecContext* decoder = decoder_.getRawContext();
-    decoderFormat_ = withoutJpegRange(decoder->pix_fmt);
+    decoderFormat_ = plainPixelFormat(decoder->pix_fmt);
     decoderWidth_ = decoder->width;
     decoderHeight_ = decoder->height;
     streamTimeBase_ = stream->time_base;

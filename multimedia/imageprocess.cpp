@@ -4,6 +4,7 @@
 #include "multimedia/fileinput.h"
 #include "multimedia/linewriter.h"
 #include "multimedia/settingsjson.h"
+#include "multimedia/videotranscoder.h"
 #include "multimedia/videoedit/videoedit.h"
 
 extern "C" {
@@ -79,20 +80,6 @@ std::optional<Rect> readRect(const nlohmann::json& settings)
 
 using SwsContextPtr = std::unique_ptr<SwsContext, void (*)(SwsContext*)>;
 
-// The full-range YUV formats FFmpeg still names apart, as their plain
-// counterparts; swscale is told the range itself and warns about none.
-AVPixelFormat plainPixelFormat(AVPixelFormat format, bool& fullRange)
-{
-    switch (format) {
-    case AV_PIX_FMT_YUVJ420P: fullRange = true; return AV_PIX_FMT_YUV420P;
-    case AV_PIX_FMT_YUVJ422P: fullRange = true; return AV_PIX_FMT_YUV422P;
-    case AV_PIX_FMT_YUVJ444P: fullRange = true; return AV_PIX_FMT_YUV444P;
-    case AV_PIX_FMT_YUVJ440P: fullRange = true; return AV_PIX_FMT_YUV440P;
-    case AV_PIX_FMT_YUVJ411P: fullRange = true; return AV_PIX_FMT_YUV411P;
-    default: return format;
-    }
-}
-
 // The frame's first `width` columns as an 8-bit BGR matrix. Alpha is dropped
 // without blending, as OpenCV's colour decoding does; empty on failure.
 cv::Mat frameToBgr(const AVFrame& frame, int width)
@@ -102,7 +89,7 @@ cv::Mat frameToBgr(const AVFrame& frame, int width)
         return {};
     }
     bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
-    const AVPixelFormat format = plainPixelFormat(static_cast<AVPixelFormat>(frame.format), fullRange);
+    const AVPixelFormat format = plainPixelFormat(static_cast<AVPixelFormat>(frame.format), &fullRange);
     SwsContextPtr context(sws_getContext(width, height, format, width, height, AV_PIX_FMT_BGR24, SWS_BICUBIC,
                                          nullptr, nullptr, nullptr),
                           sws_freeContext);
@@ -111,19 +98,9 @@ cv::Mat frameToBgr(const AVFrame& frame, int width)
                    std::to_string(frame.format));
         return {};
     }
-    if (fullRange) {
-        int* inverse = nullptr;
-        int* table = nullptr;
-        int sourceRange = 0;
-        int targetRange = 0;
-        int brightness = 0;
-        int contrast = 0;
-        int saturation = 0;
-        if (sws_getColorspaceDetails(context.get(), &inverse, &sourceRange, &table, &targetRange, &brightness,
-                                     &contrast, &saturation) >= 0) {
-            sws_setColorspaceDetails(context.get(), inverse, 1, table, targetRange, brightness, contrast, saturation);
-        }
-    }
+    // The full-range formats are read by their plain twins; the scaler is
+    // told the range itself and warns about none.
+    setScalerInputRange(context.get(), fullRange);
     return guarded("frame2cvMat", cv::Mat(), [&] {
         cv::Mat picture(height, width, CV_8UC3);
         uint8_t* planes[4] = {};

@@ -150,4 +150,38 @@ void VideoTranscoder::close()
     target_.pixelFormat = AV_PIX_FMT_NONE;
 }
 
+AVPixelFormat plainPixelFormat(AVPixelFormat format, bool* fullRange)
+{
+    AVPixelFormat plain = format;
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P: plain = AV_PIX_FMT_YUV420P; break;
+    case AV_PIX_FMT_YUVJ422P: plain = AV_PIX_FMT_YUV422P; break;
+    case AV_PIX_FMT_YUVJ444P: plain = AV_PIX_FMT_YUV444P; break;
+    case AV_PIX_FMT_YUVJ440P: plain = AV_PIX_FMT_YUV440P; break;
+    case AV_PIX_FMT_YUVJ411P: plain = AV_PIX_FMT_YUV411P; break;
+    default: break;
+    }
+    if (fullRange != nullptr && plain != format) {
+        *fullRange = true;
+    }
+    return plain;
+}
+
+void setScalerInputRange(SwsContext* scaler, bool fullRange)
+{
+    int* inverse = nullptr;
+    int* table = nullptr;
+    int sourceRange = 0;
+    int targetRange = 0;
+    int brightness = 0;
+    int contrast = 0;
+    int saturation = 0;
+    const int wanted = fullRange ? 1 : 0;
+    if (sws_getColorspaceDetails(scaler, &inverse, &sourceRange, &table, &targetRange, &brightness, &contrast,
+                                 &saturation) >= 0 &&
+        sourceRange != wanted) {
+        sws_setColorspaceDetails(scaler, inverse, wanted, table, targetRange, brightness, contrast, saturation);
+    }
+}
+
 }  // namespace multimedia

@@ -9,6 +9,13 @@ struct SwsContext;
 
 namespace multimedia {
 
+// The limited-range twin of a full-range ("J") pixel format, which FFmpeg
+// still names apart; others unchanged. `fullRange` is set when it was one.
+AVPixelFormat plainPixelFormat(AVPixelFormat format, bool* fullRange = nullptr);
+
+// Makes `scaler` read its input as full range (true) or limited range.
+void setScalerInputRange(SwsContext* scaler, bool fullRange);
+
 // Scales and converts decoded pictures to one target size and pixel format;
 // one picture in, one new picture out. A picture of another size or format
 // than the one before sets the scaler up anew. Used by one thread at a time.
