@@ -35,7 +35,3 @@ void RegisterCode(int code, const std::string& text);
 bool CodeText(int code, std::string& text);
 
 }  // namespace brindle::error
-
-// An Error that records the function and line that made it.
-#define BRINDLE_ERROR(code, text) \
-  ::brindle::error::Error((code), (text), {::brindle::error::CallerInfo{__FILE__, __func__, __LINE__}})
