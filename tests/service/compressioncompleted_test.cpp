@@ -66,6 +66,36 @@ TEST_F(CompressionCompletedTest, EachRunOfATaskLeavesARowWithItsOutputsProbe)
     EXPECT_FALSE(compressionservice::GetCompressionCompletedById(rows[1].Id + 1).has_value());
 }
 
+TEST_F(CompressionCompletedTest, TheEndHandlersCopyOfATaskIsWhatGetsStored)
+{
+    handlemodel::CompressionInfo info;
+    info.CompressionId = "compression-copy";
+    info.TaskId = "task-copy";
+    info.CompressionStatus = 4;
+    info.Configure.BitrateType = 1;
+    info.SourceFile.Thumbnail = "/thumbs/source.jpg";
+    info.TargetFile.FileDir = outputDir_;
+    info.TargetFile.FileName = "clip.mp4";
+    info.TargetFile.OutFormat = "MP4";
+    info.SdkInfo.Dst = output("h264_aac_2s.mp4", "clip(3).mp4");
+    ASSERT_EQ(compressionservice::SaveCompressionCompletedInfo(compressionservice::FinishedCompressionOf(info)), "");
+
+    std::vector<model::CompressionCompleted> rows = compressionservice::GetCompressionCompletedList();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].CompressionId, "compression-copy");
+    EXPECT_EQ(rows[0].TaskId, "task-copy");
+    EXPECT_EQ(rows[0].BitrateType, 1);
+    EXPECT_EQ(rows[0].Format, "MP4");
+    EXPECT_EQ(rows[0].Thumbnail, "/thumbs/source.jpg");
+    EXPECT_EQ(rows[0].FileDir, outputDir_);
+    EXPECT_EQ(rows[0].FileName, "clip(3).mp4");
+    handlemodel::CompressionInfo stored;
+    std::string error;
+    ASSERT_TRUE(global::decodeJson(rows[0].CompressionSetting, stored, error)) << error;
+    EXPECT_EQ(stored.CompressionStatus, 4);
+    EXPECT_EQ(stored.TargetFile.FileName, "clip.mp4");
+}
+
 TEST_F(CompressionCompletedTest, FormatTypeNameOfAPreset)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <regex>
 
@@ -138,6 +139,60 @@ TEST_F(ConvertCompletedTest, AMergeIsStoredOnlyWhenItsOutputFileExists)
     ASSERT_NE(rows[0].Thumbnail, "");
     EXPECT_EQ(std::filesystem::path(rows[0].Thumbnail).parent_path().string() + "/", common::ThumbnailDir());
     EXPECT_FALSE(lumettest::ffprobe(rows[0].Thumbnail).is_null());
+}
+
+TEST_F(ConvertCompletedTest, TheEndHandlersCopyOfATaskOrAMergeIsWhatGetsStored)
+{
+    auto info = std::make_shared<handlemodel::ConvertInfo>();
+    info->Uuid = "uuid-copy";
+    info->TaskId = "task-copy";
+    info->FileType = 1;
+    info->TaskType = 3;
+    info->Mode = 1;
+    info->Status = 4;
+    info->TargetFile.FileDir = outputDir_;
+    info->TargetFile.FileName = "song.mp3";
+    info->TargetFile.Format = "MP3";
+    info->TargetFile.Thumbnail = "/thumbs/song.jpg";
+    info->SdkDstConfig.FileName = output("mp3_1s.mp3", "song(1).mp3");
+    ASSERT_EQ(convertservice::SaveConvertCompletedInfo(convertservice::FinishedConversionOf(*info)), "");
+
+    handlemodel::ConvertMergeConfig merge;
+    merge.FirstConvertInfo = info;
+    merge.SavePath = outputDir_ + "/merged";
+    merge.SdkDstConfig.Mode = 2;
+    merge.SdkDstConfig.FileName = output("h264_aac_2s.mp4", "song_Merged.mp4");
+    ASSERT_EQ(convertservice::SaveMergeCompletedInfo(convertservice::FinishedMergeOf(merge)), "");
+
+    std::vector<model::ConvertCompleted> rows = convertservice::GetConvertCompletedList(3);
+    ASSERT_EQ(rows.size(), 2u);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Id < b.Id; });
+    EXPECT_EQ(rows[0].Uuid, "uuid-copy");
+    EXPECT_EQ(rows[0].TaskId, "task-copy");
+    EXPECT_EQ(rows[0].FileDir, outputDir_);
+    EXPECT_EQ(rows[0].FileName, "song(1).mp3");
+    EXPECT_EQ((std::vector<int64_t>{rows[0].FileType, rows[0].TaskType, rows[0].Mode}),
+              (std::vector<int64_t>{1, 3, 1}));
+    EXPECT_EQ(rows[0].Format, "MP3");
+    EXPECT_EQ(rows[0].Thumbnail, "/thumbs/song.jpg");
+    handlemodel::ConvertInfo stored;
+    std::string error;
+    ASSERT_TRUE(global::decodeJson(rows[0].ConvertInfo, stored, error)) << error;
+    EXPECT_EQ(stored.TargetFile.FileName, "song.mp3");
+    EXPECT_EQ(stored.Status, 4);
+
+    EXPECT_EQ(rows[1].Uuid, "uuid-copy");
+    EXPECT_EQ(rows[1].TaskId, "");
+    EXPECT_EQ(rows[1].FileDir, outputDir_ + "/merged");
+    EXPECT_EQ(rows[1].FileName, "song_Merged.mp4");
+    EXPECT_EQ((std::vector<int64_t>{rows[1].FileType, rows[1].TaskType, rows[1].Mode}),
+              (std::vector<int64_t>{1, 3, 2}));
+    EXPECT_EQ(rows[1].Format, "MP3");
+    handlemodel::ConvertMergeConfig storedMerge;
+    ASSERT_TRUE(global::decodeJson(rows[1].ConvertInfo, storedMerge, error)) << error;
+    EXPECT_EQ(storedMerge.SavePath, outputDir_ + "/merged");
+    ASSERT_TRUE(storedMerge.FirstConvertInfo);
+    EXPECT_EQ(storedMerge.FirstConvertInfo->Uuid, "uuid-copy");
 }
 
 TEST_F(ConvertCompletedTest, WithoutADatabaseNothingIsStoredAndTheListIsEmpty)

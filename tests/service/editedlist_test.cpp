@@ -73,6 +73,34 @@ TEST_F(EditedListTest, OutputsWithoutPictureOrProbeAreStillListed)
     EXPECT_EQ(rows[1].Thumbnail, "");
 }
 
+TEST_F(EditedListTest, TheEndHandlersCopyOfAnItemIsWhatGetsStored)
+{
+    handlemodel::EditInfo info;
+    info.Uuid = "uuid-copy";
+    info.TaskId = "task-copy";
+    info.ProjectId = "project-copy";
+    info.Status = 4;
+    info.TargetFile.FileDir = outputDir_;
+    info.TargetFile.FileName = "clip.mov";
+    info.TargetFile.Format = "MOV";
+    info.SdkDstConfig.FileName = output("h264_aac_2s.mp4", "clip(2).mov");
+    ASSERT_EQ(editservice::SaveEditCompletedInfo(editservice::FinishedEditOf(info)), "");
+
+    std::vector<model::EditedList> rows = editservice::GetEditedInfoList();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Uuid, "uuid-copy");
+    EXPECT_EQ(rows[0].TaskId, "task-copy");
+    EXPECT_EQ(rows[0].ProjectId, "project-copy");
+    EXPECT_EQ(rows[0].Format, "MOV");
+    EXPECT_EQ(rows[0].FileDir, outputDir_);
+    EXPECT_EQ(rows[0].FileName, "clip(2).mov");
+    handlemodel::EditInfo stored;
+    std::string error;
+    ASSERT_TRUE(global::decodeJson(rows[0].EditingSetting, stored, error)) << error;
+    EXPECT_EQ(stored.Status, 4);
+    EXPECT_EQ(stored.TargetFile.FileName, "clip.mov");
+}
+
 TEST_F(EditedListTest, WithoutADatabase)
 {
     loseTheDatabase();

@@ -15,4 +15,13 @@ TEST(EditExportConfig, TheWholeTable)
               R"("video_code":["H264","HEVC"],"video_frame_rate":["24 fps","25 fps","30 fps","50 fps","60 fps"]})");
 }
 
+TEST(EditExportConfig, EveryExportWritesAac44100StereoAt256Kilobits)
+{
+    ortam_sdk::edit::DstAudioConfig audio = editservice::EditExportAudioConfig();
+    EXPECT_EQ(audio.CodecType, 201);
+    EXPECT_EQ(audio.SampleRate, 44100);
+    EXPECT_EQ(audio.Channels, 2);
+    EXPECT_EQ(audio.Bitrate, 262144);
+}
+
 }  // namespace

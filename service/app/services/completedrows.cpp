@@ -58,6 +58,15 @@ std::string writeWithSharedDb(const std::string& label, Write&& write)
 
 }  // namespace
 
+namespace detail {
+
+void logRecordError(const std::string& label, const std::string& error)
+{
+    global::NuvexZap().error("{} record error: {}", label, error);
+}
+
+}  // namespace detail
+
 std::string SharedDbError(const std::string& label)
 {
     if (GetSqliteGormDb()) {

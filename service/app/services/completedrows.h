@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "service/global/jsonfield.h"
+
 // What the three lists of finished work (conversions, compressions, edited
 // files) share: the probe of an output as a row stores it, and the insert,
 // rename and delete of rows by id. Every value is a bound parameter; table
@@ -27,6 +29,11 @@ struct ProbedOutput {
     int Height = 0;
     std::string Resolution;  // "W*H", "0*0" without video or probe
 };
+
+// The JSON text a row keeps of the record that made it; "" (logged under
+// the label) when it cannot be written.
+template <typename Record>
+std::string RecordText(const std::string& label, const Record& record);
 
 // The engine's probe of a finished output; zeros when it cannot be probed.
 ProbedOutput ProbeOutput(const std::string& path);
@@ -59,5 +66,20 @@ void DeleteRowsById(const std::string& label, const char* table, const std::vect
 // and stopped at a database error. False when the query could not run.
 bool ForEachRow(const std::string& label, const std::string& sql, const std::vector<ColumnValue>& params,
                 const std::function<void(SQLite::Statement&)>& read);
+
+namespace detail {
+void logRecordError(const std::string& label, const std::string& error);
+}
+
+template <typename Record>
+std::string RecordText(const std::string& label, const Record& record)
+{
+    std::string error;
+    std::string text = global::encodeRecord(record, error);
+    if (!error.empty()) {
+        detail::logRecordError(label, error);
+    }
+    return text;
+}
 
 }  // namespace services

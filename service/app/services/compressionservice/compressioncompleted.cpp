@@ -35,6 +35,20 @@ model::CompressionCompleted fromRow(SQLite::Statement& row)
 
 }  // namespace
 
+FinishedCompression FinishedCompressionOf(const handlemodel::CompressionInfo& info)
+{
+    FinishedCompression compression;
+    compression.CompressionId = info.CompressionId;
+    compression.TaskId = info.TaskId;
+    compression.BitrateType = info.Configure.BitrateType;
+    compression.OutFormat = info.TargetFile.OutFormat;
+    compression.SourceThumbnail = info.SourceFile.Thumbnail;
+    compression.FileDir = info.TargetFile.FileDir;
+    compression.OutputPath = info.SdkInfo.Dst;
+    compression.CompressionSetting = services::RecordText("SaveCompressionCompletedInfo", info);
+    return compression;
+}
+
 std::string SaveCompressionCompletedInfo(const FinishedCompression& compression)
 {
     const char* label = "SaveCompressionCompletedInfo";

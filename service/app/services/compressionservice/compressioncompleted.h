@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "service/app/handlemodel/compressioninfo.h"
 #include "service/app/model/compressioncompleted.h"
 #include "service/app/services/completedrows.h"
 
@@ -24,6 +25,9 @@ struct FinishedCompression {
     std::string OutputPath;  // the path the engine wrote
     std::string CompressionSetting;  // the whole task record as JSON text
 };
+
+// The copy the end handler takes under the compression job-state lock.
+FinishedCompression FinishedCompressionOf(const handlemodel::CompressionInfo& info);
 
 // Stores the finished compression under the probe of its output. "" when
 // stored, else the error text.

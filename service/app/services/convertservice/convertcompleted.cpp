@@ -1,6 +1,7 @@
 #include "service/app/services/convertservice/convertcompleted.h"
 
 #include "service/app/common/thumbnail.h"
+#include "service/global/jsonfield.h"
 #include "service/utils/datetime.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/slashpath.h"
@@ -74,6 +75,38 @@ model::ConvertCompleted probedRow(const services::ProbedOutput& probed)
 }
 
 }  // namespace
+
+FinishedConversion FinishedConversionOf(const handlemodel::ConvertInfo& info)
+{
+    FinishedConversion conversion;
+    conversion.Uuid = info.Uuid;
+    conversion.TaskId = info.TaskId;
+    conversion.FileDir = info.TargetFile.FileDir;
+    conversion.OutputPath = info.SdkDstConfig.FileName;
+    conversion.FileType = info.FileType;
+    conversion.TaskType = info.TaskType;
+    conversion.Mode = info.Mode;
+    conversion.Format = info.TargetFile.Format;
+    conversion.Thumbnail = info.TargetFile.Thumbnail;
+    conversion.ConvertInfo = services::RecordText("SaveConvertCompletedInfo", info);
+    return conversion;
+}
+
+FinishedMerge FinishedMergeOf(const handlemodel::ConvertMergeConfig& config)
+{
+    FinishedMerge merge;
+    if (config.FirstConvertInfo) {
+        merge.FirstUuid = config.FirstConvertInfo->Uuid;
+        merge.FileType = config.FirstConvertInfo->FileType;
+        merge.TaskType = config.FirstConvertInfo->TaskType;
+        merge.Format = config.FirstConvertInfo->TargetFile.Format;
+    }
+    merge.Mode = config.SdkDstConfig.Mode;
+    merge.SavePath = config.SavePath;
+    merge.OutputPath = config.SdkDstConfig.FileName;
+    merge.MergeConfig = services::RecordText("SaveMergeCompletedInfo", config);
+    return merge;
+}
 
 std::string SaveConvertCompletedInfo(const FinishedConversion& conversion)
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "service/app/handlemodel/convertinfo.h"
+#include "service/app/handlemodel/mergeconfig.h"
 #include "service/app/model/convertcompleted.h"
 #include "service/app/services/completedrows.h"
 
@@ -38,6 +40,10 @@ struct FinishedMerge {
     std::string OutputPath;
     std::string MergeConfig;  // the whole merge record as JSON text
 };
+
+// The copies the end handlers take under the convert job-state lock.
+FinishedConversion FinishedConversionOf(const handlemodel::ConvertInfo& info);
+FinishedMerge FinishedMergeOf(const handlemodel::ConvertMergeConfig& config);
 
 // Stores the finished conversion under the probe of its output. "" when
 // stored, else the error text.

@@ -34,6 +34,19 @@ model::EditedList fromRow(SQLite::Statement& row)
 
 }  // namespace
 
+FinishedEdit FinishedEditOf(const handlemodel::EditInfo& info)
+{
+    FinishedEdit edit;
+    edit.Uuid = info.Uuid;
+    edit.TaskId = info.TaskId;
+    edit.ProjectId = info.ProjectId;
+    edit.Format = info.TargetFile.Format;
+    edit.FileDir = info.TargetFile.FileDir;
+    edit.OutputPath = info.SdkDstConfig.FileName;
+    edit.EditingSetting = services::RecordText("SaveEditCompletedInfo", info);
+    return edit;
+}
+
 std::string SaveEditCompletedInfo(const FinishedEdit& edit)
 {
     const char* label = "SaveEditCompletedInfo";

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "service/app/handlemodel/editinfo.h"
 #include "service/app/model/editedlist.h"
 #include "service/app/services/completedrows.h"
 
@@ -23,6 +24,10 @@ struct FinishedEdit {
     std::string OutputPath;  // the destination the engine wrote
     std::string EditingSetting;  // the whole record as JSON text
 };
+
+// The copy the end handlers take under the edit job-state lock: of the
+// finished item, or of the record a merge fills for its output.
+FinishedEdit FinishedEditOf(const handlemodel::EditInfo& info);
 
 // Stores the output with its probe and a snapshot. "" when stored, else the
 // error text.

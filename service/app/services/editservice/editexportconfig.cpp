@@ -1,5 +1,8 @@
 #include "service/app/services/editservice/editexportconfig.h"
 
+#include "service/app/encode/encode.h"
+#include "service/app/handlemodel/presetvalues.h"
+
 namespace editservice {
 
 nlohmann::json EditExportConfig()
@@ -24,6 +27,17 @@ nlohmann::json EditExportConfig()
     config["audio_sample_rate"] = "44100 Hz";
     config["audio_bitrate"] = "256 kbps";
     return config;
+}
+
+ortam_sdk::edit::DstAudioConfig EditExportAudioConfig()
+{
+    nlohmann::json config = EditExportConfig();
+    ortam_sdk::edit::DstAudioConfig audio;
+    audio.CodecType = encode::audioTable().at(config["audio_code"].get<std::string>());
+    audio.SampleRate = handlemodel::GetSampleRateInt(config["audio_sample_rate"].get<std::string>());
+    audio.Channels = config["audio_channels"].get<int64_t>();
+    audio.Bitrate = handlemodel::GetBiterateInt(config["audio_bitrate"].get<std::string>());
+    return audio;
 }
 
 }  // namespace editservice
