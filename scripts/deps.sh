@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev libuchardet-dev libsonic-dev
   libmsgpack-cxx-dev libasio-dev
   libsqlite3-dev libsqlitecpp-dev libcurl4-openssl-dev libssl-dev zlib1g-dev uuid-dev
-  libcpp-httplib-dev libyaml-cpp-dev libspdlog-dev
+  libcpp-httplib-dev libyaml-cpp-dev libspdlog-dev libboost-dev
   libgtest-dev libgmock-dev
   libpocketsphinx-dev pocketsphinx-en-us libfftw3-dev
   fonts-dejavu-core

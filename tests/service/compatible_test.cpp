@@ -10,6 +10,7 @@
 #include <map>
 #include <regex>
 
+#include "ffmpegengine.h"
 #include "presetfixture.h"
 #include "service/app/services/sqlitedb.h"
 #include "service/database/jobtables.h"
@@ -22,30 +23,7 @@ using presetfixture::rowsOf;
 using presetfixture::schemaOf;
 using Rows = std::vector<std::vector<std::string>>;
 
-// The engine's probe as ffprobe sees the file.
-int probeWithFfprobe(const std::string& path, ortam_sdk::MediaInfomation& info)
-{
-    nlohmann::json probe = lumettest::ffprobe(path);
-    if (probe.is_null()) {
-        return -1;
-    }
-    info.Format = 2;
-    info.FileSize = std::stoll(probe["format"]["size"].get<std::string>());
-    info.Duration = static_cast<int64_t>(std::stod(probe["format"]["duration"].get<std::string>()) * 1000);
-    for (const auto& stream : probe["streams"]) {
-        int bitrate = stream.contains("bit_rate") ? std::stoi(stream["bit_rate"].get<std::string>()) : 0;
-        if (stream["codec_type"] == "video") {
-            info.HasVideo = 1;
-            info.VideoInfo.Width = stream["width"];
-            info.VideoInfo.Height = stream["height"];
-            info.VideoInfo.Bitrate = bitrate;
-        } else if (stream["codec_type"] == "audio") {
-            info.HasAudio = 1;
-            info.AudioInfo.Bitrate = bitrate;
-        }
-    }
-    return 0;
-}
+using ffmpegengine::probeWithFfprobe;
 
 class CompatibleTest : public testing::Test {
 protected:

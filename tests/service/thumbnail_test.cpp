@@ -4,22 +4,14 @@
 
 #include <filesystem>
 
+#include "ffmpegengine.h"
 #include "service/app/common/paths.h"
 #include "service/ortam_sdk/multimedia/snapshot.h"
 #include "support/testsupport.h"
 
 namespace {
 
-// A frame capture as the engine makes it, through the ffmpeg program; fails
-// when the position lies past the end of the file.
-int captureWithFfmpeg(const ortam_sdk::SnapshotRequest& request)
-{
-    lumettest::run({"ffmpeg", "-nostdin", "-v", "error", "-y", "-ss", std::to_string(request.TimePos / 1000.0), "-i",
-                    request.Src, "-frames:v", "1",
-                    "-s", std::to_string(request.Width) + "x" + std::to_string(request.Height), request.Dst});
-    std::error_code ec;
-    return std::filesystem::file_size(request.Dst, ec) > 0 && !ec ? 0 : -1;
-}
+using ffmpegengine::captureWithFfmpeg;
 
 class ThumbnailTest : public testing::Test {
 protected:

@@ -15,3 +15,6 @@ bool parsePort(const char* text, int& port);
 
 // True when a regular file exists at the path.
 bool isFile(const std::string& path);
+
+// True when a regular file or a folder exists at the path.
+bool isFileOrFolder(const std::string& path);

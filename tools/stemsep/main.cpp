@@ -3,6 +3,9 @@
 //
 //   stemsep -t MODEL -m 2stems WAVE [--overwrite] [-o VOICE] -x VOICE_RAW -y MUSIC_RAW -s ENGINE_PORT -a TOOL_PORT
 //
+// MODEL is the unpacked model folder the daemon hands over (an archive file
+// is taken too); it must exist.
+//
 // Reads the 44.1 kHz stereo wave and writes the voice to VOICE_RAW and the
 // accompaniment to MUSIC_RAW as raw 32-bit float little-endian stereo at the
 // same rate, reports progress to the engine's port and stops when the
@@ -100,8 +103,8 @@ int main(int argc, char** argv)
     if (!parseOptions(argc, argv, options, error)) {
         return fail(error);
     }
-    if (!isFile(options.model)) {
-        return fail("model file not found: " + options.model);
+    if (!isFileOrFolder(options.model)) {
+        return fail("model not found: " + options.model);
     }
     if (options.stems != "2stems") {
         return fail("only 2stems separation is known, not " + options.stems);

@@ -13,6 +13,17 @@ struct SdkVideoMediaConfig {
     int Height = 0;
     int Bitrate = 0;
     float FrameRate = 0;
+
+    template <typename Visit>
+    void fields(Visit&& visit)
+    {
+        visit("CodeType", CodeType);
+        visit("ExternalCodeType", ExternalCodeType);
+        visit("Width", Width);
+        visit("Height", Height);
+        visit("Bitrate", Bitrate);
+        visit("FrameRate", FrameRate);
+    }
 };
 
 struct SdkAudioMediaConfig {
@@ -21,10 +32,21 @@ struct SdkAudioMediaConfig {
     int Channels = 0;
     int SampleRate = 0;
     int Bitrate = 0;
+
+    template <typename Visit>
+    void fields(Visit&& visit)
+    {
+        visit("CodeType", CodeType);
+        visit("ExternalCodeType", ExternalCodeType);
+        visit("Channels", Channels);
+        visit("SampleRate", SampleRate);
+        visit("Bitrate", Bitrate);
+    }
 };
 
 // The engine's probe of one file. Format: 1 audio file, 2 video file, 0 when
-// the probe found nothing.
+// the probe found nothing. Inside task records it is written with its member
+// names as keys.
 struct MediaInfomation {
     int HasVideo = 0;
     int HasAudio = 0;
@@ -33,6 +55,18 @@ struct MediaInfomation {
     int64_t Duration = 0;  // milliseconds
     SdkVideoMediaConfig VideoInfo;
     SdkAudioMediaConfig AudioInfo;
+
+    template <typename Visit>
+    void fields(Visit&& visit)
+    {
+        visit("HasVideo", HasVideo);
+        visit("HasAudio", HasAudio);
+        visit("Format", Format);
+        visit("FileSize", FileSize);
+        visit("Duration", Duration);
+        visit("VideoInfo", VideoInfo);
+        visit("AudioInfo", AudioInfo);
+    }
 };
 
 // The engine's probe as the daemon calls it; installed at start-up once the

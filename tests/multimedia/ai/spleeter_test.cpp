@@ -180,6 +180,56 @@ TEST_F(SpleeterTest, ACentredVoiceIsSeparatedFromAHardLeftTone)
     EXPECT_GT(decibels(rms(voice.second) / rms(source.second)), -3.0);
 }
 
+// The daemon hands both jobs the unpacked model folder, not the archive.
+TEST_F(SpleeterTest, BothJobsRunWithTheModelFolder)
+{
+    std::string modelFolder = lumettest::makeTempDir("model") + "/model/2stems";
+    fs::create_directories(modelFolder);
+
+    nlohmann::json separation = documentFor("mp3_1s.mp3");
+    separation["model"] = modelFolder;
+    ASSERT_EQ(Spleeter_start(separation.dump().c_str(), Reports::record, 17), 0);
+    EXPECT_EQ(reportsAfterEnd().back().state, 3);
+    EXPECT_TRUE(fs::is_regular_file(separation["dst_voice"].get<std::string>()));
+    EXPECT_TRUE(fs::is_regular_file(separation["dst_music"].get<std::string>()));
+
+    Reports::clear();
+    nlohmann::json removal = documentFor("mp3_1s.mp3", "clean.mp3");
+    removal["model"] = modelFolder;
+    ASSERT_EQ(VoiceDenoise_start(removal.dump().c_str(), Reports::record, 18), 0);
+    EXPECT_EQ(reportsAfterEnd().back().state, 3);
+    EXPECT_TRUE(fs::is_regular_file(removal["dst"].get<std::string>()));
+}
+
+// The tool's own check of its model argument: a folder or a file passes (the
+// run then stops at the next check, the stem count), a missing path does not.
+TEST_F(SpleeterTest, TheToolTakesAModelFolderOrFileButNoMissingPath)
+{
+    std::string folder = lumettest::makeTempDir("tool");
+    std::string modelFolder = folder + "/model/2stems";
+    fs::create_directories(modelFolder);
+    struct Case {
+        std::string model;
+        std::string message;
+    };
+    const Case cases[] = {
+        {modelFolder, "stemsep: only 2stems separation is known, not 4stems\n"},
+        {modelFile(), "stemsep: only 2stems separation is known, not 4stems\n"},
+        {folder + "/model/5stems", "stemsep: model not found: " + folder + "/model/5stems\n"},
+        {folder + "/model/2stems.zip", "stemsep: model not found: " + folder + "/model/2stems.zip\n"},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        lumettest::CommandResult result =
+            lumettest::run({lumettest::builtProgram("stemsep_x86.exe"), "-t", c.model, "-m", "4stems",
+                            lumettest::fixture("mp3_1s.mp3"), "-x", folder + "/voice.raw", "-y", folder + "/music.raw",
+                            "-s", "1", "-a", "2"});
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message) << c.model;
+        EXPECT_EQ(result.status, 1) << c.model;
+        EXPECT_FALSE(fs::exists(folder + "/voice.raw")) << c.model;
+    }
+}
+
 TEST_F(SpleeterTest, StopEndsARunningSeparationAsStoppedWithoutStems)
 {
     nlohmann::json document = documentFor("speech_28s.mp3");
