@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/global/global.h"
 
 namespace ortam_sdk {

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 #include "service/ortam_sdk/multimedia/snapshot.h"
 
 namespace ortam_sdk {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 namespace ortam_sdk {
 

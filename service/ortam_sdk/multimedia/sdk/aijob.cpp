@@ -1,6 +1,6 @@
 #include "service/ortam_sdk/multimedia/sdk/aijob.h"
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/ortam_sdk/multimedia/sdk/callbackinfo.h"
 
 namespace ortam_sdk::sdk {

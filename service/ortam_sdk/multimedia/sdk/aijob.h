@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 #include "service/global/jsonfield.h"
 #include "service/ortam_sdk/multimedia/callbackregistry.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 namespace ortam_sdk::sdk {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 #include "service/global/jsonfield.h"
 #include "service/ortam_sdk/multimedia/callbackregistry.h"
 
