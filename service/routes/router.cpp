@@ -26,12 +26,13 @@ struct Route {
     std::string source;  // the regular expression's text
     std::regex pattern;
     std::vector<std::string> names;  // of the ":name" segments, in order
+    Handler handler;
 };
 
 // "/edit/get_cut_config/:uuid" → ^/edit/get_cut_config/([^/]+)$ and "uuid".
 Route compile(const std::string& method, const std::string& path)
 {
-    Route route{method, path, std::string(), std::regex(), {}};
+    Route route{method, path, std::string(), std::regex(), {}, nullptr};
     std::string pattern;
     size_t start = 0;
     while (start < path.size()) {
@@ -100,6 +101,9 @@ void accessLine(const httplib::Request& request, const httplib::Response& respon
 
 }  // namespace
 
+// Requests one connection may carry before the server closes it.
+constexpr size_t kKeepAliveRequests = 1000;
+
 struct Router::Impl {
     explicit Impl(bool signaturesOn) : signatures(signaturesOn) {}
 
@@ -109,9 +113,46 @@ struct Router::Impl {
     std::mutex stateMutex;  // guards stopRequested and serving
     bool stopRequested = false;
     bool serving = false;
-    std::vector<std::shared_ptr<const Route>> routes;
+    // Filled before serving, read-only afterwards.
+    std::map<std::string, std::map<std::string, std::shared_ptr<const Route>>> exact;
+    std::vector<std::shared_ptr<const Route>> patterned;
 
-    void run(const Route& route, const Handler& handler, const httplib::Request& request,
+    // The route of a method and path: exact paths by look-up, paths with
+    // parameters by their pattern. Null when none matches.
+    std::shared_ptr<const Route> find(const std::string& method, const std::string& path,
+                                      std::map<std::string, std::string>* pathParams) const
+    {
+        auto byMethod = exact.find(method);
+        if (byMethod != exact.end()) {
+            auto found = byMethod->second.find(path);
+            if (found != byMethod->second.end()) {
+                return found->second;
+            }
+        }
+        for (const std::shared_ptr<const Route>& route : patterned) {
+            std::smatch matches;
+            if (route->method == method && std::regex_match(path, matches, route->pattern)) {
+                for (size_t i = 0; pathParams != nullptr && i < route->names.size() && i + 1 < matches.size(); ++i) {
+                    (*pathParams)[route->names[i]] = matches[i + 1].str();
+                }
+                return route;
+            }
+        }
+        return nullptr;
+    }
+
+    void dispatch(const httplib::Request& request, httplib::Response& response, const httplib::ContentReader* reader)
+    {
+        std::map<std::string, std::string> pathParams;
+        std::shared_ptr<const Route> route = find(request.method, request.path, &pathParams);
+        if (!route) {
+            response.status = 404;
+            return;
+        }
+        run(*route, std::move(pathParams), request, response, reader);
+    }
+
+    void run(const Route& route, std::map<std::string, std::string> pathParams, const httplib::Request& request,
              httplib::Response& response, const httplib::ContentReader* reader)
     {
         ++inFlight;
@@ -131,10 +172,6 @@ struct Router::Impl {
             bool formValid = true;
             Params query = parseForm(rawQuery(request.target), queryValid);
             Params form = isFormBody(request) ? parseForm(body, formValid) : Params();
-            std::map<std::string, std::string> pathParams;
-            for (size_t i = 0; i < route.names.size() && i + 1 < request.matches.size(); ++i) {
-                pathParams[route.names[i]] = request.matches[i + 1].str();
-            }
             Context context(std::move(form), std::move(query), std::move(pathParams), queryValid && formValid);
             if (signatures) {
                 app_secret::SignRequest sign{request.get_header_value("sign"), request.get_header_value("timestamp"),
@@ -144,7 +181,7 @@ struct Router::Impl {
                     return;
                 }
             }
-            handler(context);
+            route.handler(context);
             response.status = context.status();
             if (!context.body().empty()) {
                 response.set_content(context.body(), context.contentType().c_str());
@@ -165,10 +202,16 @@ struct Router::Impl {
         response.headers.erase("Content-Type");
     }
 
-    std::shared_ptr<const Route> add(const std::string& method, const std::string& path)
+    void add(const std::string& method, const std::string& path, Handler handler)
     {
-        routes.push_back(std::make_shared<const Route>(compile(method, path)));
-        return routes.back();
+        Route route = compile(method, path);
+        route.handler = std::move(handler);
+        auto shared = std::make_shared<const Route>(std::move(route));
+        if (shared->names.empty()) {
+            exact[method][path] = shared;
+        } else {
+            patterned.push_back(shared);
+        }
     }
 };
 
@@ -177,6 +220,10 @@ Router::Router(bool signatures) : impl_(std::make_unique<Impl>(signatures))
     httplib::Server& server = impl_->server;
     server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
     server.set_payload_max_length(kMaxBodyBytes);
+    // Replies go out in more than one write; without this each small reply
+    // can wait for the client's delayed acknowledgement (about 40 ms).
+    server.set_tcp_nodelay(true);
+    server.set_keep_alive_max_count(kKeepAliveRequests);
     // The library's default also sets SO_REUSEPORT, which would let a second
     // listener share a port that is already taken instead of failing.
     server.set_socket_options([](socket_t socket) {
@@ -209,34 +256,33 @@ Router::Router(bool signatures) : impl_(std::make_unique<Impl>(signatures))
         response.set_header("Location", target);
         return httplib::Server::HandlerResponse::Handled;
     });
+    // One entry per method; the route table itself is looked up in dispatch,
+    // not tried pattern by pattern.
+    Impl* impl = impl_.get();
+    server.Get(".*", [impl](const httplib::Request& request, httplib::Response& response) {
+        impl->dispatch(request, response, nullptr);
+    });
+    server.Post(".*", [impl](const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& reader) { impl->dispatch(request, response, &reader); });
+    server.Delete(".*", [impl](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) { impl->dispatch(request, response, &reader); });
 }
 
 Router::~Router() = default;
 
 void Router::Get(const std::string& path, Handler handler)
 {
-    std::shared_ptr<const Route> route = impl_->add("GET", path);
-    impl_->server.Get(route->source, [this, route, handler](const httplib::Request& request, httplib::Response& response) {
-        impl_->run(*route, handler, request, response, nullptr);
-    });
+    impl_->add("GET", path, std::move(handler));
 }
 
 void Router::Post(const std::string& path, Handler handler)
 {
-    std::shared_ptr<const Route> route = impl_->add("POST", path);
-    impl_->server.Post(route->source, [this, route, handler](const httplib::Request& request, httplib::Response& response,
-                                                             const httplib::ContentReader& reader) {
-        impl_->run(*route, handler, request, response, &reader);
-    });
+    impl_->add("POST", path, std::move(handler));
 }
 
 void Router::Delete(const std::string& path, Handler handler)
 {
-    std::shared_ptr<const Route> route = impl_->add("DELETE", path);
-    impl_->server.Delete(route->source, [this, route, handler](const httplib::Request& request, httplib::Response& response,
-                                                               const httplib::ContentReader& reader) {
-        impl_->run(*route, handler, request, response, &reader);
-    });
+    impl_->add("DELETE", path, std::move(handler));
 }
 
 std::string Router::bind(int port)
@@ -292,12 +338,7 @@ bool Router::waitIdle(std::chrono::steady_clock::time_point deadline) const
 
 bool Router::hasRoute(const std::string& method, const std::string& path) const
 {
-    for (const std::shared_ptr<const Route>& route : impl_->routes) {
-        if (route->method == method && std::regex_match(path, route->pattern)) {
-            return true;
-        }
-    }
-    return false;
+    return impl_->find(method, path, nullptr) != nullptr;
 }
 
 }  // namespace routes

@@ -141,7 +141,7 @@ TEST(DaemonShutdown, RouteSigtermAndSigintEndAlike)
     for (Quit quit : {Quit::Route, Quit::Term, Quit::Int}) {
         DaemonHome home;
         Daemon daemon(home);
-        ASSERT_FALSE(daemon.waitForUrl().empty()) << daemon.errorOutput();
+        ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
         const std::string temp = home.supportDir() + "/lumetd/Temp/TarvioVeloment";
         for (const char* tool : {"Spleeter", "VoiceDenoise", "Voice2Text"}) {
             std::filesystem::create_directories(temp + "/" + tool + "/job");
@@ -184,7 +184,7 @@ TEST(DaemonShutdown, OpenConnectionsDoNotHoldTheShutdown)
 {
     DaemonHome home;
     Daemon daemon(home);
-    ASSERT_FALSE(daemon.waitForUrl().empty());
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     httplib::Client keepAlive(daemon.url());
     keepAlive.set_keep_alive(true);
     httplib::Headers headers;
@@ -213,7 +213,7 @@ TEST(DaemonShutdown, SecondShutdownRequestIsAnsweredToo)
 {
     DaemonHome home;
     Daemon daemon(home);
-    ASSERT_FALSE(daemon.waitForUrl().empty());
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     lumettest::HttpReply first = daemon.del("/shutdown");
     lumettest::HttpReply second = daemon.del("/shutdown");
     EXPECT_EQ(first.json().value("code", -9), 0);
@@ -251,7 +251,7 @@ TEST(DaemonStartup, StartUpMovesOldConversionsWithTheEngineProbe)
     ASSERT_TRUE(std::filesystem::exists(clip)) << clip;
     seedOldConversion(home, clip);
     Daemon daemon(home);
-    ASSERT_FALSE(daemon.waitForUrl().empty()) << daemon.errorOutput();
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     SQLite::Database database(home.databasePath());
     SQLite::Statement row(database, "SELECT duration, resolution, size, format FROM convert_completed");
     ASSERT_TRUE(row.executeStep());
@@ -272,7 +272,7 @@ TEST(DaemonStartup, EngineDoubleIsSelectedAtStart)
     nlohmann::json script = {{"probe", {{"has_video", 1}, {"format", 2}, {"duration", 4321}, {"width", 64},
                                         {"height", 48}, {"file_size", 99}}}};
     Daemon daemon(home, {std::nullopt, script, ""});
-    ASSERT_FALSE(daemon.waitForUrl().empty()) << daemon.errorOutput();
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     EXPECT_NE(daemon.errorOutput().find("[engine double] loaded"), std::string::npos);
     SQLite::Database database(home.databasePath());
     SQLite::Statement row(database, "SELECT duration, resolution, size FROM convert_completed");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "support/lumetdharness.h"
 #include "support/testsupport.h"
@@ -163,9 +164,25 @@ int signEvents(const Daemon& daemon, int code)
     return count;
 }
 
+// The count once it reaches `expected` (lines reach the reader a moment
+// after the replies), or whatever it is after a few seconds.
+int signEventsReaching(const Daemon& daemon, int code, int expected)
+{
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    int count = signEvents(daemon, code);
+    while (count < expected && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        count = signEvents(daemon, code);
+    }
+    return count;
+}
+
 class DaemonRoutes : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_FALSE(daemon.waitForUrl().empty()) << daemon.errorOutput(); }
+    void SetUp() override
+    {
+        ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    }
 
     DaemonHome home;
     Daemon daemon{home};
@@ -179,7 +196,7 @@ TEST_F(DaemonRoutes, EveryRouteAnswersAndRefusesAnUnsignedRequest)
         EXPECT_EQ(refused.status, 200) << route.method << " " << route.path;
         EXPECT_EQ(refused.body, "") << route.method << " " << route.path;
     }
-    EXPECT_EQ(signEvents(daemon, -2), 102);
+    EXPECT_EQ(signEventsReaching(daemon, -2, 102), 102);
     EXPECT_EQ(signEvents(daemon, 0), 0);
 
     // A signature over other values, or an upper-case one, is refused too.
@@ -187,7 +204,7 @@ TEST_F(DaemonRoutes, EveryRouteAnswersAndRefusesAnUnsignedRequest)
     EXPECT_EQ(daemon.send("POST", "/md5file", headers, "file=%2Fb").body, "");
     for (char& c : headers["sign"]) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(daemon.send("POST", "/md5file", headers, "file=%2Fa").body, "");
-    EXPECT_EQ(signEvents(daemon, -2), 104);
+    EXPECT_EQ(signEventsReaching(daemon, -2, 104), 104);
 
     for (const RouteEntry& route : kRoutes) {
         if (std::string(route.path) == "/shutdown") {
@@ -204,7 +221,7 @@ TEST_F(DaemonRoutes, EveryRouteAnswersAndRefusesAnUnsignedRequest)
         ASSERT_TRUE(body.is_object()) << route.method << " " << route.path << ": " << reply.body;
         EXPECT_TRUE(body.contains("code") && body.contains("message") && body.contains("data")) << reply.body;
     }
-    EXPECT_EQ(signEvents(daemon, 0), 101);
+    EXPECT_EQ(signEventsReaching(daemon, 0, 101), 101);
 }
 
 TEST_F(DaemonRoutes, Md5FileAnswersTheDigestOrTheFailure)

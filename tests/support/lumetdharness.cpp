@@ -13,7 +13,8 @@
 #include <random>
 
 #include <httplib.h>
-#include <openssl/evp.h>
+
+#include "service/utils/md5.h"
 
 #include "support/testsupport.h"
 
@@ -23,16 +24,7 @@ namespace lumettest {
 
 std::string md5Hex(const std::string& text)
 {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
+    return utils::StrToMd5(text);
 }
 
 namespace {
@@ -46,6 +38,8 @@ std::string routeOf(const nlohmann::json& event)
     }
     return "";
 }
+
+constexpr long long kTokenLead = 4;
 
 std::string nowText()
 {
@@ -134,7 +128,10 @@ Daemon::Daemon(const DaemonHome& home, DaemonStart start) : home_(home)
     if (start.args) {
         args = *start.args;
     } else {
-        std::string timestamp = nowText();
+        // Ahead of the clock by a few seconds (the daemon accepts up to 5):
+        // a sanitizer build on a busy machine can take more than the 5 s a
+        // token may age before the daemon reads it.
+        std::string timestamp = std::to_string(static_cast<long long>(std::time(nullptr)) + kTokenLead);
         args = {"-daemonsecret", startToken(timestamp, home.keys().appSecret), "-daemontimestamp", timestamp};
     }
 
@@ -375,6 +372,15 @@ HttpReply Daemon::post(const std::string& path, const std::multimap<std::string,
 HttpReply Daemon::del(const std::string& path, bool signed_)
 {
     return send("DELETE", path, signed_ ? signHeaders({}) : std::map<std::string, std::string>(), "");
+}
+
+std::string describe(Daemon& daemon)
+{
+    std::string text = "exit status " + std::to_string(daemon.waitExit(std::chrono::milliseconds(0))) + "\nstdout:\n";
+    for (const std::string& line : daemon.lines()) {
+        text += line + "\n";
+    }
+    return text + "stderr:\n" + daemon.errorOutput();
 }
 
 }  // namespace lumettest

@@ -141,4 +141,7 @@ private:
     std::thread errReader_;
 };
 
+// What a daemon printed and how it ended, for a failure message.
+std::string describe(Daemon& daemon);
+
 }  // namespace lumettest
