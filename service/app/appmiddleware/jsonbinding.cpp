@@ -32,44 +32,17 @@ void JsonReader::fail(const std::string& key, const char* expected)
 
 JsonReader& JsonReader::text(const char* key, std::string& out)
 {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr) {
-        return *this;
-    }
-    if (!value->is_string()) {
-        fail(key, "a text");
-    } else {
-        out = value->get<std::string>();
-    }
-    return *this;
+    return scalar(key, out, &nlohmann::json::is_string, "a text");
 }
 
 JsonReader& JsonReader::flag(const char* key, bool& out)
 {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr) {
-        return *this;
-    }
-    if (!value->is_boolean()) {
-        fail(key, "true or false");
-    } else {
-        out = value->get<bool>();
-    }
-    return *this;
+    return scalar(key, out, &nlohmann::json::is_boolean, "true or false");
 }
 
 JsonReader& JsonReader::number(const char* key, double& out)
 {
-    const nlohmann::json* value = find(key);
-    if (value == nullptr) {
-        return *this;
-    }
-    if (!value->is_number()) {
-        fail(key, "a number");
-    } else {
-        out = value->get<double>();
-    }
-    return *this;
+    return scalar(key, out, &nlohmann::json::is_number, "a number");
 }
 
 JsonReader& JsonReader::number(const char* key, float& out)

@@ -111,6 +111,22 @@ private:
     const nlohmann::json* find(const char* key);
     void fail(const std::string& key, const char* expected);
 
+    // A member that must pass `isType` to be read as T.
+    template <typename T>
+    JsonReader& scalar(const char* key, T& out, bool (nlohmann::json::*isType)() const noexcept, const char* expected)
+    {
+        const nlohmann::json* value = find(key);
+        if (value == nullptr) {
+            return *this;
+        }
+        if (!(value->*isType)()) {
+            fail(key, expected);
+        } else {
+            out = value->get<T>();
+        }
+        return *this;
+    }
+
     template <typename R>
     void readRecord(const char* key, const nlohmann::json& value, R& out)
     {
