@@ -15,7 +15,7 @@ packages=(
   libgtest-dev libgmock-dev
   libpocketsphinx-dev pocketsphinx-en-us libfftw3-dev
   fonts-dejavu-core
-  openssl
+  openssl curl
 )
 
 missing=()

@@ -123,7 +123,6 @@ HandOver<std::shared_ptr<handlemodel::GifVideoInfo>>& GifVideoChan()
     static HandOver<std::shared_ptr<handlemodel::GifVideoInfo>> channel(CompressionWorkerBell());
     return channel;
 }
-HandOver<int>& ServerQuit() { return instance<HandOver<int>>(); }
 
 Notice<Empty>& ConvertPauseChan() { return tagged<Notice<Empty>, std::pair<ConvertTag, PauseTag>>(); }
 Notice<Empty>& ConvertMergeEndChan() { return tagged<Notice<Empty>, std::pair<ConvertTag, MergeEndTag>>(); }

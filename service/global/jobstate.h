@@ -127,8 +127,6 @@ HandOver<std::string>& CompressionRunningChan();
 HandOver<std::string>& CompressionPreviewChan();
 HandOver<std::shared_ptr<handlemodel::GifPictureInfo>>& GifPictureChan();
 HandOver<std::shared_ptr<handlemodel::GifVideoInfo>>& GifVideoChan();
-// The signal that ends the daemon (SIGINT or SIGTERM).
-HandOver<int>& ServerQuit();
 
 // Engine report thread to a waiting route: never blocks the engine.
 Notice<Empty>& ConvertPauseChan();

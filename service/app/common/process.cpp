@@ -57,4 +57,9 @@ int runningNumber(const std::string& name)
     return count;
 }
 
+std::string selfProcessName()
+{
+    return processName("/proc/self");
+}
+
 }  // namespace common

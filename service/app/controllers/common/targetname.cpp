@@ -1,0 +1,105 @@
+#include "service/app/controllers/common/targetname.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "service/utils/fileutil.h"
+#include "service/utils/slashpath.h"
+
+namespace controllers::common {
+
+namespace {
+
+bool isOneComponent(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+// Nothing there, or only a folder.
+bool isFree(const std::string& path)
+{
+    return !utils::IsFile(path);
+}
+
+bool writeAll(int fd, const char* data, size_t length)
+{
+    while (length > 0) {
+        ssize_t written = ::write(fd, data, length);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        data += written;
+        length -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string GetRealTargetName(const std::string& dir, const std::string& name)
+{
+    if (!isOneComponent(name)) {
+        return "";
+    }
+    if (!utils::PathExists(dir).exists && ::mkdir(dir.c_str(), 0755) == 0) {
+        ::chmod(dir.c_str(), 0755);
+    }
+    if (isFree(utils::slashpath::Join({dir, name}))) {
+        return name;
+    }
+    size_t dot = name.rfind('.');
+    std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+    std::string stem = name.substr(0, name.size() - extension.size());
+    for (unsigned long n = 1;; ++n) {
+        std::string candidate = stem + "(" + std::to_string(n) + ")" + extension;
+        if (isFree(utils::slashpath::Join({dir, candidate}))) {
+            return candidate;
+        }
+    }
+}
+
+std::string CopyFile(const std::string& dst, const std::string& src)
+{
+    int in = ::open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return "open " + src + ": " + std::strerror(errno);
+    }
+    int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        std::string error = "open " + dst + ": " + std::strerror(errno);
+        ::close(in);
+        return error;
+    }
+    std::string error;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t count = ::read(in, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count < 0) {
+            error = "read " + src + ": " + std::strerror(errno);
+            break;
+        }
+        if (count == 0) {
+            break;
+        }
+        if (!writeAll(out, buffer, static_cast<size_t>(count))) {
+            error = "write " + dst + ": " + std::strerror(errno);
+            break;
+        }
+    }
+    ::close(out);
+    ::close(in);
+    return error;
+}
+
+}  // namespace controllers::common

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace controllers::common {
+
+// The name under which a fresh output can be written into `dir` without
+// replacing a file: `name` when nothing but possibly a folder is there, else
+// stem + "(n)" + extension for the first free n from 1 (the extension from the
+// last "." of the name). Creates a missing `dir` (last level only, 0755).
+// "" when `name` is not one path component: the caller's write then fails.
+std::string GetRealTargetName(const std::string& dir, const std::string& name);
+
+// Copies the file `src` to `dst` (destination first), creating or emptying
+// `dst` with 0666 less the umask; "" on success, else the error text. A copy
+// that fails midway leaves a partial `dst`.
+std::string CopyFile(const std::string& dst, const std::string& src);
+
+}  // namespace controllers::common

@@ -1,0 +1,139 @@
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "multimedia/cmediainterface.h"
+#include "multimedia/linewriter.h"
+#include "service/app/common/freeport.h"
+#include "service/app/common/process.h"
+#include "service/app/services/compatible.h"
+#include "service/app/services/compressionservice/compressionservice.h"
+#include "service/app/services/editservice/loadingeditinglist.h"
+#include "service/app/services/taskservice/taskservice.h"
+#include "service/app/services/verifydaemonstart.h"
+#include "service/global/consoleresult.h"
+#include "service/global/global.h"
+#include "service/global/serverquit.h"
+#include "service/initialize/engine.h"
+#include "service/initialize/signals.h"
+#include "service/routes/daemonrouter.h"
+#include "service/utils/datetime.h"
+
+namespace {
+
+constexpr auto kShutdownGrace = std::chrono::milliseconds(200);
+constexpr auto kListenerLinger = std::chrono::seconds(2);
+constexpr int kFixedPort = 8888;
+
+void say(const std::string& line)
+{
+    multimedia::LineWriter::instance().writeLine(line);
+}
+
+[[noreturn]] void stop(const std::string& error)
+{
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::fflush(stderr);
+    global::NuvexZap().flush();
+    std::_Exit(1);
+}
+
+// The running jobs first, then the AI folders they may still write into.
+void stopJobs()
+{
+    taskservice::StopCompressionTask();
+    taskservice::StopEditTask();
+    taskservice::StopEditMerge();
+    taskservice::StopConvertTask();
+    taskservice::StopConvertMerge();
+    taskservice::StopAiTasks();
+    taskservice::ClearTempDir();
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Before any thread exists, so that every thread inherits the mask and
+    // only the signal thread reads SIGINT and SIGTERM.
+    initialize::blockQuitSignals();
+
+    const conf::Server& config = global::NuvexConfig();
+    global::NuvexZap();
+
+    if (config.System.VerifyDaemon && !services::VerifyDaemonStart(std::vector<std::string>(argv + 1, argv + argc))) {
+        say("Verify lumetd");
+        return 0;
+    }
+    // Before the schema step: a second instance must leave the database alone.
+    if (common::runningNumber(common::selfProcessName()) >= 2) {
+        console_response::v2::result({999, "service is running", "service", nlohmann::ordered_json::object()});
+        return 0;
+    }
+
+    initialize::InstallEngine();
+    std::string error;
+    if (!services::Compatible(error)) {
+        stop(error);
+    }
+    editservice::LoadingEdtingList();
+    std::thread(CMediaWrapper_init).detach();
+
+    if (!config.System.Debug) {
+        say("release mode");
+    }
+    routes::Router router(config.System.Sign);
+    routes::InitDaemon(router);
+
+    common::FreePort freePort = common::GetFreePort();
+    if (!freePort.error.empty()) {
+        stop(freePort.error);
+    }
+    compressionservice::Start();
+    taskservice::Start();
+
+    int port = config.System.RandomPort ? freePort.port : kFixedPort;
+    std::string bindError = router.bind(port);
+    if (!bindError.empty()) {
+        stop(bindError);
+    }
+
+    std::promise<void> served;
+    std::future<void> listenerDone = served.get_future();
+    std::thread listener([&router, &served, port] {
+        console_response::v2::result(
+            {0, "Success", "service", {{"url", "http://127.0.0.1:" + std::to_string(port)}}});
+        bool ok = router.serve();
+        if (!ok) {
+            stop("http: server failed while serving on port " + std::to_string(port));
+        }
+        served.set_value();
+    });
+
+    initialize::startSignalThread();
+    while (!global::ServerQuit().receive(std::chrono::hours(1))) {
+    }
+
+    stopJobs();
+    auto deadline = std::chrono::steady_clock::now() + kShutdownGrace;
+    router.stop();
+    if (!router.waitIdle(deadline)) {
+        say("Server shutdown err:  context deadline exceeded");
+    }
+    std::this_thread::sleep_until(deadline);
+    say("Shutdown server at " + utils::LocalDateTime());
+    console_response::v2::result({0, "Success", "service_quit", nlohmann::ordered_json::object()});
+    global::NuvexZap().flush();
+    // The listener's workers end once their connections close; a request
+    // still running past the grace period is not waited for.
+    if (listenerDone.wait_for(kListenerLinger) != std::future_status::ready) {
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    listener.join();
+    return 0;
+}

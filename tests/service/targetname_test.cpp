@@ -1,0 +1,66 @@
+#include "service/app/controllers/common/targetname.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "support/testsupport.h"
+
+namespace {
+
+using controllers::common::CopyFile;
+using controllers::common::GetRealTargetName;
+
+TEST(GetRealTargetName, NumbersTakenNamesBeforeTheirExtension)
+{
+    std::string dir = lumettest::makeTempDir("target");
+    for (const char* name : {"clip.mp4", "clip(1).mp4", "notes", "archive.tar.gz", "clip(2)(x).mp4", "taken(2).mp4"}) {
+        lumettest::writeFile(dir + "/" + name, "x");
+    }
+    std::filesystem::create_directories(dir + "/folder.mp4");
+    struct Case {
+        const char* asked;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"clip.mp4", "clip(2).mp4"},     {"other.mp4", "other.mp4"},   {"notes", "notes(1)"},
+        {"archive.tar.gz", "archive.tar(1).gz"}, {"folder.mp4", "folder.mp4"}, {"taken(2).mp4", "taken(2)(1).mp4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetRealTargetName(dir, c.asked), c.expected) << c.asked;
+    }
+    for (const char* unsafe : {"../escape.mp4", "a/b.mp4", "..", ""}) {
+        EXPECT_EQ(GetRealTargetName(dir, unsafe), "") << unsafe;
+    }
+}
+
+TEST(GetRealTargetName, CreatesAMissingFolderOpenToAll)
+{
+    std::string parent = lumettest::makeTempDir("target");
+    mode_t old = umask(077);
+    EXPECT_EQ(GetRealTargetName(parent + "/made", "a.mp4"), "a.mp4");
+    umask(old);
+    struct stat status {};
+    ASSERT_EQ(stat((parent + "/made").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0755u);
+    EXPECT_EQ(GetRealTargetName(parent + "/no/such/levels", "a.mp4"), "a.mp4");
+    EXPECT_FALSE(std::filesystem::exists(parent + "/no"));
+}
+
+TEST(CopyFile, ReplacesTheDestinationWithExactlyTheSource)
+{
+    std::string dir = lumettest::makeTempDir("copy");
+    std::string source(200000, '\0');
+    for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>(i * 7);
+    lumettest::writeFile(dir + "/src", source);
+    lumettest::writeFile(dir + "/dst", std::string(300000, 'z'));
+    EXPECT_EQ(CopyFile(dir + "/dst", dir + "/src"), "");
+    EXPECT_EQ(lumettest::readFile(dir + "/dst"), source);
+
+    EXPECT_NE(CopyFile(dir + "/new", dir + "/missing"), "");
+    EXPECT_FALSE(std::filesystem::exists(dir + "/new")) << "a failed open created the destination";
+    EXPECT_NE(CopyFile(dir + "/no/such/dst", dir + "/src"), "");
+}
+
+}  // namespace

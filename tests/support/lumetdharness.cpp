@@ -1,0 +1,386 @@
+#include "support/lumetdharness.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <httplib.h>
+
+#include "service/utils/md5.h"
+
+#include "support/testsupport.h"
+
+extern char** environ;
+
+namespace lumettest {
+
+std::string md5Hex(const std::string& text)
+{
+    return utils::StrToMd5(text);
+}
+
+namespace {
+
+std::string routeOf(const nlohmann::json& event)
+{
+    for (const char* key : {"route_name", "routeName"}) {
+        if (event.contains(key) && event[key].is_string()) {
+            return event[key].get<std::string>();
+        }
+    }
+    return "";
+}
+
+constexpr long long kTokenLead = 4;
+
+std::string nowText()
+{
+    return std::to_string(static_cast<long long>(std::time(nullptr)));
+}
+
+}  // namespace
+
+std::string startToken(const std::string& timestamp, const std::string& appSecret)
+{
+    std::string reversed(timestamp.rbegin(), timestamp.rend());
+    return md5Hex(timestamp + appSecret + reversed);
+}
+
+std::string requestSign(const std::multimap<std::string, std::string>& params, const std::string& timestamp,
+                        const DaemonKeys& keys)
+{
+    std::vector<std::pair<std::string, std::string>> sorted(params.begin(), params.end());
+    std::sort(sorted.begin(), sorted.end());
+    std::string text;
+    for (const auto& [name, value] : sorted) {
+        text += (text.empty() ? "" : "&") + name + "=" + value;
+    }
+    text += "&appKey=" + keys.appKey + "&timestamp=" + timestamp;
+    return md5Hex(keys.appSecret + text + keys.appSecret);
+}
+
+std::string formEncode(const std::multimap<std::string, std::string>& params)
+{
+    auto escape = [](const std::string& text) {
+        std::string out;
+        static const char hex[] = "0123456789ABCDEF";
+        for (unsigned char c : text) {
+            if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+                out.push_back(static_cast<char>(c));
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+        return out;
+    };
+    std::string body;
+    for (const auto& [name, value] : params) {
+        body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
+    }
+    return body;
+}
+
+nlohmann::json HttpReply::json() const
+{
+    return nlohmann::json::parse(body, nullptr, false);
+}
+
+DaemonHome::DaemonHome(bool withDataFolder, DaemonKeys keys) : home_(makeTempDir("daemon")), keys_(std::move(keys))
+{
+    std::filesystem::create_directories(supportDir() + "/config");
+    if (withDataFolder) {
+        std::filesystem::create_directories(supportDir() + "/data");
+    }
+    nlohmann::json secrets = {
+        {"app_key", keys_.appKey}, {"app_secret", keys_.appSecret}, {"sign_text", keys_.signText}};
+    writeFile(supportDir() + "/config/secrets.json", secrets.dump());
+    std::filesystem::permissions(supportDir() + "/config/secrets.json", std::filesystem::perms::owner_read |
+                                                                            std::filesystem::perms::owner_write);
+}
+
+std::string Daemon::uniqueName()
+{
+    static std::mt19937 random(std::random_device{}());
+    char name[16];
+    std::snprintf(name, sizeof name, "lumetd-%08x", static_cast<unsigned>(random()));
+    return name;
+}
+
+Daemon::Daemon(const DaemonHome& home, DaemonStart start) : home_(home)
+{
+    std::string name = start.programName.empty() ? uniqueName() : start.programName;
+    program_ = home.home() + "/" + name;
+    std::error_code ignored;
+    if (!std::filesystem::exists(program_)) {
+        std::filesystem::create_symlink(binDir() + "/lumetd", program_, ignored);
+    }
+    std::vector<std::string> args;
+    if (start.args) {
+        args = *start.args;
+    } else {
+        // Ahead of the clock by a few seconds (the daemon accepts up to 5):
+        // a sanitizer build on a busy machine can take more than the 5 s a
+        // token may age before the daemon reads it.
+        std::string timestamp = std::to_string(static_cast<long long>(std::time(nullptr)) + kTokenLead);
+        args = {"-daemonsecret", startToken(timestamp, home.keys().appSecret), "-daemontimestamp", timestamp};
+    }
+
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        std::string text = *entry;
+        if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0 &&
+            text.rfind("LD_LIBRARY_PATH=", 0) != 0 && text.rfind("LUMET_ENGINE_SCRIPT=", 0) != 0) {
+            environment.push_back(text);
+        }
+    }
+    environment.push_back("HOME=" + home.home());
+    environment.push_back("XDG_DATA_HOME=" + home.dataHome());
+    if (start.engineScript) {
+        std::string script = makeTempDir("script") + "/engine.json";
+        writeFile(script, start.engineScript->dump());
+        environment.push_back("LD_LIBRARY_PATH=" + std::string(LUMET_ENGINE_DOUBLE_DIR));
+        environment.push_back("LUMET_ENGINE_SCRIPT=" + script);
+    }
+
+    int out[2];
+    int err[2];
+    if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
+        return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+    std::vector<char*> argv = {program_.data()};
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    int rc = posix_spawn(&pid_, program_.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    close(err[1]);
+    if (rc != 0) {
+        pid_ = -1;
+        close(out[0]);
+        close(err[0]);
+        return;
+    }
+    outReader_ = std::thread(&Daemon::readLines, this, out[0], true);
+    errReader_ = std::thread(&Daemon::readLines, this, err[0], false);
+}
+
+Daemon::~Daemon()
+{
+    if (pid_ > 0 && waitExit(std::chrono::milliseconds(0)) == -2) {
+        ::kill(pid_, SIGKILL);
+        waitExit(std::chrono::seconds(10));
+    }
+    if (outReader_.joinable()) {
+        outReader_.join();
+    }
+    if (errReader_.joinable()) {
+        errReader_.join();
+    }
+}
+
+void Daemon::readLines(int fd, bool isStdout)
+{
+    std::string pending;
+    char buffer[4096];
+    ssize_t count;
+    while ((count = read(fd, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count < 0) {
+            continue;
+        }
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!isStdout) {
+            errors_.append(buffer, static_cast<size_t>(count));
+            continue;
+        }
+        pending.append(buffer, static_cast<size_t>(count));
+        size_t end;
+        while ((end = pending.find('\n')) != std::string::npos) {
+            lines_.push_back(pending.substr(0, end));
+            pending.erase(0, end + 1);
+        }
+        changed_.notify_all();
+    }
+    close(fd);
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (isStdout) {
+        if (!pending.empty()) {
+            lines_.push_back(pending);
+        }
+        outClosed_ = true;
+    }
+    changed_.notify_all();
+}
+
+std::vector<std::string> Daemon::lines() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return lines_;
+}
+
+std::vector<nlohmann::json> Daemon::events() const
+{
+    std::vector<nlohmann::json> parsed;
+    for (const std::string& line : lines()) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) {
+            parsed.push_back(std::move(event));
+        }
+    }
+    return parsed;
+}
+
+std::string Daemon::errorOutput() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return errors_;
+}
+
+nlohmann::json Daemon::waitForEvent(const std::string& route, std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock<std::mutex> lock(mutex_);
+    size_t seen = 0;
+    for (;;) {
+        for (; seen < lines_.size(); ++seen) {
+            nlohmann::json event = nlohmann::json::parse(lines_[seen], nullptr, false);
+            if (event.is_object() && routeOf(event) == route) {
+                return event;
+            }
+        }
+        if (outClosed_ || changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
+            if (seen == lines_.size()) {
+                return nullptr;
+            }
+        }
+    }
+}
+
+std::string Daemon::waitForUrl(std::chrono::milliseconds timeout)
+{
+    nlohmann::json event = waitForEvent("service", timeout);
+    if (event.is_object() && event.value("code", -1) == 0 && event.contains("data") &&
+        event["data"].contains("url")) {
+        url_ = event["data"]["url"].get<std::string>();
+    }
+    return url_;
+}
+
+int Daemon::waitExit(std::chrono::milliseconds timeout)
+{
+    if (exitStatus_ != -3) {
+        return exitStatus_;
+    }
+    if (pid_ <= 0) {
+        return -1;
+    }
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        int status = 0;
+        pid_t done = waitpid(pid_, &status, WNOHANG);
+        if (done == pid_) {
+            exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return exitStatus_;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void Daemon::signal(int number)
+{
+    if (pid_ > 0 && exitStatus_ == -3) {
+        ::kill(pid_, number);
+    }
+}
+
+std::map<std::string, std::string> Daemon::signHeaders(const std::multimap<std::string, std::string>& params) const
+{
+    std::string timestamp = nowText();
+    return {{"sign", requestSign(params, timestamp, home_.keys())}, {"timestamp", timestamp}};
+}
+
+HttpReply Daemon::send(const std::string& method, const std::string& target,
+                       const std::map<std::string, std::string>& headers, const std::string& body)
+{
+    HttpReply reply;
+    if (url_.empty()) {
+        return reply;
+    }
+    httplib::Client client(url_);
+    client.set_connection_timeout(std::chrono::seconds(5));
+    client.set_read_timeout(std::chrono::seconds(30));
+    httplib::Request request;
+    request.method = method;
+    request.path = target;
+    for (const auto& [name, value] : headers) {
+        request.headers.emplace(name, value);
+    }
+    if (!body.empty() || method == "POST") {
+        request.body = body;
+        if (!request.has_header("Content-Type")) {
+            request.headers.emplace("Content-Type", "application/x-www-form-urlencoded");
+        }
+    }
+    httplib::Response response;
+    httplib::Error error = httplib::Error::Success;
+    if (!client.send(request, response, error)) {
+        return reply;
+    }
+    reply.status = response.status;
+    reply.body = response.body;
+    for (const auto& [name, value] : response.headers) {
+        reply.headers[name] = value;
+    }
+    return reply;
+}
+
+HttpReply Daemon::get(const std::string& path, const std::multimap<std::string, std::string>& params, bool signed_)
+{
+    std::string query = formEncode(params);
+    return send("GET", path + (query.empty() ? "" : "?" + query), signed_ ? signHeaders(params) : decltype(signHeaders(params))(),
+                "");
+}
+
+HttpReply Daemon::post(const std::string& path, const std::multimap<std::string, std::string>& params, bool signed_)
+{
+    return send("POST", path, signed_ ? signHeaders(params) : std::map<std::string, std::string>(), formEncode(params));
+}
+
+HttpReply Daemon::del(const std::string& path, bool signed_)
+{
+    return send("DELETE", path, signed_ ? signHeaders({}) : std::map<std::string, std::string>(), "");
+}
+
+std::string describe(Daemon& daemon)
+{
+    std::string text = "exit status " + std::to_string(daemon.waitExit(std::chrono::milliseconds(0))) + "\nstdout:\n";
+    for (const std::string& line : daemon.lines()) {
+        text += line + "\n";
+    }
+    return text + "stderr:\n" + daemon.errorOutput();
+}
+
+}  // namespace lumettest

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include <sys/types.h>
+
+namespace lumettest {
+
+// The keys shared by the GUI and lumetd, written into a daemon home before
+// the daemon starts.
+struct DaemonKeys {
+    std::string appKey = "k7";
+    std::string appSecret = "s3cr3t0123456789abcde";
+    std::string signText = "signtext12345";
+};
+
+// Lower-case hexadecimal MD5 of the bytes.
+std::string md5Hex(const std::string& bytes);
+
+// The token of lumetd's command line: MD5 of timestamp + secret + timestamp
+// reversed, as the GUI computes it.
+std::string startToken(const std::string& timestamp, const std::string& appSecret);
+
+// The "sign" header of a request, as the GUI computes it: names sorted, each
+// name's values sorted, "name=value" joined by "&", then
+// "&appKey=<key>&timestamp=<timestamp>", wrapped in the secret, MD5.
+std::string requestSign(const std::multimap<std::string, std::string>& params, const std::string& timestamp,
+                        const DaemonKeys& keys);
+
+// Form encoding of the parameters (every byte but unreserved ones escaped).
+std::string formEncode(const std::multimap<std::string, std::string>& params);
+
+// A fresh HOME and XDG_DATA_HOME for one or more daemons: the
+// application-support folder with its secrets file and, unless told
+// otherwise, its data folder (lumetd creates its tables there).
+class DaemonHome {
+public:
+    explicit DaemonHome(bool withDataFolder = true, DaemonKeys keys = DaemonKeys());
+
+    const std::string& home() const { return home_; }
+    std::string dataHome() const { return home_ + "/.local/share"; }
+    std::string supportDir() const { return dataHome() + "/Tarvio_Nuvex"; }
+    std::string databasePath() const { return supportDir() + "/data/nuvex.db"; }
+    const DaemonKeys& keys() const { return keys_; }
+
+private:
+    std::string home_;
+    DaemonKeys keys_;
+};
+
+struct DaemonStart {
+    // Command-line arguments; empty: a fresh valid token.
+    std::optional<std::vector<std::string>> args;
+    // Run the engine test double in place of liblumetcore, replaying this
+    // script (the JSON the double reads; see enginedouble.h).
+    std::optional<nlohmann::json> engineScript;
+    // The program's name on this run. Each daemon of a test runs under a name
+    // of its own (a link to the real binary), so that the single-instance
+    // check never sees daemons of other tests.
+    std::string programName;
+};
+
+struct HttpReply {
+    int status = 0;  // 0: no reply (connection failed)
+    std::string body;
+    std::map<std::string, std::string> headers;
+    nlohmann::json json() const;
+};
+
+// One running lumetd, its output lines collected as they come.
+class Daemon {
+public:
+    Daemon(const DaemonHome& home, DaemonStart start = DaemonStart());
+    ~Daemon();
+    Daemon(const Daemon&) = delete;
+    Daemon& operator=(const Daemon&) = delete;
+
+    // A fresh unique program name ("lumetd-" and 8 hex digits).
+    static std::string uniqueName();
+
+    // The URL of the first "service" event with code 0; "" when the daemon
+    // ended or said otherwise first, or on timeout.
+    std::string waitForUrl(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    // Waits for an event with this route name (either key form) and returns
+    // it; null on timeout or when the daemon ended without it.
+    nlohmann::json waitForEvent(const std::string& route, std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    // Waits for the process to end; its exit status, -1 when it was killed
+    // by a signal, -2 on timeout.
+    int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+    void signal(int number);
+    pid_t pid() const { return pid_; }
+
+    // Every standard-output line so far, and the lines that parse as JSON
+    // objects.
+    std::vector<std::string> lines() const;
+    std::vector<nlohmann::json> events() const;
+    std::string errorOutput() const;
+
+    // Requests to the announced URL, signed with the home's keys unless
+    // `signed_` is false. GET and DELETE send `params` in the query, POST as a
+    // form body.
+    HttpReply get(const std::string& path, const std::multimap<std::string, std::string>& params = {},
+                  bool signed_ = true);
+    HttpReply post(const std::string& path, const std::multimap<std::string, std::string>& params = {},
+                   bool signed_ = true);
+    HttpReply del(const std::string& path, bool signed_ = true);
+    // A raw request: method, target (path and query), headers, body.
+    HttpReply send(const std::string& method, const std::string& target,
+                   const std::map<std::string, std::string>& headers, const std::string& body);
+    // Headers that sign these parameters now.
+    std::map<std::string, std::string> signHeaders(const std::multimap<std::string, std::string>& params) const;
+
+    const std::string& url() const { return url_; }
+
+private:
+    void readLines(int fd, bool isStdout);
+
+    const DaemonHome& home_;
+    std::string program_;
+    pid_t pid_ = -1;
+    int exitStatus_ = -3;
+    std::string url_;
+    mutable std::mutex mutex_;  // guards the members below
+    std::condition_variable changed_;
+    std::vector<std::string> lines_;
+    std::string errors_;
+    bool outClosed_ = false;
+    std::thread outReader_;
+    std::thread errReader_;
+};
+
+// What a daemon printed and how it ended, for a failure message.
+std::string describe(Daemon& daemon);
+
+}  // namespace lumettest
