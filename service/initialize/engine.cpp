@@ -3,7 +3,7 @@
 #include <climits>
 #include <string>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/ortam_sdk/multimedia/snapshot.h"
 

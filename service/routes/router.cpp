@@ -12,7 +12,7 @@
 
 #include <httplib.h>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/appsignmiddleware.h"
 #include "service/global/global.h"
 

@@ -40,7 +40,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 #include "support/testsupport.h"
 
 namespace {

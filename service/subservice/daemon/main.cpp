@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "multimedia/cmediainterface.h"
-#include "multimedia/linewriter.h"
+#include "multimedia/capi/cmediainterface.h"
+#include "multimedia/base/linewriter.h"
 #include "service/app/common/freeport.h"
 #include "service/app/common/process.h"
 #include "service/app/services/compatible.h"

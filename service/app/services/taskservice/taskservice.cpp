@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "multimedia/cmediainterface.h"
-#include "multimedia/platform.h"
+#include "multimedia/capi/cmediainterface.h"
+#include "multimedia/base/platform.h"
 #include "service/app/common/paths.h"
 #include "service/global/global.h"
 
