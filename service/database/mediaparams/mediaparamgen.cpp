@@ -194,6 +194,13 @@ AudioChoices audioChoices(const std::string& codec, const std::string& channel)
     return {"96 kbps;128 kbps;160 kbps;192 kbps;", "44100 Hz;48000 Hz", "44100 Hz", "128 kbps"};
 }
 
+// Codecs that take more than two channels.
+bool hasSurround(const std::string& codec)
+{
+    static const std::set<std::string> surround = {"AAC", "MAAC", "AC3", "AC3 ", "VBIS", "flac", "PCM"};
+    return surround.count(codec) != 0;
+}
+
 class Generator {
 public:
     Json build();
@@ -208,7 +215,8 @@ private:
                      std::vector<std::string> videoCodecs, std::vector<std::string> audioCodecs, bool sameAsSource,
                      std::vector<VideoPreset> ladder = {}, const std::string& channel = "2");
     void audioFormat(const std::string& id, const std::string& name, int count, const std::string& format,
-                     std::vector<std::string> codecs, bool sameAsSource, const std::string& channel = "2");
+                     std::vector<std::string> codecs, bool sameAsSource, const std::string& channel = "2",
+                     std::vector<std::string> presetBitrates = {});
     void fillSets();
     Json categoriesJson() const;
     Json encodeBasesJson() const;
@@ -379,7 +387,8 @@ void Generator::webCategory()
 }
 
 void Generator::audioFormat(const std::string& id, const std::string& name, int count, const std::string& format,
-                            std::vector<std::string> codecs, bool sameAsSource, const std::string& channel)
+                            std::vector<std::string> codecs, bool sameAsSource, const std::string& channel,
+                            std::vector<std::string> presetBitrates)
 {
     EncodeBase base;
     base.name = name + " Audio";
@@ -409,7 +418,9 @@ void Generator::audioFormat(const std::string& id, const std::string& name, int 
         preset.name = count - (sameAsSource ? 1 : 0) == 1 ? "Lossless Quality" : qualities[i];
         preset.base = index;
         // Highest bitrate first, one step down per preset.
-        std::string bitrate = rates.at(rates.size() - 1 - std::min<size_t>(i, rates.size() - 1));
+        std::string bitrate = static_cast<size_t>(i) < presetBitrates.size()
+                                  ? presetBitrates[static_cast<size_t>(i)]
+                                  : rates.at(rates.size() - 1 - std::min<size_t>(i, rates.size() - 1));
         preset.audio = {codecs.front(), channel, choices.defaultRate, bitrate};
         type.presets.push_back(preset);
     }
@@ -419,7 +430,7 @@ void Generator::audioFormat(const std::string& id, const std::string& name, int 
 void Generator::audioCategory()
 {
     categories_.push_back({"0x10000000", "Audio", {}});
-    audioFormat("0x12200000", "MP3", 4, ".mp3", {"MP3"}, true);
+    audioFormat("0x12200000", "MP3", 4, ".mp3", {"MP3"}, true, "2", {"320 kbps", "256 kbps", "128 kbps"});
     audioFormat("0x12300000", "WAV", 1, ".wav", {"PCM"}, false);
     audioFormat("0x12400000", "M4A", 4, ".m4a", {"MAAC"}, true);
     audioFormat("0x12500000", "WMA", 7, ".wma", {"WMA9", "WMA8"}, true);
@@ -599,6 +610,9 @@ void Generator::fillSets()
     auto nextAudio = [&](EncodeBase& base) {
         for (const std::string& codec : base.audioCodecs) {
             for (const char* channel : {"2", "1", "6"}) {
+                if (std::string(channel) == "6" && !hasSurround(codec)) {
+                    continue;
+                }
                 size_t before = base.audioSets.size();
                 addAudio(base.audioSets, {codec, channel});
                 if (base.audioSets.size() != before) {
