@@ -183,4 +183,15 @@ std::string dumpOf(const std::string& path)
     return dump;
 }
 
+void SeededDatabase::exec(const std::string& sql)
+{
+    SQLite::Database db(db_, SQLite::OPEN_READWRITE);
+    db.exec(sql);
+}
+
+nlohmann::json failure(const std::string& message)
+{
+    return {{"code", -1}, {"message", message}, {"data", nlohmann::json::object()}};
+}
+
 }  // namespace lumetcfgtest

@@ -3,6 +3,7 @@
 // Runs the real lumetcfg on the test's own home folder, signed as the GUI
 // signs it, and reads its output as the GUI does.
 
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <string>
@@ -48,5 +49,17 @@ std::vector<std::vector<std::string>> rows(const std::string& sql, const std::st
 // The whole content of a database file: each table's schema in name order,
 // then its rows in insertion order.
 std::string dumpOf(const std::string& path);
+
+// A test on a fresh copy of the seeded database as the shared database.
+class SeededDatabase : public testing::Test {
+protected:
+    void SetUp() override { db_ = installSeededDatabase(); }
+    // Runs SQL of the test's own on the shared database.
+    void exec(const std::string& sql);
+    std::string db_;
+};
+
+// The result line of a refused command.
+nlohmann::json failure(const std::string& message);
 
 }  // namespace lumetcfgtest

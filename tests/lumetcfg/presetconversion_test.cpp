@@ -170,12 +170,16 @@ void checkOutput(const Target& t, const std::string& path)
     }
 }
 
-}  // namespace
-
-TEST(PresetConversion, OnePresetOfEveryFormatTypeEncodes)
+// Converts with one preset of each format type of a category.
+void convertCategory(char categoryDigit, size_t formatTypes)
 {
-    std::vector<Target> all = targets();
-    ASSERT_EQ(all.size(), 59u);
+    std::vector<Target> all;
+    for (const Target& target : targets()) {
+        if (target.formatType[2] == categoryDigit) {
+            all.push_back(target);
+        }
+    }
+    ASSERT_EQ(all.size(), formatTypes);
     std::string clip = makeClip();
     std::string folder = lumettest::makeTempDir("converted");
     // A few jobs at a time keep both cores busy without crowding them.
@@ -199,9 +203,32 @@ TEST(PresetConversion, OnePresetOfEveryFormatTypeEncodes)
             if (!started[k]) {
                 continue;
             }
-            ASSERT_TRUE(reports[k]->waitForFinal()) << t.cfgId;
+            ASSERT_TRUE(reports[k]->waitForFinal(std::chrono::seconds(240))) << t.cfgId;
             EXPECT_EQ(reports[k]->finalReports().front().state, 3) << t.cfgId << " " << t.format;
             checkOutput(t, outputs[k]);
         }
     }
+}
+
+}  // namespace
+
+// One test per category, so that they can run side by side.
+TEST(PresetConversion, EveryVideoFormatTypeEncodes)
+{
+    convertCategory('0', 24);
+}
+
+TEST(PresetConversion, EveryAudioFormatTypeEncodes)
+{
+    convertCategory('1', 16);
+}
+
+TEST(PresetConversion, EveryDeviceFormatTypeEncodes)
+{
+    convertCategory('2', 11);
+}
+
+TEST(PresetConversion, EveryWebFormatTypeEncodes)
+{
+    convertCategory('3', 8);
 }

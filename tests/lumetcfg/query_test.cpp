@@ -10,21 +10,8 @@ using nlohmann::json;
 
 namespace {
 
-class PresetQuery : public testing::Test {
-protected:
-    void SetUp() override { db_ = lumetcfgtest::installSeededDatabase(); }
-    void exec(const std::string& sql)
-    {
-        SQLite::Database db(db_, SQLite::OPEN_READWRITE);
-        db.exec(sql);
-    }
-    std::string db_;
-};
-
-json failure(const std::string& message)
-{
-    return {{"code", -1}, {"message", message}, {"data", json::object()}};
-}
+using PresetQuery = lumetcfgtest::SeededDatabase;
+using lumetcfgtest::failure;
 
 std::vector<std::string> cfgIdsOf(const json& format)
 {

@@ -19,21 +19,8 @@ using nlohmann::json;
 
 namespace {
 
-class PresetWrite : public testing::Test {
-protected:
-    void SetUp() override { db_ = lumetcfgtest::installSeededDatabase(); }
-    void exec(const std::string& sql)
-    {
-        SQLite::Database db(db_, SQLite::OPEN_READWRITE);
-        db.exec(sql);
-    }
-    std::string db_;
-};
-
-json failure(const std::string& message)
-{
-    return {{"code", -1}, {"message", message}, {"data", json::object()}};
-}
+using PresetWrite = lumetcfgtest::SeededDatabase;
+using lumetcfgtest::failure;
 
 json outcome(int status, const std::string& message)
 {
@@ -252,4 +239,20 @@ TEST_F(PresetWrite, ConcurrentSavesGetDistinctIds)
     EXPECT_EQ(countOf("format_type_item_custom"), std::to_string(kSaves));
     EXPECT_EQ(rows("SELECT count(DISTINCT cfg_id) FROM format_type_item_custom")[0][0], std::to_string(kSaves));
     EXPECT_EQ(*ids.rbegin(), "0x0010003b");
+}
+
+// Without its data folder every command still answers its own failure line.
+TEST(NoDatabase, CommandsAnswerTheirFailures)
+{
+    lumetcfgtest::prepareHome();
+    std::filesystem::remove_all(std::filesystem::path(lumetcfgtest::sharedDatabasePath()).parent_path());
+    EXPECT_EQ(resultOf("list", {{"cfg_id", "0x00100002"}}),
+              failure("获取defalutCategroyTypeId、defaultFormatTypeId信息错误"));
+    EXPECT_EQ(resultOf("details_default", {{"cfg_id", "0x00100002"}}), failure("cfg_id错误"));
+    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x00100005")), failure("origin_cfg_id 未找到信息"));
+    EXPECT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x00100002"}}),
+              failure("当前cfg_id: 0x00100002 不存在"));
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", json::array()}}),
+              outcome(-1, "删除失败"));
+    EXPECT_FALSE(std::filesystem::exists(lumetcfgtest::sharedDatabasePath()));
 }

@@ -6,6 +6,7 @@
 #include "service/app/subcli/paramscommand.h"
 #include "service/app/subcli/subcli.h"
 #include "service/utils/slice.h"
+#include "service/utils/trimblanks.h"
 
 namespace subcli {
 
@@ -18,15 +19,6 @@ const std::set<std::string> kFormatsWithoutAuto = {"0x00D00000", "0x01100000", "
                                                    "0x01500000", "0x01900000", "0x01A00000"};
 const std::set<std::string> kHiddenVideoCodecs = {"DV50", "DV60", "OGV", "IPON", "MPON", "IAVC", "IM4V"};
 const std::set<std::string> kHiddenAudioCodecs = {"OPUS", "AMRN", "APE", "pcmb", "in24"};
-
-std::string trimBlanks(const std::string& value)
-{
-    size_t first = value.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return value.substr(first, value.find_last_not_of(' ') - first + 1);
-}
 
 void addOnce(Texts& list, const std::string& value)
 {
@@ -80,8 +72,8 @@ AudioChoices audioChoices(const std::string& denpendId, const std::string& audio
 {
     AudioChoices choices;
     for (const responsedata::EncodeBaseAudioParam& set : services::GetDetailsListForAudio(denpendId)) {
-        std::string codec = trimBlanks(set.DefAudioEncode);
-        std::string channels = trimBlanks(set.Channel);
+        std::string codec = utils::TrimBlanks(set.DefAudioEncode);
+        std::string channels = utils::TrimBlanks(set.Channel);
         addOnce(choices.encoders, codec);
         if (codec != audioCode) {
             continue;
@@ -176,8 +168,8 @@ response::Result handleDetailsVideoList(const std::string& params)
     std::string medium;
     std::string high;
     for (const responsedata::EncodeBaseVideoParam& set : services::GetDetailsListForVideo(denpendId)) {
-        std::string codec = trimBlanks(set.DefVideoEncode);
-        std::string size = trimBlanks(set.Resolution);
+        std::string codec = utils::TrimBlanks(set.DefVideoEncode);
+        std::string size = utils::TrimBlanks(set.Resolution);
         addOnce(encoders, codec);
         if (codec != videoCode) {
             continue;

@@ -12,21 +12,13 @@
 #include "service/database/jobtables.h"
 #include "service/global/global.h"
 #include "service/utils/md5.h"
+#include "service/utils/trimblanks.h"
 
 namespace seeds {
 
 namespace {
 
 // --- Reading the text ---------------------------------------------------
-
-std::string trimBlanks(const std::string& value)
-{
-    size_t first = value.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        return "";
-    }
-    return value.substr(first, value.find_last_not_of(' ') - first + 1);
-}
 
 // The member at a dotted path ("VideoBitrate.#text"); an element that holds
 // only text is that text, so "#text" of a text is the text itself. Absent or
@@ -47,7 +39,7 @@ std::string textAt(const Text& node, std::initializer_list<const char*> path)
         }
         at = &*found;
     }
-    return at->is_string() ? trimBlanks(at->get<std::string>()) : "";
+    return at->is_string() ? utils::TrimBlanks(at->get<std::string>()) : "";
 }
 
 // A single object where an array may stand counts as an array of one.
