@@ -48,6 +48,9 @@ std::string createAllTable()
                 return error;
             }
         }
+        // The programs open the shared copy in WAL mode; shipping it so
+        // spares the first runs a race to switch it.
+        database.exec("PRAGMA journal_mode = WAL");
     } catch (const std::exception& e) {
         return e.what();
     }
