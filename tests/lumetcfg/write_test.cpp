@@ -1,0 +1,258 @@
+// The preset writes, the file removal and the signature check, on the
+// seeded database.
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/Database.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <set>
+
+#include "lumetcfgrun.h"
+#include "service/utils/md5.h"
+#include "support/testsupport.h"
+
+using lumetcfgtest::resultOf;
+using lumetcfgtest::rows;
+using nlohmann::json;
+
+namespace {
+
+using PresetWrite = lumetcfgtest::SeededDatabase;
+using lumetcfgtest::failure;
+
+json outcome(int status, const std::string& message)
+{
+    return {{"code", 0}, {"message", "Success"}, {"data", {{"status", status}, {"message", message}}}};
+}
+
+json videoSave(const std::string& origin, const std::string& resolution = "AUTO")
+{
+    return {{"origin_cfg_id", origin}, {"name", "My preset"},     {"video_code", "B264"},
+            {"resolution", resolution}, {"def_frame_rate", "25 fps"}, {"def_video_bitrate", "2000 kbps"},
+            {"audio_used", "1"},       {"audio_code", "MAAC"},       {"channel", "2"},
+            {"def_sample_rate", "48000 Hz"}, {"def_audio_bitrate", "AUTO"}};
+}
+
+std::vector<std::vector<std::string>> custom(const std::string& cfgId)
+{
+    return rows("SELECT * FROM format_type_item_custom WHERE cfg_id = '" + cfgId + "'");
+}
+
+std::string countOf(const std::string& table)
+{
+    return rows("SELECT count(*) FROM " + table)[0][0];
+}
+
+}  // namespace
+
+TEST_F(PresetWrite, VideoSaveFromABuiltInAddsAPresetThenChangesItInPlace)
+{
+    json added = resultOf("save_video_setting", videoSave("0x00100005"));
+    EXPECT_EQ(added, json::parse(R"({"code":0,"message":"Success","data":{"cfgId":"0x0010000a",
+        "formatTypeId":"0x00100000","formatTypeName":"MP4"}})"));
+    EXPECT_EQ(custom("0x0010000a"),
+              (std::vector<std::vector<std::string>>{{"0x0010000a", "0x00100005", "My preset", "0x00000001", "true",
+                                                      "0x00100000", "B264", "0", "AUTO", "1", "2000 kbps", "0",
+                                                      "25 fps", "0", "MAAC", "0", "2", "0", "48000 Hz", "0", "AUTO",
+                                                      "1", "1"}}));
+    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x00100005"))["data"]["cfgId"], "0x0010000b");
+
+    json changed = videoSave("0x0010000a", "1280*720");
+    changed["name"] = "Renamed";
+    changed["audio_used"] = "0";
+    EXPECT_EQ(resultOf("save_video_setting", changed)["data"]["cfgId"], "0x0010000a");
+    auto row = custom("0x0010000a");
+    ASSERT_EQ(row.size(), 1u);
+    EXPECT_EQ(row[0][2], "Renamed");
+    EXPECT_EQ(row[0][8], "1280*720");
+    EXPECT_EQ(row[0][9], "0");
+    EXPECT_EQ(row[0][22], "0");
+    EXPECT_EQ(countOf("format_type_item_custom"), "2");
+
+    // The newest id freed is the next one given out again.
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000b"}, {"global_cfg_id", json::array()}}), outcome(0, "删除成功"));
+    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x00100005"))["data"]["cfgId"], "0x0010000b");
+    // Upper-case built-in ids sort below the lower-case custom ones.
+    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x23200001"))["data"]["cfgId"], "0x2320002b");
+}
+
+TEST_F(PresetWrite, AudioSaveWritesNoVideo)
+{
+    json save = {{"origin_cfg_id", "0x12200002"}, {"name", "Mine"},          {"audio_code", "MP3"},
+                 {"audio_used", "1"},             {"channel", "1"},          {"def_sample_rate", "22050 Hz"},
+                 {"def_audio_bitrate", "96 kbps"}};
+    json added = resultOf("save_audio_setting", save);
+    EXPECT_EQ(added["data"], json::parse(R"({"cfgId":"0x12200005","formatTypeId":"0x12200000","formatTypeName":"MP3"})"));
+    EXPECT_EQ(custom("0x12200005")[0],
+              (std::vector<std::string>{"0x12200005", "0x12200002", "Mine", rows("SELECT denpend_id FROM format_type_item "
+                                                                                  "WHERE cfg_id = '0x12200002'")[0][0],
+                                        "true", "0x12200000", "", "0", "", "0", "", "0", "", "0", "MP3", "0", "1", "0",
+                                        "22050 Hz", "0", "96 kbps", "0", "1"}));
+    save["origin_cfg_id"] = "0x12200005";
+    save["def_audio_bitrate"] = "AUTO";
+    EXPECT_EQ(resultOf("save_audio_setting", save)["data"]["cfgId"], "0x12200005");
+    auto row = custom("0x12200005")[0];
+    EXPECT_EQ(row[9], "");
+    EXPECT_EQ(row[20], "AUTO");
+    EXPECT_EQ(row[21], "1");
+}
+
+TEST_F(PresetWrite, SaveRefusalsChangeNothing)
+{
+    std::string before = lumetcfgtest::dumpOf(db_);
+    auto with = [](json params, const char* key, json value) {
+        params[key] = value;
+        return params;
+    };
+    json audio = {{"origin_cfg_id", "0x12200002"}, {"name", "Mine"}, {"audio_code", "MP3"}, {"audio_used", "1"},
+                  {"channel", "2"}, {"def_sample_rate", "44100 Hz"}, {"def_audio_bitrate", "128 kbps"}};
+    struct Case {
+        const char* command;
+        json params;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"save_video_setting", with(videoSave("0x00100005"), "channel", 2), "Parameter is missing"},
+        {"save_video_setting", with(videoSave("0x00100005"), "name", ""), "Parameter is missing"},
+        {"save_video_setting", with(videoSave("0x00100005"), "name", json::array()), "Parameter is missing"},
+        {"save_video_setting", videoSave("0x12200002"), "video类型错误"},
+        {"save_video_setting", videoSave("0x00100099"), "origin_cfg_id 未找到信息"},
+        {"save_video_setting", videoSave("0x001'; DROP TABLE format_type_item; --"), "origin_cfg_id 未找到信息"},
+        {"save_audio_setting", with(audio, "origin_cfg_id", "0x00100005"), "audio类型错误"},
+        {"save_audio_setting", with(audio, "def_sample_rate", nullptr), "Parameter is missing"},
+        {"save_recent_setting", {{"cfg_id", "0x00100099"}}, "当前cfg_id: 0x00100099 不存在"},
+        {"save_recent_setting", {{"cfg_id", "\" OR 1=1"}}, "当前cfg_id: \" OR 1=1 不存在"},
+        {"save_recent_setting", json::object(), "Parameter is missing"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(resultOf(c.command, c.params), failure(c.message)) << c.command << " " << c.params;
+    }
+    EXPECT_EQ(lumetcfgtest::dumpOf(db_), before);
+}
+
+TEST_F(PresetWrite, AFormatTypeWithNoIdLeftRefusesTheSave)
+{
+    exec("INSERT INTO format_type_item_custom (cfg_id, format_type_id) VALUES ('0x00100fff', '0x00100000')");
+    json result = resultOf("save_video_setting", videoSave("0x00100005"));
+    EXPECT_EQ(result["data"]["cfgId"], "0x00101000") << "five digits still fit";
+    exec("UPDATE format_type_item_custom SET cfg_id = '0x001fffff' WHERE cfg_id = '0x00101000'");
+    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x00100005")), failure("保存失败"));
+    EXPECT_EQ(countOf("format_type_item_custom"), "2");
+}
+
+TEST_F(PresetWrite, RecentSettingIsKeptOnce)
+{
+    const json success = json::parse(R"({"code":0,"message":"Success","data":{}})");
+    EXPECT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x00100002"}}), success);
+    EXPECT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x00100002"}}), success);
+    EXPECT_EQ(rows("SELECT cfg_id FROM recent_used"), (std::vector<std::vector<std::string>>{{"0x00100002"}}));
+}
+
+TEST_F(PresetWrite, DeleteOutcomes)
+{
+    ASSERT_EQ(resultOf("save_video_setting", videoSave("0x00100005"))["code"], 0);
+    ASSERT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x0010000a"}})["code"], 0);
+    ASSERT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x00100002"}})["code"], 0);
+
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", {"0x00100002", "0x0010000a"}}}),
+              outcome(-5000, "正在使用中，无法删除"));
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}}), outcome(-1, "Parameter is missing"));
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", nullptr}}),
+              outcome(-1, "Parameter is missing"));
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", 10}, {"global_cfg_id", json::array()}}),
+              outcome(-1, "Parameter is missing"));
+    EXPECT_EQ(countOf("format_type_item_custom"), "1");
+
+    // A global_cfg_id that is not a list holds no id.
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", "0x0010000a"}}), outcome(0, "删除成功"));
+    EXPECT_EQ(countOf("format_type_item_custom"), "0");
+    EXPECT_EQ(rows("SELECT cfg_id FROM recent_used"), (std::vector<std::vector<std::string>>{{"0x00100002"}}));
+
+    // A built-in preset is not deleted, but leaves the recent list.
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x00100002"}, {"global_cfg_id", json::array()}}),
+              outcome(-1, "删除失败"));
+    EXPECT_EQ(countOf("recent_used"), "0");
+    EXPECT_EQ(countOf("format_type_item"), "350");
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "x' OR '1'='1"}, {"global_cfg_id", json::array()}}),
+              outcome(-1, "删除失败"));
+    EXPECT_EQ(countOf("format_type_item"), "350");
+}
+
+TEST_F(PresetWrite, DeleteFileRemovesFilesAndEmptyFolders)
+{
+    std::string folder = lumettest::makeTempDir("del");
+    std::ofstream(folder + "/a.mp4") << "x";
+    EXPECT_EQ(resultOf("delete_file", {{"file_path", folder + "/a.mp4"}}), outcome(0, "Success"));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/a.mp4"));
+    EXPECT_EQ(resultOf("delete_file", {{"file_path", folder + "/a.mp4"}}),
+              outcome(-1, "remove " + folder + "/a.mp4: No such file or directory"));
+    std::filesystem::create_directories(folder + "/full/inner");
+    EXPECT_EQ(resultOf("delete_file", {{"file_path", folder + "/full"}}),
+              outcome(-1, "remove " + folder + "/full: Directory not empty"));
+    EXPECT_EQ(resultOf("delete_file", {{"file_path", folder + "/full/inner"}}), outcome(0, "Success"));
+    EXPECT_EQ(resultOf("delete_file", json::object()), outcome(-1, "remove : No such file or directory"));
+}
+
+TEST_F(PresetWrite, AMissingOrWrongSignatureActsOnNothing)
+{
+    std::string folder = lumettest::makeTempDir("sign");
+    std::string victim = folder + "/keep.txt";
+    std::ofstream(victim) << "x";
+    std::string params = json{{"file_path", victim}}.dump();
+    const json refused = json::parse(R"({"code":-1,"message":"Sign failed","data":{}})");
+    const std::vector<std::vector<std::string>> cases = {
+        {"delete_file", "--params", params},
+        {"-timestamp", "1700000000", "delete_file", "--params", params},
+        {"-sign", "00000000000000000000000000000000", "delete_file", "--params", params},
+        // Signed for other arguments.
+        {"-sign", utils::StrToMd5("list--params{}" + lumetcfgtest::signText()), "delete_file", "--params", params},
+    };
+    for (const auto& args : cases) {
+        lumetcfgtest::Run run = lumetcfgtest::runRaw(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.results.size(), 1u) << run.out;
+        EXPECT_EQ(run.result(), refused) << run.out;
+    }
+    EXPECT_TRUE(std::filesystem::exists(victim));
+    lumetcfgtest::Run seeding = lumetcfgtest::runRaw({"init_db", "--open", "true"}, folder);
+    EXPECT_EQ(seeding.result(), refused);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/nuvex.db"));
+}
+
+// Saves that run at once never share a cfg id.
+TEST_F(PresetWrite, ConcurrentSavesGetDistinctIds)
+{
+    constexpr int kSaves = 50;
+    std::vector<std::future<json>> runs;
+    for (int i = 0; i < kSaves; ++i) {
+        runs.push_back(std::async(std::launch::async, [] { return resultOf("save_video_setting", videoSave("0x00100005")); }));
+    }
+    std::set<std::string> ids;
+    for (auto& run : runs) {
+        json result = run.get();
+        EXPECT_EQ(result["code"], 0) << result;
+        ids.insert(result["data"]["cfgId"].get<std::string>());
+    }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(kSaves));
+    EXPECT_EQ(countOf("format_type_item_custom"), std::to_string(kSaves));
+    EXPECT_EQ(rows("SELECT count(DISTINCT cfg_id) FROM format_type_item_custom")[0][0], std::to_string(kSaves));
+    EXPECT_EQ(*ids.rbegin(), "0x0010003b");
+}
+
+// Without its data folder every command still answers its own failure line.
+TEST(NoDatabase, CommandsAnswerTheirFailures)
+{
+    lumetcfgtest::prepareHome();
+    std::filesystem::remove_all(std::filesystem::path(lumetcfgtest::sharedDatabasePath()).parent_path());
+    EXPECT_EQ(resultOf("list", {{"cfg_id", "0x00100002"}}),
+              failure("获取defalutCategroyTypeId、defaultFormatTypeId信息错误"));
+    EXPECT_EQ(resultOf("details_default", {{"cfg_id", "0x00100002"}}), failure("cfg_id错误"));
+    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x00100005")), failure("origin_cfg_id 未找到信息"));
+    EXPECT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x00100002"}}),
+              failure("当前cfg_id: 0x00100002 不存在"));
+    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", json::array()}}),
+              outcome(-1, "删除失败"));
+    EXPECT_FALSE(std::filesystem::exists(lumetcfgtest::sharedDatabasePath()));
+}
