@@ -121,6 +121,7 @@ TEST(ConvertBinding, ReportsReachTheCallbackWithIndexBeforeTotal)
 
     const int id = job->TaskChnId();
     job->Destroy();
+    EXPECT_EQ(job->Start(), -1);  // the engine's refusal, unchanged
     testing::internal::CaptureStdout();
     info.sdk_id = id;
     callbackConvertMessage(&info);

@@ -112,6 +112,13 @@ TEST(TranscodeBinding, DestroyedJobIsNoLongerRegistered)
     job->Callback(recordInto(calls), std::any());
     const int id = job->TaskChnId();
     job->Destroy();
+    // The engine's refusal comes back unchanged.
+    ortam_sdk::SdkConfig config;
+    config.Src = lumettest::fixture("h264_aac_2s.mp4");
+    config.Dst = lumettest::makeTempDir("gone") + "/out.mp4";
+    EXPECT_EQ(job->Start(config, {}, {}), -1);
+    EXPECT_EQ(job->Stop(), -1);
+    EXPECT_EQ(job->Pause(1), -1);
     testing::internal::CaptureStdout();
     callbackCommonMessage(2, 0, 0, 10, "", id);
     const std::string out = testing::internal::GetCapturedStdout();

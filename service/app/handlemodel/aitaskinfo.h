@@ -84,16 +84,19 @@ struct Voice2TextExportRequest {
     }
 };
 
-struct SpleeterInfo {
+// The current task of vocal separation or of noise removal: the same record
+// with its own engine binding and outputs.
+template <typename WorkerJob, typename TargetRecord>
+struct SeparationTaskInfo {
     std::string Uuid;
     std::string TaskId;
     uint8_t Status = 0;
-    std::shared_ptr<ortam_sdk::spleeter::SdkMng> Worker;  // not written
+    std::shared_ptr<WorkerJob> Worker;  // not written
     ortam_sdk::MediaInfomation MediaInfo;
     int64_t SdkId = 0;
     std::string ModelSrc;
     AiSourceFile SourceFile;
-    SpleeterTargetFile TargetFile;
+    TargetRecord TargetFile;
     std::string Msg;
     std::string Updated;
     std::string Created;
@@ -115,36 +118,8 @@ struct SpleeterInfo {
     }
 };
 
-struct VoiceDenoiseInfo {
-    std::string Uuid;
-    std::string TaskId;
-    uint8_t Status = 0;
-    std::shared_ptr<ortam_sdk::voice_denoise::SdkMng> Worker;  // not written
-    ortam_sdk::MediaInfomation MediaInfo;
-    int64_t SdkId = 0;
-    std::string ModelSrc;
-    AiSourceFile SourceFile;
-    VoiceDenoiseTargetFile TargetFile;
-    std::string Msg;
-    std::string Updated;
-    std::string Created;
-
-    template <typename Visit>
-    void fields(Visit&& visit)
-    {
-        visit("uuid", Uuid);
-        visit("task_id", TaskId);
-        visit("status", Status);
-        visit("media_info", MediaInfo);
-        visit("sdk_id", SdkId);
-        visit("model_src", ModelSrc);
-        visit("source_file", SourceFile);
-        visit("target_file", TargetFile);
-        visit("msg", Msg);
-        visit("updated", Updated);
-        visit("created", Created);
-    }
-};
+using SpleeterInfo = SeparationTaskInfo<ortam_sdk::spleeter::SdkMng, SpleeterTargetFile>;
+using VoiceDenoiseInfo = SeparationTaskInfo<ortam_sdk::voice_denoise::SdkMng, VoiceDenoiseTargetFile>;
 
 struct Voice2TextInfo {
     std::string Uuid;

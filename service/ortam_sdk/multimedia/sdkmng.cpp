@@ -66,18 +66,26 @@ int engineSnapshot(const SnapshotRequest& request)
     return Snapshot_accurate(&config);
 }
 
+// A new engine job entered in its registry without a callback; negative
+// with `error` set when the engine refuses.
+int createRegistered(int (*create)(), CommonMessageRegistry& registry, const char* failure, std::string& error)
+{
+    const int id = create();
+    if (id < 0) {
+        error = failure;
+        return id;
+    }
+    registry.set(id, {CBCallBack(), std::any(), id});
+    error.clear();
+    return id;
+}
+
 }  // namespace
 
 std::shared_ptr<SdkMng> SdkMng::Create(std::string& error)
 {
-    const int id = Transcoder_create();
-    if (id < 0) {
-        error = "sdkMng create failed";
-        return nullptr;
-    }
-    transcodeRegistry().set(id, {CBCallBack(), std::any(), id});
-    error.clear();
-    return std::shared_ptr<SdkMng>(new SdkMng(id));
+    const int id = createRegistered(Transcoder_create, transcodeRegistry(), "sdkMng create failed", error);
+    return id < 0 ? nullptr : std::shared_ptr<SdkMng>(new SdkMng(id));
 }
 
 int SdkMng::Callback(CBCallBack callback, std::any userData)
@@ -143,14 +151,8 @@ int SdkMng::Destroy()
 
 std::shared_ptr<GifMng> GifCreate(std::string& error)
 {
-    const int id = Gif_create();
-    if (id < 0) {
-        error = "GifMng create failed";
-        return nullptr;
-    }
-    gifRegistry().set(id, {CBCallBack(), std::any(), id});
-    error.clear();
-    return std::shared_ptr<GifMng>(new GifMng(id));
+    const int id = createRegistered(Gif_create, gifRegistry(), "GifMng create failed", error);
+    return id < 0 ? nullptr : std::shared_ptr<GifMng>(new GifMng(id));
 }
 
 int GifMng::CallBack(CBCallBack callback, std::any userData)
