@@ -1,4 +1,4 @@
-#include "service/initialize/engine.h"
+#include "service/ortam_sdk/multimedia/sdkmng.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ namespace {
 
 class InstalledEngine : public testing::Test {
 protected:
-    void SetUp() override { initialize::InstallEngine(); }
+    void SetUp() override { ortam_sdk::UseEngineProbeAndSnapshot(); }
     void TearDown() override
     {
         ortam_sdk::SetMediaInfoEngine(nullptr);

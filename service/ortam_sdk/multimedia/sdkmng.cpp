@@ -1,5 +1,6 @@
 #include "service/ortam_sdk/multimedia/sdkmng.h"
 
+#include <climits>
 #include <cstring>
 
 #include "multimedia/capi/cmediainterface.h"
@@ -31,8 +32,18 @@ std::vector<char> cText(const std::string& text)
     return std::vector<char>(text.c_str(), text.c_str() + text.size() + 1);
 }
 
+// A path with a NUL inside would reach the engine cut short and so name
+// another file: such a request is refused.
+bool hasNul(const std::string& text)
+{
+    return text.find('\0') != std::string::npos;
+}
+
 int engineProbe(const std::string& path, MediaInfomation& info)
 {
+    if (hasNul(path)) {
+        return -1;
+    }
     CMediaInfoDetail detail;
     std::memset(&detail, 0, sizeof(detail));
     const int result = MediaInfo_getInfo(path.c_str(), &detail);
@@ -52,6 +63,9 @@ int engineProbe(const std::string& path, MediaInfomation& info)
 
 int engineSnapshot(const SnapshotRequest& request)
 {
+    if (hasNul(request.Src) || hasNul(request.Dst) || request.TimePos < 0 || request.TimePos > INT_MAX) {
+        return -1;
+    }
     std::vector<char> src = cText(request.Src);
     std::vector<char> dst = cText(request.Dst);
     CSnapshotConfig config;

@@ -6,7 +6,6 @@
 #include <thread>
 #include <vector>
 
-#include "multimedia/capi/cmediainterface.h"
 #include "multimedia/base/linewriter.h"
 #include "service/app/common/freeport.h"
 #include "service/app/common/process.h"
@@ -18,7 +17,7 @@
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/serverquit.h"
-#include "service/initialize/engine.h"
+#include "service/ortam_sdk/multimedia/sdkmng.h"
 #include "service/initialize/signals.h"
 #include "service/routes/daemonrouter.h"
 #include "service/utils/datetime.h"
@@ -75,13 +74,13 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    initialize::InstallEngine();
+    ortam_sdk::UseEngineProbeAndSnapshot();
     std::string error;
     if (!services::Compatible(error)) {
         stop(error);
     }
     editservice::LoadingEdtingList();
-    std::thread(CMediaWrapper_init).detach();
+    std::thread(ortam_sdk::InitMedia).detach();
 
     if (!config.System.Debug) {
         say("release mode");
