@@ -23,8 +23,8 @@ public:
     virtual int bufferSize() const = 0;
     virtual int bytesFree() const = 0;
     // Lets a sink that plays from the thread's own timer advance while the
-    // thread waits for it to drain.
-    virtual void pump() {}
+    // thread waits for it to drain; `refill` takes more from the device.
+    virtual void pump(bool refill) {}
 };
 
 // True when sound goes to the null sink: LUMET_AUDIO_SINK=null, or no

@@ -108,7 +108,7 @@ NullAudioSink::NullAudioSink(const QAudioFormat& format) : format_(format)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kTickMs);
-    QObject::connect(&timer_, &QTimer::timeout, this, [this] { pump(); });
+    QObject::connect(&timer_, &QTimer::timeout, this, [this] { pump(true); });
 }
 
 NullAudioSink::~NullAudioSink() = default;
@@ -156,11 +156,11 @@ void NullAudioSink::resume()
     timer_.start();
 }
 
-void NullAudioSink::pump()
+void NullAudioSink::pump(bool refill)
 {
     if (!running_) return;
     play();
-    refill();
+    if (refill) this->refill();
 }
 
 // Plays what the clock says is due. Time that finds the buffer empty passes

@@ -25,7 +25,7 @@ public:
     void setBufferSize(int bytes) override { bufferSize_ = bytes; }
     int bufferSize() const override { return bufferSize_; }
     int bytesFree() const override { return bufferSize_ - held_.size(); }
-    void pump() override;
+    void pump(bool refill) override;
 
     // True for the formats whose samples the volume can scale: 16-bit
     // signed little-endian PCM.

@@ -66,7 +66,7 @@ struct SoundOutput::Content {
         if (!now) {
             int size = output->bufferSize();
             for (int poll = 0; poll < kDrainPolls; ++poll) {
-                output->pump();
+                output->pump(true);
                 if (output->bytesFree() > size - kDrainMargin) break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }

@@ -23,9 +23,13 @@ WavCapture readWavCapture(const std::string& path)
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || le(bytes, 34, 2) != 16) return capture;
     capture.channels = static_cast<int>(le(bytes, 22, 2));
     capture.sampleRate = static_cast<int>(le(bytes, 24, 4));
-    size_t dataSize = std::min<size_t>(le(bytes, 40, 4), bytes.size() - 44);
+    // Other writers put more chunks before the samples.
+    size_t at = 12;
+    while (at + 8 <= bytes.size() && bytes.compare(at, 4, "data") != 0) at += 8 + le(bytes, at + 4, 4);
+    if (at + 8 > bytes.size()) return capture;
+    size_t dataSize = std::min<size_t>(le(bytes, at + 4, 4), bytes.size() - at - 8);
     capture.samples.resize(dataSize / 2);
-    std::memcpy(capture.samples.data(), bytes.data() + 44, capture.samples.size() * 2);
+    std::memcpy(capture.samples.data(), bytes.data() + at + 8, capture.samples.size() * 2);
     return capture;
 }
 
