@@ -282,9 +282,11 @@ void VideoPlayer2::endPass(Channel& channel, Channel& other, std::function<void(
     post(channel.decodeWorker, std::move(next));
 }
 
+// While seeking, a frame stamped 0 is judged like any other: shown at once,
+// it would put the first picture of the file in place of the target's.
 VideoPlayer2::Sync VideoPlayer2::syncDecision(Channel& channel, int64_t pts)
 {
-    if ((pts & 0xffffffff) == 0) {
+    if ((pts & 0xffffffff) == 0 && !(pts == 0 && state() == kSeeking)) {
         sleepMs(30);
         return Sync::kShow;
     }

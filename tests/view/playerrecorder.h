@@ -77,12 +77,12 @@ inline void spin(int ms)
     waitUntil([] { return false; }, ms);
 }
 
-// The frame number of the luma test clip from a picture's centre: its grey
-// level is the frame number in limited range.
+// The frame number of the luma test clip from a picture's centre: its luma
+// is 16 + twice the frame number, so its grey level is about 2.33 × that.
 inline int lumaFrameNumber(const QImage& picture)
 {
     int grey = qGreen(picture.pixel(picture.width() / 2, picture.height() / 2));
-    return static_cast<int>(grey * 219.0 / 255.0 + 16 + 0.5);
+    return static_cast<int>(grey * 219.0 / 255.0 / 2 + 0.5);
 }
 
 }  // namespace lumettest
