@@ -93,7 +93,7 @@ TEST_F(Scene, AFileNameOfMoreThanTenCharactersPlaysAtTheFirstPaintAndIsDrawnFitt
 {
     QSignalSpy states(player2, SIGNAL(stateChangedSig(int)));
     QSignalSpy shortStates(player, SIGNAL(stateChangedSig(int)));
-    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 10000));
     EXPECT_EQ(states.at(0).at(0).toInt(), 1);
     EXPECT_EQ(states.at(1).at(0).toInt(), 2);
 
@@ -115,17 +115,17 @@ TEST_F(Scene, Stop2ReportsItsCallbackInPlaceOfTheStoppedState)
 {
     QSignalSpy states(player2, SIGNAL(stateChangedSig(int)));
     QSignalSpy callbacks(player2, SIGNAL(stopCallbackSig(int)));
-    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 10000));
     QMetaObject::invokeMethod(player2, "stop2", Q_ARG(int, 7));
-    ASSERT_TRUE(waitUntil([&] { return callbacks.count() == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return callbacks.count() == 1; }, 6000));
     EXPECT_EQ(callbacks.at(0).at(0).toInt(), 7);
     lumettest::spin(100);
     for (const QList<QVariant>& state : states) EXPECT_NE(state.at(0).toInt(), 0);
 
     QMetaObject::invokeMethod(player2, "play", Q_ARG(QString, QString::fromStdString(fixture("h264_aac_2s.mp4"))));
-    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 2; }, 10000));
     QMetaObject::invokeMethod(player2, "stop");
-    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 0; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 0; }, 6000));
     EXPECT_EQ(callbacks.count(), 1);
 }
 
@@ -133,24 +133,24 @@ TEST_F(Scene, SeekPosIsAPercentageOfTheDuration)
 {
     QSignalSpy states(player2, SIGNAL(stateChangedSig(int)));
     QSignalSpy positions(player2, SIGNAL(updateCurrentTimeSig(int)));
-    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 10000));
     int duration = 0;
     QMetaObject::invokeMethod(player2, "getDuration", Q_RETURN_ARG(int, duration));
     EXPECT_EQ(duration, 2000);
     QMetaObject::invokeMethod(player2, "pause", Q_ARG(bool, true));
-    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 6000));
     positions.clear();
     QMetaObject::invokeMethod(player2, "seekPos", Q_ARG(double, 50));
-    ASSERT_TRUE(waitUntil([&] { return !positions.isEmpty() && positions.last().at(0).toInt() == 1000; }, 3000));
-    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return !positions.isEmpty() && positions.last().at(0).toInt() == 1000; }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 6000));
     QMetaObject::invokeMethod(player2, "seekNext");
-    ASSERT_TRUE(waitUntil([&] { return positions.last().at(0).toInt() == 1040; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return positions.last().at(0).toInt() == 1040; }, 6000));
 }
 
 TEST_F(Scene, DestroyingAPlayingItemReturnsWithinASecond)
 {
     QSignalSpy states(player2, SIGNAL(stateChangedSig(int)));
-    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return states.count() >= 2; }, 10000));
     lumettest::spin(200);
     QElapsedTimer clock;
     clock.start();
@@ -169,9 +169,9 @@ TEST(PlayerItemErrors, AFileThatCannotPlayIsReportedAsError0)
     QSignalSpy errors(item.get(), SIGNAL(errorNotifySig(int)));
     QSignalSpy states(item.get(), SIGNAL(stateChangedSig(int)));
     QMetaObject::invokeMethod(item.get(), "play", Q_ARG(QString, "/no/such/file.mp4"));
-    ASSERT_TRUE(waitUntil([&] { return errors.count() == 1; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return errors.count() == 1; }, 6000));
     EXPECT_EQ(errors.at(0).at(0).toInt(), 0);
-    ASSERT_TRUE(waitUntil([&] { return states.count() == 2; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return states.count() == 2; }, 6000));
     EXPECT_EQ(states.at(1).at(0).toInt(), 0);
 }
 

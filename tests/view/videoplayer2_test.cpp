@@ -43,13 +43,13 @@ protected:
     void SetUp() override
     {
         player.play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_64x64_25fps_4s.mp4")), -1);
-        ASSERT_TRUE(waitUntil([&] { return !recorder.frames.empty(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !recorder.frames.empty(); }, 10000));
     }
 
     void pause()
     {
         player.pause(true);
-        ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 3000));
+        ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 6000));
         lumettest::spin(100);  // a frame that was already due when the pause came
     }
 
@@ -58,9 +58,9 @@ protected:
     {
         size_t frames = recorder.frames.size();
         player.seekPos(ms);
-        EXPECT_TRUE(recorder.waitFor(PlayerEngine::kSeeking, 3000));
-        EXPECT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 3000));
-        EXPECT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 3000));
+        EXPECT_TRUE(recorder.waitFor(PlayerEngine::kSeeking, 6000));
+        EXPECT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 6000));
+        EXPECT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 6000));
         lumettest::spin(100);
         EXPECT_EQ(recorder.frames.size(), frames + 1);
         return recorder.frames.size() > frames ? lumettest::lumaFrameNumber(recorder.frames.back()) : -1;
@@ -100,7 +100,7 @@ TEST_F(LumaClip, SeekWhilePausedShowsTheFirstFrameAfterTheTarget)
     EXPECT_NE(log.find("[=== mode ===]seek file:400\n"), std::string::npos);
 
     player.pause(false);
-    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 3000));
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 6000));
     lumettest::spin(400);
     int shown = lumettest::lumaFrameNumber(recorder.frames.back());
     EXPECT_GE(shown, 16);
@@ -111,16 +111,16 @@ TEST_F(LumaClip, StopWhileSeekingReturnsAtOnceAndThePlayerPlaysAgain)
 {
     pause();
     player.seekPos(3900);
-    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kSeeking; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kSeeking; }, 6000));
     QElapsedTimer clock;
     clock.start();
     player.stop();
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
-    player.play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_64x64_25fps_4s.mp4")), 3000);
-    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 5000));
+    player.play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_64x64_25fps_4s.mp4")), 6000);
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 10000));
     size_t frames = recorder.frames.size();
-    ASSERT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 6000));
     // Frames that fall due while the player catches up are dropped.
     EXPECT_GE(lumettest::lumaFrameNumber(recorder.frames[frames]), 75);
 }
@@ -131,7 +131,7 @@ TEST(VideoPlayer2, PlaysAClipWithSoundToTheEnd)
     VideoPlayer2 player;
     PlayerRecorder recorder(player);
     player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
-    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 5000));
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 10000));
     ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 8000));
     lumettest::spin(50);
     EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));

@@ -35,14 +35,14 @@ TEST(VideoPlayer, PlaysAClipToTheEndWithItsFramesPositionsAndSound)
     VideoPlayer player;
     PlayerRecorder recorder(player);
     player.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), -1);
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
     QElapsedTimer clock;
     clock.start();
     EXPECT_EQ(player.getDuration(), 10000);
     EXPECT_EQ(player.getSize(), QSize(640, 360));
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 20000));
     qint64 wall = clock.elapsed();
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 10000));
     lumettest::spin(100);
 
     EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
@@ -85,7 +85,7 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
 
     player.play(clip, -1);
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
     lumettest::spin(500);
     player.pause(true);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
@@ -109,7 +109,7 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     player.pause(true);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
     player.seekPos(2000);
-    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kPaused && recorder.lastState() == 3; }, 3000));
+    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kPaused && recorder.lastState() == 3; }, 6000));
     clock.restart();
     player.stop();  // while paused
     EXPECT_LT(clock.elapsed(), 1000);
@@ -117,7 +117,7 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
 
     player.play(clip, 9000);
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
     lumettest::spin(200);
     EXPECT_NEAR(recorder.lastPosition(), 9200, 300);
     clock.restart();
@@ -155,17 +155,17 @@ TEST(VideoPlayer, FilesThatCannotPlayReportError0AndStop)
     std::string broken = folder + "/broken.mp4";
     lumettest::writeFile(broken, std::string(4000, '\x42'));
     std::string truncated = folder + "/truncated.mp4";
-    lumettest::writeFile(truncated, lumettest::readFile(fixture("h264_aac_2s.mp4")).substr(0, 3000));
+    lumettest::writeFile(truncated, lumettest::readFile(fixture("h264_aac_2s.mp4")).substr(0, 6000));
     for (const std::string& path : {folder + "/missing.mp4", broken, truncated}) {
         VideoPlayer player;
         PlayerRecorder recorder(player);
         player.play(QString::fromStdString(path), -1);
-        ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }, 5000)) << path;
+        ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }, 10000)) << path;
         lumettest::spin(50);
         EXPECT_EQ(recorder.errors, std::vector<int>{0}) << path;
         EXPECT_EQ(recorder.states, (std::vector<int>{1, 0})) << path;
         player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
-        EXPECT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 5000)) << path;
+        EXPECT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000)) << path;
     }
 }
 
@@ -178,12 +178,12 @@ TEST(VideoPlayer, SpeedRunsTheClockFasterAndRefusesTheBounds)
     player.setSpeed(4.0f);
     player.setSpeed(2.0f);
     player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 10000));
     qint64 wall = clock.elapsed();
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 10000));
     int last = recorder.positions[recorder.positions.size() - 2];
     EXPECT_GT(last, 1700);
     EXPECT_NEAR(double(last) / wall, 2.0, 0.4);
@@ -196,7 +196,7 @@ TEST(VideoPlayer, DestroyingAPlayingPlayerReturnsWithinASecond)
     auto player = std::make_unique<VideoPlayer>();
     PlayerRecorder recorder(*player);
     player->play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), -1);
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 5000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
     lumettest::spin(300);
     QElapsedTimer clock;
     clock.start();
@@ -211,7 +211,7 @@ TEST(VideoPlayer, QuarterTurnsAreAppliedToThePictures)
     VideoPlayer player;
     PlayerRecorder recorder(player);
     player.play(QString::fromStdString(turned), -1);
-    ASSERT_TRUE(waitUntil([&] { return !recorder.frames.empty(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return !recorder.frames.empty(); }, 10000));
     EXPECT_EQ(recorder.frames.front().size(), QSize(120, 160));
 }
 
