@@ -8,7 +8,7 @@
 // (bit/s); MODE 1 copies it. The input's audio is not written.
 // transcode_bench.sh compares it with the ffmpeg command line on the same
 // work.
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 #include <condition_variable>
 #include <cstdio>

@@ -13,7 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
-#include "multimedia/platform.h"
+#include "multimedia/base/platform.h"
 
 namespace conf {
 
