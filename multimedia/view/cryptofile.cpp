@@ -1,6 +1,6 @@
 #include "multimedia/view/cryptofile.h"
 
-#include "multimedia/tool.h"
+#include "multimedia/base/tool.h"
 #include "service/conf/secrets.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // The parts of ImageProcess that only the view library has: they draw with Qt.
-#include "multimedia/imageprocess.h"
+#include "multimedia/videoedit/imageprocess.h"
 
 #include <QFont>
 #include <QImage>

@@ -1,6 +1,6 @@
 #include "multimedia/view/machelpers.h"
 
-#include "multimedia/tool.h"
+#include "multimedia/base/tool.h"
 
 #include <QCameraInfo>
 #include <QDBusConnection>

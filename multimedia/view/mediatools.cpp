@@ -1,6 +1,6 @@
 #include "multimedia/view/mediatools.h"
 
-#include "multimedia/mediainfo.h"
+#include "multimedia/io/mediainfo.h"
 
 #include <nlohmann/json.hpp>
 

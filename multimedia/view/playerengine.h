@@ -1,13 +1,14 @@
 #pragma once
 
-#include "multimedia/audiotranscoder.h"
-#include "multimedia/decoder.h"
-#include "multimedia/fileinput.h"
-#include "multimedia/soundprocessor.h"
-#include "multimedia/tool.h"
-#include "multimedia/videotranscoder.h"
+#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/codec/decoder.h"
+#include "multimedia/io/fileinput.h"
+#include "multimedia/io/mediaduration.h"
+#include "multimedia/filters/soundprocessor.h"
+#include "multimedia/base/tool.h"
+#include "multimedia/filters/videotranscoder.h"
 #include "multimedia/view/soundoutput.h"
-#include "multimedia/worker.h"
+#include "multimedia/base/worker.h"
 
 #include <QImage>
 #include <QObject>

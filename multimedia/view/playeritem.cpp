@@ -1,6 +1,6 @@
 #include "multimedia/view/playeritem.h"
 
-#include "multimedia/mediainfo.h"
+#include "multimedia/io/mediainfo.h"
 #include "multimedia/view/playerengine.h"
 
 #include <QQuickWindow>

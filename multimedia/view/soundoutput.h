@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/tool.h"
+#include "multimedia/base/tool.h"
 
 #include <QAudioFormat>
 #include <QByteArray>

@@ -227,13 +227,18 @@ void VideoPlayer2::videoPass()
         return;
     }
     trim(videoCache_, videoCacheLimit_);
+    bool first = videoTakeCursor_;
     FramePtr frame = takeFrame(videoCache_, videoTakeCursor_);
     if (!frame) {
         endPass(video_, audio_, [this] { videoPass(); });
         return;
     }
     video_.ended = false;
-    if (syncDecision(video_, frame->pts) == Sync::kShow) {
+    // The first picture after a start or a file seek is shown even when it
+    // comes late, so that the new position always gets its picture.
+    Sync decision = syncDecision(video_, frame->pts);
+    if (first && state() == kPlaying) decision = Sync::kShow;
+    if (decision == Sync::kShow) {
         if (moveState(kSeeking, kPaused)) seekFlag_ = 0;
         emit updateFrameSig(frameImage(*frame));
     }

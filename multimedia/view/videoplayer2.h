@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/videofilter.h"
+#include "multimedia/filters/videofilter.h"
 #include "multimedia/view/framelistcache.h"
 #include "multimedia/view/playerengine.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "multimedia/imageprocess.h"
+#include "multimedia/videoedit/imageprocess.h"
 #include "multimedia/view/machelpers.h"
 #include "support/testsupport.h"
 

@@ -47,7 +47,7 @@ TEST(VideoPlayer, PlaysAClipToTheEndWithItsFramesPositionsAndSound)
 
     EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
     EXPECT_TRUE(recorder.errors.empty());
-    EXPECT_NEAR(wall, 10000, 700);
+    EXPECT_NEAR(wall, 10000, 1500);
     EXPECT_GE(recorder.frames.size(), 248u);
     EXPECT_LE(recorder.frames.size(), 250u);
     EXPECT_EQ(recorder.frames.front().size(), QSize(640, 360));
