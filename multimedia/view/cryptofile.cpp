@@ -3,6 +3,8 @@
 #include "multimedia/base/tool.h"
 #include "service/conf/secrets.h"
 
+#include "multimedia/view/textbytes.h"
+
 #include <QFile>
 
 #include <openssl/evp.h>
@@ -58,13 +60,6 @@ bool crypt(bool encrypt, const FileKeys& keys, const QByteArray& input, QByteArr
     return true;
 }
 
-QByteArray untilNul(QByteArray bytes)
-{
-    int nul = bytes.indexOf('\0');
-    if (nul >= 0) bytes.truncate(nul);
-    return bytes;
-}
-
 }  // namespace
 
 QString CryptoFile::readFile(const QString& path)
@@ -76,12 +71,12 @@ QString CryptoFile::readFile(const QString& path)
     FileKeys keys = loadKeys();
     QByteArray plain;
     if (!keys.valid() || !crypt(false, keys, cipher, plain)) return QString();
-    return QString::fromUtf8(untilNul(plain));
+    return QString::fromUtf8(multimedia::untilNul(plain));
 }
 
 void CryptoFile::writeFile(const QString& path, const QString& content)
 {
-    QByteArray plain = untilNul(content.toUtf8());
+    QByteArray plain = multimedia::untilNul(content.toUtf8());
     if (plain.size() > kMaxTextBytes) {
         multimedia::printError("[crypto_file]text too long to store: " + std::to_string(plain.size()) + " bytes");
         return;

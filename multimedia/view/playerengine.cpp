@@ -18,6 +18,7 @@ namespace multimedia {
 namespace {
 
 constexpr int kSleepSliceMs = 50;
+constexpr int kStarvedSleepMs = 5;
 constexpr int kMaxDecoderThreads = 16;
 constexpr int kOutputFrameSize = 1024;
 constexpr double kMinSpeed = 0.2;
@@ -144,6 +145,23 @@ bool PlayerEngine::sleepWhilePlaying(int64_t ms)
         if (left.count() <= 0) return true;
         std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(kSleepSliceMs)));
     }
+}
+
+void PlayerEngine::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void PlayerEngine::endPass(Channel& channel, Channel& other, std::function<void()> next)
+{
+    if (readState_ == 2) {
+        if (!other.enabled || other.ended) {
+            channel.ended = true;
+            postEndOfMedia();
+            return;
+        }
+        channel.ended = true;
+    }
+    // Rather than spinning on a pool thread.
+    sleepMs(kStarvedSleepMs);
+    post(channel.decodeWorker, std::move(next));
 }
 
 QImage PlayerEngine::frameImage(const AVFrame& frame)

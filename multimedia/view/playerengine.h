@@ -115,6 +115,11 @@ protected:
     // Sleeps in short slices while the player keeps playing; false when it
     // was stopped meanwhile.
     bool sleepWhilePlaying(int64_t ms);
+    static void sleepMs(int ms);
+    // A decode loop's pass that found nothing to play: at the end of the
+    // input it ends the loop (posting the end of media once the other
+    // channel has ended too), else it looks again a little later.
+    void endPass(Channel& channel, Channel& other, std::function<void()> next);
     // The picture of a BGRA frame as the owner gets it.
     QImage frameImage(const AVFrame& frame);
     // Layout fix, conversion, speed change and output of one decoded frame.

@@ -1,5 +1,7 @@
 #include "multimedia/view/srttool.h"
 
+#include "multimedia/view/textbytes.h"
+
 #include <QFile>
 
 #include <nlohmann/json.hpp>
@@ -67,14 +69,6 @@ bool isSubtitle(const nlohmann::json& subtitle)
            subtitle["end_time"].is_string() && subtitle.contains("text") && subtitle["text"].is_string();
 }
 
-// Text up to its first NUL, as the C string interfaces it came from saw it.
-QByteArray untilNul(QByteArray bytes)
-{
-    int nul = bytes.indexOf('\0');
-    if (nul >= 0) bytes.truncate(nul);
-    return bytes;
-}
-
 }  // namespace
 
 QString SrtTool::srt2json(const QString& srt)
@@ -106,7 +100,7 @@ bool SrtTool::save2file(const QString& content, const QString& savepath)
 {
     QFile file(savepath);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
-    file.write(untilNul(content.toUtf8()));
+    file.write(multimedia::untilNul(content.toUtf8()));
     return true;
 }
 
@@ -114,5 +108,5 @@ QString SrtTool::readFile(const QString& filepath)
 {
     QFile file(filepath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
-    return QString::fromUtf8(untilNul(file.readAll()));
+    return QString::fromUtf8(multimedia::untilNul(file.readAll()));
 }

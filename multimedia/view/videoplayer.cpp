@@ -17,13 +17,8 @@ constexpr size_t kMaxAudioPackets = 1100;
 constexpr int kFullQueueSleepMs = 30;
 constexpr int kPausedSleepMs = 30;
 constexpr int kEndSleepMs = 5;
-// A decode loop that finds its queue empty waits this long before it looks
-// again, rather than spinning on a pool thread.
-constexpr int kStarvedSleepMs = 5;
 constexpr int64_t kEarlyToleranceMs = 51;
 constexpr int64_t kMaxWaitMs = 1000;
-
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace
 
@@ -210,19 +205,6 @@ void VideoPlayer::audioPass()
     post(audio_.decodeWorker, [this] { audioPass(); });
 }
 
-void VideoPlayer::endPass(Channel& channel, Channel& other, std::function<void()> next)
-{
-    if (readState_ == 2) {
-        if (!other.enabled || other.ended) {
-            channel.ended = true;
-            postEndOfMedia();
-            return;
-        }
-        channel.ended = true;
-    }
-    sleepMs(kStarvedSleepMs);
-    post(channel.decodeWorker, std::move(next));
-}
 
 void VideoPlayer::syncWait(Channel& channel, int64_t pts)
 {

@@ -37,9 +37,6 @@ private:
     void performSeek();
     void videoPass();
     void audioPass();
-    // Ends the decode loop of `channel` at the end of the input, or keeps it
-    // polling until the other channel has ended too.
-    void endPass(Channel& channel, Channel& other, std::function<void()> next);
     void syncWait(Channel& channel, int64_t pts);
     bool beforeSeekTarget(Channel& channel, int64_t pts);
     void showVideoFrames(FrameList frames);

@@ -18,11 +18,8 @@ constexpr int kFullCacheSleepMs = 30;
 constexpr int kPausedSleepMs = 30;
 constexpr int kEndSleepMs = 5;
 constexpr int kSeekWaitMs = 10;
-constexpr int kStarvedSleepMs = 5;
 constexpr int64_t kOnTimeMs = 50;
 constexpr int64_t kTooFarMs = 5000;
-
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 }  // namespace
 
@@ -273,19 +270,6 @@ void VideoPlayer2::audioPass()
     post(audio_.decodeWorker, [this] { audioPass(); });
 }
 
-void VideoPlayer2::endPass(Channel& channel, Channel& other, std::function<void()> next)
-{
-    if (readState_ == 2) {
-        if (!other.enabled || other.ended) {
-            channel.ended = true;
-            postEndOfMedia();
-            return;
-        }
-        channel.ended = true;
-    }
-    sleepMs(kStarvedSleepMs);
-    post(channel.decodeWorker, std::move(next));
-}
 
 // While seeking, a frame stamped 0 is judged like any other: shown at once,
 // it would put the first picture of the file in place of the target's.

@@ -43,8 +43,6 @@ private:
     FramePtr takeFrame(FrameListCache& cache, std::atomic<bool>& takeCursor);
     void trim(FrameListCache& cache, int limit);
     Sync syncDecision(Channel& channel, int64_t pts);
-    // The decode loop's pass when its cache has nothing to play.
-    void endPass(Channel& channel, Channel& other, std::function<void()> next);
 
     FrameListCache videoCache_;
     FrameListCache audioCache_;

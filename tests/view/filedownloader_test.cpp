@@ -38,6 +38,9 @@ public:
                                                       return !stopping_ && sink.write("0123456789", 10);
                                                   });
         });
+        // A client that went away must not hold the server's stop.
+        server_.set_write_timeout(1, 0);
+        server_.set_keep_alive_max_count(1);
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
     }
