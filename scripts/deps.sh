@@ -15,6 +15,8 @@ packages=(
   libgtest-dev libgmock-dev
   libpocketsphinx-dev pocketsphinx-en-us libfftw3-dev
   fonts-dejavu-core
+  qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev libqt5multimedia5-plugins
+  qml-module-qttest qml-module-qtquick2 qtdeclarative5-dev-tools
   openssl curl
 )
 

@@ -1,6 +1,7 @@
 #include "service/conf/secrets.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ namespace {
 constexpr size_t kAppKeyLength = 2;
 constexpr size_t kAppSecretLength = 21;
 constexpr size_t kSignTextLength = 13;
+constexpr size_t kFileKeyLength = 32;
 
 bool randomHex(size_t length, std::string& out) {
   std::vector<unsigned char> bytes((length + 1) / 2);
@@ -48,17 +50,10 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-// Writes fresh values to a private temporary file and links it under `path`,
+// Writes `document` to a private temporary file and links it under `path`,
 // so the file appears complete or not at all; when another program linked
-// first, its values stay.
-std::string createSecrets(const std::string& path) {
-  Secrets fresh;
-  if (!randomHex(kAppKeyLength, fresh.appKey) || !randomHex(kAppSecretLength, fresh.appSecret) ||
-      !randomHex(kSignTextLength, fresh.signText)) {
-    return "no random bytes for the secrets";
-  }
-  nlohmann::json document = {
-      {"app_key", fresh.appKey}, {"app_secret", fresh.appSecret}, {"sign_text", fresh.signText}};
+// first, its values stay. With `replace` it takes the place of the old file.
+std::string placeSecrets(const std::string& path, const nlohmann::json& document, bool replace) {
   std::string temporary = path + ".XXXXXX";
   int fd = ::mkstemp(temporary.data());  // mode 0600
   if (fd < 0) return std::string("cannot create the secrets file: ") + std::strerror(errno);
@@ -67,14 +62,29 @@ std::string createSecrets(const std::string& path) {
   std::string error;
   if (!written) {
     error = std::string("cannot write the secrets file: ") + std::strerror(errno);
-  } else if (::link(temporary.c_str(), path.c_str()) != 0 && errno != EEXIST) {
+  } else if (replace ? ::rename(temporary.c_str(), path.c_str()) != 0
+                     : ::link(temporary.c_str(), path.c_str()) != 0 && errno != EEXIST) {
     error = std::string("cannot create the secrets file: ") + std::strerror(errno);
   }
   ::unlink(temporary.c_str());
   return error;
 }
 
-std::string readSecrets(const std::string& path, Secrets& secrets) {
+// Writes fresh values under `path` unless another program was first.
+std::string createSecrets(const std::string& path) {
+  Secrets fresh;
+  if (!randomHex(kAppKeyLength, fresh.appKey) || !randomHex(kAppSecretLength, fresh.appSecret) ||
+      !randomHex(kSignTextLength, fresh.signText) || !randomHex(kFileKeyLength, fresh.fileKey) ||
+      !randomHex(kFileKeyLength, fresh.fileIv)) {
+    return "no random bytes for the secrets";
+  }
+  nlohmann::json document = {{"app_key", fresh.appKey},   {"app_secret", fresh.appSecret},
+                              {"sign_text", fresh.signText}, {"file_key", fresh.fileKey},
+                              {"file_iv", fresh.fileIv}};
+  return placeSecrets(path, document, false);
+}
+
+std::string readDocument(const std::string& path, nlohmann::json& document) {
   int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return std::string("cannot open the secrets file: ") + std::strerror(errno);
   struct stat status {};
@@ -85,8 +95,15 @@ std::string readSecrets(const std::string& path, Secrets& secrets) {
     while ((count = ::read(fd, buffer, sizeof(buffer))) > 0) text.append(buffer, static_cast<size_t>(count));
   }
   ::close(fd);
-  auto document = nlohmann::json::parse(text, nullptr, false);
+  document = nlohmann::json::parse(text, nullptr, false);
   if (!document.is_object()) return "the secrets file is not a JSON object";
+  return std::string();
+}
+
+std::string readSecrets(const std::string& path, Secrets& secrets) {
+  nlohmann::json document;
+  std::string error = readDocument(path, document);
+  if (!error.empty()) return error;
   auto field = [&](const char* key, size_t length, std::string& out) {
     auto value = document.find(key);
     if (value == document.end() || !value->is_string() || value->get<std::string>().size() != length) return false;
@@ -98,8 +115,37 @@ std::string readSecrets(const std::string& path, Secrets& secrets) {
       !field("sign_text", kSignTextLength, read.signText)) {
     return "the secrets file lacks a valid app_key, app_secret or sign_text";
   }
+  field("file_key", kFileKeyLength, read.fileKey);
+  field("file_iv", kFileKeyLength, read.fileIv);
   secrets = read;
   return std::string();
+}
+
+// Adds the file keys to a file made before they existed. The lock makes two
+// programs that both find them missing agree on one pair.
+std::string addFileKeys(const std::string& path) {
+  std::string lockPath = path + ".lock";
+  int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (lock < 0) return std::string("cannot lock the secrets file: ") + std::strerror(errno);
+  std::string error;
+  if (::flock(lock, LOCK_EX) != 0) {
+    error = std::string("cannot lock the secrets file: ") + std::strerror(errno);
+  } else {
+    nlohmann::json document;
+    error = readDocument(path, document);
+    if (error.empty() && !(document.contains("file_key") && document.contains("file_iv"))) {
+      std::string key, iv;
+      if (!randomHex(kFileKeyLength, key) || !randomHex(kFileKeyLength, iv)) {
+        error = "no random bytes for the secrets";
+      } else {
+        document["file_key"] = key;
+        document["file_iv"] = iv;
+        error = placeSecrets(path, document, true);
+      }
+    }
+  }
+  ::close(lock);
+  return error;
 }
 
 }  // namespace
@@ -122,6 +168,10 @@ Secrets loadSecrets(const std::string& path, std::string& error) {
     if (!error.empty()) return secrets;
   }
   error = readSecrets(path, secrets);
+  if (error.empty() && (secrets.fileKey.empty() || secrets.fileIv.empty())) {
+    error = addFileKeys(path);
+    if (error.empty()) error = readSecrets(path, secrets);
+  }
   return secrets;
 }
 

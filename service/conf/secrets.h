@@ -11,6 +11,10 @@ struct Secrets {
   std::string appKey;     // 2 characters
   std::string appSecret;  // 21 characters
   std::string signText;   // 13 characters
+  // AES-128 key and IV of the view library's encrypted text file, 32 hex
+  // digits each; added to a file made before they existed.
+  std::string fileKey;
+  std::string fileIv;
 };
 
 // "<application-support folder>/config/secrets.json".

@@ -64,3 +64,23 @@ TEST(Secrets, BrokenFileIsReportedAndLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Secrets, FileKeysAreAddedOnceToAFileMadeWithoutThem) {
+  std::string path = lumettest::makeTempDir("secrets") + "/secrets.json";
+  lumettest::writeFile(path, R"({"app_key":"ab","app_secret":"123456789012345678901","sign_text":"abcdefghijklm"})");
+  std::string error;
+  conf::Secrets first = conf::loadSecrets(path, error);
+  ASSERT_EQ(error, "");
+  EXPECT_EQ(first.appSecret, "123456789012345678901");
+  EXPECT_EQ(first.fileKey.size(), 32u);
+  EXPECT_EQ(first.fileIv.size(), 32u);
+  EXPECT_NE(first.fileKey, first.fileIv);
+  conf::Secrets again = conf::loadSecrets(path, error);
+  EXPECT_EQ(again.fileKey, first.fileKey);
+  EXPECT_EQ(again.fileIv, first.fileIv);
+  EXPECT_EQ(again.appKey, "ab");
+}
+
+}  // namespace

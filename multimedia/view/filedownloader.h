@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace multimedia {
+
+// Fetches one URL into a local file at a time, on a thread of its own, with
+// progress reports. Only http and https; TLS certificates are verified.
+class FileDownloader : public QObject {
+    Q_OBJECT
+public:
+    explicit FileDownloader(QObject* parent = nullptr);
+    // Cancels a running transfer and waits for its thread.
+    ~FileDownloader() override;
+
+public slots:
+    // False while another transfer of this object is under way.
+    bool downloadFile2(const QString& url, const QString& savePath);
+
+signals:
+    // 100 finished, 10 failed; emitted on the transfer thread.
+    void notify(int msg);
+    // Bytes received and expected (0 until the server announced a size).
+    void progress(qint64 nowSize, qint64 totalSize);
+
+private:
+    bool DownloadFile(const std::string& url, const std::string& savePath);
+    struct Content;
+    std::unique_ptr<Content> content_;
+};
+
+}  // namespace multimedia

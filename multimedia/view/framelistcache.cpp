@@ -1,0 +1,127 @@
+#include "multimedia/view/framelistcache.h"
+
+extern "C" {
+#include <libavutil/mathematics.h>
+}
+
+namespace multimedia {
+
+namespace {
+constexpr int kCopyAlignment = 32;
+}
+
+void FrameListCache::push(FramePtr frame, bool back)
+{
+    if (!frame) return;
+    std::lock_guard<std::mutex> guard(lock_);
+    Entry entry{std::move(frame), nextId_++};
+    if (list_.empty()) {
+        list_.push_back(std::move(entry));
+        cursor_ = list_.begin();
+    } else if (back) {
+        list_.push_back(std::move(entry));
+    } else {
+        list_.push_front(std::move(entry));
+    }
+}
+
+FramePtr FrameListCache::pop(bool back)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (list_.empty()) return nullptr;
+    auto victim = back ? std::prev(list_.end()) : list_.begin();
+    if (cursor_ == victim) cursor_ = list_.size() == 1 ? list_.end() : (back ? std::prev(victim) : std::next(victim));
+    FramePtr frame = std::move(victim->frame);
+    list_.erase(victim);
+    return frame;
+}
+
+FramePtr FrameListCache::next()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (list_.empty() || std::next(cursor_) == list_.end()) return nullptr;
+    ++cursor_;
+    return copyOf(cursor_);
+}
+
+FramePtr FrameListCache::pre()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (list_.empty() || cursor_ == list_.begin()) return nullptr;
+    --cursor_;
+    return copyOf(cursor_);
+}
+
+FramePtr FrameListCache::current()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return list_.empty() ? nullptr : copyOf(cursor_);
+}
+
+void FrameListCache::clear()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    list_.clear();
+    cursor_ = list_.end();
+}
+
+unsigned FrameListCache::size()
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    return static_cast<unsigned>(list_.size());
+}
+
+void FrameListCache::getSize(int& before, int& after)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    before = list_.empty() ? 0 : static_cast<int>(std::distance(list_.begin(), cursor_)) + 1;
+    after = static_cast<int>(list_.size()) - before;
+}
+
+void FrameListCache::setTimeBase(AVRational timeBase)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    timeBase_ = timeBase;
+}
+
+int FrameListCache::isIn(long long ms)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (list_.size() < 3) return -1;
+    int64_t pts = toPts(ms);
+    return pts >= list_.front().frame->pts && pts <= list_.back().frame->pts ? 0 : -2;
+}
+
+int FrameListCache::setPos(long long ms)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    int64_t pts = toPts(ms);
+    for (auto entry = list_.begin(); entry != list_.end(); ++entry) {
+        if (entry->frame->pts >= pts) {
+            cursor_ = entry;
+            return 0;
+        }
+    }
+    return -1;
+}
+
+int64_t FrameListCache::toPts(long long ms) const { return av_rescale_q(ms, AVRational{1, 1000}, timeBase_); }
+
+FramePtr FrameListCache::copyOf(Entries::iterator entry) const
+{
+    const AVFrame* source = entry->frame.get();
+    FramePtr copy = makeFrame();
+    if (!copy) return nullptr;
+    copy->format = source->format;
+    copy->width = source->width;
+    copy->height = source->height;
+    copy->nb_samples = source->nb_samples;
+    if (av_channel_layout_copy(&copy->ch_layout, &source->ch_layout) < 0 ||
+        av_frame_get_buffer(copy.get(), kCopyAlignment) < 0 || av_frame_copy(copy.get(), source) < 0 ||
+        av_frame_copy_props(copy.get(), source) < 0) {
+        return nullptr;
+    }
+    return copy;
+}
+
+}  // namespace multimedia

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "multimedia/base/tool.h"
+
+#include <list>
+#include <mutex>
+
+namespace multimedia {
+
+// Decoded frames of one stream in presentation order, with a cursor on the
+// last frame handed out for playback. Frames behind the cursor stay, so a
+// seek back into them needs no file seek.
+//
+// Locking: `lock_` guards every member; each operation holds it for its whole
+// run, including the frame copies it hands out.
+class FrameListCache {
+public:
+    FrameListCache() = default;
+    FrameListCache(const FrameListCache&) = delete;
+    FrameListCache& operator=(const FrameListCache&) = delete;
+
+    // Appends after the newest (back true) or before the oldest; the first
+    // frame of an empty cache becomes the cursor. A null frame is ignored.
+    void push(FramePtr frame, bool back);
+    // Removes the newest (back true) or the oldest frame; a cursor on it
+    // moves to the neighbour that stays.
+    FramePtr pop(bool back);
+    // Moves the cursor one frame newer and returns a copy of that frame.
+    FramePtr next();
+    FramePtr pre();
+    FramePtr current();
+    void clear();
+    unsigned size();
+    // before: 1-based place of the cursor from the oldest (0 when empty).
+    void getSize(int& before, int& after);
+    void setTimeBase(AVRational timeBase);
+    // -1 with fewer than 3 frames; 0 when ms lies between the oldest and the
+    // newest frame (both included); -2 otherwise.
+    int isIn(long long ms);
+    // Cursor to the oldest frame not before ms; -1 (cursor kept) when none.
+    int setPos(long long ms);
+
+private:
+    struct Entry {
+        FramePtr frame;
+        int id = 0;
+    };
+    using Entries = std::list<Entry>;
+
+    int64_t toPts(long long ms) const;
+    FramePtr copyOf(Entries::iterator entry) const;
+
+    std::mutex lock_;
+    Entries list_;
+    Entries::iterator cursor_ = list_.end();
+    AVRational timeBase_{1, 1000};
+    int nextId_ = 0;
+};
+
+}  // namespace multimedia

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace multimedia {
+
+// What the screens ask about a media file, as compact JSON with sorted keys.
+class MediaTools : public QObject {
+    Q_OBJECT
+public:
+    explicit MediaTools(QObject* parent = nullptr) : QObject(parent) {}
+
+    // The start-up hook of the application; nothing needs preparing here.
+    static void sdkInit() {}
+
+public slots:
+    // Probes on the calling thread; "" when the JSON cannot be built.
+    QString getFileInfo(const QString& filename);
+    bool isSupportGpu() { return true; }
+};
+
+}  // namespace multimedia

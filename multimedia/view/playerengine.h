@@ -1,0 +1,163 @@
+#pragma once
+
+#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/codec/decoder.h"
+#include "multimedia/io/fileinput.h"
+#include "multimedia/io/mediaduration.h"
+#include "multimedia/filters/soundprocessor.h"
+#include "multimedia/base/tool.h"
+#include "multimedia/filters/videotranscoder.h"
+#include "multimedia/view/soundoutput.h"
+#include "multimedia/base/worker.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class QEvent;
+
+namespace multimedia {
+
+// What the two preview players share: the state machine, the control steps,
+// the clock, the sound device and the stop sequence. Each player adds how it
+// reads and decodes (its loops).
+//
+// Threads: the owner's thread (public operations, the stop sequence and the
+// end-of-media event) and four serial Workers on the pool: read, control,
+// video decode, audio decode. Locks: `stateLock_` guards `state_`;
+// `clockLock_` guards `startTime_`; `nameLock_` guards `fileName_`. No two
+// are held together; state changes are announced after the lock is left.
+// The input and decoders belong to whichever worker runs the current stage:
+// the control worker while no loop runs, the loops' workers afterwards.
+class PlayerEngine : public QObject {
+    Q_OBJECT
+public:
+    enum State : int { kStopped = 0, kOpening = 1, kPlaying = 2, kPaused = 3, kSeeking = 4, kStopping = 5 };
+
+    ~PlayerEngine() override;
+
+    void play(const QString& path, qint64 pos);
+    // Blocks until every worker has drained; acts in states 1 to 4.
+    void stop();
+    void pause(bool pause);
+    void seekPos(qint64 ms);
+    void setVolume(float volume);
+    void setMute(bool mute);
+    void setSpeed(float speed);
+    int getDuration();
+    QSize getSize();
+    void breakPlay(const QString& url, qint64 duration);
+    void handleDeviceChanged();
+    int state();
+
+signals:
+    void statusChanged(int state);
+    void updateFrameSig(QImage image);
+    void updateCurrentTimeSig(int msCurTime);
+    void errorNotifySig(int errNo);
+
+protected:
+    static constexpr int kEndOfMediaEvent = 1000;
+
+    struct Channel {
+        bool enabled = false;
+        Decoder decoder;
+        Worker decodeWorker;
+        int streamIndex = -1;
+        AVRational timeBase{0, 1};
+        std::atomic<int64_t> lastMs{0};
+        std::atomic<bool> ended{false};
+        // The decoder gave up the frames it held back at the end of the input.
+        std::atomic<bool> drained{false};
+    };
+    struct VideoConfig : Channel {
+        VideoTranscoder transcoder;
+        int rotation = 0;
+    };
+    struct AudioConfig : Channel {
+        SoundProcessor speedProcessor;
+        AudioTranscoder transcoder;
+        SoundOutput output;
+        AudioInfo outputFormat;
+    };
+
+    PlayerEngine();
+    void customEvent(QEvent* event) override;
+
+    // Hooks of the two players.
+    virtual void clearStreams() = 0;  // empty the queues or caches
+    virtual void streamsOpened() {}   // decoders are open, before the loops
+    virtual void startLoops() = 0;
+    virtual void closeStreams() {}  // the last stop step's extra objects
+    virtual void requestSeek(qint64 ms) = 0;
+
+    // Sets the state; true when it changed (then it was announced).
+    bool setState(int state);
+    // Sets `to` only while the state is `from`.
+    bool moveState(int from, int to);
+    void post(Worker& worker, std::function<void()> task);
+    void postEndOfMedia();
+
+    int64_t elapsedMs();
+    void setClockOrigin(int64_t playedMs);  // start time = now - playedMs
+    void rebaseClock(int64_t positionMs);
+    double speed() const { return speed_.load(); }
+
+    // The channel's frame times in ms, remembered as its last milliseconds.
+    int64_t frameMs(Channel& channel, int64_t pts);
+    // Sleeps in short slices while the player keeps playing; false when it
+    // was stopped meanwhile.
+    bool sleepWhilePlaying(int64_t ms);
+    static void sleepMs(int ms);
+    // A decode loop's pass that found nothing to play: at the end of the
+    // input it ends the loop (posting the end of media once the other
+    // channel has ended too), else it looks again a little later.
+    void endPass(Channel& channel, Channel& other, std::function<void()> next);
+    // The picture of a BGRA frame as the owner gets it.
+    QImage frameImage(const AVFrame& frame);
+    // Layout fix, conversion, speed change and output of one decoded frame.
+    void playAudioFrame(FramePtr frame);
+
+    FileInput input_;
+    Worker readWorker_;
+    Worker controlWorker_;
+    VideoConfig video_;
+    AudioConfig audio_;
+    std::atomic<int> readState_{0};
+    std::atomic<int64_t> playedMs_{0};
+    std::atomic<int64_t> pendingSeek_{-1};
+    std::atomic<int64_t> seekBase_{0};
+
+private:
+    bool startStep();
+    bool openAudio();
+    bool openVideo(const std::string& path);
+    void setupSoundDevice();
+    void speedStep(float speed);
+    void fileSwitchStep(const QString& url);
+    void closeAll(bool drain);
+
+    std::mutex stateLock_;
+    int state_ = kStopped;
+    std::mutex nameLock_;
+    QString fileName_;
+    std::atomic<double> speed_{1.0};
+    std::mutex clockLock_;
+    std::chrono::steady_clock::time_point startTime_;
+    std::atomic<int> durationMs_{0};
+    std::atomic<int> width_{0};
+    // Counts the playbacks, so that an end-of-media event left over from an
+    // earlier one does not stop the next; one event per playback.
+    std::atomic<int> generation_{0};
+    std::atomic<bool> endPosted_{false};
+    std::atomic<int> height_{0};
+};
+
+}  // namespace multimedia

@@ -1,0 +1,169 @@
+#include "multimedia/view/playeritem.h"
+
+#include "multimedia/io/mediainfo.h"
+#include "multimedia/view/playerengine.h"
+
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include <cstdio>
+
+struct PlayerItem::Content {
+    QImage picture;
+    std::unique_ptr<multimedia::PlayerEngine> player;
+    QString fileName;
+    bool started = false;
+    int paintX = 0;
+    int paintY = 0;
+    int paintWidth = 100;
+    int paintHeight = 100;
+    int stopUserData = -1;
+};
+
+PlayerItem::PlayerItem(std::unique_ptr<multimedia::PlayerEngine> player, bool queued, QQuickItem* parent)
+    : QQuickItem(parent), content_(std::make_unique<Content>())
+{
+    setFlag(ItemHasContents, true);
+    content_->player = std::move(player);
+    multimedia::PlayerEngine* engine = content_->player.get();
+    Qt::ConnectionType pictures = queued ? Qt::QueuedConnection : Qt::AutoConnection;
+    connect(engine, &multimedia::PlayerEngine::updateFrameSig, this, &PlayerItem::updateFrameSlot, pictures);
+    connect(engine, &multimedia::PlayerEngine::updateCurrentTimeSig, this, &PlayerItem::updateCurrentTimeSlot);
+    connect(engine, &multimedia::PlayerEngine::statusChanged, this, &PlayerItem::stateChangedSlot, pictures);
+    connect(engine, &multimedia::PlayerEngine::errorNotifySig, this, &PlayerItem::errorNotifySlot);
+}
+
+// The engine stops (and waits for its workers) before the item goes.
+PlayerItem::~PlayerItem() { content_->player.reset(); }
+
+multimedia::PlayerEngine& PlayerItem::player() { return *content_->player; }
+
+QRect PlayerItem::fitRect(const QRect& paint, const QSize& picture)
+{
+    const int w = picture.width();
+    const int h = picture.height();
+    const int x = paint.x();
+    const int y = paint.y();
+    const int W = paint.width();
+    const int H = paint.height();
+    if (w == 0 || h == 0 || W == 0 || H == 0) return paint;
+    float aspect = static_cast<float>(w) / static_cast<float>(h);
+    if (aspect > static_cast<float>(W) / static_cast<float>(H)) {
+        return QRect(x, static_cast<int>((H - W / aspect) * 0.5f + y), W, static_cast<int>(W / aspect));
+    }
+    return QRect(static_cast<int>((W - aspect * H) * 0.5f + x), y, static_cast<int>(aspect * H), H);
+}
+
+void PlayerItem::setFilename(QString filename) { content_->fileName = filename; }
+
+QString PlayerItem::filename() { return content_->fileName; }
+
+void PlayerItem::refresh() { update(); }
+
+void PlayerItem::updateFrameSlot(QImage image)
+{
+    content_->picture = std::move(image);
+    update();
+}
+
+void PlayerItem::setWindowsSize(int width, int height)
+{
+    content_->paintWidth = width;
+    content_->paintHeight = height;
+    update();
+}
+
+void PlayerItem::setWindowsSize2(int x, int y, int width, int height)
+{
+    content_->paintX = x;
+    content_->paintY = y;
+    setWindowsSize(width, height);
+}
+
+void PlayerItem::setBackground(QString filename)
+{
+    QImage picture(filename);
+    if (!picture.isNull() && content_->paintWidth > 0 && content_->paintHeight > 0) {
+        picture = picture.scaled(content_->paintWidth, content_->paintHeight, Qt::IgnoreAspectRatio,
+                                 Qt::FastTransformation);
+    }
+    content_->picture = picture.copy();
+    update();
+    std::fprintf(stderr, "setBackground:%s\n", filename.toUtf8().constData());
+}
+
+void PlayerItem::play(QString filePath)
+{
+    content_->fileName = filePath;
+    player().play(filePath, -1);
+}
+
+void PlayerItem::breakPlay(QString, qlonglong) {}
+
+void PlayerItem::stop() { player().stop(); }
+
+void PlayerItem::stop2(int userdata)
+{
+    content_->stopUserData = userdata;
+    player().stop();
+}
+
+void PlayerItem::pause(bool bPause) { player().pause(bPause); }
+
+void PlayerItem::setSpeed(float speed) { player().setSpeed(speed); }
+
+void PlayerItem::seekPos(double pos)
+{
+    int duration = player().getDuration();
+    player().seekPos(static_cast<qint64>(duration * pos / 100));
+}
+
+void PlayerItem::setMute(bool muted) { player().setMute(muted); }
+
+void PlayerItem::setVolume(double value) { player().setVolume(static_cast<float>(value)); }
+
+int PlayerItem::getDuration()
+{
+    multimedia::MediaInfo probe(content_->fileName.toStdString());
+    return probe.isValid() ? probe.getInfo().duration : 0;
+}
+
+void PlayerItem::updateCurrentTimeSlot(int msCurTime) { positionReported(msCurTime); }
+
+void PlayerItem::positionReported(int msCurTime) { emit updateCurrentTimeSig(msCurTime); }
+
+void PlayerItem::stateChangedSlot(int state)
+{
+    if (state == multimedia::PlayerEngine::kStopped && content_->stopUserData != -1) {
+        int userdata = content_->stopUserData;
+        content_->stopUserData = -1;
+        emit stopCallbackSig(userdata);
+        return;
+    }
+    emit stateChangedSig(state);
+}
+
+void PlayerItem::errorNotifySlot(int errorNo) { emit errorNotifySig(errorNo); }
+
+QSGNode* PlayerItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*)
+{
+    if (content_->fileName.length() > 10 && !content_->started) {
+        content_->started = true;
+        player().play(content_->fileName, -1);
+    }
+    if (content_->picture.isNull() || window() == nullptr) {
+        delete oldNode;
+        return nullptr;
+    }
+    auto* node = dynamic_cast<QSGImageNode*>(oldNode);
+    if (node == nullptr) {
+        delete oldNode;
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    node->setTexture(window()->createTextureFromImage(content_->picture));
+    node->setFiltering(QSGTexture::Linear);
+    QRect paint(content_->paintX, content_->paintY, content_->paintWidth, content_->paintHeight);
+    node->setRect(fitRect(paint, content_->picture.size()));
+    return node;
+}

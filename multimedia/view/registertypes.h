@@ -1,0 +1,10 @@
+#pragma once
+
+namespace multimedia {
+
+// Registers the view library's QML types under the module "Multimedia" 1.0:
+// VideoItem, MediaTools, VideoItem2, SrtTool and FileDownloader. The
+// application calls it once, before it loads its QML.
+void registerQmlTypes();
+
+}  // namespace multimedia

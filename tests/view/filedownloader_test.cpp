@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "multimedia/view/filedownloader.h"
+#include "support/testsupport.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+namespace {
+
+using multimedia::FileDownloader;
+
+// A loopback server on a free port: /file (a known body of 300 000 bytes),
+// /missing (404), /endless (a body that never ends, sent slowly).
+class LoopbackServer {
+public:
+    LoopbackServer()
+    {
+        for (int i = 0; i < 300000; ++i) body_ += static_cast<char>('a' + i % 26);
+        server_.Get("/file", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content(body_, "application/octet-stream");
+        });
+        server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+            response.status = 404;
+            response.set_content("not here", "text/plain");
+        });
+        server_.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_chunked_content_provider("application/octet-stream",
+                                                  [this](size_t, httplib::DataSink& sink) {
+                                                      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                                                      return !stopping_ && sink.write("0123456789", 10);
+                                                  });
+        });
+        // A client that went away must not hold the server's stop.
+        server_.set_write_timeout(1, 0);
+        server_.set_keep_alive_max_count(1);
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~LoopbackServer()
+    {
+        stopping_ = true;
+        server_.stop();
+        thread_.join();
+    }
+    QString url(const char* path) const { return QString("http://127.0.0.1:%1%2").arg(port_).arg(path); }
+    const std::string& body() const { return body_; }
+
+private:
+    httplib::Server server_;
+    std::string body_;
+    std::atomic<bool> stopping_{false};
+    int port_ = 0;
+    std::thread thread_;
+};
+
+int waitForNotify(QSignalSpy& spy)
+{
+    if (spy.isEmpty() && !spy.wait(10000)) return -1;
+    return spy.takeFirst().at(0).toInt();
+}
+
+TEST(FileDownloader, DownloadsWithProgressAndRefusesASecondTransferMeanwhile)
+{
+    LoopbackServer server;
+    std::string path = lumettest::makeTempDir("download") + "/file.bin";
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    QSignalSpy progress(&downloader, &FileDownloader::progress);
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path)));
+    EXPECT_FALSE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path + ".2")));
+    EXPECT_EQ(waitForNotify(notify), 100);
+    EXPECT_EQ(lumettest::readFile(path), server.body());
+    EXPECT_FALSE(std::filesystem::exists(path + ".2"));
+    ASSERT_FALSE(progress.isEmpty());
+    QList<QVariant> last = progress.last();
+    EXPECT_EQ(last.at(0).toLongLong(), 300000);
+    EXPECT_EQ(last.at(1).toLongLong(), 300000);
+
+    EXPECT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path)));
+    EXPECT_EQ(waitForNotify(notify), 100);
+}
+
+TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
+{
+    LoopbackServer server;
+    std::string folder = lumettest::makeTempDir("download");
+    struct Case {
+        const char* name;
+        QString url;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"an error status", server.url("/missing"), folder + "/missing.bin"},
+        {"a disk that is full", server.url("/file"), "/dev/full"},
+        {"a folder that does not exist", server.url("/file"), folder + "/no/such/file.bin"},
+        {"a name that does not resolve", "http://no-such-host.invalid/file", folder + "/unresolved.bin"},
+        {"a scheme other than http", QString::fromStdString("file://" + folder + "/missing.bin"), folder + "/f.bin"},
+    };
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(downloader.downloadFile2(c.url, QString::fromStdString(c.path))) << c.name;
+        EXPECT_EQ(waitForNotify(notify), 10) << c.name;
+    }
+    EXPECT_NE(lumettest::readFile(folder + "/missing.bin"), "not here");
+}
+
+TEST(FileDownloader, DestroyingItDuringATransferReturnsAtOnce)
+{
+    LoopbackServer server;
+    std::string path = lumettest::makeTempDir("download") + "/endless.bin";
+    auto downloader = std::make_unique<FileDownloader>();
+    QSignalSpy progress(downloader.get(), &FileDownloader::progress);
+    ASSERT_TRUE(downloader->downloadFile2(server.url("/endless"), QString::fromStdString(path)));
+    while (progress.count() < 5) ASSERT_TRUE(progress.wait(5000));
+    EXPECT_EQ(progress.last().at(1).toLongLong(), 0);
+    QElapsedTimer clock;
+    clock.start();
+    downloader.reset();
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+}  // namespace

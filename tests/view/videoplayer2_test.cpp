@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "multimedia/view/videoplayer2.h"
+#include "support/testsupport.h"
+#include "view/playerrecorder.h"
+
+#include <QElapsedTimer>
+
+#include <cstdlib>
+
+namespace {
+
+using lumettest::fixture;
+using lumettest::PlayerRecorder;
+using lumettest::waitUntil;
+using multimedia::PlayerEngine;
+using multimedia::VideoPlayer2;
+
+TEST(VideoPlayer2, LargePicturesAreScaledToAtMost777600Pixels)
+{
+    struct Case {
+        QSize source;
+        QSize scaled;
+    };
+    for (Case c : {Case{{1920, 1080}, {1174, 660}}, Case{{1080, 720}, {1080, 720}}, Case{{1280, 720}, {1174, 660}},
+                   Case{{641, 360}, {641, 360}}, Case{{3840, 2160}, {1174, 660}}}) {
+        EXPECT_EQ(VideoPlayer2::scaledSize(c.source.width(), c.source.height()), c.scaled) << c.source.width();
+    }
+
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    VideoPlayer2 player;
+    PlayerRecorder recorder(player);
+    player.play(QString::fromStdString(fixture("h264_1920x1080_5frames.mp4")), -1);
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 10000));
+    ASSERT_FALSE(recorder.frames.empty());
+    EXPECT_EQ(recorder.frames.front().size(), QSize(1174, 660));
+    EXPECT_EQ(player.getSize(), QSize(0, 0));
+}
+
+// The luma clip's frame n is shown at n × 40 ms; its grey level is n.
+class LumaClip : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        player.play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_64x64_25fps_4s.mp4")), -1);
+        ASSERT_TRUE(waitUntil([&] { return !recorder.frames.empty(); }, 10000));
+    }
+
+    void pause()
+    {
+        player.pause(true);
+        ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 6000));
+        lumettest::spin(100);  // a frame that was already due when the pause came
+    }
+
+    // Seeks while paused and returns the frame number then shown.
+    int seekWhilePaused(qint64 ms)
+    {
+        size_t frames = recorder.frames.size();
+        player.seekPos(ms);
+        EXPECT_TRUE(recorder.waitFor(PlayerEngine::kSeeking, 6000));
+        EXPECT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 6000));
+        EXPECT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 6000));
+        lumettest::spin(100);
+        EXPECT_EQ(recorder.frames.size(), frames + 1);
+        return recorder.frames.size() > frames ? lumettest::lumaFrameNumber(recorder.frames.back()) : -1;
+    }
+
+    VideoPlayer2 player;
+    PlayerRecorder recorder{player};
+};
+
+TEST_F(LumaClip, TheFirstDecodedFrameIsShown)
+{
+    EXPECT_EQ(lumettest::lumaFrameNumber(recorder.frames.front()), 0);
+    pause();
+    EXPECT_EQ(seekWhilePaused(0), 1);
+    // Playback resumes with the frame after the one shown.
+    size_t frames = recorder.frames.size();
+    player.pause(false);
+    ASSERT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 6000));
+    EXPECT_EQ(lumettest::lumaFrameNumber(recorder.frames[frames]), 2);
+}
+
+TEST_F(LumaClip, SeekWhilePausedShowsTheFirstFrameAfterTheTarget)
+{
+    pause();
+    testing::internal::CaptureStderr();
+    // Each seek lands on the first frame after its target, give or take one.
+    EXPECT_NEAR(seekWhilePaused(2000), 51, 1);
+    EXPECT_EQ(recorder.lastPosition(), 2000);
+    lumettest::spin(300);  // the paused read loop decodes a few frames ahead
+    EXPECT_NEAR(seekWhilePaused(2120), 54, 1);
+    EXPECT_NEAR(seekWhilePaused(2040), 52, 1);
+    EXPECT_NEAR(seekWhilePaused(400), 11, 1);
+    std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("[=== mode ===]seek file:2000\n"), std::string::npos);
+    EXPECT_NE(log.find("[=== mode ===]seek cache:2120\n"), std::string::npos);
+    EXPECT_NE(log.find("[=== mode ===]seek cache:2040\n"), std::string::npos);
+    EXPECT_NE(log.find("[=== mode ===]seek file:400\n"), std::string::npos);
+
+    player.pause(false);
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 6000));
+    lumettest::spin(400);
+    int shown = lumettest::lumaFrameNumber(recorder.frames.back());
+    EXPECT_GT(shown, 11);
+    EXPECT_LE(shown, 24);
+}
+
+TEST_F(LumaClip, StopWhileSeekingReturnsAtOnceAndThePlayerPlaysAgain)
+{
+    pause();
+    player.seekPos(3900);
+    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kSeeking; }, 6000));
+    QElapsedTimer clock;
+    clock.start();
+    player.stop();
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+    player.play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_64x64_25fps_4s.mp4")), 6000);
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 10000));
+    size_t frames = recorder.frames.size();
+    ASSERT_TRUE(waitUntil([&] { return recorder.frames.size() > frames; }, 6000));
+    EXPECT_NEAR(lumettest::lumaFrameNumber(recorder.frames[frames]), 75, 1);
+}
+
+TEST(VideoPlayer2, PlaysAClipWithSoundToTheEnd)
+{
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    VideoPlayer2 player;
+    PlayerRecorder recorder(player);
+    player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 10000));
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 8000));
+    lumettest::spin(50);
+    EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
+    // Frames that fall due while the decoders start up (or while the
+    // machine is busy) are dropped.
+    EXPECT_GE(recorder.frames.size(), 20u);
+    EXPECT_EQ(recorder.frames.front().size(), QSize(320, 240));
+    EXPECT_EQ(recorder.positions.back(), 2000);
+}
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include "multimedia/view/videoplayer.h"
+#include "support/testsupport.h"
+#include "view/playerrecorder.h"
+#include "view/wavcapture.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+using lumettest::fixture;
+using lumettest::PlayerRecorder;
+using lumettest::waitUntil;
+using multimedia::PlayerEngine;
+using multimedia::VideoPlayer;
+
+std::string useCapture()
+{
+    std::string path = lumettest::makeTempDir("capture") + "/out.wav";
+    setenv("LUMET_AUDIO_SINK_CAPTURE", path.c_str(), 1);
+    return path;
+}
+
+bool waitForState(PlayerRecorder& recorder, int state, int timeoutMs) { return recorder.waitFor(state, timeoutMs); }
+
+TEST(VideoPlayer, PlaysAClipToTheEndWithItsFramesPositionsAndSound)
+{
+    std::string capture = useCapture();
+    VideoPlayer player;
+    PlayerRecorder recorder(player);
+    player.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), -1);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(player.getDuration(), 10000);
+    EXPECT_EQ(player.getSize(), QSize(640, 360));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 20000));
+    qint64 wall = clock.elapsed();
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 10000));
+    lumettest::spin(100);
+
+    EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_NEAR(wall, 10000, 1500);
+    EXPECT_GE(recorder.frames.size(), 248u);
+    EXPECT_LE(recorder.frames.size(), 250u);
+    EXPECT_EQ(recorder.frames.front().size(), QSize(640, 360));
+    EXPECT_EQ(recorder.frames.front().format(), QImage::Format_RGB32);
+    EXPECT_TRUE(std::is_sorted(recorder.positions.begin(), recorder.positions.end() - 1));
+    EXPECT_NEAR(recorder.positions[recorder.positions.size() - 2], 10000, 1000);
+    EXPECT_EQ(recorder.positions.back(), 10000);  // the stopping read loop reports the duration
+
+    lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+    EXPECT_EQ(sound.sampleRate, 44100);
+    EXPECT_EQ(sound.channels, 2);
+    EXPECT_NEAR(sound.seconds(), 10.0, 0.1);
+    EXPECT_NEAR(sound.frequency(1, 9), 440, 2);
+    // The level of the clip's own sound, decoded by ffmpeg.
+    std::string reference = lumettest::makeTempDir("reference") + "/clip.wav";
+    ASSERT_EQ(lumettest::run({lumettest::binDir() + "/ffmpeg.exe", "-nostdin", "-v", "error", "-i", fixture("h264_aac_640x360_10s.mp4"), "-vn",
+                              "-c:a", "pcm_s16le", reference})
+                  .status,
+              0);
+    EXPECT_NEAR(sound.rms(1, 9), lumettest::readWavCapture(reference).rms(1, 9), 0.003);
+}
+
+TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
+{
+    useCapture();
+    VideoPlayer player;
+    PlayerRecorder recorder(player);
+    QString clip = QString::fromStdString(fixture("h264_aac_640x360_10s.mp4"));
+
+    player.play(clip, -1);
+    QElapsedTimer clock;
+    clock.start();
+    player.stop();  // while opening: waits for the file to open
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+
+    player.play(clip, -1);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
+    lumettest::spin(500);
+    player.pause(true);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
+    lumettest::spin(100);
+    int held = recorder.lastPosition();
+    size_t frames = recorder.frames.size();
+    lumettest::spin(600);
+    EXPECT_EQ(recorder.lastPosition(), held);
+    EXPECT_LE(recorder.frames.size(), frames + 1);
+    player.pause(false);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 2000));
+    lumettest::spin(300);
+    EXPECT_GE(recorder.lastPosition(), held + 150);
+    EXPECT_LE(recorder.lastPosition(), held + 600);
+
+    player.seekPos(6000);
+    lumettest::spin(400);
+    EXPECT_NEAR(recorder.lastPosition(), 6300, 250);
+    EXPECT_EQ(player.state(), PlayerEngine::kPlaying);
+
+    player.pause(true);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
+    player.seekPos(2000);
+    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kPaused && recorder.lastState() == 3; }, 6000));
+    clock.restart();
+    player.stop();  // while paused
+    EXPECT_LT(clock.elapsed(), 1000);
+    player.stop();  // while stopped: nothing
+    EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+
+    player.play(clip, 9000);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
+    lumettest::spin(200);
+    EXPECT_NEAR(recorder.lastPosition(), 9200, 300);
+    clock.restart();
+    player.stop();  // while playing: the sound buffered plays out, for a second at most
+    EXPECT_LT(clock.elapsed(), 1500);
+    lumettest::spin(50);
+    EXPECT_EQ(recorder.states.back(), 0);
+}
+
+TEST(VideoPlayer, AudioFilesPlaySoundOnlyAndVideoWithoutSoundPlaysPictures)
+{
+    std::string capture = useCapture();
+    {
+        VideoPlayer player;
+        PlayerRecorder recorder(player);
+        player.play(QString::fromStdString(fixture("mp3_red_cover_1s.mp3")), -1);
+        ASSERT_TRUE(waitUntil([&] { return recorder.states.size() >= 4 && recorder.lastState() == 0; }, 8000));
+        EXPECT_TRUE(recorder.frames.empty());
+        EXPECT_EQ(player.getSize(), QSize(0, 0));
+    }
+    EXPECT_NEAR(lumettest::readWavCapture(capture).seconds(), 1.0, 0.15);
+
+    VideoPlayer player;
+    PlayerRecorder recorder(player);
+    player.play(QString::fromStdString(fixture("video_only_1s.mp4")), -1);
+    ASSERT_TRUE(waitUntil([&] { return recorder.states.size() >= 4 && recorder.lastState() == 0; }, 8000));
+    lumettest::spin(50);
+    EXPECT_GE(recorder.frames.size(), 24u);
+    EXPECT_EQ(recorder.frames.back().size(), QSize(160, 120));
+}
+
+TEST(VideoPlayer, FilesThatCannotPlayReportError0AndStop)
+{
+    std::string folder = lumettest::makeTempDir("bad");
+    std::string broken = folder + "/broken.mp4";
+    lumettest::writeFile(broken, std::string(4000, '\x42'));
+    std::string truncated = folder + "/truncated.mp4";
+    lumettest::writeFile(truncated, lumettest::readFile(fixture("h264_aac_2s.mp4")).substr(0, 6000));
+    for (const std::string& path : {folder + "/missing.mp4", broken, truncated}) {
+        VideoPlayer player;
+        PlayerRecorder recorder(player);
+        player.play(QString::fromStdString(path), -1);
+        ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }, 10000)) << path;
+        lumettest::spin(50);
+        EXPECT_EQ(recorder.errors, std::vector<int>{0}) << path;
+        EXPECT_EQ(recorder.states, (std::vector<int>{1, 0})) << path;
+        player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
+        EXPECT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000)) << path;
+    }
+}
+
+TEST(VideoPlayer, SpeedRunsTheClockFasterAndRefusesTheBounds)
+{
+    useCapture();
+    VideoPlayer player;
+    PlayerRecorder recorder(player);
+    player.setSpeed(0.2f);
+    player.setSpeed(4.0f);
+    player.setSpeed(2.0f);
+    player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 10000));
+    qint64 wall = clock.elapsed();
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 10000));
+    int last = recorder.positions[recorder.positions.size() - 2];
+    EXPECT_GT(last, 1700);
+    EXPECT_NEAR(double(last) / wall, 2.0, 0.4);
+    EXPECT_GE(recorder.frames.size(), 45u);
+}
+
+TEST(VideoPlayer, DestroyingAPlayingPlayerReturnsWithinASecond)
+{
+    useCapture();
+    auto player = std::make_unique<VideoPlayer>();
+    PlayerRecorder recorder(*player);
+    player->play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), -1);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
+    lumettest::spin(300);
+    QElapsedTimer clock;
+    clock.start();
+    player.reset();
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+TEST(VideoPlayer, QuarterTurnsAreAppliedToThePictures)
+{
+    std::string turned = lumettest::makeTempDir("turn") + "/turned.mp4";
+    ASSERT_EQ(lumettest::writeTurnedCopy(fixture("video_only_1s.mp4"), turned, "90"), 0);
+    VideoPlayer player;
+    PlayerRecorder recorder(player);
+    player.play(QString::fromStdString(turned), -1);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.frames.empty(); }, 10000));
+    EXPECT_EQ(recorder.frames.front().size(), QSize(120, 160));
+}
+
+}  // namespace
