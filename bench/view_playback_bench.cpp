@@ -35,11 +35,11 @@ using Clock = std::chrono::steady_clock;
 
 double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
 
-double cpuSeconds()
+rusage processUsage()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return usage;
 }
 
 double msBetween(Clock::time_point from, Clock::time_point to)
@@ -96,6 +96,13 @@ int usage()
 
 }  // namespace
 
+// Qt's offscreen platform plugin keeps its screen objects until the process
+// ends, which the sanitizer build would report as a leak.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n";
+}
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -141,7 +148,7 @@ int main(int argc, char** argv)
     Clock::time_point ended = Clock::now();
     waitForState(states, multimedia::PlayerEngine::kStopped, Clock::now() + std::chrono::seconds(10));
     player.reset();
-    double cpu = cpuSeconds();
+    rusage used = processUsage();
 
     std::vector<Clock::time_point> arrivals = frames.arrivals();
     long shown = static_cast<long>(arrivals.size());
@@ -154,6 +161,8 @@ int main(int argc, char** argv)
     std::printf("frames dropped %ld\n", std::max(0L, due - shown));
     std::printf("max lag ms %.1f\n", arrivals.empty() ? 0.0 : maxLagMs(arrivals, frameMs));
     std::printf("errors %zu\n", errors.size());
-    std::printf("cpu s %.3f\n", cpu);
+    std::printf("cpu user s %.3f\n", seconds(used.ru_utime));
+    std::printf("cpu system s %.3f\n", seconds(used.ru_stime));
+    std::printf("cpu s %.3f\n", seconds(used.ru_utime) + seconds(used.ru_stime));
     return errors.empty() ? 0 : 1;
 }

@@ -70,3 +70,4 @@ printf '%-22s %10.2f %10.2f %8.3f\n' "wall time (s)" "$ff_wall" "$(awk -v m="$(f
 printf '%-22s %10s %10s\n' "frames shown / due" "-" "$(field "frames shown") / $(field "frames due")"
 printf '%-22s %10s %10s\n' "frames dropped" "-" "$(field "frames dropped")"
 printf '%-22s %10s %10s\n' "max lag (ms)" "-" "$(field "max lag ms")"
+printf '%-22s %10s %10s\n' "ours user / system (s)" "-" "$(field "cpu user s") / $(field "cpu system s")"
