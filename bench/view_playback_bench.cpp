@@ -16,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -78,12 +79,15 @@ double maxLagMs(const std::vector<Clock::time_point>& arrivals, double frameMs)
 }
 
 // Runs the event loop until the player reports `state`; false after the
-// timeout.
+// timeout. The loop sleeps between events (a polling loop would spend a core
+// and be counted as the player's); the heartbeat wakes it for the deadline.
 bool waitForState(const std::vector<int>& states, int state, Clock::time_point deadline)
 {
+    QTimer heartbeat;
+    heartbeat.start(100);
     while (std::find(states.begin(), states.end(), state) == states.end()) {
         if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
