@@ -10,7 +10,12 @@
 // ends; nothing else of Qt is excused.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libqoffscreen.so\n";
+    // The recorder's queued-connection slot objects: a report the player's
+    // worker queues while a test's recorder goes away may keep its slot's
+    // reference (seen once in a few hundred runs); it is the test helper's,
+    // not the player's.
+    return "leak:libqoffscreen.so\n"
+           "leak:lumettest::PlayerRecorder::PlayerRecorder\n";
 }
 
 // The view tests run offscreen with the software scene graph and the null
