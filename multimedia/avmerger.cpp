@@ -490,6 +490,7 @@ void AVMerger::Content::endMerge(bool finished)
 
 void AVMerger::Content::endFailed()
 {
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this] {
         cbError(kErrFileOpen);

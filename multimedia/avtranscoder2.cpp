@@ -732,6 +732,7 @@ void AVTranscoder2::Content::endStopped(const char* endText)
 
 void AVTranscoder2::Content::endFailed(int32_t errorNo)
 {
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this, errorNo] {
         cbError(errorNo);

@@ -77,6 +77,13 @@ private:
 
 void SoundProcessor::Content::open()
 {
+    // The tempo filter aborts the whole process on a rate it cannot analyse.
+    if (mode != kPlain && mode != kSonicTempo &&
+        (format.sampleRate < kMinReadableSampleRate || !isReadableAudio(format.sampleRate, channels))) {
+        printError(std::string(kLogPrefix) + "no speed change for audio of " + std::to_string(format.sampleRate) +
+                   " Hz.");
+        return;
+    }
     std::list<FilterInfo> chain;
     switch (mode) {
     case kPlain:
@@ -88,6 +95,9 @@ void SoundProcessor::Content::open()
         chain.push_back(AudioFilter::getTempoFilterInfo("tempo", AVRational{2, 1}));
         break;
     case kTempo:
+        if (factor == 1.0f) {
+            break;
+        }
         for (float stage : tempoStages(factor)) {
             chain.push_back(AudioFilter::getTempoFilterInfo("tempo", stage));
         }
@@ -115,7 +125,7 @@ void SoundProcessor::Content::open()
         chain.push_back(AudioFilter::getLowPassFilterInfo("lowpass", kBandHigh));
         chain.push_back(AudioFilter::getHighPassFilterInfo("highpass", kBandLow));
     }
-    if (mode != kPlain || denoise) {
+    if (!chain.empty()) {
         chain.push_back(AudioFilter::getFormatFilterInfo("format", format));
     }
     filter = AudioFilter(format, std::move(chain));

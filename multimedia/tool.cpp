@@ -443,4 +443,11 @@ int64_t knownDuration(int64_t duration)
     return duration == AV_NOPTS_VALUE ? 0 : duration;
 }
 
+bool isReadableAudio(int sampleRate, int channels)
+{
+    const bool rateKnown = sampleRate != 0;
+    return (!rateKnown || (sampleRate >= kMinReadableSampleRate && sampleRate <= kMaxReadableSampleRate)) &&
+           channels >= 0 && channels <= kMaxReadableChannels;
+}
+
 }  // namespace multimedia

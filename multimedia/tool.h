@@ -92,4 +92,13 @@ AVStream* contextStream(const AVFormatContext* context, size_t index, const std:
 // A duration field of FFmpeg in its own units, with AV_NOPTS_VALUE as 0.
 int64_t knownDuration(int64_t duration);
 
+// Audio parameters that a stream may declare and still be read: the tempo
+// filter needs at least 24 Hz (a shorter analysis window aborts the process),
+// no decoder or filter takes more than 768 kHz, and the resampler at most 64
+// channels. 0 (not declared; the decoder finds it) passes.
+constexpr int kMinReadableSampleRate = 24;
+constexpr int kMaxReadableSampleRate = 768000;
+constexpr int kMaxReadableChannels = 64;
+bool isReadableAudio(int sampleRate, int channels);
+
 }  // namespace multimedia
