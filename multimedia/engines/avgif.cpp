@@ -643,7 +643,7 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
         subState = kSubStateFailed;
         endText = kWriteFailedText;
     }
-    if (subState == kSubStateFailed) {
+    if (subState == kSubStateFailed && output_.getWriteErrorCount() != 0) {
         output_.discard();
     }
     closeMedia();

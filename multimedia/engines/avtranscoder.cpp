@@ -650,7 +650,12 @@ void AVTranscoder::Content::endStopped()
 
 void AVTranscoder::Content::endFailed(int32_t errorNo)
 {
-    output_.discard();
+    output_.close();
+    if (output_.getWriteErrorCount() != 0) {
+        // A packet, the trailer or a whole stream is missing: no broken
+        // file is left; what a failed job converted whole stays.
+        output_.discard();
+    }
     closeMedia();
     lifecycle.endJob([this, errorNo] { cbError(errorNo); });
 }

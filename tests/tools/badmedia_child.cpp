@@ -147,8 +147,8 @@ void judge(const std::string& engine, const std::string& output, const std::func
         if (engine == "merge" ? !hasStreams(output) : !everyStreamHasPackets(output)) {
             broken(engine, "finished with an output that lacks a stream or packets");
         }
-    } else if (exists(output)) {
-        broken(engine, "failed and left its output behind");
+    } else if (exists(output) && !everyStreamHasPackets(output)) {
+        broken(engine, "failed and left a broken output behind");
     }
     std::printf("%s %s\n", engine.c_str(), finals.front().finished ? "finished" : "failed");
 }

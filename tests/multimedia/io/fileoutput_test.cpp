@@ -376,8 +376,10 @@ TEST(FileOutput, PacketsTheMuxerRefusesAreCounted)
               std::string::npos)
         << lines;
 
-    // The count outlives the file and goes with the output when it moves.
+    // The count outlives the file and goes with the output when it moves;
+    // the close adds the stream that got no packet at all.
     output.close();
+    written += 1;
     EXPECT_EQ(output.getWriteErrorCount(), written);
     FileOutput taken(std::move(output));
     EXPECT_EQ(taken.getWriteErrorCount(), written);
