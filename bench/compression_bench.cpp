@@ -9,7 +9,7 @@
 // (AAC stereo 44.1 kHz at 128 kbit/s), as a real job does.
 // transcode_bench.sh compares it with the ffmpeg command line on the same
 // work.
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 #include <condition_variable>
 #include <cstdio>

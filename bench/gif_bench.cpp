@@ -5,7 +5,7 @@
 //   gif_bench INPUT OUTPUT WIDTH HEIGHT FPS BEGIN_MS END_MS
 //
 // gif_bench.sh compares it with the ffmpeg command line on the same work.
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 #include <condition_variable>
 #include <cstdio>

@@ -6,7 +6,7 @@
 //
 // A ".flac" OUTPUT re-encodes the files' audio; any other copies packets.
 // merge_bench.sh compares it with the ffmpeg command line on the same work.
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 #include <condition_variable>
 #include <cstdio>

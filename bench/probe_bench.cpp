@@ -5,7 +5,7 @@
 // Prints one line per file: the mean wall time of one probe in milliseconds
 // and what the probe found. Diagnostics of the media code go to stderr.
 
-#include "multimedia/mediainfo.h"
+#include "multimedia/io/mediainfo.h"
 
 #include <algorithm>
 #include <chrono>

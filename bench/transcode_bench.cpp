@@ -5,11 +5,11 @@
 //
 // Decoder and encoder choose their thread counts as the ffmpeg command line
 // does (automatic); transcode_bench.sh compares the two on the same work.
-#include "multimedia/decoder.h"
-#include "multimedia/encoder.h"
-#include "multimedia/fileinput.h"
-#include "multimedia/fileoutput.h"
-#include "multimedia/videotranscoder.h"
+#include "multimedia/codec/decoder.h"
+#include "multimedia/codec/encoder.h"
+#include "multimedia/io/fileinput.h"
+#include "multimedia/io/fileoutput.h"
+#include "multimedia/filters/videotranscoder.h"
 
 #include <cstdio>
 #include <string>

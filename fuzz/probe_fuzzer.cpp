@@ -1,5 +1,5 @@
 // Any bytes as a media file through the probe.
-#include "multimedia/mediainfo.h"
+#include "multimedia/io/mediainfo.h"
 
 extern "C" {
 #include <libavutil/log.h>

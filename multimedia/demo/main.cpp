@@ -1,5 +1,5 @@
 // Opens a media file and prints its streams: the smallest use of the engine.
-#include "multimedia/fileinput.h"
+#include "multimedia/io/fileinput.h"
 
 extern "C" {
 #include <libavutil/pixdesc.h>

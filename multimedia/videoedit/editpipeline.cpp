@@ -1,12 +1,12 @@
 #include "multimedia/videoedit/editpipeline.h"
 
-#include "multimedia/audiofilter.h"
-#include "multimedia/blankframes.h"
-#include "multimedia/editprocess.h"
-#include "multimedia/editprocess2.h"
-#include "multimedia/settingsjson.h"
-#include "multimedia/soundprocessor.h"
-#include "multimedia/videofilter.h"
+#include "multimedia/filters/audiofilter.h"
+#include "multimedia/readers/blankframes.h"
+#include "multimedia/videoedit/editprocess.h"
+#include "multimedia/videoedit/editprocess2.h"
+#include "multimedia/videoedit/settingsjson.h"
+#include "multimedia/filters/soundprocessor.h"
+#include "multimedia/filters/videofilter.h"
 #include "multimedia/videoedit/videoedit.h"
 
 extern "C" {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "multimedia/tool.h"
-#include "multimedia/videoedit/framereader.h"
+#include "multimedia/base/tool.h"
+#include "multimedia/readers/framereader.h"
 
 #include <nlohmann/json.hpp>
 

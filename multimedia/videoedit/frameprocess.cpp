@@ -1,6 +1,6 @@
 #include "multimedia/videoedit/frameprocess.h"
 
-#include "multimedia/settingsjson.h"
+#include "multimedia/videoedit/settingsjson.h"
 
 #include <algorithm>
 #include <optional>

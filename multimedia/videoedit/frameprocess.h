@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/editprocess.h"
+#include "multimedia/videoedit/editprocess.h"
 #include "multimedia/videoedit/editpipeline.h"
 
 #include <string>

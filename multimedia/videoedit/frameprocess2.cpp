@@ -1,6 +1,6 @@
 #include "multimedia/videoedit/frameprocess2.h"
 
-#include "multimedia/settingsjson.h"
+#include "multimedia/videoedit/settingsjson.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/editprocess2.h"
+#include "multimedia/videoedit/editprocess2.h"
 #include "multimedia/videoedit/editpipeline.h"
 
 #include <string>

@@ -1,8 +1,8 @@
 #include "multimedia/videoedit/videoedit.h"
 
-#include "multimedia/platform.h"
-#include "multimedia/settingsjson.h"
-#include "multimedia/tool.h"
+#include "multimedia/base/platform.h"
+#include "multimedia/videoedit/settingsjson.h"
+#include "multimedia/base/tool.h"
 
 #include <uchardet.h>
 

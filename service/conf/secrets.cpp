@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
-#include "multimedia/platform.h"
+#include "multimedia/base/platform.h"
 
 namespace conf {
 

@@ -14,7 +14,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/global/global.h"
 #include "service/utils/writesyncer.h"
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "multimedia/platform.h"
+#include "multimedia/base/platform.h"
 #include "service/conf/secrets.h"
 #include "service/utils/bindata.h"
 

@@ -1,6 +1,6 @@
 #include "service/global/envelope.h"
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/global/global.h"
 #include "service/global/jsonencode.h"
 

@@ -1,6 +1,6 @@
 #include "service/initialize/nuvexapp.h"
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/global/result.h"
 #include "service/initialize/getversion.h"
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 
 namespace utils {
 

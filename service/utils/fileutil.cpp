@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/utils/slashpath.h"
 
 namespace utils {

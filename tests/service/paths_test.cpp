@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "multimedia/platform.h"
+#include "multimedia/base/platform.h"
 #include "support/testsupport.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "multimedia/platform.h"
+#include "multimedia/base/platform.h"
 #include "service/conf/secrets.h"
 #include "service/core/viper.h"
 #include "service/global/global.h"

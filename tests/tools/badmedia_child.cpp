@@ -13,7 +13,7 @@
 // every stream holds a packet, a failed one left no output. Exits 3, with
 // the broken rule on standard error, otherwise.
 
-#include "multimedia/cmediainterface.h"
+#include "multimedia/capi/cmediainterface.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

@@ -8,8 +8,8 @@
 //   fail            exit 2
 //   crash           end by SIGKILL
 
-#include "multimedia/appclient.h"
-#include "multimedia/appserver.h"
+#include "multimedia/rpc/appclient.h"
+#include "multimedia/rpc/appserver.h"
 
 #include <chrono>
 #include <csignal>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "multimedia/appclient.h"
-#include "multimedia/appserver.h"
+#include "multimedia/rpc/appclient.h"
+#include "multimedia/rpc/appserver.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 
 #include <openssl/crypto.h>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 #include "service/global/global.h"
 #include "service/utils/md5.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "multimedia/linewriter.h"
+#include "multimedia/base/linewriter.h"
 
 namespace applog::detail {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "multimedia/platform.h"
+#include "multimedia/base/platform.h"
 #include "service/global/global.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/slashpath.h"

@@ -1,0 +1,151 @@
+#include "multimedia/ai/voice2textmng.h"
+
+#include "multimedia/base/platform.h"
+#include "multimedia/base/tool.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <system_error>
+#include <thread>
+
+
+Voice2TextMng::Voice2TextMng(std::string programDir) : programDir_(std::move(programDir)) {}
+
+std::shared_ptr<Voice2TextMng> Voice2TextMng::getInstance()
+{
+    static std::shared_ptr<Voice2TextMng> g_mng_ = std::make_shared<Voice2TextMng>(multimedia::getExeDir());
+    return g_mng_;
+}
+
+void Voice2TextMng::setCallback(multimedia::AiJobCallback callback, int userData)
+{
+    runner_.setCallback(std::move(callback), userData);
+}
+
+int Voice2TextMng::start(std::string json)
+{
+    if (!runner_.claim()) {
+        multimedia::printError("[Voice2Text]a speech-to-text job already runs.");
+        return -3;
+    }
+    if (init(json) != 0) {
+        runner_.release();
+        return -1;
+    }
+    int enginePort = -1;
+    int toolPort = -1;
+    if (runner_.openLink(config_.uuid, [this](int state, float progress) { onState(state, progress); },
+                         enginePort, toolPort) != 0) {
+        runner_.release();
+        return -2;
+    }
+    try {
+        std::thread([self = shared_from_this(), enginePort, toolPort] { self->run(enginePort, toolPort); }).detach();
+    } catch (const std::system_error&) {
+        multimedia::printError("[Voice2Text]can not start the job thread.");
+        runner_.release();
+        return -1;
+    }
+    return 0;
+}
+
+int Voice2TextMng::init(std::string json)
+{
+    nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
+    Config config;
+    bool readable = document.is_object() && multimedia::readJobText(document, "src", config.src) &&
+                    multimedia::readJobText(document, "dst", config.dst) &&
+                    multimedia::readJobText(document, "format", config.format) &&
+                    multimedia::readJobText(document, "uuid", config.uuid) &&
+                    multimedia::readJobText(document, "model", config.model) &&
+                    multimedia::readJobText(document, "lang", config.lang);
+    if (!readable || !multimedia::isAbsolutePath(config.src) || !multimedia::isAbsolutePath(config.dst) ||
+        !multimedia::isAbsolutePath(config.model)) {
+        std::fprintf(stderr, "%s - %d config error\n", "init", __LINE__);
+        return -100;
+    }
+    if (!multimedia::fileExists(config.model)) {
+        std::fprintf(stderr, "%s - %d model error\n", "init", __LINE__);
+        return -1;
+    }
+    std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
+    if (!multimedia::fileExists(ffmpegPath)) {
+        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
+        return -2;
+    }
+    std::string toolPath = multimedia::toolProgramPath(programDir_, "voxtext");
+    if (!multimedia::fileExists(toolPath)) {
+        std::fprintf(stderr, "%s - %d voxtext error\n", "init", __LINE__);
+        return -3;
+    }
+    config_ = std::move(config);
+    ffmpegPath_ = std::move(ffmpegPath);
+    toolPath_ = std::move(toolPath);
+    return 0;
+}
+
+int Voice2TextMng::prepareWav(const std::string& wavPath)
+{
+    if (wavPath.empty()) {
+        return -1;
+    }
+    int status = multimedia::runProgram(
+        {ffmpegPath_, "-i", config_.src, "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le", wavPath, "-y"});
+    return status == 0 ? 0 : -1;
+}
+
+std::string Voice2TextMng::outputBaseName(const std::string& dst)
+{
+    // Only a dot of the file name: one in a folder name is no extension.
+    size_t dot = dst.rfind('.');
+    size_t slash = dst.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return dst;
+    }
+    return dst.substr(0, dot);
+}
+
+std::vector<std::string> Voice2TextMng::toolCommand(const std::string& wavPath, int enginePort, int toolPort) const
+{
+    return {toolPath_,
+            "-m", config_.model,
+            "-f", wavPath,
+            "-l", config_.lang,
+            "-of", outputBaseName(config_.dst),
+            config_.format == "txt" ? "-otxt" : "-osrt",
+            "-pp",
+            "-sp", std::to_string(enginePort),
+            "-ap", std::to_string(toolPort)};
+}
+
+void Voice2TextMng::run(int enginePort, int toolPort)
+{
+    std::string folder = multimedia::makeJobFolder();
+    std::string wavPath = folder.empty() ? "" : folder + "/ortam_voxtext.wav";
+    if (prepareWav(wavPath) != 0) {
+        multimedia::removeJobFolder(folder);
+        runner_.finish(10, 0.0f);
+        return;
+    }
+    std::vector<std::string> command = toolCommand(wavPath, enginePort, toolPort);
+    std::string commandLine;
+    for (const std::string& word : command) {
+        commandLine += (commandLine.empty() ? "" : " ") + word;
+    }
+    multimedia::printLog(commandLine + "\n");
+    int status = runner_.runTool(command);
+    multimedia::removeJobFolder(folder);
+    runner_.finish(multimedia::toolEndState(status), 100.0f);
+}
+
+void Voice2TextMng::onState(int state, float progress)
+{
+    std::fprintf(stderr, "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
+    runner_.report(state, progress);
+}
+
+int Voice2TextMng::stop()
+{
+    return runner_.stopTool();
+}

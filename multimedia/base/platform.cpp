@@ -1,0 +1,367 @@
+#include "multimedia/base/platform.h"
+
+#include "multimedia/base/linewriter.h"
+#include "multimedia/base/tool.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace multimedia {
+
+namespace {
+
+const char* const kLogPrefix = "[platform]";
+
+// The copy messages are plain lines on standard error, without the library's
+// "<multimedia>" prefix; one write per line.
+void logCopyLine(const std::string& text)
+{
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+bool somethingExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+std::string homeFolder()
+{
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] != '\0') {
+        return home;
+    }
+    long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::string buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384, '\0');
+    passwd entry{};
+    passwd* found = nullptr;
+    int rc = 0;
+    while ((rc = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE) {
+        buffer.resize(buffer.size() * 2);
+    }
+    if (rc != 0 || found == nullptr || found->pw_dir == nullptr) {
+        return "";
+    }
+    return found->pw_dir;
+}
+
+class PrivateTempFolder {
+public:
+    PrivateTempFolder() : owner_(getpid())
+    {
+        const char* tmp = std::getenv("TMPDIR");
+        std::string base = (tmp != nullptr && tmp[0] == '/') ? tmp : "/tmp";
+        std::string pattern = (fs::path(base) / "lumet-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            printError(std::string(kLogPrefix) + "can not make the private temporary folder in " + base + ".");
+            return;
+        }
+        // mkdtemp's mode passes through the umask.
+        chmod(pattern.c_str(), S_IRWXU);
+        path_ = pattern;
+    }
+
+    ~PrivateTempFolder()
+    {
+        // A forked child that exits must not take its parent's folder along.
+        if (path_.empty() || getpid() != owner_) {
+            return;
+        }
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+
+    PrivateTempFolder(const PrivateTempFolder&) = delete;
+    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    pid_t owner_;
+    std::string path_;
+};
+
+}  // namespace
+
+int64_t ToolGetFileSize(const char* path)
+{
+    if (path == nullptr) {
+        return -1;
+    }
+    std::error_code ec;
+    fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+        return -1;
+    }
+    if (!fs::is_regular_file(status)) {
+        return 0;
+    }
+    uintmax_t size = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<int64_t>(size);
+}
+
+int ToolRemoveFile(const char* path)
+{
+    if (path == nullptr || !somethingExists(path)) {
+        return 0;
+    }
+    // A destination is a file: a folder full of the user's files is never
+    // swept away in its place (a non-empty folder fails).
+    std::error_code ec;
+    fs::remove(path, ec);
+    return ec ? 1 : 0;
+}
+
+void getMacOSVersion(int* major, int* minor)
+{
+    // Not macOS: 0.0 sends every macOS version gate to its "not available"
+    // branch.
+    if (major != nullptr) {
+        *major = 0;
+    }
+    if (minor != nullptr) {
+        *minor = 0;
+    }
+    utsname name{};
+    std::string version = uname(&name) == 0 ? std::string(name.sysname) + " " + name.release : "";
+    // Lands among the event lines of the host, whose readers skip it; the
+    // writer keeps it whole.
+    LineWriter::instance().writeLine("######OS Version####### " + version + " 0 0");
+}
+
+std::string getExePath()
+{
+    std::error_code ec;
+    fs::path path = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : path.string();
+}
+
+std::wstring getExePathW()
+{
+    return {};
+}
+
+int copyFile(std::string src, std::string dst)
+{
+    std::error_code ec;
+    if (!fs::exists(src, ec)) {
+        logCopyLine("源文件不存在");
+        return 1;
+    }
+    if (somethingExists(dst)) {
+        // The same file under another spelling: removing the destination
+        // would delete the source.
+        if (fs::equivalent(src, dst, ec)) {
+            logCopyLine("文件复制成功");
+            return 0;
+        }
+        fs::remove(dst, ec);
+        if (ec) {
+            logCopyLine("删除目标文件时发生错误: " + ec.message());
+            return 1;
+        }
+    }
+    fs::copy(src, dst, fs::copy_options::recursive, ec);
+    if (ec) {
+        logCopyLine("复制文件时发生错误: " + ec.message());
+        return 1;
+    }
+    logCopyLine("文件复制成功");
+    return 0;
+}
+
+std::string getSystemTempDir()
+{
+    return "/tmp";
+}
+
+std::string u2a(std::string)
+{
+    return {};
+}
+
+std::wstring UTF8ToUnicode(const std::string&)
+{
+    return {};
+}
+
+std::string UnicodeToUtf8(const std::wstring&)
+{
+    return {};
+}
+
+bool fileExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::exists(path, ec);
+}
+
+bool dirExists(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::pair<std::string, std::string> getPathInfo(std::string path)
+{
+    size_t separator = path.find_last_of("/\\");
+    if (separator == std::string::npos) {
+        return {path, path};
+    }
+    return {path.substr(0, separator), path.substr(separator + 1)};
+}
+
+std::pair<std::wstring, std::wstring> getPathInfoW(std::wstring)
+{
+    return {};
+}
+
+int executeHideWin(std::string commandLine)
+{
+    int status = std::system(commandLine.c_str());
+    return (status >> 8) & 0xff;
+}
+
+std::string getExeDir()
+{
+    return getPathInfo(getExePath()).first;
+}
+
+bool archprobeArchIn(const std::string& folder)
+{
+    if (folder.empty()) {
+        return false;
+    }
+    return runProgram({folder + "/archprobe.exe"}) == 0;
+}
+
+bool archprobeArch()
+{
+    return archprobeArchIn(getExeDir());
+}
+
+std::string addEscapesToSpecialCharacters(std::string text)
+{
+    for (char special : {'\\', '`', '"', '$'}) {
+        size_t position = text.find(special);
+        while (position != std::string::npos) {
+            text.insert(position, 1, '\\');
+            position = text.find(special, position + 2);
+        }
+    }
+    return text;
+}
+
+namespace {
+
+// Starts argv[0] by absolute path with `actions` applied in the child; the
+// child's pid, or -1 (with the diagnostic line) when it did not start.
+pid_t spawnProgram(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions)
+{
+    if (argv.empty() || argv[0].empty() || argv[0][0] != '/') {
+        printError(std::string(kLogPrefix) + "program path is not absolute.");
+        return -1;
+    }
+    std::vector<char*> arguments;
+    arguments.reserve(argv.size() + 1);
+    for (const std::string& argument : argv) {
+        arguments.push_back(const_cast<char*>(argument.c_str()));
+    }
+    arguments.push_back(nullptr);
+
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, argv[0].c_str(), actions, nullptr, arguments.data(), environ);
+    if (rc != 0) {
+        printError(std::string(kLogPrefix) + "can not start " + argv[0] + ": " +
+                   std::generic_category().message(rc) + ".");
+        return -1;
+    }
+    return pid;
+}
+
+int waitProgram(pid_t pid)
+{
+    int status = 0;
+    pid_t waited = 0;
+    do {
+        waited = waitpid(pid, &status, 0);
+    } while (waited == -1 && errno == EINTR);
+    if (waited != pid || !WIFEXITED(status)) {
+        return -1;
+    }
+    return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int runProgram(const std::vector<std::string>& argv)
+{
+    pid_t pid = spawnProgram(argv, nullptr);
+    return pid < 0 ? -1 : waitProgram(pid);
+}
+
+int runProgramOutput(const std::vector<std::string>& argv, std::string& output)
+{
+    int pipeEnds[2];
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        printError(std::string(kLogPrefix) + "can not make a pipe for " + (argv.empty() ? "" : argv[0]) + ".");
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    pid_t pid = spawnProgram(argv, &actions);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    if (pid < 0) {
+        close(pipeEnds[0]);
+        return -1;
+    }
+    char buffer[4096];
+    ssize_t size = 0;
+    while ((size = read(pipeEnds[0], buffer, sizeof buffer)) != 0) {
+        if (size > 0) {
+            output.append(buffer, static_cast<size_t>(size));
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    close(pipeEnds[0]);
+    return waitProgram(pid);
+}
+
+std::string applicationSupportDir()
+{
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome != nullptr && dataHome[0] == '/') {
+        return (fs::path(dataHome) / "Tarvio_Nuvex").string();
+    }
+    std::string home = homeFolder();
+    if (home.empty()) {
+        return "";
+    }
+    return (fs::path(home) / ".local/share/Tarvio_Nuvex").string();
+}
+
+std::string privateTempDir()
+{
+    static PrivateTempFolder folder;
+    return folder.path();
+}
+
+}  // namespace multimedia

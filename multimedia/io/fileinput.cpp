@@ -1,0 +1,209 @@
+#include "multimedia/io/fileinput.h"
+
+#include "multimedia/base/audiolimits.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace multimedia {
+
+namespace {
+
+bool isReadable(const AVStream* stream)
+{
+    const AVCodecParameters* parameters = stream->codecpar;
+    return parameters->codec_type != AVMEDIA_TYPE_AUDIO ||
+           isReadableAudio(parameters->sample_rate, parameters->ch_layout.nb_channels);
+}
+
+const char* const kLogPrefix = "[file_input]";
+
+void reportError(const std::string& message)
+{
+    printError(kLogPrefix + message);
+}
+
+}  // namespace
+
+FileInput::FileInput() = default;
+
+FileInput::FileInput(const std::string& path, std::unordered_map<std::string, std::string> options)
+{
+    AVDictionary* dict = nullptr;
+    for (const auto& [key, value] : options) {
+        int rc = av_dict_set(&dict, key.c_str(), value.c_str(), 0);
+        if (rc < 0) {
+            reportError(getFFmpegError(rc));
+            av_dict_free(&dict);
+            return;
+        }
+    }
+    if (path.size() > 4 && path.compare(0, 4, "http") == 0) {
+        av_dict_set(&dict, "timeout", "15000000", 0);
+        // A secure address is worth nothing without checking its certificate.
+        if (path.compare(0, 5, "https") == 0 && options.find("tls_verify") == options.end()) {
+            av_dict_set(&dict, "tls_verify", "1", 0);
+        }
+    }
+
+    AVFormatContext* raw = nullptr;
+    int rc = avformat_open_input(&raw, path.c_str(), nullptr, &dict);
+    av_dict_free(&dict);
+    if (rc < 0) {
+        reportError(getFFmpegError(rc));
+        return;
+    }
+    std::unique_ptr<AVFormatContext, std::function<void(AVFormatContext*)>> context(
+        raw, [](AVFormatContext* c) { avformat_close_input(&c); });
+
+    rc = avformat_find_stream_info(context.get(), nullptr);
+    if (rc < 0) {
+        reportError(getFFmpegError(rc));
+        return;
+    }
+    context_ = std::move(context);
+    atEnd_ = false;
+    printDebug(std::string(kLogPrefix) + "open success.");
+}
+
+FileInput::~FileInput() = default;
+
+FileInput::FileInput(FileInput&& other) noexcept
+    : context_(std::move(other.context_)), atEnd_(other.atEnd_)
+{
+}
+
+FileInput& FileInput::operator=(FileInput&& other) noexcept
+{
+    if (this != &other) {
+        context_ = std::move(other.context_);
+        atEnd_ = other.atEnd_;
+    }
+    return *this;
+}
+
+void FileInput::close()
+{
+    atEnd_ = true;
+    context_.reset();
+}
+
+std::string FileInput::getFile() const
+{
+    return contextFile(context_.get());
+}
+
+AVFormatContext* FileInput::getRawContext() const
+{
+    return context_.get();
+}
+
+uint32_t FileInput::getStreamCount() const
+{
+    return contextStreamCount(context_.get(), kLogPrefix);
+}
+
+AVStream* FileInput::getStream(size_t index) const
+{
+    return contextStream(context_.get(), index, kLogPrefix);
+}
+
+int64_t FileInput::getBestStream(AVMediaType type) const
+{
+    if (!context_) {
+        reportError("invalid instance.");
+        return -1;
+    }
+    int rc = av_find_best_stream(context_.get(), type, -1, -1, nullptr, 0);
+    if (rc < 0) {
+        reportError(getFFmpegError(rc));
+        return -1;
+    }
+    if (type == AVMEDIA_TYPE_AUDIO && !isReadable(context_->streams[rc])) {
+        // Another audio stream may still be read; else the file has none.
+        rc = -1;
+        for (unsigned i = 0; i < context_->nb_streams && rc < 0; ++i) {
+            const AVStream* stream = context_->streams[i];
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && isReadable(stream)) {
+                rc = static_cast<int>(i);
+            }
+        }
+        if (rc < 0) {
+            reportError("no audio stream declares a rate and channel count that audio has.");
+            return -1;
+        }
+    }
+    return rc;
+}
+
+int64_t FileInput::getBestVideoStream() const
+{
+    return getBestStream(AVMEDIA_TYPE_VIDEO);
+}
+
+int64_t FileInput::getBestAudioStream() const
+{
+    return getBestStream(AVMEDIA_TYPE_AUDIO);
+}
+
+bool FileInput::isAtEnd() const
+{
+    return atEnd_;
+}
+
+bool FileInput::isOpened() const
+{
+    return context_ != nullptr;
+}
+
+bool FileInput::seek(size_t streamIndex, int64_t timestamp, int flags)
+{
+    if (!context_) {
+        reportError("invalid instance.");
+        return false;
+    }
+    if (streamIndex >= context_->nb_streams) {
+        reportError("invalid stream index: " + std::to_string(streamIndex));
+        return false;
+    }
+    int rc = av_seek_frame(context_.get(), static_cast<int>(streamIndex), timestamp, flags);
+    if (rc < 0) {
+        // A raw stream (H.264, MPEG video) cannot seek by time, but its
+        // start is its first byte: a seek to the start still works.
+        const int64_t start = context_->streams[streamIndex]->start_time;
+        const bool toStart = timestamp <= (start == AV_NOPTS_VALUE ? 0 : std::max<int64_t>(start, 0));
+        if (!toStart || av_seek_frame(context_.get(), -1, 0, AVSEEK_FLAG_BYTE) < 0) {
+            reportError(getFFmpegError(rc));
+            return false;
+        }
+    }
+    atEnd_ = false;
+    return true;
+}
+
+PacketPtr FileInput::read()
+{
+    if (!context_) {
+        reportError("invalid instance.");
+        return nullptr;
+    }
+    if (atEnd_) {
+        return nullptr;
+    }
+    PacketPtr packet = makePacket();
+    if (!packet) {
+        return nullptr;
+    }
+    int rc = av_read_frame(context_.get(), packet.get());
+    if (rc == AVERROR_EOF) {
+        atEnd_ = true;
+        return nullptr;
+    }
+    if (rc < 0) {
+        reportError(getFFmpegError(rc));
+        return nullptr;
+    }
+    return packet;
+}
+
+}  // namespace multimedia

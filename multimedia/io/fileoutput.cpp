@@ -1,0 +1,236 @@
+#include "multimedia/io/fileoutput.h"
+
+#include "multimedia/base/platform.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <utility>
+
+namespace multimedia {
+
+namespace {
+
+const char* const kLogPrefix = "[file_output]";
+
+void reportError(const std::string& message)
+{
+    printError(kLogPrefix + message);
+}
+
+bool ownsFile(const AVFormatContext* context)
+{
+    return !(context->oformat->flags & AVFMT_NOFILE);
+}
+
+// Frees the muxer context; a file still open (a failed header) is closed
+// without a trailer.
+void freeOutputContext(AVFormatContext* context)
+{
+    if (ownsFile(context)) {
+        avio_closep(&context->pb);
+    }
+    avformat_free_context(context);
+}
+
+}  // namespace
+
+FileOutput::FileOutput() = default;
+
+FileOutput::FileOutput(const std::string& path, size_t streamCount, Setup setup,
+                       const std::string& format)
+{
+    open(path, streamCount, setup, format);
+}
+
+FileOutput::FileOutput(const std::string& path, const std::vector<AVCodecContext*>& encoders,
+                       Setup setup, const std::string& format)
+{
+    Setup fromEncoder = [&encoders, &setup](AVStream* stream) {
+        const AVCodecContext* encoder = encoders[static_cast<size_t>(stream->index)];
+        if (!encoder) {
+            return false;
+        }
+        int rc = avcodec_parameters_from_context(stream->codecpar, encoder);
+        if (rc < 0) {
+            reportError(getFFmpegError(rc));
+            return false;
+        }
+        stream->time_base = encoder->time_base;
+        return setup ? setup(stream) : true;
+    };
+    open(path, encoders.size(), fromEncoder, format);
+}
+
+FileOutput::~FileOutput()
+{
+    close();
+}
+
+FileOutput::FileOutput(FileOutput&& other) noexcept
+    : context_(std::move(other.context_)),
+      savedTimeBases_(std::move(other.savedTimeBases_)),
+      packetsWritten_(std::move(other.packetsWritten_)),
+      madeFile_(std::move(other.madeFile_)),
+      writeErrors_(std::exchange(other.writeErrors_, 0))
+{
+    other.savedTimeBases_.clear();
+    other.packetsWritten_.clear();
+    other.madeFile_.clear();
+}
+
+FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        context_ = std::move(other.context_);
+        savedTimeBases_ = std::move(other.savedTimeBases_);
+        other.savedTimeBases_.clear();
+        packetsWritten_ = std::move(other.packetsWritten_);
+        other.packetsWritten_.clear();
+        madeFile_ = std::move(other.madeFile_);
+        other.madeFile_.clear();
+        writeErrors_ = std::exchange(other.writeErrors_, 0);
+    }
+    return *this;
+}
+
+void FileOutput::open(const std::string& path, size_t streamCount, const Setup& setup,
+                      const std::string& format)
+{
+    ToolRemoveFile(path.c_str());
+    madeFile_ = path;
+
+    const AVOutputFormat* outputFormat =
+        av_guess_format(format.empty() ? nullptr : format.c_str(), nullptr, nullptr);
+    std::fprintf(stderr, "outputFormat:%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(outputFormat));
+
+    AVFormatContext* raw = nullptr;
+    int rc = avformat_alloc_output_context2(&raw, outputFormat, nullptr, path.c_str());
+    if (!raw) {
+        reportError(getFFmpegError(rc));
+        return;
+    }
+    ContextPtr context(raw, freeOutputContext);
+
+    if (streamCount == 0 || !setup) {
+        reportError("setup failed");
+        return;
+    }
+    std::vector<AVRational> timeBases;
+    for (size_t i = 0; i < streamCount; ++i) {
+        AVStream* stream = avformat_new_stream(context.get(), nullptr);
+        if (!stream || !setup(stream)) {
+            reportError("setup failed");
+            return;
+        }
+        timeBases.push_back(stream->time_base);
+    }
+
+    if (ownsFile(context.get())) {
+        rc = avio_open(&context->pb, context->url, AVIO_FLAG_WRITE);
+        if (rc < 0) {
+            reportError(getFFmpegError(rc));
+            return;
+        }
+    }
+    rc = avformat_write_header(context.get(), nullptr);
+    if (rc < 0) {
+        reportError(getFFmpegError(rc));
+        return;
+    }
+    context_ = std::move(context);
+    packetsWritten_.assign(timeBases.size(), 0);
+    savedTimeBases_ = std::move(timeBases);
+    printDebug(std::string(kLogPrefix) + "open success: " + getFile());
+}
+
+void FileOutput::close()
+{
+    if (!context_) {
+        return;
+    }
+    int rc = av_write_trailer(context_.get());
+    if (rc < 0) {
+        ++writeErrors_;
+        reportError(getFFmpegError(rc));
+    }
+    for (size_t i = 0; i < packetsWritten_.size(); ++i) {
+        if (packetsWritten_[i] == 0) {
+            ++writeErrors_;
+            reportError("stream " + std::to_string(i) + " got no packet.");
+        }
+    }
+    context_.reset();
+}
+
+void FileOutput::discard()
+{
+    close();
+    if (!madeFile_.empty()) {
+        ToolRemoveFile(madeFile_.c_str());
+        madeFile_.clear();
+    }
+}
+
+void FileOutput::write(PacketPtr packet)
+{
+    if (!context_) {
+        ++writeErrors_;
+        reportError("invalid instance.");
+        return;
+    }
+    if (!packet) {
+        ++writeErrors_;
+        reportError("invalid packet.");
+        return;
+    }
+    if (packet->stream_index < 0 ||
+        static_cast<unsigned>(packet->stream_index) >= context_->nb_streams) {
+        ++writeErrors_;
+        reportError("invalid stream index: " + std::to_string(packet->stream_index));
+        return;
+    }
+    AVStream* stream = context_->streams[packet->stream_index];
+    av_packet_rescale_ts(packet.get(), savedTimeBases_[static_cast<size_t>(packet->stream_index)],
+                         stream->time_base);
+    const auto index = static_cast<size_t>(packet->stream_index);
+    int rc = av_interleaved_write_frame(context_.get(), packet.get());
+    if (rc < 0) {
+        ++writeErrors_;
+        reportError(getFFmpegError(rc));
+    } else {
+        ++packetsWritten_[index];
+    }
+}
+
+uint32_t FileOutput::getWriteErrorCount() const
+{
+    return writeErrors_;
+}
+
+std::string FileOutput::getFile() const
+{
+    return contextFile(context_.get());
+}
+
+AVFormatContext* FileOutput::getRawContext() const
+{
+    return context_.get();
+}
+
+uint32_t FileOutput::getStreamCount() const
+{
+    return contextStreamCount(context_.get(), kLogPrefix);
+}
+
+AVStream* FileOutput::getStream(size_t index) const
+{
+    return contextStream(context_.get(), index, kLogPrefix);
+}
+
+bool FileOutput::isOpened() const
+{
+    return context_ != nullptr;
+}
+
+}  // namespace multimedia

@@ -1,0 +1,148 @@
+#include "multimedia/readers/framesyncreader.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace multimedia;
+
+namespace {
+
+int liveFrames = 0;
+
+FramePtr frameAt(int64_t pts)
+{
+    ++liveFrames;
+    FramePtr frame(av_frame_alloc(), [](AVFrame* f) {
+        --liveFrames;
+        av_frame_free(&f);
+    });
+    frame->pts = pts;
+    return frame;
+}
+
+// A pipeline that plays a script: a time gives a frame, nullopt an empty
+// answer before the end; it is at its end once the script is used up.
+class ScriptedPipeline {
+public:
+    explicit ScriptedPipeline(std::vector<std::optional<int64_t>> script) : script_(script.begin(), script.end()) {}
+
+    FramePtr getNext()
+    {
+        if (script_.empty()) {
+            return FramePtr();
+        }
+        std::optional<int64_t> next = script_.front();
+        script_.pop_front();
+        ++calls;
+        return next ? frameAt(*next) : FramePtr();
+    }
+    bool isAtEnd() const { return script_.empty(); }
+
+    int calls = 0;
+
+private:
+    std::deque<std::optional<int64_t>> script_;
+};
+
+// Every frame the reader hands out as "stream:pts", until it has none.
+std::vector<std::string> drain(FrameSyncReader<ScriptedPipeline>& reader)
+{
+    std::vector<std::string> out;
+    for (;;) {
+        int32_t index = -1;
+        FramePtr frame = reader.getNext(index);
+        if (!frame) {
+            EXPECT_EQ(index, -1);
+            return out;
+        }
+        out.push_back(std::to_string(index) + ":" + std::to_string(frame->pts));
+    }
+}
+
+TEST(FrameSyncReader, WithoutChannelsNothingComesAndTheIndexStays)
+{
+    FrameSyncReader<ScriptedPipeline> reader;
+    reader.add(nullptr, 3);
+    int32_t index = -1;
+    EXPECT_FALSE(reader.getNext(index));
+    EXPECT_EQ(index, -1);
+}
+
+TEST(FrameSyncReader, FramesComeByTimeAndTheFirstAddedWinsTies)
+{
+    ScriptedPipeline video({0, 40, 80});
+    ScriptedPipeline audio({0, 23, 46, 69, 92});
+    FrameSyncReader<ScriptedPipeline> reader;
+    reader.add(&video, 1);
+    reader.add(&audio, 0);
+    EXPECT_EQ(drain(reader), (std::vector<std::string>{"1:0", "0:0", "0:23", "1:40", "0:46", "0:69", "1:80", "0:92"}));
+    EXPECT_EQ(liveFrames, 0);
+}
+
+TEST(FrameSyncReader, EmptyAnswersArePolledWithinOneCall)
+{
+    ScriptedPipeline video({std::nullopt, std::nullopt, 10, std::nullopt, 30});
+    FrameSyncReader<ScriptedPipeline> reader;
+    reader.add(&video, 0);
+    EXPECT_EQ(drain(reader), (std::vector<std::string>{"0:10", "0:30"}));
+    int32_t index = -1;
+    EXPECT_FALSE(reader.getNext(index));
+}
+
+TEST(FrameSyncReader, OneEndedSourceLeavesTheOtherInOrderAndEachIsReadOneFrameAhead)
+{
+    ScriptedPipeline video({0, 100});
+    ScriptedPipeline audio({10, 20, 30, 40, 50, 60});
+    FrameSyncReader<ScriptedPipeline> reader;
+    reader.add(&video, 0);
+    reader.add(&audio, 1);
+    std::vector<std::string> out;
+    int handedVideo = 0;
+    int handedAudio = 0;
+    for (;;) {
+        int32_t index = -1;
+        FramePtr frame = reader.getNext(index);
+        if (!frame) {
+            break;
+        }
+        (index == 0 ? handedVideo : handedAudio)++;
+        EXPECT_LE(video.calls - handedVideo, 1);
+        EXPECT_LE(audio.calls - handedAudio, 1);
+        out.push_back(std::to_string(index) + ":" + std::to_string(frame->pts));
+    }
+    EXPECT_EQ(out, (std::vector<std::string>{"0:0", "1:10", "1:20", "1:30", "1:40", "1:50", "1:60", "0:100"}));
+}
+
+TEST(FrameSyncReader, ClearReleasesPendingFramesAndNewSourcesStartAfresh)
+{
+    ScriptedPipeline first({5, 6, 7});
+    ScriptedPipeline second({50});
+    {
+        FrameSyncReader<ScriptedPipeline> reader;
+        reader.add(&first, 0);
+        reader.add(&second, 1);
+        int32_t index = -1;
+        ASSERT_TRUE(reader.getNext(index));
+        EXPECT_EQ(liveFrames, 1);  // the second source's frame waits
+        reader.clear();
+        EXPECT_EQ(liveFrames, 0);
+
+        ScriptedPipeline next({1, 2});
+        reader.add(&next, 4);
+        EXPECT_EQ(drain(reader), (std::vector<std::string>{"4:1", "4:2"}));
+        ScriptedPipeline late({100});
+        reader.add(&first, 0);
+        reader.add(&late, 1);
+        ASSERT_TRUE(reader.getNext(index));
+        EXPECT_EQ(liveFrames, 1);
+    }
+    EXPECT_EQ(liveFrames, 0);  // the destructor releases what waits
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include "multimedia/readers/threadframereader.h"
+
+#include "multimedia/readers/framereader.h"
+
+#include "support/boundedwait.h"
+#include "support/readerframes.h"
+#include "support/testsupport.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+using multimedia::FramePtr;
+using multimedia::FrameReader;
+using multimedia::ThreadFrameReader;
+using lumettest::Stamp;
+
+namespace {
+
+// A reader whose end, as the read-ahead task sees it, the test thread may
+// watch: the reader's own mark belongs to that task alone.
+class EndWatchedReader : public FrameReader {
+public:
+    using FrameReader::FrameReader;
+
+    bool isAtEnd() override
+    {
+        const bool atEnd = FrameReader::isAtEnd();
+        if (atEnd) {
+            seenEnd = true;
+        }
+        return atEnd;
+    }
+
+    std::atomic<bool> seenEnd{false};
+};
+
+// Takes frames until the read-ahead reports its end, within the bound.
+std::vector<Stamp> takeAll(ThreadFrameReader& ahead, bool* ended)
+{
+    std::vector<Stamp> stamps;
+    *ended = lumettest::waitUntil([&] {
+        while (FramePtr frame = ahead.getNext()) {
+            stamps.push_back({frame->pts, lumettest::lumaOf(frame.get())});
+        }
+        return ahead.isAtEnd();
+    });
+    return stamps;
+}
+
+TEST(ThreadFrameReader, StartNeedsAReaderAndIgnoresASecondStart)
+{
+    ThreadFrameReader ahead;
+    EXPECT_EQ(ahead.start(nullptr), -1);
+    EXPECT_FALSE(ahead.isAtEnd());
+    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    reader.timeRangeUpdate({{0, 200}});
+    FrameReader other(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    other.timeRangeUpdate({{4000, 4200}});
+    EXPECT_EQ(ahead.start(&reader), 0);
+    EXPECT_EQ(ahead.start(&other), 0);  // still reads the first one
+    bool ended = false;
+    std::vector<Stamp> stamps = takeAll(ahead, &ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(stamps, (std::vector<Stamp>{{0, 0}, {40, 1}, {80, 2}, {120, 3}, {160, 4}, {200, 5}, {240, 6}}));
+}
+
+TEST(ThreadFrameReader, EndComesOnlyAfterEveryFrameWasTaken)
+{
+    EndWatchedReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    reader.timeRangeUpdate({{1000, 1080}});  // three frames: 1000, 1040, 1080, then 1120 past the end
+    ThreadFrameReader ahead;
+    ASSERT_EQ(ahead.start(&reader), 0);
+    // Nothing taken: however long the reader is done, the end waits.
+    ASSERT_TRUE(lumettest::waitUntil([&] { return reader.seenEnd.load(); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(ahead.isAtEnd());
+    bool ended = false;
+    std::vector<Stamp> stamps = takeAll(ahead, &ended);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(stamps, (std::vector<Stamp>{{0, 25}, {40, 26}, {80, 27}, {120, 28}}));
+}
+
+TEST(ThreadFrameReader, BufferHoldsAtMostTenFrames)
+{
+    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    ThreadFrameReader ahead;
+    ASSERT_EQ(ahead.start(&reader), 0);
+    // Reading 250 small frames takes far less than this; the buffer stops it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ahead.stop();
+    EXPECT_TRUE(ahead.isAtEnd());
+    // The task may finish the frame it was reading when stop came.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<Stamp> buffered;
+    while (FramePtr frame = ahead.getNext()) {
+        buffered.push_back({frame->pts, lumettest::lumaOf(frame.get())});
+    }
+    ASSERT_FALSE(buffered.empty());
+    EXPECT_LE(buffered.size(), 10u);
+    for (size_t i = 0; i < buffered.size(); ++i) {
+        EXPECT_EQ(buffered[i], (Stamp{40 * static_cast<int64_t>(i), static_cast<int>(i)}));
+    }
+}
+
+TEST(ThreadFrameReader, StopEndsAtOnceAndKeepsTheBufferedFrames)
+{
+    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    ThreadFrameReader ahead;
+    ASSERT_EQ(ahead.start(&reader), 0);
+    ASSERT_EQ(ahead.stop(), 0);
+    EXPECT_TRUE(ahead.isAtEnd());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    size_t buffered = 0;
+    while (ahead.getNext()) {
+        ++buffered;
+    }
+    EXPECT_LE(buffered, 1u);  // at most the frame being read when stop came
+
+    // A new start reads on from where the reader stood.
+    ASSERT_EQ(ahead.start(&reader), 0);
+    EXPECT_FALSE(ahead.isAtEnd());
+    bool ended = false;
+    std::vector<Stamp> stamps = takeAll(ahead, &ended);
+    EXPECT_TRUE(ended);
+    ASSERT_FALSE(stamps.empty());
+    EXPECT_EQ(stamps.back(), (Stamp{10001, 249}));
+    EXPECT_EQ(buffered + stamps.size(), 251u);
+}
+
+TEST(ThreadFrameReader, DestroyingWhileReadingWaitsForTheTask)
+{
+    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    EXPECT_TRUE(lumettest::finishesWithin([&] {
+        for (int i = 0; i < 20; ++i) {
+            ThreadFrameReader ahead;
+            ahead.start(&reader);
+            ahead.getNext();
+        }
+    }));
+}
+
+}  // namespace
