@@ -29,12 +29,15 @@ public:
         }
     }
 
+    // Waits for a report still being delivered here: the engine's thread
+    // may be inside notify_all, or the hook, when the waiter returns.
     ~ReportRecorder()
     {
-        std::lock_guard<std::mutex> lock(slotsMutex());
+        std::unique_lock<std::mutex> lock(slotsMutex());
         if (slot_ >= 0) {
             slots()[static_cast<size_t>(slot_)] = nullptr;
         }
+        deliveryDone().wait(lock, [this] { return delivering_ == 0; });
     }
 
     ReportRecorder(const ReportRecorder&) = delete;
@@ -136,9 +139,10 @@ protected:
                 return;
             }
             recorder = slots()[static_cast<size_t>(slot)];
-        }
-        if (recorder == nullptr) {
-            return;
+            if (recorder == nullptr) {
+                return;
+            }
+            ++recorder->delivering_;
         }
         Report report;
         fill(report);
@@ -152,6 +156,11 @@ protected:
         if (hook) {
             hook(report);
         }
+        {
+            std::lock_guard<std::mutex> lock(slotsMutex());
+            --recorder->delivering_;
+        }
+        deliveryDone().notify_all();
     }
 
 private:
@@ -167,8 +176,15 @@ private:
         return mutex;
     }
 
+    static std::condition_variable& deliveryDone()
+    {
+        static std::condition_variable done;
+        return done;
+    }
+
     int base_ = 0;
     int slot_ = -1;
+    int delivering_ = 0;  // reports inside `record`; guarded by slotsMutex
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     std::vector<Report> reports_;

@@ -50,16 +50,16 @@ public:
         return byHandle_[handle];
     }
 
-    bool waitForFinal(int handle)
+    // Waits until the job has sent `count` final messages (one per run).
+    bool waitForFinal(int handle, size_t count = 1)
     {
         std::unique_lock<std::mutex> lock(mutex_);
         return changed_.wait_for(lock, std::chrono::seconds(120), [&] {
+            size_t finals = 0;
             for (const Message& message : byHandle_[handle]) {
-                if (message.isFinal()) {
-                    return true;
-                }
+                finals += message.isFinal() ? 1 : 0;
             }
-            return false;
+            return finals >= count;
         });
     }
 
@@ -233,7 +233,7 @@ TEST(GifInterface, SourcesAddUpUntilResetAndPictureJobsIgnoreClipSettings)
     // The list stays with the job until it is reset.
     GifSettings again(1, folder + "/again.gif");
     ASSERT_EQ(Gif_start(job.id(), &again.record), 0);
-    ASSERT_TRUE(Messages::instance().waitForFinal(job.id()));
+    ASSERT_TRUE(Messages::instance().waitForFinal(job.id(), 2));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     ASSERT_EQ(finalsOf(job.id()).size(), 2u);
     EXPECT_EQ(gifFrames(again.destination), 2u);

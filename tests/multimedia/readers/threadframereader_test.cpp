@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -18,6 +19,24 @@ using multimedia::ThreadFrameReader;
 using lumettest::Stamp;
 
 namespace {
+
+// A reader whose end, as the read-ahead task sees it, the test thread may
+// watch: the reader's own mark belongs to that task alone.
+class EndWatchedReader : public FrameReader {
+public:
+    using FrameReader::FrameReader;
+
+    bool isAtEnd() override
+    {
+        const bool atEnd = FrameReader::isAtEnd();
+        if (atEnd) {
+            seenEnd = true;
+        }
+        return atEnd;
+    }
+
+    std::atomic<bool> seenEnd{false};
+};
 
 // Takes frames until the read-ahead reports its end, within the bound.
 std::vector<Stamp> takeAll(ThreadFrameReader& ahead, bool* ended)
@@ -51,12 +70,12 @@ TEST(ThreadFrameReader, StartNeedsAReaderAndIgnoresASecondStart)
 
 TEST(ThreadFrameReader, EndComesOnlyAfterEveryFrameWasTaken)
 {
-    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    EndWatchedReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
     reader.timeRangeUpdate({{1000, 1080}});  // three frames: 1000, 1040, 1080, then 1120 past the end
     ThreadFrameReader ahead;
     ASSERT_EQ(ahead.start(&reader), 0);
     // Nothing taken: however long the reader is done, the end waits.
-    ASSERT_TRUE(lumettest::waitUntil([&] { return reader.isAtEnd(); }));
+    ASSERT_TRUE(lumettest::waitUntil([&] { return reader.seenEnd.load(); }));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_FALSE(ahead.isAtEnd());
     bool ended = false;
