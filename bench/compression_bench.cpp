@@ -2,10 +2,11 @@
 // it: Transcoder_create, the message callback, Transcoder_start with the
 // three records, and a wait for the job's final message.
 //
-//   compression_bench INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE
+//   compression_bench INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE [AUDIO]
 //
 // MODE 0 re-encodes the video to H.264 at WIDTH x HEIGHT, FPS and BITRATE
-// (bit/s); MODE 1 copies it. The input's audio is not written.
+// (bit/s); MODE 1 copies it. With AUDIO 1 the input's audio is written too
+// (AAC stereo 44.1 kHz at 128 kbit/s), as a real job does.
 // transcode_bench.sh compares it with the ffmpeg command line on the same
 // work.
 #include "multimedia/capi/cmediainterface.h"
@@ -39,8 +40,8 @@ void onMessage(int msgType, int value1, int value2, float, const char*, int)
 
 int main(int argc, char** argv)
 {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE\n", argv[0]);
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr, "usage: %s INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE [AUDIO]\n", argv[0]);
         return 2;
     }
     std::string source = argv[1];
@@ -49,6 +50,7 @@ int main(int argc, char** argv)
     config.src_ = source.data();
     config.dst_ = destination.data();
     config.b_has_video_ = 1;
+    config.b_has_audio_ = argc == 9 && std::string(argv[8]) == "1" ? 1 : 0;
     config.mode_ = std::atoi(argv[3]);
     CVideoConfig video{};
     video.codec_type_ = 100;  // H.264

@@ -8,9 +8,9 @@
 #
 # The clip (testsrc2, 1280x720, 25 fps, SECONDS long) is made once in
 # $LUMET_BENCH_DATA (default /tmp/lumet-bench); the GIF covers all of it.
-# Each side runs ROUNDS times under /usr/bin/time -v, alternating; the best
-# wall time and the lowest peak resident memory of each are compared.
-# BUILD_DIR should be a build without sanitizers; it is configured as
+# Each side runs ROUNDS times under /usr/bin/time -v, in pairs; the medians
+# of the paired ratios (ours / ffmpeg) of wall time and peak resident memory
+# are compared. BUILD_DIR should be a build without sanitizers; it is configured as
 # Release when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

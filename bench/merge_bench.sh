@@ -8,10 +8,10 @@
 #
 # The clip (testsrc2 1280x720 25 fps H.264 with 44.1 kHz stereo AAC, SECONDS
 # long) is made once in $LUMET_BENCH_DATA (default /tmp/lumet-bench). Each
-# side runs ROUNDS times under /usr/bin/time -v, alternating; the best wall
-# time and the lowest peak resident memory of each are compared. BUILD_DIR
-# should be a build without sanitizers; it is configured as Release when
-# missing.
+# side runs ROUNDS times under /usr/bin/time -v, in pairs; the medians
+# of the paired ratios (ours / ffmpeg) of wall time and peak resident memory
+# are compared. BUILD_DIR should be a build without sanitizers; it is
+# configured as Release when missing.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/bench/lib/measure.sh"

@@ -26,9 +26,10 @@
 # use instead (a stream copy wants a large one, or the start of the process
 # is all that is measured). Both sides use the same
 # key-frame interval (the encoder forces 120 with a minimum of 60). Each runs
-# ROUNDS times under /usr/bin/time -v, alternating; the best wall time and
-# the lowest peak resident memory of each are compared. Targets: time ratio
-# <= 1.05, memory ratio <= 1.0 (a stream copy: time within 1.2). BUILD_DIR
+# ROUNDS times under /usr/bin/time -v, in pairs; the medians of the
+# paired ratios (ours / ffmpeg) of wall time and peak resident memory are
+# compared. Targets: time ratio <= 1.05, memory ratio <= 1.0 (a stream
+# copy: time within 1.2). BUILD_DIR
 # should be a build without sanitizers; it is configured as Release when
 # missing.
 set -euo pipefail
@@ -69,8 +70,9 @@ if [ -n "$clip" ] && [ ! -s "$clip" ]; then
   exit 2
 fi
 if [ -z "$clip" ]; then
-  clip=$bench_data/testsrc2_1080p25_${seconds}s.mp4
-  bench_make_clip "$clip" "testsrc2=size=1920x1080:rate=25:duration=$seconds"
+  clip=$bench_data/testsrc2_1080p25_aac_${seconds}s.mp4
+  bench_make_clip "$clip" "testsrc2=size=1920x1080:rate=25:duration=$seconds" \
+    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" -ac 2 -c:a aac -b:a 128k
 fi
 
 work=$bench_work
@@ -83,13 +85,15 @@ case $engine in
     ours_cmd=("$bench" "$clip" "$work/ours.mp4" "$preset" "$crf")
     settings="preset $preset, crf $crf" ;;
   transcoder2 | compression)
+    # A real job: H.264 and the sound as AAC, on both sides.
     threads=$(( $(nproc) < 2 ? 1 : $(nproc) + 1 ))
     threads=$(( threads > 16 ? 16 : threads ))
     ffmpeg_cmd=(ffmpeg -nostdin -hide_banner -loglevel error -y -i "$clip"
       -vf "scale=1280:720,pad=1280:720:0:0:black,fps=25" -c:v libx264 -preset veryfast -profile:v main
-      -b:v "$bitrate" -bf 0 -g 120 -keyint_min 60 -threads "$threads" -an "$work/ffmpeg.mp4")
-    ours_cmd=("$bench" "$clip" "$work/ours.mp4" 0 1280 720 25 "$bitrate")
-    settings="veryfast, $bitrate bit/s, $threads threads" ;;
+      -b:v "$bitrate" -bf 0 -g 120 -keyint_min 60 -threads "$threads"
+      -c:a aac -b:a 128k -ar 44100 -ac 2 "$work/ffmpeg.mp4")
+    ours_cmd=("$bench" "$clip" "$work/ours.mp4" 0 1280 720 25 "$bitrate" 1)
+    settings="veryfast, $bitrate bit/s, $threads threads, AAC 128 kbit/s" ;;
   copy)
     ffmpeg_cmd=(ffmpeg -nostdin -hide_banner -loglevel error -y -i "$clip" -map 0:v -c copy "$work/ffmpeg.mp4")
     ours_cmd=("$bench" "$clip" "$work/ours.mp4" 1 1280 720 25 "$bitrate")

@@ -2,10 +2,11 @@
 // it: Transcoder2_create, the source and destination documents, the
 // callback, Transcoder2_start, and a wait for the job's final report.
 //
-//   transcoder2_bench INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE
+//   transcoder2_bench INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE [AUDIO]
 //
 // MODE 0 re-encodes the video to H.264 at WIDTH x HEIGHT, FPS and BITRATE
-// (bit/s); MODE 1 asks for a stream copy. The input's audio is not written.
+// (bit/s); MODE 1 asks for a stream copy. With AUDIO 1 the input's audio is
+// written too (AAC stereo 44.1 kHz at 128 kbit/s), as a real job does.
 // transcode_bench.sh compares it with the ffmpeg command line on the same
 // work.
 #include "multimedia/capi/cmediainterface.h"
@@ -48,14 +49,15 @@ std::string quoted(const std::string& text)
 
 int main(int argc, char** argv)
 {
-    if (argc != 8) {
-        std::fprintf(stderr, "usage: %s INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE\n", argv[0]);
+    if (argc != 8 && argc != 9) {
+        std::fprintf(stderr, "usage: %s INPUT OUTPUT MODE WIDTH HEIGHT FPS BITRATE [AUDIO]\n", argv[0]);
         return 2;
     }
+    const bool withAudio = argc == 9 && std::string(argv[8]) == "1";
     const std::string source = R"({"filename":)" + quoted(argv[1]) + R"(,"uuid":"bench","config":""})";
     const std::string destination = R"({"filename":)" + quoted(argv[2]) +
-                                    R"(,"bitrate_mode":0,"compress_profile":0,"b_has_video":1,"b_has_audio":0,)"
-                                    R"("mode":)" + std::string(argv[3]) +
+                                    R"(,"bitrate_mode":0,"compress_profile":0,"b_has_video":1,"b_has_audio":)" +
+                                    std::string(withAudio ? "1" : "0") + R"(,"mode":)" + std::string(argv[3]) +
                                     R"(,"video_config":{"codec_type":100,"width":)" + argv[4] +
                                     R"(,"height":)" + argv[5] + R"(,"framerate":)" + argv[6] +
                                     R"(,"bitrate":)" + argv[7] +

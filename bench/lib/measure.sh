@@ -58,32 +58,43 @@ bench_measure() {
     END { print wall, rss }' "$bench_work/time.txt"
 }
 
-bench_best() {  # bench_best <current> <new>: the smaller, or <new> when there is none yet
-  awk -v a="$1" -v b="$2" 'BEGIN { print (a == "" || b < a) ? b : a }'
+bench_median() {  # bench_median <numbers...>: the median
+  printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 # bench_compare <rounds> <name of the ffmpeg command array> <name of ours>:
-# runs both sides <rounds> times, alternating, and sets ff_wall, ff_rss,
-# our_wall and our_rss to the best wall time and lowest peak memory of each.
+# runs both sides <rounds> times as pairs, alternating which goes first, and
+# sets ff_wall, ff_rss, our_wall and our_rss to the median of each side, and
+# wall_ratio and rss_ratio to the median of the rounds' own ratios (ours /
+# ffmpeg): a pair shares the machine's load of its moment, a best-of-N does
+# not, and flips its verdict on a busy machine.
 bench_compare() {
-  local rounds=$1 i w m
+  local rounds=$1 i w m fw fm ow om
   local -n ff_cmd=$2 our_cmd=$3
-  ff_wall="" ff_rss="" our_wall="" our_rss=""
+  local ff_walls=() ff_rsss=() our_walls=() our_rsss=() wall_ratios=() rss_ratios=()
   for ((i = 0; i < rounds; i++)); do
-    read -r w m < <(bench_measure "${ff_cmd[@]}")
-    ff_wall=$(bench_best "$ff_wall" "$w"); ff_rss=$(bench_best "$ff_rss" "$m")
-    read -r w m < <(bench_measure "${our_cmd[@]}")
-    our_wall=$(bench_best "$our_wall" "$w"); our_rss=$(bench_best "$our_rss" "$m")
+    if ((i % 2 == 0)); then
+      read -r fw fm < <(bench_measure "${ff_cmd[@]}")
+      read -r ow om < <(bench_measure "${our_cmd[@]}")
+    else
+      read -r ow om < <(bench_measure "${our_cmd[@]}")
+      read -r fw fm < <(bench_measure "${ff_cmd[@]}")
+    fi
+    ff_walls+=("$fw"); ff_rsss+=("$fm"); our_walls+=("$ow"); our_rsss+=("$om")
+    wall_ratios+=("$(awk -v a="$ow" -v b="$fw" 'BEGIN { print a / b }')")
+    rss_ratios+=("$(awk -v a="$om" -v b="$fm" 'BEGIN { print a / b }')")
   done
+  ff_wall=$(bench_median "${ff_walls[@]}"); ff_rss=$(bench_median "${ff_rsss[@]}")
+  our_wall=$(bench_median "${our_walls[@]}"); our_rss=$(bench_median "${our_rsss[@]}")
+  wall_ratio=$(bench_median "${wall_ratios[@]}"); rss_ratio=$(bench_median "${rss_ratios[@]}")
 }
 
-# The table of the two sides and their ratios, from what bench_compare set.
+# The table of the two sides (medians) and the median of the paired ratios,
+# from what bench_compare set.
 bench_print_ratios() {
   printf '%-16s %12s %12s %8s\n' "" ffmpeg ours ratio
-  printf '%-16s %12.2f %12.2f %8.3f\n' "wall time (s)" "$ff_wall" "$our_wall" \
-    "$(awk -v a="$our_wall" -v b="$ff_wall" 'BEGIN { print a / b }')"
-  printf '%-16s %12d %12d %8.3f\n' "peak RSS (KiB)" "$ff_rss" "$our_rss" \
-    "$(awk -v a="$our_rss" -v b="$ff_rss" 'BEGIN { print a / b }')"
+  printf '%-16s %12.2f %12.2f %8.3f\n' "wall time (s)" "$ff_wall" "$our_wall" "$wall_ratio"
+  printf '%-16s %12d %12d %8.3f\n' "peak RSS (KiB)" "$ff_rss" "$our_rss" "$rss_ratio"
 }
 
 # "width,height,packets" of a file's first video stream.

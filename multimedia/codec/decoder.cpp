@@ -1,5 +1,6 @@
 #include "multimedia/codec/decoder.h"
 
+#include "multimedia/base/audiolimits.h"
 #include "multimedia/base/optiondictionary.h"
 
 #include <utility>
@@ -23,6 +24,13 @@ bool isValidTimeBase(AVRational timeBase)
 // The stream's own settings for a fresh context, before the caller's.
 bool setUpFromStream(AVCodecContext* context, const AVStream* stream)
 {
+    const AVCodecParameters* parameters = stream->codecpar;
+    if (parameters->codec_type == AVMEDIA_TYPE_AUDIO &&
+        !isReadableAudio(parameters->sample_rate, parameters->ch_layout.nb_channels)) {
+        reportError("the stream declares " + std::to_string(parameters->sample_rate) + " Hz and " +
+                    std::to_string(parameters->ch_layout.nb_channels) + " channels, which no audio has.");
+        return false;
+    }
     int rc = avcodec_parameters_to_context(context, stream->codecpar);
     if (rc < 0) {
         reportError(getFFmpegError(rc));

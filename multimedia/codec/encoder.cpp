@@ -4,8 +4,10 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
 }
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -277,6 +279,13 @@ PacketList Encoder::receivePackets(bool reportFailure)
                 reportError(getFFmpegError(rc));
             }
             break;
+        }
+        // A picture lasts one frame: without it the container gives the
+        // last picture no time at all.
+        const AVCodecContext* context = context_.get();
+        if (packet_->duration == 0 && context->codec_type == AVMEDIA_TYPE_VIDEO && context->framerate.num > 0 &&
+            context->framerate.den > 0 && context->time_base.num > 0) {
+            packet_->duration = std::max<int64_t>(av_rescale_q(1, av_inv_q(context->framerate), context->time_base), 1);
         }
         packets.push_back(std::move(packet_));
     }

@@ -58,13 +58,12 @@ ScalerPtr makeScaler(SwsContext* context = nullptr)
 void fitScaler(ScalerPtr& scaler, int width, int height, AVPixelFormat format, bool fullRange, int outWidth,
                int outHeight, AVPixelFormat outFormat)
 {
-    SwsContext* fitted = sws_getCachedContext(scaler.release(), width, height, format, outWidth, outHeight,
-                                              outFormat, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    scaler.reset(fitted);
-    if (!fitted) {
-        return;
+    if (!scalerFits(scaler.get(), width, height, format, outWidth, outHeight, outFormat)) {
+        scaler.reset(makeSlicedScaler(width, height, format, outWidth, outHeight, outFormat, SWS_BILINEAR));
     }
-    setScalerInputRange(fitted, fullRange);
+    if (scaler) {
+        setScalerInputRange(scaler.get(), fullRange);
+    }
 }
 
 // A "J" frame becomes its plain twin marked as full range, so that the
@@ -99,9 +98,9 @@ FramePtr scalePicture(SwsContext* scaler, const AVFrame& source, AVPixelFormat f
     if (!scaler) {
         return nullptr;
     }
+    // Only the frame form runs the scaler's slices in parallel.
     FramePtr picture = allocPicture(format, width, height);
-    if (!picture || sws_scale(scaler, source.data, source.linesize, 0, source.height, picture->data,
-                              picture->linesize) <= 0) {
+    if (!picture || sws_scale_frame(scaler, picture.get(), &source) < 0) {
         return nullptr;
     }
     return picture;
@@ -171,6 +170,7 @@ struct AVGif::Content {
     int64_t windowStart_ = 0;
     int64_t windowEnd_ = 0;
     bool isAvi_ = false;
+    mutable std::optional<int64_t> lastFrameTime_;  // of the source's last frame, stream time base
     int64_t bFrameSpan_ = 0;  // AVI: the decoder's reorder depth + 2
     bool reading_ = false;
     std::list<FilterInfo> filters_;
@@ -374,10 +374,10 @@ void AVGif::Content::proc()
         finish(kSubStateFailed, kEncoderFailedText);
         return;
     }
-    toRgb24_ = makeScaler(sws_getContext(width_, height_, AV_PIX_FMT_YUV420P, width_, height_, AV_PIX_FMT_RGB24,
-                                         SWS_BILINEAR, nullptr, nullptr, nullptr));
-    toRgb8_ = makeScaler(sws_getContext(width_, height_, AV_PIX_FMT_RGB24, width_, height_, AV_PIX_FMT_RGB8,
-                                        SWS_BILINEAR, nullptr, nullptr, nullptr));
+    toRgb24_ = makeScaler(
+        makeSlicedScaler(width_, height_, AV_PIX_FMT_YUV420P, width_, height_, AV_PIX_FMT_RGB24, SWS_BILINEAR));
+    toRgb8_ = makeScaler(
+        makeSlicedScaler(width_, height_, AV_PIX_FMT_RGB24, width_, height_, AV_PIX_FMT_RGB8, SWS_BILINEAR));
     while (!lifecycle.stopRequested()) {
         if (!processSource()) {
             finish(kSubStateFailed, kDecoderFailedText);
@@ -401,8 +401,15 @@ void AVGif::Content::proc()
 bool AVGif::Content::processSource()
 {
     filters_.clear();
+    lastFrameTime_.reset();
     AVStream* stream = input_.getStream(static_cast<size_t>(videoIndex_));
-    decoder_ = Decoder(stream, {}, {});
+    decoder_ = Decoder(
+        stream,
+        [](AVCodecContext* context) {
+            context->thread_count = getThreadCount();
+            return true;
+        },
+        {});
     if (!stream || !decoder_.isOpened()) {
         return false;
     }
@@ -542,9 +549,13 @@ std::optional<int64_t> AVGif::Content::frameTime(const AVFrame& frame) const
     }
     const int64_t pts = frame.pts != AV_NOPTS_VALUE ? frame.pts : frame.best_effort_timestamp;
     if (pts == AV_NOPTS_VALUE) {
-        return std::nullopt;
+        // A raw stream stamps nothing: one frame after the one before.
+        const int64_t step = std::max<int64_t>(av_rescale_q(1, decoder_.getTimeBase(), streamTimeBase_), 1);
+        lastFrameTime_ = lastFrameTime_ ? *lastFrameTime_ + step : 0;
+        return lastFrameTime_;
     }
-    return av_rescale_q(pts, decoder_.getTimeBase(), streamTimeBase_);
+    lastFrameTime_ = av_rescale_q(pts, decoder_.getTimeBase(), streamTimeBase_);
+    return lastFrameTime_;
 }
 
 FramePtr AVGif::Content::toOutputYuv(FramePtr frame)
@@ -631,6 +642,9 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
     } else if (subState == kSubStateFinished && output_.getWriteErrorCount() > 0) {
         subState = kSubStateFailed;
         endText = kWriteFailedText;
+    }
+    if (subState == kSubStateFailed && output_.getWriteErrorCount() != 0) {
+        output_.discard();
     }
     closeMedia();
     lifecycle.endJob([this, subState, endText] { message(0, 0, subState, 0.0f, endText); });

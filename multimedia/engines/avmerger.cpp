@@ -490,6 +490,12 @@ void AVMerger::Content::endMerge(bool finished)
 
 void AVMerger::Content::endFailed()
 {
+    output_.close();
+    if (output_.getWriteErrorCount() != 0) {
+        // A packet, the trailer or a whole stream is missing: no broken
+        // file is left; what a failed job converted whole stays.
+        output_.discard();
+    }
     closeMedia();
     lifecycle.endJob([this] {
         cbError(kErrFileOpen);

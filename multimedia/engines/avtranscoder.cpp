@@ -251,13 +251,8 @@ int AVTranscoder::Content::checkVideo(const std::string& suffix)
 
 int AVTranscoder::Content::checkAudio(const std::string& suffix)
 {
-    const MediaParameterTable& table = MediaParameterTable::getInstance();
-    if (!table.isAudioSupport(suffix, &audio_config_)) {
-        AudioMediaInfo fallback;
-        if (table.getDefaultAudio(suffix, &audio_config_, &fallback) != 0) {
-            return -10;
-        }
-        audio_config_ = fallback;
+    if (settleAudioSettings(suffix, audio_config_) != 0) {
+        return -10;
     }
     if (audio_config_.channels < 1 || audio_config_.sampleRate < 1 || audio_config_.bitRate < 1) {
         reportRefusal("audio_config_ error -7");
@@ -496,7 +491,9 @@ void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
         frame->pts = frame->pkt_dts;
     }
     if (frame->pts == AV_NOPTS_VALUE) {
-        return;
+        // A raw stream stamps nothing: one frame (a tick of the decoder's
+        // time base, its frame rate) after the one before.
+        frame->pts = video_.lastPicture.pts == AV_NOPTS_VALUE ? 0 : video_.lastPicture.pts + 1;
     }
     if (clipStartMs_ > 0) {
         const int64_t shift = av_rescale_q(clipStartMs_, kMillisecondTimeBase, video_.decoder.getTimeBase());
@@ -653,6 +650,12 @@ void AVTranscoder::Content::endStopped()
 
 void AVTranscoder::Content::endFailed(int32_t errorNo)
 {
+    output_.close();
+    if (output_.getWriteErrorCount() != 0) {
+        // A packet, the trailer or a whole stream is missing: no broken
+        // file is left; what a failed job converted whole stays.
+        output_.discard();
+    }
     closeMedia();
     lifecycle.endJob([this, errorNo] { cbError(errorNo); });
 }

@@ -125,15 +125,30 @@ int checkVideo(const std::string& suffix, VideoMediaInfo& video, const Destinati
     return 0;
 }
 
-int checkAudio(const std::string& suffix, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
+}  // namespace
+
+int settleAudioSettings(const std::string& suffix, AudioMediaInfo& audio)
 {
     const MediaParameterTable& table = MediaParameterTable::getInstance();
-    if (!table.isAudioSupport(suffix, &audio)) {
-        AudioMediaInfo fallback;
-        if (table.getDefaultAudio(suffix, &audio, &fallback) != 0) {
-            return -10;
-        }
-        audio = fallback;
+    if (table.isAudioSupport(suffix, &audio)) {
+        return 0;
+    }
+    AudioMediaInfo fallback;
+    if (table.getDefaultAudio(suffix, &audio, &fallback) != 0) {
+        return -10;
+    }
+    AudioMediaInfo sameChannels = fallback;
+    sameChannels.channels = audio.channels;
+    audio = table.isAudioSupport(suffix, &sameChannels) ? sameChannels : fallback;
+    return 0;
+}
+
+namespace {
+
+int checkAudio(const std::string& suffix, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
+{
+    if (settleAudioSettings(suffix, audio) != 0) {
+        return -10;
     }
     if (audio.bitRate <= 0) {
         audio.bitRate = 128000;

@@ -53,6 +53,11 @@ int checkDestinationSettings(const std::string& destination, int32_t hasVideo, i
 // once made absolute and normal.
 bool isSameFile(const std::string& first, const std::string& second);
 
+// Audio settings the destination (by its suffix) refuses give way to the
+// table's default, keeping the caller's channel count where the default
+// takes it: a mono source is not made stereo. -10 when there is no default.
+int settleAudioSettings(const std::string& suffix, AudioMediaInfo& audio);
+
 // The whole check over any source type with the nine source texts
 // (filename, cut_out, special_effect, audio, add_watermark, cut, subtitles).
 template <typename Source>

@@ -3,6 +3,7 @@
 #include "multimedia/engines/editenginesteps.h"
 #include "multimedia/engines/edittranscoder.h"
 #include "multimedia/engines/edittranscoder2.h"
+#include "multimedia/engines/transcodesteps.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/filters/outputfilterchain.h"
 #include "multimedia/videoedit/frameprocess.h"
@@ -333,7 +334,7 @@ void EditEngineCore<Process, Handle>::encodeFiltered(std::list<FramePtr> filtere
 }
 
 template <class Process, class Handle>
-void EditEngineCore<Process, Handle>::flushVideoFilter()
+void EditEngineCore<Process, Handle>::flushVideoFilter(int64_t endMs)
 {
     if (!video_.valid || !video_filter_.isValid()) {
         lastPicture_.reset();
@@ -343,7 +344,8 @@ void EditEngineCore<Process, Handle>::flushVideoFilter()
     // the same picture one output frame later (the chain takes ms) lets the
     // last one out and stays in the chain, unseen.
     if (lastPicture_) {
-        lastPicture_->pts += av_rescale_q(1, video_.time_base, AVRational{1, 1000});
+        lastPicture_->pts =
+            std::max(lastPicture_->pts + av_rescale_q(1, video_.time_base, AVRational{1, 1000}), endMs);
         encodeFiltered(video_filter_.process2(std::move(lastPicture_)));
     }
     video_filter_.close();
@@ -380,6 +382,21 @@ void EditEngineCore<Process, Handle>::padAudioTo(int64_t ms)
     if (audio_.valid) {
         encodeSilenceUntil(audio_.encoder, audio_.encoder_info_, ms, audioSamples_,
                            [this](PacketList packets) { writePackets(std::move(packets), audio_.out_stream); });
+    }
+}
+
+template <class Process, class Handle>
+void EditEngineCore<Process, Handle>::finishAudio(int64_t ms)
+{
+    if (!audio_.valid) {
+        return;
+    }
+    FramePtr tail = audio_.converterBuilt ? audio_.converter.takeAll() : nullptr;
+    const int64_t held = tail ? tail->nb_samples : 0;
+    const int64_t wanted = av_rescale(ms, audio_.encoder_info_.sampleRate, 1000) - audioSamples_;
+    for (FramePtr& frame : lastAudioFrames(audio_.encoder.getRawContext(), audio_.encoder_info_, std::move(tail),
+                                           std::max(held, wanted))) {
+        writeAudio(std::move(frame));
     }
 }
 

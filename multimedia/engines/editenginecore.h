@@ -131,15 +131,19 @@ public:
     bool encodeFrame(FramePtr frame, int32_t stream);
     bool encodeVideo(FramePtr frame);
     void encodeFiltered(std::list<FramePtr> filtered);
-    // Encodes the last picture the current source's chain holds back, then
-    // closes the chain.
-    void flushVideoFilter();
+    // Encodes the last picture the current source's chain holds back, shown
+    // until `endMs` on the output timeline (the source's end) and at least
+    // one output frame, then closes the chain.
+    void flushVideoFilter(int64_t endMs);
     void lazyInitDstAudioFilter(const AVFrame& frame);
     void writeAudio(FramePtr frame);
     void writePackets(PacketList packets, int32_t stream);
     // Silence up to `ms` keeps the audio of later sources in step with
     // their pictures.
     void padAudioTo(int64_t ms);
+    // The end of the job's sound: what the converter still holds, then
+    // silence up to `ms`, the last frame short as the encoder allows.
+    void finishAudio(int64_t ms);
     void flushChannel(Channel& channel);
     // Flushes the encoders, closes the output and ends the job as finished
     // (as failed when a packet or the trailer was lost).

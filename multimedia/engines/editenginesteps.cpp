@@ -70,11 +70,8 @@ int64_t editSourceDuration(const EditSourceConfig& source, const FileInput& inpu
     std::fprintf(stderr, "%s - %d speed:%f duration:%lld\n", "operator()", speedTraceLine, speed,
                  static_cast<long long>(duration));
     if (!length || duration == 0) {
-        duration = containerDurationMs(input);
-        if (duration == 0) {
-            MediaInfo info(source.filename);
-            duration = info.isValid() ? info.getDuration() : 0;
-        }
+        MediaInfo info(source.filename);
+        duration = info.isValid() ? info.getLength() : containerDurationMs(input);
     }
     return heldLength(static_cast<double>(static_cast<float>(duration) / speed));
 }

@@ -381,9 +381,13 @@ FrameList EditTranscoder::Content::getNextFrames(ExtraTrack& track)
 // at once and adds nothing to the timeline.
 void EditTranscoder::Content::sourceEnded()
 {
-    flushVideoFilter();
     offset_ += longestPipeline();
-    padAudioTo(offset_);
+    flushVideoFilter(offset_);
+    if (index_ == count_) {
+        finishAudio(offset_);
+    } else {
+        padAudioTo(offset_);
+    }
     for (;;) {
         if (outputFailed()) {
             endFailed(kErrFileOpen);
@@ -429,6 +433,12 @@ void EditTranscoder::Content::endWithState(int32_t subState)
 
 void EditTranscoder::Content::endFailed(int32_t errorNo)
 {
+    output_.close();
+    if (output_.getWriteErrorCount() != 0) {
+        // A packet, the trailer or a whole stream is missing: no broken
+        // file is left; what a failed job converted whole stays.
+        output_.discard();
+    }
     closeMedia();
     lifecycle.endJob([this, errorNo] { cbError(errorNo); });
 }

@@ -207,6 +207,12 @@ void EditTranscoder2::Content::loadAudio(const SrcConfig& source)
 // False when the source's frames cannot be brought to the destination.
 bool EditTranscoder2::Content::handleFrame(FramePtr frame, int32_t stream)
 {
+    // The reader ends a source with a frame past its length (silence, or
+    // the last picture again); the last picture lasts until the source's
+    // end (flushVideoFilter) and the sound keeps the source's length.
+    if (frame->pts > longestPipeline()) {
+        return true;
+    }
     frame->pict_type = AV_PICTURE_TYPE_NONE;
     frame->pts += offset_;
     frame->pkt_dts = 0;
@@ -258,11 +264,15 @@ void EditTranscoder2::Content::encodeAudio(FramePtr frame)
 void EditTranscoder2::Content::sourceEnded()
 {
     offset_ += longestPipeline();
-    padAudioTo(offset_);
     if (index_ == count_) {
+        // The next source's first picture and sound would end this one's;
+        // the last source ends by its length.
+        flushVideoFilter(offset_);
+        finishAudio(offset_);
         finishJob();
         return;
     }
+    padAudioTo(offset_);
     if (outputFailed()) {
         endFailed(kErrFileOpen);
         return;
@@ -486,6 +496,12 @@ void EditTranscoder2::Content::endWithState(int32_t subState)
 
 void EditTranscoder2::Content::endFailed(int32_t errorNo)
 {
+    output_.close();
+    if (output_.getWriteErrorCount() != 0) {
+        // A packet, the trailer or a whole stream is missing: no broken
+        // file is left; what a failed job converted whole stays.
+        output_.discard();
+    }
     closeMedia();
     const int32_t index = index_;
     const float progress = errorProgress();

@@ -11,6 +11,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -310,13 +311,41 @@ void encodeAudioTail(AudioEncodePath& path, std::optional<int64_t> offset, FileO
     if (!tail || tail->nb_samples <= 0) {
         return;
     }
-    const bool whole =
-        !(context->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE));
-    for (FramePtr& piece : splitFrame(*tail, path.encoderInfo.frameSize, whole)) {
+    const int64_t samples = tail->nb_samples;
+    for (FramePtr& piece : lastAudioFrames(context, path.encoderInfo, std::move(tail), samples)) {
         PacketList packets =
             offset ? path.encoder.encode2(std::move(piece), *offset) : path.encoder.encode(std::move(piece));
         writePackets(output, std::move(packets), stream);
     }
+}
+
+FrameList lastAudioFrames(const AVCodecContext* encoder, const AudioInfo& info, FramePtr tail, int64_t samples)
+{
+    if (!encoder || !encoder->codec || samples <= 0 || info.frameSize <= 0) {
+        return {};
+    }
+    const bool whole =
+        !(encoder->codec->capabilities & (AV_CODEC_CAP_SMALL_LAST_FRAME | AV_CODEC_CAP_VARIABLE_FRAME_SIZE));
+    const int held = tail ? tail->nb_samples : 0;
+    if (held >= samples) {
+        return splitFrame(*tail, info.frameSize, whole);
+    }
+    // The tail and the silence after it, as one stretch of the encoder's format.
+    FramePtr all = makeFrame();
+    all->format = info.sampleFormat;
+    all->sample_rate = info.sampleRate;
+    all->nb_samples = static_cast<int>(std::min<int64_t>(samples, INT32_MAX));
+    all->ch_layout = channelLayoutFromMask(info.channelLayout);
+    if (av_frame_get_buffer(all.get(), 0) < 0) {
+        return {};
+    }
+    const int channels = all->ch_layout.nb_channels;
+    const auto format = static_cast<AVSampleFormat>(all->format);
+    if (held > 0) {
+        av_samples_copy(all->extended_data, tail->extended_data, 0, 0, held, channels, format);
+    }
+    av_samples_set_silence(all->extended_data, held, all->nb_samples - held, channels, format);
+    return splitFrame(*all, info.frameSize, whole);
 }
 
 void flushEncoder(Encoder& encoder, FileOutput& output, int32_t stream)

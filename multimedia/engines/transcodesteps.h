@@ -145,6 +145,13 @@ void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64
 // up with silence.
 void encodeAudioTail(AudioEncodePath& path, std::optional<int64_t> offset, FileOutput& output, int32_t stream);
 
+// The end of a sound in frames `encoder` takes: `tail` (the converter's
+// rest, may be null) followed by silence up to `samples` in all, as whole
+// frames of `info.frameSize` and a short last one; encoders that take only
+// whole frames get the last one filled up with silence. The container trims
+// that fill by the encoder's packet durations.
+FrameList lastAudioFrames(const AVCodecContext* encoder, const AudioInfo& info, FramePtr tail, int64_t samples);
+
 // Drains the encoder into the output; it takes no frames afterwards.
 void flushEncoder(Encoder& encoder, FileOutput& output, int32_t stream);
 

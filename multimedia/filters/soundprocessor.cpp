@@ -1,5 +1,6 @@
 #include "multimedia/filters/soundprocessor.h"
 
+#include "multimedia/base/audiolimits.h"
 #include "multimedia/filters/audiofilter.h"
 #include "multimedia/filters/libsoniceffect.h"
 
@@ -77,6 +78,13 @@ private:
 
 void SoundProcessor::Content::open()
 {
+    // The tempo filter aborts the whole process on a rate it cannot analyse.
+    if (mode != kPlain && mode != kSonicTempo &&
+        (format.sampleRate < kMinReadableSampleRate || !isReadableAudio(format.sampleRate, channels))) {
+        printError(std::string(kLogPrefix) + "no speed change for audio of " + std::to_string(format.sampleRate) +
+                   " Hz.");
+        return;
+    }
     std::list<FilterInfo> chain;
     switch (mode) {
     case kPlain:
@@ -88,6 +96,9 @@ void SoundProcessor::Content::open()
         chain.push_back(AudioFilter::getTempoFilterInfo("tempo", AVRational{2, 1}));
         break;
     case kTempo:
+        if (factor == 1.0f) {
+            break;
+        }
         for (float stage : tempoStages(factor)) {
             chain.push_back(AudioFilter::getTempoFilterInfo("tempo", stage));
         }
@@ -115,7 +126,7 @@ void SoundProcessor::Content::open()
         chain.push_back(AudioFilter::getLowPassFilterInfo("lowpass", kBandHigh));
         chain.push_back(AudioFilter::getHighPassFilterInfo("highpass", kBandLow));
     }
-    if (mode != kPlain || denoise) {
+    if (!chain.empty()) {
         chain.push_back(AudioFilter::getFormatFilterInfo("format", format));
     }
     filter = AudioFilter(format, std::move(chain));

@@ -1,6 +1,7 @@
 #include "multimedia/filters/videotranscoder.h"
 
 extern "C" {
+#include <libavutil/cpu.h>
 #include <libavutil/opt.h>
 #include <libswscale/swscale.h>
 }
@@ -85,25 +86,12 @@ void VideoTranscoder::open(const AVFrame* frame)
         return;
     }
     scaler_.reset();
-    ScalerPtr context(sws_alloc_context(), [](SwsContext* s) { sws_freeContext(s); });
+    // Sliced: one thread scaling 1080p costs more than the encoder's share
+    // of a frame.
+    ScalerPtr context(makeSlicedScaler(frame->width, frame->height, source, target_.width, target_.height,
+                                       target_.pixelFormat, SWS_BICUBIC),
+                      [](SwsContext* s) { sws_freeContext(s); });
     if (!context) {
-        reportError("create context failed.");
-        return;
-    }
-    // Sliced over every core, as FFmpeg's own scale filter does: one thread
-    // scaling 1080p costs more than the encoder's share of a frame.
-    AVDictionary* options = nullptr;
-    av_dict_set_int(&options, "srcw", frame->width, 0);
-    av_dict_set_int(&options, "srch", frame->height, 0);
-    av_dict_set_int(&options, "src_format", source, 0);
-    av_dict_set_int(&options, "dstw", target_.width, 0);
-    av_dict_set_int(&options, "dsth", target_.height, 0);
-    av_dict_set_int(&options, "dst_format", target_.pixelFormat, 0);
-    av_dict_set_int(&options, "sws_flags", SWS_BICUBIC, 0);
-    av_dict_set_int(&options, "threads", 0, 0);
-    const int set = av_opt_set_dict(context.get(), &options);
-    av_dict_free(&options);
-    if (set < 0 || sws_init_context(context.get(), nullptr, nullptr) < 0) {
         reportError("create context failed.");
         return;
     }
@@ -165,6 +153,54 @@ AVPixelFormat plainPixelFormat(AVPixelFormat format, bool* fullRange)
         *fullRange = true;
     }
     return plain;
+}
+
+SwsContext* makeSlicedScaler(int width, int height, AVPixelFormat format, int outWidth, int outHeight,
+                             AVPixelFormat outFormat, int flags)
+{
+    SwsContext* context = sws_alloc_context();
+    if (!context) {
+        return nullptr;
+    }
+    AVDictionary* options = nullptr;
+    av_dict_set_int(&options, "srcw", width, 0);
+    av_dict_set_int(&options, "srch", height, 0);
+    av_dict_set_int(&options, "src_format", format, 0);
+    av_dict_set_int(&options, "dstw", outWidth, 0);
+    av_dict_set_int(&options, "dsth", outHeight, 0);
+    av_dict_set_int(&options, "dst_format", outFormat, 0);
+    av_dict_set_int(&options, "sws_flags", flags, 0);
+    // On one core the slices gain nothing, and this FFmpeg loses two frames
+    // of every scaler it slices there.
+    if (av_cpu_count() > 1) {
+        av_dict_set_int(&options, "threads", 0, 0);
+    }
+    const int set = av_opt_set_dict(context, &options);
+    av_dict_free(&options);
+    if (set < 0 || sws_init_context(context, nullptr, nullptr) < 0) {
+        sws_freeContext(context);
+        return nullptr;
+    }
+    return context;
+}
+
+bool scalerFits(SwsContext* scaler, int width, int height, AVPixelFormat format, int outWidth, int outHeight,
+                AVPixelFormat outFormat)
+{
+    if (!scaler) {
+        return false;
+    }
+    const std::pair<const char*, int64_t> wanted[] = {
+        {"srcw", width},       {"srch", height},       {"src_format", format},
+        {"dstw", outWidth},    {"dsth", outHeight},    {"dst_format", outFormat},
+    };
+    for (const auto& [name, value] : wanted) {
+        int64_t actual = 0;
+        if (av_opt_get_int(scaler, name, 0, &actual) < 0 || actual != value) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void setScalerInputRange(SwsContext* scaler, bool fullRange)

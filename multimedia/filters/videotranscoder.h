@@ -16,6 +16,15 @@ AVPixelFormat plainPixelFormat(AVPixelFormat format, bool* fullRange = nullptr);
 // Makes `scaler` read its input as full range (true) or limited range.
 void setScalerInputRange(SwsContext* scaler, bool fullRange);
 
+// A scaler sliced over every core, as FFmpeg's own scale filter runs; it
+// scales through sws_scale_frame (plain sws_scale uses one thread). Null
+// when FFmpeg refuses the sizes or formats.
+SwsContext* makeSlicedScaler(int width, int height, AVPixelFormat format, int outWidth, int outHeight,
+                             AVPixelFormat outFormat, int flags);
+// Whether `scaler` was made for these sizes and formats.
+bool scalerFits(SwsContext* scaler, int width, int height, AVPixelFormat format, int outWidth, int outHeight,
+                AVPixelFormat outFormat);
+
 // Scales and converts decoded pictures to one target size and pixel format;
 // one picture in, one new picture out. A picture of another size or format
 // than the one before sets the scaler up anew. Used by one thread at a time.

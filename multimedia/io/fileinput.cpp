@@ -1,10 +1,20 @@
 #include "multimedia/io/fileinput.h"
 
+#include "multimedia/base/audiolimits.h"
+
+#include <algorithm>
 #include <utility>
 
 namespace multimedia {
 
 namespace {
+
+bool isReadable(const AVStream* stream)
+{
+    const AVCodecParameters* parameters = stream->codecpar;
+    return parameters->codec_type != AVMEDIA_TYPE_AUDIO ||
+           isReadableAudio(parameters->sample_rate, parameters->ch_layout.nb_channels);
+}
 
 const char* const kLogPrefix = "[file_input]";
 
@@ -109,6 +119,20 @@ int64_t FileInput::getBestStream(AVMediaType type) const
         reportError(getFFmpegError(rc));
         return -1;
     }
+    if (type == AVMEDIA_TYPE_AUDIO && !isReadable(context_->streams[rc])) {
+        // Another audio stream may still be read; else the file has none.
+        rc = -1;
+        for (unsigned i = 0; i < context_->nb_streams && rc < 0; ++i) {
+            const AVStream* stream = context_->streams[i];
+            if (stream->codecpar->codec_type == AVMEDIA_TYPE_AUDIO && isReadable(stream)) {
+                rc = static_cast<int>(i);
+            }
+        }
+        if (rc < 0) {
+            reportError("no audio stream declares a rate and channel count that audio has.");
+            return -1;
+        }
+    }
     return rc;
 }
 
@@ -144,8 +168,14 @@ bool FileInput::seek(size_t streamIndex, int64_t timestamp, int flags)
     }
     int rc = av_seek_frame(context_.get(), static_cast<int>(streamIndex), timestamp, flags);
     if (rc < 0) {
-        reportError(getFFmpegError(rc));
-        return false;
+        // A raw stream (H.264, MPEG video) cannot seek by time, but its
+        // start is its first byte: a seek to the start still works.
+        const int64_t start = context_->streams[streamIndex]->start_time;
+        const bool toStart = timestamp <= (start == AV_NOPTS_VALUE ? 0 : std::max<int64_t>(start, 0));
+        if (!toStart || av_seek_frame(context_.get(), -1, 0, AVSEEK_FLAG_BYTE) < 0) {
+            reportError(getFFmpegError(rc));
+            return false;
+        }
     }
     atEnd_ = false;
     return true;

@@ -69,9 +69,13 @@ FileOutput::~FileOutput()
 FileOutput::FileOutput(FileOutput&& other) noexcept
     : context_(std::move(other.context_)),
       savedTimeBases_(std::move(other.savedTimeBases_)),
+      packetsWritten_(std::move(other.packetsWritten_)),
+      madeFile_(std::move(other.madeFile_)),
       writeErrors_(std::exchange(other.writeErrors_, 0))
 {
     other.savedTimeBases_.clear();
+    other.packetsWritten_.clear();
+    other.madeFile_.clear();
 }
 
 FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
@@ -81,6 +85,10 @@ FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
         context_ = std::move(other.context_);
         savedTimeBases_ = std::move(other.savedTimeBases_);
         other.savedTimeBases_.clear();
+        packetsWritten_ = std::move(other.packetsWritten_);
+        other.packetsWritten_.clear();
+        madeFile_ = std::move(other.madeFile_);
+        other.madeFile_.clear();
         writeErrors_ = std::exchange(other.writeErrors_, 0);
     }
     return *this;
@@ -90,6 +98,7 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
                       const std::string& format)
 {
     ToolRemoveFile(path.c_str());
+    madeFile_ = path;
 
     const AVOutputFormat* outputFormat =
         av_guess_format(format.empty() ? nullptr : format.c_str(), nullptr, nullptr);
@@ -130,6 +139,7 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
         return;
     }
     context_ = std::move(context);
+    packetsWritten_.assign(timeBases.size(), 0);
     savedTimeBases_ = std::move(timeBases);
     printDebug(std::string(kLogPrefix) + "open success: " + getFile());
 }
@@ -144,7 +154,22 @@ void FileOutput::close()
         ++writeErrors_;
         reportError(getFFmpegError(rc));
     }
+    for (size_t i = 0; i < packetsWritten_.size(); ++i) {
+        if (packetsWritten_[i] == 0) {
+            ++writeErrors_;
+            reportError("stream " + std::to_string(i) + " got no packet.");
+        }
+    }
     context_.reset();
+}
+
+void FileOutput::discard()
+{
+    close();
+    if (!madeFile_.empty()) {
+        ToolRemoveFile(madeFile_.c_str());
+        madeFile_.clear();
+    }
 }
 
 void FileOutput::write(PacketPtr packet)
@@ -168,10 +193,13 @@ void FileOutput::write(PacketPtr packet)
     AVStream* stream = context_->streams[packet->stream_index];
     av_packet_rescale_ts(packet.get(), savedTimeBases_[static_cast<size_t>(packet->stream_index)],
                          stream->time_base);
+    const auto index = static_cast<size_t>(packet->stream_index);
     int rc = av_interleaved_write_frame(context_.get(), packet.get());
     if (rc < 0) {
         ++writeErrors_;
         reportError(getFFmpegError(rc));
+    } else {
+        ++packetsWritten_[index];
     }
 }
 

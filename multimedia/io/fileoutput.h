@@ -36,13 +36,17 @@ public:
     FileOutput& operator=(const FileOutput&) = delete;
 
     void close();
+    // Closes and removes the file this output made, for a job that failed:
+    // no partial file is left behind. Works after `close` too.
+    void discard();
     // A packet that cannot be written is dropped and counted: see
     // `getWriteErrorCount`.
     void write(PacketPtr packet);
     // Calls of `write` that put nothing in the file (output not opened, null
-    // packet, unknown stream, refused by the muxer), plus a trailer that
-    // could not be written. Kept after `close`, so a caller can tell a
-    // finished file from one with lost packets.
+    // packet, unknown stream, refused by the muxer), a trailer that could
+    // not be written, and each stream that was closed without a single
+    // packet. Kept after `close`, so a caller can tell a finished file from
+    // one with lost packets or an empty track.
     uint32_t getWriteErrorCount() const;
 
     std::string getFile() const;
@@ -59,6 +63,8 @@ private:
 
     ContextPtr context_;
     std::vector<AVRational> savedTimeBases_;
+    std::vector<uint64_t> packetsWritten_;  // per stream
+    std::string madeFile_;                  // the path this output created, until discarded
     uint32_t writeErrors_ = 0;
 };
 

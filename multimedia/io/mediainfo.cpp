@@ -82,10 +82,12 @@ struct FirstSecond {
 };
 
 // Duration of one stream read to its end: the sum of packet durations and
-// the last packet time, both in milliseconds.
+// the end of the last packet (its time and duration, or one frame of the
+// stream's rate where it carries none), both in milliseconds.
 struct StreamSpan {
     int64_t streamIndex = -1;
     AVRational timeBase{1, 1};
+    int64_t frameTicks = 0;   // one frame in the time base; 0 when unknown
     int64_t durationSum = 0;  // in the stream's time base, rescaled once
     int64_t lastMs = 0;
 
@@ -98,7 +100,8 @@ struct StreamSpan {
             durationSum += packet.duration;
         }
         if (std::optional<int64_t> time = packetTime(packet)) {
-            lastMs = av_rescale_q(*time, timeBase, kMilliseconds);
+            const int64_t length = packet.duration > 0 ? packet.duration : frameTicks;
+            lastMs = av_rescale_q(*time + length, timeBase, kMilliseconds);
         }
     }
 
@@ -161,14 +164,33 @@ int MediaInfo::getDuration()
     return static_cast<int>(knownDuration(context->duration) / 1000);
 }
 
+int64_t MediaInfo::getLength()
+{
+    const int64_t container = getDuration();
+    // A file that did not open would only be opened and refused again.
+    if (!isValid()) {
+        return container;
+    }
+    const AVFormatContext* context = content_->input.getRawContext();
+    // A raw elementary stream's bit rate is often only a ceiling its header
+    // names (an MPEG-1 stream of 4 s "lasts" 2 ms by it).
+    const bool guessed = context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE &&
+                         context->iformat->raw_codec_id != AV_CODEC_ID_NONE;
+    // A length at which the file holds less than a byte a second is a
+    // damaged header: a job would fill days of pictures and silence.
+    const int64_t size = ToolGetFileSize(content_->path.c_str());
+    const bool absurd = size > 0 && container / 1000 > size;
+    if (container >= 1 && !guessed && !absurd) {
+        return container;
+    }
+    const int64_t read = estimateDuration();
+    return read > 0 || absurd ? read : container;
+}
+
 MediaInfoDetail MediaInfo::getInfo()
 {
     MediaInfoDetail info;
-    info.duration = getDuration();
-    // A file that did not open would only be opened and refused again.
-    if (info.duration < 1 && isValid()) {
-        info.duration = estimateDuration();
-    }
+    info.duration = getLength();
     info.format = isAudioFile(content_->path) ? 1 : 2;
     info.fileSize = ToolGetFileSize(content_->path.c_str());
     if (!isValid()) {
@@ -283,6 +305,9 @@ int64_t MediaInfo::estimateDuration()
             span->streamIndex >= 0 ? input.getStream(static_cast<size_t>(span->streamIndex)) : nullptr;
         span->streamIndex = stream ? span->streamIndex : -1;
         span->timeBase = stream ? stream->time_base : AVRational{1, 1};
+        if (stream && stream->r_frame_rate.num > 0 && stream->r_frame_rate.den > 0) {
+            span->frameTicks = av_rescale_q(1, av_inv_q(stream->r_frame_rate), stream->time_base);
+        }
     }
     if (video.streamIndex < 0 && audio.streamIndex < 0) {
         return 0;

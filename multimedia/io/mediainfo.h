@@ -36,6 +36,10 @@ public:
 
     // Container duration in ms (ADTS reader for ".aac" names); 0 when unknown.
     int getDuration();
+    // The file's length in ms as every engine takes it: the container's,
+    // or the packets' where the container gives none or only guesses it
+    // from the bit rate of a raw elementary stream (H.264, MPEG-1 video).
+    int64_t getLength();
     MediaInfoDetail getInfo();
 
     // Reads the whole file through a second input; the largest end time seen.

@@ -42,6 +42,9 @@ struct BaseAVFrameReader::Content {
     bool inputEnded = false;
     int64_t durationCache = -1;
     int64_t lastDts = kNoLastDts;
+    // Where the file's clock starts, when after 0 (DVD-style program
+    // streams): every time here counts from it, for picture and sound alike.
+    int64_t startMs = 0;
     AudioInfo audioInfo;
 
     bool openStream();
@@ -103,6 +106,8 @@ bool BaseAVFrameReader::Content::openStream()
         return false;
     }
     streamIndex = static_cast<int>(stream);
+    const int64_t start = newInput.getRawContext()->start_time;
+    startMs = start != AV_NOPTS_VALUE && start > 0 ? av_rescale(start, 1000, AV_TIME_BASE) : 0;
     input = std::move(newInput);
     decoder = std::move(newDecoder);
     queue.clear();
@@ -138,7 +143,7 @@ PacketPtr BaseAVFrameReader::Content::readNextPacket()
 
 int64_t BaseAVFrameReader::Content::toMs(int64_t pts) const
 {
-    return av_rescale_q(pts, decoder.getTimeBase(), kMilliseconds);
+    return av_rescale_q(pts, decoder.getTimeBase(), kMilliseconds) - startMs;
 }
 
 // Repairs the timestamps (in the decoder's time base) so that pkt_dts rises
@@ -168,7 +173,7 @@ void BaseAVFrameReader::Content::seekInFile(int64_t target)
         int index = seekStreamIndex >= 0 ? seekStreamIndex : streamIndex;
         AVStream* stream = input.getStream(static_cast<size_t>(index));
         if (stream) {
-            input.seek(static_cast<size_t>(index), av_rescale_q(target, kMilliseconds, stream->time_base),
+            input.seek(static_cast<size_t>(index), av_rescale_q(target + startMs, kMilliseconds, stream->time_base),
                        AVSEEK_FLAG_BACKWARD);
         }
     }
@@ -365,7 +370,7 @@ void BaseAVFrameReader::seekFast(int64_t ms)
         AVStream* stream = c.input.getStream(static_cast<size_t>(c.streamIndex));
         if (stream) {
             c.input.seek(static_cast<size_t>(c.streamIndex),
-                         av_rescale_q(std::max<int64_t>(ms, 0), kMilliseconds, stream->time_base),
+                         av_rescale_q(std::max<int64_t>(ms, 0) + c.startMs, kMilliseconds, stream->time_base),
                          AVSEEK_FLAG_BACKWARD);
         }
     }

@@ -152,7 +152,9 @@ bool EditPipeline<Editor>::Content::buildAudioGraph()
     std::list<FilterInfo> filters = audioEffectFilters(audioEffectJson, reader.getDuration());
     filters.push_back(AudioFilter::getFormatFilterInfo("format", output));
     audioFilter = AudioFilter(input, kMilliseconds, std::move(filters));
-    soundProcessor = SoundProcessor(kTempo, output, speedFactor, false);
+    if (speedFactor != 1.0f) {
+        soundProcessor = SoundProcessor(kTempo, output, speedFactor, false);
+    }
     return audioFilter.isValid();
 }
 

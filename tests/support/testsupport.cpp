@@ -1,6 +1,8 @@
 #include "support/testsupport.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -194,6 +196,38 @@ void writeFile(const std::string& path, const std::string& data)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << data;
+}
+
+void writeWav(const std::string& path, uint32_t rate, uint16_t channels, uint32_t frames)
+{
+    std::string data;
+    auto put = [&data](uint64_t value, int size) {
+        for (int i = 0; i < size; ++i) {
+            data += static_cast<char>((value >> (8 * i)) & 0xFF);
+        }
+    };
+    const uint64_t blockAlign = 2ull * channels;
+    const uint64_t dataSize = blockAlign * frames;
+    data += "RIFF";
+    put(36 + dataSize, 4);
+    data += "WAVEfmt ";
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(channels, 2);
+    put(rate, 4);
+    put(static_cast<uint64_t>(rate) * blockAlign, 4);
+    put(blockAlign, 2);
+    put(16, 2);
+    data += "data";
+    put(dataSize, 4);
+    const double step = 2.0 * 3.14159265358979 * 440.0 / std::max<uint32_t>(rate, 1);
+    for (uint32_t frame = 0; frame < frames; ++frame) {
+        const auto sample = static_cast<int16_t>(8000.0 * std::sin(step * frame));
+        for (uint16_t channel = 0; channel < channels; ++channel) {
+            put(static_cast<uint16_t>(sample), 2);
+        }
+    }
+    writeFile(path, data);
 }
 
 }  // namespace lumettest

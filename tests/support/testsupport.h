@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,9 @@ int displayRotation(const nlohmann::json& stream);
 
 std::string readFile(const std::string& path);
 void writeFile(const std::string& path, const std::string& data);
+
+// A PCM WAV file of 16-bit samples, a 440 Hz tone at `rate` (its header
+// says `rate` whatever it is; the tone is computed at a rate of at least 1).
+void writeWav(const std::string& path, uint32_t rate, uint16_t channels, uint32_t frames);
 
 }  // namespace lumettest

@@ -237,7 +237,8 @@ TEST(ConversionParamsCheck, AudioSettingsAreRepairedOrRefused)
         {"vorbis kept", "/o/a.ogg", audioOf(AV_CODEC_ID_VORBIS, 200000), 0, 200000, 2, 44100},
         {"vorbis without rate", "/o/a.ogg", audioOf(AV_CODEC_ID_VORBIS, 0), 0, 128000, 2, 44100},
         {"no bit rate", "/o/a.mp4", audioOf(AV_CODEC_ID_AAC, 0), 0, 128000, 2, 44100},
-        {"rate the codec refuses", "/o/a.mp4", audioOf(AV_CODEC_ID_AAC, 96000, 1, 12345), 0, 128000, 2, 44100},
+        // The default's rate, but the caller's channel count.
+        {"rate the codec refuses", "/o/a.mp4", audioOf(AV_CODEC_ID_AAC, 96000, 1, 12345), 0, 128000, 1, 44100},
         {"no channels", "/o/a.wav", audioOf(AV_CODEC_ID_PCM_S16LE, 1411200, 0), -7, 1411200, 0, 44100},
         {"codec without a number", "/o/a.m4a", audioOf(AV_CODEC_ID_ALAC, 128000), -8, 128000, 2, 44100},
     };

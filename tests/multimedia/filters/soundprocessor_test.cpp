@@ -109,9 +109,39 @@ TEST(SoundProcessor, TempoFactorIsSplitIntoStagesAtempoAccepts)
         {4.0f, {"tempo=2.000000", "tempo=2.000000"}},
         {0.1f, {"tempo=0.500000", "tempo=0.500000"}},
         {std::numeric_limits<float>::quiet_NaN(), {"tempo=0.500000", "tempo=0.500000"}},
+        // Speed 1 needs no tempo filter at all.
+        {1.0f, {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(tempoStages(c.factor), c.stages) << c.factor;
+    }
+}
+
+// The tempo filter aborts the process on rates below 24 Hz: such audio is
+// refused, with a line, in every mode that would build it; 24 Hz works.
+TEST(SoundProcessor, RatesTheTempoFilterCannotTakeAreRefusedNotAborted)
+{
+    struct Case {
+        SoundProcessorType type;
+        int rate;
+        bool works;
+    };
+    const Case cases[] = {
+        {multimedia::kTempo, 1, false},     {multimedia::kTempo, 23, false},   {multimedia::kHalfTempo, 7, false},
+        {multimedia::kDoubleTempo, 2, false}, {multimedia::kPitchUp, 1, false}, {multimedia::kTempo, 24, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " at " + std::to_string(c.rate) + " Hz");
+        AudioInfo info = kStereoFltp;
+        info.sampleRate = c.rate;
+        testing::internal::CaptureStderr();
+        SoundProcessor processor(c.type, info, 1.5f, false);
+        Output out = run(processor, info, 100.0, lumettest::toneValue(1, c.rate), true, 64);
+        const std::string lines = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(out.samples > 0, c.works);
+        EXPECT_EQ(lines.find("no speed change for audio of " + std::to_string(c.rate) + " Hz.") != std::string::npos,
+                  !c.works)
+            << lines;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "multimedia/io/fileinput.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/codec/decoder.h"
 
 #include "support/testsupport.h"
 
@@ -375,4 +376,33 @@ TEST(FileInput, HttpsAddressesCheckTheCertificateUnlessTheCallerSaidOtherwise)
         EXPECT_TRUE(input.isOpened());
     }
     av_log_set_level(logLevel);
+}
+
+// Audio whose declared rate or channel count no audio has is no audio
+// stream to read: the best audio stream is another one, or none.
+TEST(FileInput, AudioOfAnImpossibleRateOrChannelCountIsNotOffered)
+{
+    const std::string dir = lumettest::makeTempDir("rates");
+    struct Case {
+        uint32_t rate;
+        uint16_t channels;
+        bool offered;
+    };
+    const Case cases[] = {
+        {1, 1, false},     {23, 1, false},      {2147483647u, 1, false}, {1000000000u, 1, false},
+        {8000, 65, false}, {24, 1, true},       {8000, 64, true},        {768000, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rate) + " Hz, " + std::to_string(c.channels) + " channels");
+        const std::string path = dir + "/" + std::to_string(c.rate) + "_" + std::to_string(c.channels) + ".wav";
+        lumettest::writeWav(path, c.rate, c.channels, 32);
+        FileInput input(path, {});
+        ASSERT_TRUE(input.isOpened());
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(input.getBestAudioStream(), c.offered ? 0 : -1);
+        testing::internal::GetCapturedStderr();
+        // The decoder refuses such a stream too, whoever picks it.
+        Decoder decoder(input.getStream(0), {}, {});
+        EXPECT_EQ(decoder.isOpened(), c.offered);
+    }
 }

@@ -376,8 +376,10 @@ TEST(FileOutput, PacketsTheMuxerRefusesAreCounted)
               std::string::npos)
         << lines;
 
-    // The count outlives the file and goes with the output when it moves.
+    // The count outlives the file and goes with the output when it moves;
+    // the close adds the stream that got no packet at all.
     output.close();
+    written += 1;
     EXPECT_EQ(output.getWriteErrorCount(), written);
     FileOutput taken(std::move(output));
     EXPECT_EQ(taken.getWriteErrorCount(), written);
@@ -385,4 +387,41 @@ TEST(FileOutput, PacketsTheMuxerRefusesAreCounted)
     output = std::move(taken);
     EXPECT_EQ(output.getWriteErrorCount(), written);
     EXPECT_EQ(taken.getWriteErrorCount(), 0u);
+}
+
+// A file with a stream that got no packet is no result: the close counts
+// it, with a line, so that no engine calls such a file finished; a failed
+// job discards its file, also once it was closed.
+TEST(FileOutput, AStreamWithoutPacketsIsAnErrorAndDiscardRemovesTheFile)
+{
+    QuietFFmpegLog quiet;
+    const std::string dir = lumettest::makeTempDir("emptystream");
+    Encoder audio = aacEncoder();
+    Encoder video = mpeg4Encoder();
+    const std::string path = dir + "/two.mp4";
+    FileOutput output(path, std::vector<AVCodecContext*>{video.getRawContext(), audio.getRawContext()}, {}, "");
+    ASSERT_TRUE(output.isOpened());
+    writeAll(output, silencePackets(audio, 1));
+    testing::internal::CaptureStderr();
+    output.close();
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(output.getWriteErrorCount(), 1u);
+    EXPECT_NE(lines.find("[file_output]stream 0 got no packet.\n"), std::string::npos) << lines;
+    ASSERT_TRUE(std::filesystem::exists(path));
+    output.discard();
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    // Every stream with a packet: no error, and a discard while open ends
+    // the file too.
+    const std::string whole = dir + "/whole.mp4";
+    Encoder again = aacEncoder();
+    FileOutput complete = audioOutput(whole, again, "");
+    writeAll(complete, silencePackets(again, 0));
+    FileOutput moved(std::move(complete));
+    moved.close();
+    EXPECT_EQ(moved.getWriteErrorCount(), 0u);
+    complete.discard();  // the moved-from output made no file
+    EXPECT_TRUE(std::filesystem::exists(whole));
+    moved.discard();
+    EXPECT_FALSE(std::filesystem::exists(whole));
 }
