@@ -107,6 +107,7 @@ TEST(InitDb, ReseedingGivesTheSameContentAndDropsUserRows)
     std::string first = lumetcfgtest::dumpOf(db);
     {
         SQLite::Database writable(db, SQLite::OPEN_READWRITE);
+        writable.setBusyTimeout(20000);
         writable.exec("INSERT INTO recent_used (cfg_id) VALUES ('0x00100002')");
         writable.exec("INSERT INTO format_type_item_custom (cfg_id) VALUES ('0x0010000a')");
         writable.exec("INSERT INTO edit_project (name) VALUES ('p')");

@@ -20,6 +20,8 @@ namespace lumetcfgtest {
 
 namespace {
 
+const int kBusyMs = 20000;
+
 std::string appSupport()
 {
     return std::string(std::getenv("XDG_DATA_HOME")) + "/Tarvio_Nuvex";
@@ -153,6 +155,9 @@ nlohmann::json resultOf(const std::string& name, const nlohmann::json& params)
 std::vector<std::vector<std::string>> rows(const std::string& sql, const std::string& path)
 {
     SQLite::Database db(path, SQLite::OPEN_READONLY);
+    // The shipped copy is in WAL mode and other test programs open it at
+    // the same time; opening or closing one can hold the lock briefly.
+    db.setBusyTimeout(kBusyMs);
     SQLite::Statement query(db, sql);
     std::vector<std::vector<std::string>> all;
     while (query.executeStep()) {
@@ -186,6 +191,7 @@ std::string dumpOf(const std::string& path)
 void SeededDatabase::exec(const std::string& sql)
 {
     SQLite::Database db(db_, SQLite::OPEN_READWRITE);
+    db.setBusyTimeout(kBusyMs);
     db.exec(sql);
 }
 
