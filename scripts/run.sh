@@ -2,15 +2,15 @@
 # Installs what is missing, builds the release tree and runs lumetd the way
 # the application does: a fresh data folder, a start-up token, the announced
 # URL, then signed requests (the service name, the checksum of a media file
-# - a generated sample when none is given -, its conversion once the convert
-# routes answer, and the shutdown), printing the daemon's event lines.
+# - a generated sample when none is given -, its conversion through the
+# convert routes, and the shutdown), printing the daemon's event lines.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/deps.sh"
 
 build=${LUMET_BUILD:-$root/build}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMET_TESTS=OFF -DLUMET_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target lumetd
+cmake --build "$build" -j "$(nproc)" --target lumetd lumet_seeded_db
 
 input=${1:-}
 if [ -z "$input" ]; then
@@ -28,6 +28,8 @@ home=$(mktemp -d)
 trap 'kill "$daemon" 2>/dev/null || true; rm -rf "$home"' EXIT
 support=$home/.local/share/Tarvio_Nuvex
 mkdir -p "$support/data" "$support/config"
+# The preset tables, as the application ships them.
+cp "$build/bin/nuvex.db" "$support/data/nuvex.db"
 app_key=$(openssl rand -hex 1)
 app_secret=$(openssl rand -hex 11 | cut -c1-21)
 sign_text=$(openssl rand -hex 7 | cut -c1-13)
@@ -49,7 +51,8 @@ daemon=$!
 exec 3< "$events"
 
 # Prints the daemon's event lines (JSON objects only) until one of the
-# given route arrives; its line is left in $line.
+# given route arrives whose line also matches the optional pattern; its line is
+# left in $line.
 read_until() {
   while IFS= read -r line <&3; do
     case $line in
@@ -57,7 +60,12 @@ read_until() {
       *) continue ;;
     esac
     case $line in
-      *"\"route_name\":\"$1\""*) return 0 ;;
+      *"\"route_name\":\"$1\""*) ;;
+      *) continue ;;
+    esac
+    # The optional second argument is a pattern.
+    case $line in
+      *${2:-}*) return 0 ;;
     esac
   done
   echo "lumetd ended before the \"$1\" event" >&2
@@ -88,10 +96,25 @@ signed() {
 
 echo "GET / -> $(signed GET /)"
 echo "POST /md5file -> $(signed POST /md5file "file=$input")"
-# The conversion: the sample is added to the convert list, then converted
-# into the folder beside it; "convert_process" events report the progress.
-# Until the convert routes are in, they answer {"code":-1,...}.
-echo "POST /convert/add_files -> $(signed POST /convert/add_files "files=$input" "cfg_id=0x00000001" "task_type=1")"
+# The conversion: the sample is added to the convert list with the MP4
+# "Same as source" preset, then converted into a folder of its own;
+# "convert_process" events report the progress until status 4 (finished) or
+# 5 (failed).
+echo "POST /convert/add_files -> $(signed POST /convert/add_files "files=$input" "cfg_id=0x00100001" "task_type=1")"
+read_until convert_add_files
+uuid=$(printf '%s' "$line" | sed -n 's/.*"uuid":"\([^"]*\)".*/\1/p')
+[ -n "$uuid" ] || { echo "the sample was not added: $line" >&2; exit 1; }
+out=$home/converted
+mkdir -p "$out"
+echo "POST /convert/convert -> $(signed POST /convert/convert "uuids=$uuid" "save_path=$out")"
+read_until convert_process '"status":[45]'
+case $line in
+  *'"status":4'*) ;;
+  *) echo "the conversion failed: $line" >&2; exit 1 ;;
+esac
+echo "POST /convert/listed -> $(signed POST /convert/listed "task_type=1")"
+echo "converted:"
+ls -l "$out"
 
 echo "DELETE /shutdown -> $(signed DELETE /shutdown)"
 read_until service_quit
