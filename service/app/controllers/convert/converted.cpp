@@ -7,6 +7,7 @@
 
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
+#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/mediamath.h"
 #include "service/app/encode/encode.h"
 #include "service/app/services/convertservice/convertcompleted.h"
@@ -18,12 +19,6 @@
 namespace controllers::convert {
 
 namespace {
-
-int64_t integerOrZero(const std::string& text)
-{
-    int64_t value = 0;
-    return appmiddleware::parseInteger(text, value) ? value : 0;
-}
 
 nlohmann::json rowData(const model::ConvertCompleted& row)
 {
@@ -71,7 +66,7 @@ nlohmann::json MediaInfoData(const ortam_sdk::MediaInfomation& probe, const std:
 
 void Listed(routes::Context& context)
 {
-    const int64_t taskType = integerOrZero(context.postForm("task_type"));
+    const int64_t taskType = decimalOrZero(context.postForm("task_type"));
     if (taskType < 1 || taskType > 4) {
         context.reply(code::ParamMissing);
         return;
@@ -89,13 +84,8 @@ void ListedDelete(routes::Context& context)
     int64_t removeLocal = 0;
     appmiddleware::FormBinder binder(context);
     binder.integers("ids", ids).integer("remove_local", removeLocal);
-    if (!binder.ok()) {
-        context.reply(code::ParamMissing, {{"error", binder.error()}});
-        return;
-    }
     // Nothing named: refused like the other list routes, not answered as a deletion.
-    if (ids.empty()) {
-        context.reply(code::ParamMissing);
+    if (!boundWithIds(context, binder, ids)) {
         return;
     }
     const std::vector<model::ConvertCompleted> rows = convertservice::GetConvertCompletedList(0);
@@ -123,7 +113,7 @@ void ListedRename(routes::Context& context)
 {
     const std::string idText = context.postForm("id");
     const std::string name = context.postForm("new_file_name");
-    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(integerOrZero(idText));
+    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(decimalOrZero(idText));
     if (!row) {
         context.reply(code::InvalidId, {{"id", idText}});
         return;
@@ -160,7 +150,7 @@ void ListedRename(routes::Context& context)
 void ConvertedMediainfo(routes::Context& context)
 {
     const std::string idText = context.param("id");
-    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(integerOrZero(idText));
+    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(decimalOrZero(idText));
     if (!row) {
         context.reply(code::InvalidId, {{"id", idText}});
         return;

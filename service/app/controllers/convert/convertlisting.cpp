@@ -12,6 +12,7 @@
 #include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
+#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/mediamath.h"
 #include "service/app/common/paths.h"
 #include "service/app/common/thumbnail.h"
@@ -53,13 +54,6 @@ std::string resolution(int64_t width, int64_t height)
 }
 
 bool validTaskType(int64_t type) { return type >= 1 && type <= 4; }
-
-// A decimal integer, 0 when the text is not one.
-int64_t integerOrZero(const std::string& text)
-{
-    int64_t value = 0;
-    return appmiddleware::parseInteger(text, value) ? value : 0;
-}
 
 bool acceptedBy(int taskType, const ortam_sdk::MediaInfomation& probe)
 {
@@ -185,6 +179,16 @@ std::set<std::string> otherTargetNames(const global::ConvertJobState& state, con
     return names;
 }
 
+// The "source_file" or "target_file" object of an item.
+template <typename File>
+nlohmann::json fileData(const File& file, const std::string& size, int64_t videoBitrate, int64_t audioBitrate)
+{
+    return nlohmann::json{{"thumbnail", file.Thumbnail}, {"file_dir", file.FileDir},  {"file_name", file.FileName},
+                          {"format", file.Format},       {"duration", file.Duration}, {"size", file.Size},
+                          {"resolution", size},          {"video_bitrate", videoBitrate},
+                          {"audio_bitrate", audioBitrate}};
+}
+
 ConvertInfo copyOf(const ConvertInfo& item)
 {
     auto state = global::ConvertJobs().lock();
@@ -204,25 +208,11 @@ nlohmann::json itemData(const ConvertInfo& info)
         {"file_type", info.FileType},
         {"task_type", info.TaskType},
         {"source_file",
-         {{"thumbnail", source.Thumbnail},
-          {"file_dir", source.FileDir},
-          {"file_name", source.FileName},
-          {"format", source.Format},
-          {"duration", source.Duration},
-          {"size", source.Size},
-          {"resolution", resolution(source.ResolutionWidth, source.ResolutionHeight)},
-          {"video_bitrate", info.MediaInfo.VideoInfo.Bitrate},
-          {"audio_bitrate", info.MediaInfo.AudioInfo.Bitrate}}},
+         fileData(source, resolution(source.ResolutionWidth, source.ResolutionHeight),
+                  info.MediaInfo.VideoInfo.Bitrate, info.MediaInfo.AudioInfo.Bitrate)},
         {"target_file",
-         {{"thumbnail", target.Thumbnail},
-          {"file_dir", target.FileDir},
-          {"file_name", target.FileName},
-          {"format", target.Format},
-          {"duration", target.Duration},
-          {"size", target.Size},
-          {"resolution", resolution(target.Video.ResolutionWidth, target.Video.ResolutionHeight)},
-          {"video_bitrate", target.Video.Bitrate},
-          {"audio_bitrate", target.Audio.Bitrate}}},
+         fileData(target, resolution(target.Video.ResolutionWidth, target.Video.ResolutionHeight),
+                  target.Video.Bitrate, target.Audio.Bitrate)},
         {"updated", info.Updated}};
 }
 
@@ -307,7 +297,7 @@ void CancelAddFiles(routes::Context& context)
 
 void Listing(routes::Context& context)
 {
-    const int64_t taskType = integerOrZero(context.postForm("task_type"));
+    const int64_t taskType = decimalOrZero(context.postForm("task_type"));
     if (!validTaskType(taskType)) {
         context.reply(code::ParamMissing);
         return;
@@ -439,12 +429,7 @@ void SetSpeedAndGpu(routes::Context& context)
     bool gpu = false;
     appmiddleware::FormBinder binder(context);
     binder.texts("uuids", ids).flag("speed", speed).flag("gpu", gpu);
-    if (!binder.ok()) {
-        context.reply(code::ParamMissing, {{"error", binder.error()}});
-        return;
-    }
-    if (ids.empty()) {
-        context.reply(code::ParamMissing);
+    if (!boundWithIds(context, binder, ids)) {
         return;
     }
     const std::string missing = firstMissing(ids);

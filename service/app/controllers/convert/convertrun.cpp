@@ -9,6 +9,7 @@
 #include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
+#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/uuid.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
@@ -87,6 +88,18 @@ std::shared_ptr<ConvertInfo> queuedItem(routes::Context& context, const std::str
 
 bool isRunning(const std::string& id) { return global::ConvertRunningTaskUuid().GetIsRunningTaskUuid() == id; }
 
+// The running item named by the request, else the reply is sent (2006 or
+// 4001) and null returned.
+std::shared_ptr<ConvertInfo> runningItem(routes::Context& context, const std::string& id)
+{
+    std::shared_ptr<ConvertInfo> item = queuedItem(context, id, false);
+    if (item && !isRunning(id)) {
+        context.reply(code::TaskNotRunning, {{"uuid", id}});
+        return nullptr;
+    }
+    return item;
+}
+
 std::shared_ptr<ortam_sdk::convert::SdkMng> workerOf(const ConvertInfo& item)
 {
     auto state = global::ConvertJobs().lock();
@@ -115,12 +128,6 @@ MergeSize largestPicture(const std::vector<std::shared_ptr<ConvertInfo>>& items)
     return best;
 }
 
-int64_t integerOrZero(const std::string& text)
-{
-    int64_t value = 0;
-    return appmiddleware::parseInteger(text, value) ? value : 0;
-}
-
 }  // namespace
 
 void Convert(routes::Context& context)
@@ -131,12 +138,7 @@ void Convert(routes::Context& context)
     bool gpu = false;
     appmiddleware::FormBinder binder(context);
     binder.texts("uuids", ids).text("save_path", savePath).flag("speed", speed).flag("gpu", gpu);
-    if (!binder.ok()) {
-        context.reply(code::ParamMissing, {{"error", binder.error()}});
-        return;
-    }
-    if (ids.empty()) {
-        context.reply(code::ParamMissing);
+    if (!boundWithIds(context, binder, ids)) {
         return;
     }
     ids = distinct(ids);
@@ -184,12 +186,8 @@ void Convert(routes::Context& context)
 void Pause(routes::Context& context)
 {
     const std::string id = context.postForm("uuid");
-    std::shared_ptr<ConvertInfo> item = queuedItem(context, id, false);
+    std::shared_ptr<ConvertInfo> item = runningItem(context, id);
     if (!item) {
-        return;
-    }
-    if (!isRunning(id)) {
-        context.reply(code::TaskNotRunning, {{"uuid", id}});
         return;
     }
     std::shared_ptr<ortam_sdk::convert::SdkMng> job = workerOf(*item);
@@ -210,12 +208,8 @@ void Pause(routes::Context& context)
 void Restore(routes::Context& context)
 {
     const std::string id = context.postForm("uuid");
-    std::shared_ptr<ConvertInfo> item = queuedItem(context, id, false);
+    std::shared_ptr<ConvertInfo> item = runningItem(context, id);
     if (!item) {
-        return;
-    }
-    if (!isRunning(id)) {
-        context.reply(code::TaskNotRunning, {{"uuid", id}});
         return;
     }
     {
@@ -363,7 +357,7 @@ void Merge(routes::Context& context)
     };
     merge->Video.CodecType = sceneId(encode::videoTable(), preset->VideoCode);
     merge->Audio.CodecType = sceneId(encode::audioTable(), preset->AudioCode);
-    merge->Audio.Channels = integerOrZero(preset->Channel);
+    merge->Audio.Channels = decimalOrZero(preset->Channel);
     merge->Audio.SampleRate = handlemodel::GetSampleRateInt(preset->DefSampleRate);
     if (preset->Resolution == "AUTO") {
         MergeSize largest;

@@ -252,16 +252,10 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
         endMerge();
         printMergeProcess(convertMergeProcessData(taskType, firstId, 1, 1, 99, 2, 100, 100));
         return;
-    default: {
-        say("this is default");
-        char line[512];
-        std::snprintf(line, sizeof line,
-                      "cbConvertMergeCallBack:  state = %d,index = %d,total = %d,singleProgress = %f,totalProgress = "
-                      "%f,reserve = %f,msg = %s,sdkId = %d",
-                      state, index, total, singleProgress, totalProgress, reserve, msg.c_str(), sdkId);
-        say(line);
+    default:
+        printUnknownReport("cbConvertMergeCallBack", state, index, total, singleProgress, totalProgress, reserve, msg,
+                           sdkId);
         return;
-    }
     }
 }
 

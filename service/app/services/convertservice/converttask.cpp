@@ -140,6 +140,18 @@ std::string percentText(double value)
     return text;
 }
 
+void printUnknownReport(const char* callback, int state, int index, int total, float singleProgress,
+                        float totalProgress, float reserve, const std::string& msg, int sdkId)
+{
+    say("this is default");
+    char line[1024];
+    std::snprintf(line, sizeof line,
+                  "%s:  state = %d,index = %d,total = %d,singleProgress = %f,totalProgress = %f,reserve = %f,msg = "
+                  "%s,sdkId = %d",
+                  callback, state, index, total, singleProgress, totalProgress, reserve, msg.c_str(), sdkId);
+    say(line);
+}
+
 std::string getConvertRealTargetName(const std::string& folder, const std::string& name)
 {
     if (!utils::IsDir(folder)) {
@@ -274,17 +286,10 @@ void cbConvertCallBack(int state, int index, int total, float singleProgress, fl
         say("err: SDK convert error code = 99");
         convertTaskCompletedHandle(info, handlemodel::TaskFailed);
         return;
-    default: {
-        say("this is default");
-        char line[512];
-        std::snprintf(line, sizeof line,
-                      "cbConvertCallBack:  state = %d,index = %d,total = %d,singleProgress = %f,totalProgress = "
-                      "%f,reserve = %f,msg = %s,sdkId = %d",
-                      state, index, total, singleProgress, totalProgress, reserve, msg.c_str(), sdkId);
-        say(line);
-        (void)uuid;
+    default:
+        printUnknownReport("cbConvertCallBack", state, index, total, singleProgress, totalProgress, reserve, msg,
+                           sdkId);
         return;
-    }
     }
 }
 

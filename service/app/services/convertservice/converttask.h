@@ -37,6 +37,10 @@ std::string getConvertRealTargetName(const std::string& folder, const std::strin
 std::optional<nlohmann::json> convertProcessData(const global::ConvertJobState& state, int taskType,
                                                  const std::string& id, int status, float percent);
 
+// The lines printed for a report of a state no callback knows.
+void printUnknownReport(const char* callback, int state, int index, int total, float singleProgress,
+                        float totalProgress, float reserve, const std::string& msg, int sdkId);
+
 // A percentage as event data carries it: "%.2f".
 std::string percentText(double value);
 
