@@ -265,12 +265,39 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
         << lumettest::describe(*daemon);
     EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"].size(), 1u);
 
+    // Media information of a finished file and of a listed source without video.
+    const std::string clipRow = std::to_string(listed[2].value("id", 0));
+    json info = daemon->get("/convert/converted/media_info/" + clipRow).json();
+    ASSERT_EQ(info.value("code", -9), 0) << info.dump();
+    EXPECT_EQ(info["data"]["id"], listed[2]["id"]);
+    EXPECT_EQ(info["data"]["base_info"]["file_name"], listed[2]["file_name"]);
+    EXPECT_EQ(info["data"]["video_info"]["ratio"], "16 : 9");
+    EXPECT_EQ(info["data"]["video_info"]["encode"], "H264");
+    EXPECT_EQ(info["data"]["audio_info"]["rate"], 44100);
+    json tone = daemon->get("/convert/converting/media_info/" + ids["tone.mp3"]).json()["data"];
+    EXPECT_EQ(tone["video_info"], (json{{"bitrate", 0}, {"encode", ""}, {"frame_rate", 0}, {"ratio", "0"},
+                                        {"resolution", "0*0"}}));
+    EXPECT_EQ(tone["base_info"]["format"], "mp3");
+
+    // Rename a finished file, refuse a taken name, delete the row with its file.
+    const std::string renamedPath = save + "/renamed.mp4";
+    EXPECT_EQ(daemon->post("/convert/converted/rename", {{"id", clipRow}, {"new_file_name", "renamed.mp4"}}).body,
+              R"({"code":0,"data":{},"message":"Success"})");
+    EXPECT_TRUE(std::filesystem::exists(renamedPath));
+    EXPECT_EQ(daemon->post("/convert/converted/rename",
+                           {{"id", std::to_string(listed[1].value("id", 0))}, {"new_file_name", "renamed.mp4"}})
+                  .json()["code"],
+              3005);
+    EXPECT_EQ(daemon->post("/convert/converted/delete", {{"ids", clipRow}, {"remove_local", "1"}}).json()["data"],
+              (json{{"ids", {listed[2]["id"]}}}));
+    EXPECT_FALSE(std::filesystem::exists(renamedPath));
+
     // A restart keeps the finished list.
     daemon->signal(SIGTERM);
     EXPECT_EQ(daemon->waitExit(), 0);
     daemon = std::make_unique<Daemon>(home);
     ASSERT_FALSE(daemon->waitForUrl().empty()) << lumettest::describe(*daemon);
-    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 4u);
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 3u);
     EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"].size(), 1u);
 }
 
@@ -377,6 +404,15 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     EXPECT_EQ(reportCount(daemon, a), aAtCancelAll);
     EXPECT_EQ(statusInListing(daemon, e), 0);
     EXPECT_EQ(statusInListing(daemon, a), 0);
+
+    // A merge cancelled while it runs: answered after its end, nothing more reported.
+    ASSERT_EQ(daemon.post("/convert/merge", uuidsForm({b, d}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return !eventsOf(daemon, "convert_merge_process").empty(); }, 10s));
+    EXPECT_EQ(daemon.get("/convert/merge/cancel").json()["code"], 0);
+    const size_t merged = eventsOf(daemon, "convert_merge_process").size();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(eventsOf(daemon, "convert_merge_process").size(), merged);
+    EXPECT_FALSE(std::filesystem::exists(save + "/b_Merged.mp4"));
 
     // Every route refuses what it cannot use, and changes nothing.
     const std::string unknown = "0f4c2b8e-1d3a-4a5b-9c6d-7e8f9a0b1c2d";

@@ -309,7 +309,7 @@ void convertTaskHandle(const std::string& id)
         const bool queued = std::find(state->ConvertTaskList.begin(), state->ConvertTaskList.end(), id) !=
                             state->ConvertTaskList.end();
         // Cancelled between the hand-over and now: never started.
-        if (!queued || info->Status != handlemodel::TaskQueued || global::ConvertRunningTaskUuid().Get() != id) {
+        if (!queued || info->Status == handlemodel::TaskAdded || global::ConvertRunningTaskUuid().Get() != id) {
             releaseQueueLocked(*state, id);
             return;
         }
