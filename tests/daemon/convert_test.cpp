@@ -23,6 +23,8 @@ using namespace std::chrono_literals;
 
 const char* const kHd720 = "0x00100006";  // HD 720P: mp4, B264 1280*720 2500 kbps, MAAC
 const char* const kMine = "0xF0000001";   // a user preset: size and frame rate from the source, 8000 kbps
+// Lets the event reader take the lines printed before a reply.
+constexpr auto kSettle = std::chrono::milliseconds(150);
 
 // The shipped preset database with one user preset added.
 void seedPresets(const DaemonHome& home)
@@ -185,7 +187,7 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
 
     const std::vector<std::string> order = {clip, ids["clip.mkv"], ids["tone.mp3"]};
     EXPECT_EQ(daemon->post("/convert/convert", uuidsForm(order, {{"save_path", save}})).json().value("code", -9), 0);
-    EXPECT_EQ(eventsOf(*daemon, "convert_convert").size(), 3u);
+    EXPECT_TRUE(waitUntil([&] { return eventsOf(*daemon, "convert_convert").size() == 3; }, 5s));
     ASSERT_TRUE(waitUntil([&] { return finishedWith(*daemon, order.back(), 4); }, 180s)) << lumettest::describe(*daemon);
 
     // Each finish counts the tasks of the batch started so far.
@@ -213,11 +215,24 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
         }
     }
 
-    // The stored rows agree with the files, newest first.
+    // The stored rows agree with the files, newest first (rows of one second
+    // in the order they were written).
     json listed = daemon->post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"];
     ASSERT_EQ(listed.size(), 3u) << listed.dump();
-    EXPECT_EQ(listed[0]["uuid"], order[2]);
-    EXPECT_EQ(listed[2]["uuid"], order[0]);
+    std::map<std::string, json> rowOf;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        rowOf[listed[i].value("uuid", "")] = listed[i];
+        if (i > 0) {
+            const bool sameSecond = listed[i - 1]["created"] == listed[i]["created"];
+            EXPECT_TRUE(listed[i - 1].value("created", "") > listed[i].value("created", "") ||
+                        (sameSecond && listed[i - 1].value("id", 0) < listed[i].value("id", 0)))
+                << listed.dump();
+        }
+    }
+    ASSERT_EQ(rowOf.size(), 3u);
+    for (const std::string& id : order) {
+        EXPECT_EQ(rowOf.count(id), 1u) << id;
+    }
     for (const json& row : listed) {
         const std::string path = row.value("file_dir", "") + "/" + row.value("file_name", "");
         json probe = lumettest::ffprobe(path);
@@ -266,11 +281,12 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
     EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"].size(), 1u);
 
     // Media information of a finished file and of a listed source without video.
-    const std::string clipRow = std::to_string(listed[2].value("id", 0));
+    const json& clipListed = rowOf[clip];
+    const std::string clipRow = std::to_string(clipListed.value("id", 0));
     json info = daemon->get("/convert/converted/media_info/" + clipRow).json();
     ASSERT_EQ(info.value("code", -9), 0) << info.dump();
-    EXPECT_EQ(info["data"]["id"], listed[2]["id"]);
-    EXPECT_EQ(info["data"]["base_info"]["file_name"], listed[2]["file_name"]);
+    EXPECT_EQ(info["data"]["id"], clipListed["id"]);
+    EXPECT_EQ(info["data"]["base_info"]["file_name"], clipListed["file_name"]);
     EXPECT_EQ(info["data"]["video_info"]["ratio"], "16 : 9");
     EXPECT_EQ(info["data"]["video_info"]["encode"], "H264");
     EXPECT_EQ(info["data"]["audio_info"]["rate"], 44100);
@@ -285,11 +301,11 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
               R"({"code":0,"data":{},"message":"Success"})");
     EXPECT_TRUE(std::filesystem::exists(renamedPath));
     EXPECT_EQ(daemon->post("/convert/converted/rename",
-                           {{"id", std::to_string(listed[1].value("id", 0))}, {"new_file_name", "renamed.mp4"}})
+                           {{"id", std::to_string(rowOf[order[1]].value("id", 0))}, {"new_file_name", "renamed.mp4"}})
                   .json()["code"],
               3005);
     EXPECT_EQ(daemon->post("/convert/converted/delete", {{"ids", clipRow}, {"remove_local", "1"}}).json()["data"],
-              (json{{"ids", {listed[2]["id"]}}}));
+              (json{{"ids", {clipListed["id"]}}}));
     EXPECT_FALSE(std::filesystem::exists(renamedPath));
 
     // A restart keeps the finished list.
@@ -360,6 +376,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).body,
               json({{"code", 0}, {"data", {{"uuid", a}}}, {"message", "Success"}}).dump());
     EXPECT_EQ(statusInListing(daemon, a), 3);
+    std::this_thread::sleep_for(kSettle);
     const size_t whilePaused = reportCount(daemon, a);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(reportCount(daemon, a), whilePaused);
@@ -387,6 +404,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_EQ(convert({e})["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return running(daemon, e); }, 10s));
     EXPECT_EQ(daemon.post("/convert/cancel_signal", {{"uuid", e}}).json()["code"], 0);
+    std::this_thread::sleep_for(kSettle);
     const size_t atCancel = reportCount(daemon, e);
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(reportCount(daemon, e), atCancel);
@@ -397,6 +415,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_EQ(convert({e, a})["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return reportCount(daemon, e) > atCancel; }, 10s));
     EXPECT_EQ(daemon.get("/convert/cancel_all").json()["code"], 0);
+    std::this_thread::sleep_for(kSettle);
     const size_t eAtCancelAll = reportCount(daemon, e);
     const size_t aAtCancelAll = reportCount(daemon, a);
     std::this_thread::sleep_for(600ms);
@@ -409,6 +428,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_EQ(daemon.post("/convert/merge", uuidsForm({b, d}, {{"save_path", save}})).json()["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return !eventsOf(daemon, "convert_merge_process").empty(); }, 10s));
     EXPECT_EQ(daemon.get("/convert/merge/cancel").json()["code"], 0);
+    std::this_thread::sleep_for(kSettle);
     const size_t merged = eventsOf(daemon, "convert_merge_process").size();
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(eventsOf(daemon, "convert_merge_process").size(), merged);

@@ -41,6 +41,22 @@ nlohmann::json rowData(const model::ConvertCompleted& row)
 
 std::string codecName(const encode::CodeName& name) { return name.ok() ? name.name : ""; }
 
+// The row of the id text whose file exists, else the reply is sent (2004 or
+// 3001) and none returned.
+std::optional<model::ConvertCompleted> finishedFile(routes::Context& context, const std::string& idText)
+{
+    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(decimalOrZero(idText));
+    if (!row) {
+        context.reply(code::InvalidId, {{"id", idText}});
+        return std::nullopt;
+    }
+    if (!utils::IsFile(utils::slashpath::Join({row->FileDir, row->FileName}))) {
+        context.reply(code::FileNotFound, {{"id", idText}});
+        return std::nullopt;
+    }
+    return row;
+}
+
 }  // namespace
 
 nlohmann::json MediaInfoData(const ortam_sdk::MediaInfomation& probe, const std::string& fileName,
@@ -113,16 +129,11 @@ void ListedRename(routes::Context& context)
 {
     const std::string idText = context.postForm("id");
     const std::string name = context.postForm("new_file_name");
-    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(decimalOrZero(idText));
+    std::optional<model::ConvertCompleted> row = finishedFile(context, idText);
     if (!row) {
-        context.reply(code::InvalidId, {{"id", idText}});
         return;
     }
     const std::string current = utils::slashpath::Join({row->FileDir, row->FileName});
-    if (!utils::IsFile(current)) {
-        context.reply(code::FileNotFound, {{"id", idText}});
-        return;
-    }
     // The new name must stay in the row's folder.
     if (!utils::IsOnePathComponent(name)) {
         context.reply(-1, "Error", {{"err", "invalid file name"}});
@@ -150,16 +161,11 @@ void ListedRename(routes::Context& context)
 void ConvertedMediainfo(routes::Context& context)
 {
     const std::string idText = context.param("id");
-    std::optional<model::ConvertCompleted> row = convertservice::GetConvertedInfoById(decimalOrZero(idText));
+    std::optional<model::ConvertCompleted> row = finishedFile(context, idText);
     if (!row) {
-        context.reply(code::InvalidId, {{"id", idText}});
         return;
     }
     const std::string path = utils::slashpath::Join({row->FileDir, row->FileName});
-    if (!utils::IsFile(path)) {
-        context.reply(code::FileNotFound, {{"id", idText}});
-        return;
-    }
     ortam_sdk::MediaInfomation probe;
     ortam_sdk::MediaInfoGetInfo(path, probe);
     nlohmann::json data = MediaInfoData(probe, row->FileName, row->Format, row->Resolution);
