@@ -364,6 +364,12 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     std::map<std::string, std::string> ids = addFiles(daemon, files, kHd720, 1, 5);
     ASSERT_EQ(ids.size(), 5u) << lumettest::describe(daemon);
     const std::string a = ids["a.mp4"], b = ids["b.mp4"], c = ids["c.mp4"], d = ids["d.mp4"], e = ids["e.mp4"];
+    // A cancel that meets no adding is cleared by the next one; the same
+    // source again gets a numbered target name.
+    EXPECT_EQ(daemon.get("/convert/cancel_add_files").json()["code"], 0);
+    std::map<std::string, std::string> again = addFiles(daemon, {files[0]}, kHd720, 1, 1);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(listingItem(daemon, 1, again["a.mp4"])["target_file"]["file_name"], "a(1).mp4");
     auto convert = [&](const std::vector<std::string>& which) {
         return daemon.post("/convert/convert", uuidsForm(which, {{"save_path", save}})).json();
     };
