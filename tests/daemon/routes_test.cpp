@@ -329,7 +329,9 @@ TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
                 continue;
             }
             ASSERT_EQ(reply.status, 200) << route.method << " " << route.path;
-            if (std::string(route.path) != "/") {
+            // Routes that read no input have nothing to refuse.
+            static const std::set<std::string> inputFree = {"/", "/convert/cancel_add_files", "/convert/cancel_all"};
+            if (inputFree.count(route.path) == 0) {
                 EXPECT_NE(reply.json().value("code", 0), 0) << route.path << ": " << reply.body;
             }
         }
