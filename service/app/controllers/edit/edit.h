@@ -61,7 +61,4 @@ void CancelAll(routes::Context& context);
 void GetSubtitlesInfo(routes::Context& context);
 void ExportSubtitles(routes::Context& context);
 
-// Whether a name stays inside the folder it is joined to.
-bool isOnePathComponent(const std::string& name);
-
 }  // namespace controllers::edit

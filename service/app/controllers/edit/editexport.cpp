@@ -14,6 +14,7 @@
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/services/editservice/editexportconfig.h"
 #include "service/app/services/editservice/edititems.h"
+#include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
@@ -236,21 +237,12 @@ void Merge(routes::Context& context)
 
 void MergeCancel(routes::Context& context)
 {
-    auto ended = global::EditMergeEndChan().expect();
-    std::shared_ptr<ortam_sdk::edit::SdkMng> work;
-    {
-        auto state = global::EditJobs().lock();
-        if (state->EditMergeTaskList.empty()) {
-            context.reply(code::TaskNotRunning);
-            return;
-        }
-        work = state->EditMergeConfig ? state->EditMergeConfig->Worker : nullptr;
+    if (global::EditJobs().lock()->EditMergeTaskList.empty()) {
+        context.reply(code::TaskNotRunning);
+        return;
     }
-    if (work) {
-        work->Stop();
-    }
-    // Released by the stop report, or by an end that came first.
-    ended.wait(std::chrono::duration_cast<std::chrono::milliseconds>(kReportWait));
+    // Released by the stop report, or by an end that came first (bounded).
+    taskservice::StopEditMerge();
     global::EditJobs().lock()->EditMergeTaskList.clear();
     context.reply(code::Success);
 }

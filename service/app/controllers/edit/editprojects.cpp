@@ -385,7 +385,7 @@ void EditingRename(routes::Context& context)
         return;
     }
     // The name becomes the export's file name inside the chosen folder.
-    if (!isOnePathComponent(name)) {
+    if (!utils::IsOnePathComponent(name)) {
         context.reply(code::FileNotFound, sortedObject({{"new_file_name", name}}));
         return;
     }
@@ -474,7 +474,7 @@ void EditedRename(routes::Context& context)
         return;
     }
     // The new name stays inside the row's folder.
-    if (!name.empty() && !isOnePathComponent(name)) {
+    if (!name.empty() && !utils::IsOnePathComponent(name)) {
         context.reply(code::FileNotFound, sortedObject({{"id", idText}, {"new_file_name", name}}));
         return;
     }

@@ -19,22 +19,6 @@ namespace controllers::edit {
 using editservice::sortedObject;
 using global::Json;
 
-namespace {
-
-// A name that stays inside the folder it is joined to.
-bool onePathComponent(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
-}  // namespace
-
-bool isOnePathComponent(const std::string& name)
-{
-    return onePathComponent(name);
-}
-
 void GetSubtitlesInfo(routes::Context& context)
 {
     std::string uuid;
@@ -110,7 +94,7 @@ void ExportSubtitles(routes::Context& context)
     std::string folder = ::common::GetVoice2TextLocalTempDirectorPath();
     for (const std::string& name : names) {
         // Only files of the extraction folder can be read out.
-        if (!onePathComponent(name) || !isFile(utils::slashpath::Join({folder, name}))) {
+        if (!utils::IsOnePathComponent(name) || !isFile(utils::slashpath::Join({folder, name}))) {
             context.reply(code::FileNotFound, sortedObject({{"name", name}}));
             return;
         }

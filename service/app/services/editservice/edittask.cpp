@@ -13,6 +13,7 @@
 #include "service/app/services/editservice/edititems.h"
 #include "service/app/services/editservice/editexportconfig.h"
 #include "service/app/services/editservice/edittaskparts.h"
+#include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
@@ -58,21 +59,6 @@ void releaseExport(global::EditJobState& state, const std::string& id)
     if (global::EditRunningTaskUuid().Get() == id) {
         global::EditRunningTaskUuid().Set("");
     }
-}
-
-std::shared_ptr<ortam_sdk::edit::SdkMng> exportWork()
-{
-    if (auto work = global::EditWork().Get()) {
-        return work;
-    }
-    std::string error;
-    auto work = ortam_sdk::edit::SdkMng::Create(error);
-    if (!work) {
-        global::NuvexZap().error("edit work create err: {}", error);
-        return nullptr;
-    }
-    global::EditWork().Set(work);
-    return work;
 }
 
 std::string printLine(const char* name, int state, int index, int total, float single, float whole, float reserve,
@@ -457,11 +443,19 @@ void editTaskHandle(const std::string& id)
     EditInfo copy;
     {
         auto state = global::EditJobs().lock();
+        // Cancelled between the dispatcher's look and now.
+        if (global::EditRunningTaskUuid().Get() != id) {
+            return;
+        }
+        if (item->Status != handlemodel::TaskQueued) {
+            releaseExport(*state, id);
+            return;
+        }
         item->Status = handlemodel::TaskRunning;
         copy = *item;
     }
     std::cout << "handle edit task uuid = " << id << std::endl;
-    std::shared_ptr<ortam_sdk::edit::SdkMng> work = exportWork();
+    std::shared_ptr<ortam_sdk::edit::SdkMng> work = taskservice::getGlobalEditWork();
     if (!work) {
         failedSetup(id, item);
         return;
