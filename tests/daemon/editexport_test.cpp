@@ -114,8 +114,8 @@ TEST(EditExport, EverySettingReachesTheOutputWhileAMergeRunsBeside)
         "cut_is_merge": 1,
         "cut": [{"begin": 0, "end": 3000}, {"begin": 5000, "end": 7000}],
         "cut_out": {"crop_src": {"width": 240, "height": 136, "aspect_ratio": 1, "x": 40, "y": 22},
-                    "crop_dst": {"scaling_mode": 1, "output_frame_type": 6, "bg_w": 1280, "bg_h": 720,
-                                 "bg_type": 1, "bg_color": "#000000", "width": 1280, "height": 720}},
+                    "crop_dst": {"scaling_mode": 1, "output_frame_type": 6, "bg_w": 320, "bg_h": 180,
+                                 "bg_type": 1, "bg_color": "#000000", "width": 320, "height": 180}},
         "audio": {"mixers": [{"volume": 100, "original_track": 1}, {"volume": 80, "original_track": 0}]},
         "subtitles": {"subtitles": [{"name": "line"}]},
         "special_effect": {"brightness": 20},
@@ -157,7 +157,7 @@ TEST(EditExport, EverySettingReachesTheOutputWhileAMergeRunsBeside)
     EXPECT_EQ(streamsOf(output, "audio"), 1);
     for (const json& stream : output["streams"]) {
         if (stream["codec_type"] == "video") {
-            // AUTO on a 240x136 crop inside a 16:9 canvas: 136 × 1280 ÷ 720 = 241
+            // AUTO on a 240x136 crop inside a 16:9 canvas: 136 × 320 ÷ 180 = 241
             // by 136; the encoder rounds to its block size.
             EXPECT_NEAR(stream["width"].get<int>(), 241, 8);
             EXPECT_NEAR(stream["height"].get<int>(), 136, 8);
