@@ -140,6 +140,17 @@ ItemPtr runControlItem(routes::Context& context, std::string& uuid)
     return item;
 }
 
+// As runControlItem, and the item must be the running export (else 4001).
+ItemPtr runningItem(routes::Context& context, std::string& uuid)
+{
+    ItemPtr item = runControlItem(context, uuid);
+    if (item && global::EditRunningTaskUuid().Get() != uuid) {
+        context.reply(code::TaskNotRunning, sortedObject({{"uuid", uuid}}));
+        return nullptr;
+    }
+    return item;
+}
+
 }  // namespace
 
 void GetExportConfig(routes::Context& context)
@@ -250,12 +261,8 @@ void MergeCancel(routes::Context& context)
 void Pause(routes::Context& context)
 {
     std::string uuid;
-    ItemPtr item = runControlItem(context, uuid);
+    ItemPtr item = runningItem(context, uuid);
     if (!item) {
-        return;
-    }
-    if (global::EditRunningTaskUuid().Get() != uuid) {
-        context.reply(code::TaskNotRunning, sortedObject({{"uuid", uuid}}));
         return;
     }
     auto paused = global::EditPauseChan().expect();
@@ -279,12 +286,8 @@ void Pause(routes::Context& context)
 void Restore(routes::Context& context)
 {
     std::string uuid;
-    ItemPtr item = runControlItem(context, uuid);
+    ItemPtr item = runningItem(context, uuid);
     if (!item) {
-        return;
-    }
-    if (global::EditRunningTaskUuid().Get() != uuid) {
-        context.reply(code::TaskNotRunning, sortedObject({{"uuid", uuid}}));
         return;
     }
     std::shared_ptr<ortam_sdk::edit::SdkMng> work;

@@ -61,6 +61,20 @@ void changeAndStore(const std::vector<ItemPtr>& items, Change&& change)
     }
 }
 
+// The many-items tail: every uuid must be held (else 2006 with the first
+// absent one), then the part is written into each item and stored.
+template <typename Change>
+void applyToAll(routes::Context& context, const std::vector<std::string>& uuids, Change&& change)
+{
+    std::vector<ItemPtr> items;
+    if (auto absent = findAll(uuids, items)) {
+        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
+        return;
+    }
+    changeAndStore(items, change);
+    context.reply(code::Success);
+}
+
 // The GET pattern: 2001 for an empty uuid, 2006 for an absent item, else the
 // part's members beside the uuid, read under the edit lock.
 template <typename Read>
@@ -318,13 +332,7 @@ void SetCutOutConfigAll(routes::Context& context)
         refuse(context, *refusal);
         return;
     }
-    std::vector<ItemPtr> items;
-    if (auto absent = findAll(uuids, items)) {
-        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
-        return;
-    }
-    changeAndStore(items, [&cutOut](EditInfo& info) { info.Configure.CutOut = cutOut; });
-    context.reply(code::Success);
+    applyToAll(context, uuids, [&cutOut](EditInfo& info) { info.Configure.CutOut = cutOut; });
 }
 
 void GetSpeedConfig(routes::Context& context)
@@ -371,13 +379,7 @@ void SetSpeedConfigAll(routes::Context& context)
         context.reply(code::Error);
         return;
     }
-    std::vector<ItemPtr> items;
-    if (auto absent = findAll(uuids, items)) {
-        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
-        return;
-    }
-    changeAndStore(items, [&speed](EditInfo& info) { writeSpeed(info, *speed); });
-    context.reply(code::Success);
+    applyToAll(context, uuids, [&speed](EditInfo& info) { writeSpeed(info, *speed); });
 }
 
 // --- audio, subtitles, effects, watermarks ---
@@ -434,13 +436,7 @@ void SetAudioConfigAll(routes::Context& context)
         refuse(context, *refusal);
         return;
     }
-    std::vector<ItemPtr> items;
-    if (auto absent = findAll(uuids, items)) {
-        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
-        return;
-    }
-    changeAndStore(items, [&audio](EditInfo& info) { info.Configure.Audio.Mixers = audio.Mixers; });
-    context.reply(code::Success);
+    applyToAll(context, uuids, [&audio](EditInfo& info) { info.Configure.Audio.Mixers = audio.Mixers; });
 }
 
 void GetSubtitlesConfig(routes::Context& context)
@@ -529,12 +525,7 @@ void SetSubtitlesConfigAll(routes::Context& context)
             break;
         }
     }
-    std::vector<ItemPtr> items;
-    if (auto absent = findAll(uuids, items)) {
-        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
-        return;
-    }
-    changeAndStore(items, [&](EditInfo& info) {
+    applyToAll(context, uuids, [&](EditInfo& info) {
         std::vector<handlemodel::Subtitle> kept;
         for (const handlemodel::Subtitle& own : info.Configure.Subtitles.Subtitles) {
             if (own.FilePath != used) {
@@ -545,7 +536,6 @@ void SetSubtitlesConfigAll(routes::Context& context)
         info.Configure.Subtitles.Subtitles = std::move(kept);
         info.Configure.Subtitles.SubtitleUsed = used;
     });
-    context.reply(code::Success);
 }
 
 namespace {
@@ -611,13 +601,7 @@ void SetSpecialEffectConfigAll(routes::Context& context)
         context.reply(code::ParamMissing);
         return;
     }
-    std::vector<ItemPtr> items;
-    if (auto absent = findAll(uuids, items)) {
-        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
-        return;
-    }
-    changeAndStore(items, [&effect](EditInfo& info) { info.Configure.SpecialEffect = effect; });
-    context.reply(code::Success);
+    applyToAll(context, uuids, [&effect](EditInfo& info) { info.Configure.SpecialEffect = effect; });
 }
 
 void GetAddWatermarkConfig(routes::Context& context)
@@ -742,13 +726,7 @@ void SetAddWatermarkConfigAll(routes::Context& context)
         refuse(context, *refusal);
         return;
     }
-    std::vector<ItemPtr> items;
-    if (auto absent = findAll(uuids, items)) {
-        context.reply(code::InvalidUuid, sortedObject({{"uuid", *absent}}));
-        return;
-    }
-    changeAndStore(items, [&watermark](EditInfo& info) { info.Configure.AddWatermark = watermark; });
-    context.reply(code::Success);
+    applyToAll(context, uuids, [&watermark](EditInfo& info) { info.Configure.AddWatermark = watermark; });
 }
 
 // --- whole settings ---

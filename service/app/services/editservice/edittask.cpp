@@ -194,7 +194,8 @@ std::shared_ptr<ortam_sdk::edit::SdkMng>& lastMergeWork()
     return work;
 }
 
-Json mergeData(const std::string& uuid, int index, int total, int status, double percent, double totalPercent)
+// The data of both progress routes (keys in alphabetical order).
+Json progressData(const std::string& uuid, int64_t index, int64_t total, int status, double percent, double totalPercent)
 {
     Json data = Json::object();
     data["current_index"] = index;
@@ -216,7 +217,7 @@ void endMerge()
 void failedMergeSetup(const std::string& firstId)
 {
     global::EditJobs().lock()->EditMergeTaskList.clear();
-    printEvent("edit_merge_process", mergeData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100));
+    printEvent("edit_merge_process", progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100));
     global::EditMergeEndChan().post(global::Empty{});
 }
 
@@ -262,14 +263,14 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
     };
     switch (state) {
     case 1:
-        printEvent("edit_merge_process", mergeData(uuid, index, total, handlemodel::TaskRunning, single, whole));
+        printEvent("edit_merge_process", progressData(uuid, index, total, handlemodel::TaskRunning, single, whole));
         break;
     case 2:
         std::cout << "edit merge task is pause" << std::endl;
         break;
     case 3:
         completedHandleForMerge(*destination);
-        printEvent("edit_merge_process", mergeData(uuid, index, total, handlemodel::TaskFinished, single, whole));
+        printEvent("edit_merge_process", progressData(uuid, index, total, handlemodel::TaskFinished, single, whole));
         endMerge();
         break;
     case 4:
@@ -279,7 +280,7 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
         break;
     case 10:
         removeOutput();
-        printEvent("edit_merge_process", mergeData(uuid, index, total, handlemodel::TaskFailed, single, whole));
+        printEvent("edit_merge_process", progressData(uuid, index, total, handlemodel::TaskFailed, single, whole));
         endMerge();
         break;
     default:
@@ -377,14 +378,7 @@ std::optional<Json> editProcessData(const global::EditJobState& state, const std
     if (whole < 0) {
         return std::nullopt;
     }
-    Json data = Json::object();
-    data["current_index"] = index;
-    data["percent"] = twoDecimals(percent);
-    data["status"] = status;
-    data["total"] = total;
-    data["total_percent"] = twoDecimals(whole);
-    data["uuid"] = id;
-    return data;
+    return progressData(id, index, total, status, percent, whole);
 }
 
 std::optional<ortam_sdk::edit::DstConfig> getEditMergeDstConfig(std::string& error)
