@@ -302,6 +302,12 @@ struct FrameGenerator::Content {
     // at its own moment.
     std::optional<Clock::time_point> startPoint;
     std::atomic<int> syncMode{0};
+    // Set on a generator that follows another's clock (sync mode 1 with a
+    // source): its seeks, speed changes and timeline changes leave the clock
+    // to the source's announcements, which come from the source's own seek.
+    // Setting it here as well would put it behind by however long its own
+    // (slower, exact video) seek took.
+    std::atomic<bool> follows{false};
 
     VideoConfig video;
     std::array<AudioConfig, 4> tracks;
@@ -502,7 +508,7 @@ void FrameGenerator::Content::speedTask(float value)
     if (readState() == kStopped) return;
     const int64_t last = tracks[0].opened ? tracks[0].lastTime.load() : video.lastTime.load();
     const auto played = static_cast<int64_t>(static_cast<double>(last) / value);
-    setPlayedTime(played);
+    if (!follows) setPlayedTime(played);
     syncClockByMode(played);
     for (AudioConfig& track : tracks) {
         if (!track.opened) continue;
@@ -750,7 +756,7 @@ void FrameGenerator::Content::seekStep()
     }
     pendingSeek = -1;
     const auto played = static_cast<int64_t>(static_cast<double>(target) / speed.load());
-    setPlayedTime(played);
+    if (!follows) setPlayedTime(played);
     syncClockByMode(played);
     // A seek back before the end threshold plays on to the end again.
     const double end = static_cast<double>(activeDuration()) / speed.load();
@@ -1240,7 +1246,7 @@ void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
 {
     if (clearCache) active().cache.clear();
     const auto played = static_cast<int64_t>(static_cast<double>(position) / speed.load());
-    setPlayedTime(played);
+    if (!follows) setPlayedTime(played);
     syncClockByMode(played);
     bool toSeeking = false;
     {
@@ -1422,6 +1428,7 @@ void FrameGenerator::setStartPointTime(Clock::time_point start)
 void FrameGenerator::setSyncMode(int mode, FrameGenerator* source)
 {
     content_->syncMode = mode;
+    content_->follows = mode == 1 && source != nullptr;
     if (mode == 1 && source) {
         disconnect(source, &FrameGenerator::syncClockSig, nullptr, nullptr);
         connect(source, &FrameGenerator::syncClockSig, this, &FrameGenerator::syncClockSlot);
