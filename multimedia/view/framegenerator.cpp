@@ -279,6 +279,9 @@ struct FrameGenerator::Content {
     // Timeline (11.103).
     void resetPlayedTime(int64_t position, bool clearCache);
     int setter(Worker& worker, bool wait, std::function<void()> task);
+    // One clip edit of the active reader on the read worker, waited for;
+    // a result that is not negative is the position the play restarts at.
+    int clipEdit(std::function<int(FrameReader&)> edit, bool clearCache);
 
     FrameGenerator* owner;
     const Type type;
@@ -1275,6 +1278,22 @@ int FrameGenerator::Content::setter(Worker& worker, bool wait, std::function<voi
     return 0;
 }
 
+int FrameGenerator::Content::clipEdit(std::function<int(FrameReader&)> edit, bool clearCache)
+{
+    if (readState() == kStopped) return -1;
+    postAndWait(readWorker, [this, &edit, clearCache] {
+        int result = 0;
+        {
+            Channel& channel = active();
+            std::lock_guard<std::mutex> guard(channel.readerLock);
+            if (!channel.reader.isOpened()) return;
+            result = edit(channel.reader);
+        }
+        if (result >= 0) resetPlayedTime(result, clearCache);
+    });
+    return 0;
+}
+
 // ---- public operations ----
 
 FrameGenerator::FrameGenerator(Type type) : content_(std::make_unique<Content>(this, type)) {}
@@ -1528,36 +1547,12 @@ int FrameGenerator::setCut(std::string json, bool wait, bool restart)
 
 int FrameGenerator::timeRangeAdd(int index, qint64 begin, qint64 end)
 {
-    Content& c = *content_;
-    if (c.readState() == kStopped) return -1;
-    postAndWait(c.readWorker, [&c, index, begin, end] {
-        int result = 0;
-        {
-            Content::Channel& channel = c.active();
-            std::lock_guard<std::mutex> guard(channel.readerLock);
-            if (!channel.reader.isOpened()) return;
-            result = channel.reader.timeRangeAdd(index, begin, end);
-        }
-        if (result >= 0) c.resetPlayedTime(result, true);
-    });
-    return 0;
+    return content_->clipEdit([=](FrameReader& reader) { return reader.timeRangeAdd(index, begin, end); }, true);
 }
 
 int FrameGenerator::timeRangeRemove(int index)
 {
-    Content& c = *content_;
-    if (c.readState() == kStopped) return -1;
-    postAndWait(c.readWorker, [&c, index] {
-        int result = 0;
-        {
-            Content::Channel& channel = c.active();
-            std::lock_guard<std::mutex> guard(channel.readerLock);
-            if (!channel.reader.isOpened()) return;
-            result = channel.reader.timeRangeRemove(index);
-        }
-        if (result >= 0) c.resetPlayedTime(result, true);
-    });
-    return 0;
+    return content_->clipEdit([=](FrameReader& reader) { return reader.timeRangeRemove(index); }, true);
 }
 
 int FrameGenerator::timeRangeSplit(int index, qint64 offset)
@@ -1604,36 +1599,13 @@ int FrameGenerator::timeRangeSplit(qint64 globalpts)
 
 int FrameGenerator::timeRangeMove(int index, int newIndex)
 {
-    Content& c = *content_;
-    if (c.readState() == kStopped) return -1;
-    postAndWait(c.readWorker, [&c, index, newIndex] {
-        int result = 0;
-        {
-            Content::Channel& channel = c.active();
-            std::lock_guard<std::mutex> guard(channel.readerLock);
-            if (!channel.reader.isOpened()) return;
-            result = channel.reader.timeRangeMove(index, newIndex);
-        }
-        if (result >= 0) c.resetPlayedTime(result, true);
-    });
-    return 0;
+    return content_->clipEdit([=](FrameReader& reader) { return reader.timeRangeMove(index, newIndex); }, true);
 }
 
 int FrameGenerator::timeRangeUpdate(int index, qint64 begin, qint64 end)
 {
-    Content& c = *content_;
-    if (c.readState() == kStopped) return -1;
-    postAndWait(c.readWorker, [&c, index, begin, end] {
-        int result = 0;
-        {
-            Content::Channel& channel = c.active();
-            std::lock_guard<std::mutex> guard(channel.readerLock);
-            if (!channel.reader.isOpened()) return;
-            result = channel.reader.timeRangeUpdate(index, begin, end);
-        }
-        if (result >= 0) c.resetPlayedTime(result, false);
-    });
-    return 0;
+    return content_->clipEdit([=](FrameReader& reader) { return reader.timeRangeUpdate(index, begin, end); },
+                              false);
 }
 
 int FrameGenerator::timeRangeSetGlobalOffset(qint64 offset)

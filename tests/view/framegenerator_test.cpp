@@ -186,6 +186,11 @@ TEST(Generator, TimelineOperationsEditTheClipsOfTheSource)
 {
     FrameGenerator video(FrameGenerator::kVideo);
     GeneratorRecorder recorder(video);
+    // A clip edit while paused passes through 4 back to 3.
+    auto settled = [&video] {
+        spin(100);
+        return waitUntil([&video] { return video.state() == FrameGenerator::kPaused; }, 3000);
+    };
     video.play(source(), true, "", 0);
     ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 5000));
     EXPECT_EQ(video.getDuration(), 5000);
@@ -193,11 +198,11 @@ TEST(Generator, TimelineOperationsEditTheClipsOfTheSource)
     EXPECT_EQ(video.timeRangeGetTotalDuration(), 5000);
     EXPECT_EQ(video.setCut("[{\"begin\":0,\"end\":2000},{\"begin\":3000,\"end\":5000}]", true, true), 0);
     EXPECT_EQ(video.timeRangeGetTotalDuration(), 4000);
-    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 3000));
+    ASSERT_TRUE(settled());
     // Too close to the clip's start, then a real split.
     EXPECT_EQ(video.timeRangeSplit(0, 50), -1);
     EXPECT_EQ(video.timeRangeGetAll().size(), 2u);
-    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 3000));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(video.timeRangeSplit(qint64{1000}), 0);
     auto clips = video.timeRangeGetAll();
     ASSERT_EQ(clips.size(), 3u);
@@ -210,7 +215,7 @@ TEST(Generator, TimelineOperationsEditTheClipsOfTheSource)
     EXPECT_EQ(local.first, 2);
     EXPECT_NEAR(local.second, 3500, 1);
     // A clip the reader refuses changes nothing.
-    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 3000));
+    ASSERT_TRUE(settled());
     EXPECT_EQ(video.timeRangeAdd(0, 500, 100), 0);
     EXPECT_EQ(video.timeRangeGetAll().size(), 3u);
     EXPECT_EQ(video.timeRangeGetTotalDuration(), total);
