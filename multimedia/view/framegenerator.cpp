@@ -1505,16 +1505,17 @@ int FrameGenerator::setSubtitle(std::string json, bool wait)
 int FrameGenerator::setAudioEffect(std::string json, bool wait)
 {
     Content& c = *content_;
-    std::array<std::string, 4> copied;
-    for (size_t i = 0; i < copied.size(); ++i) copied[i] = c.tracks[i].text;
-    return c.setter(c.tracks[0].worker, wait, [&c, json = std::move(json), copied] {
+    // The tracks' texts are compared on track 0's worker, which alone writes
+    // them, not copied on the caller's thread while an earlier change may
+    // still be running there.
+    return c.setter(c.tracks[0].worker, wait, [&c, json = std::move(json)] {
         auto mixers = editsettings::splitMixers(json);
         if (!mixers) return;
         for (size_t i = 0; i < c.tracks.size(); ++i) {
             Content::AudioConfig& track = c.tracks[i];
             const std::optional<std::string>& entry = (*mixers)[i];
             if (entry) {
-                if (*entry == copied[i]) continue;
+                if (*entry == track.text) continue;
                 track.enabled = true;
                 track.changed = true;
                 track.previousText = track.text;

@@ -224,6 +224,24 @@ TEST_F(EditItem, AnEditedPreviewPlaysItsMixAtSpeedForTheCutLength)
     EXPECT_NEAR(sound.amplitudeAt(1700, 0.2, 1.2) / source600, 0.9, 0.15);
 }
 
+TEST_F(EditItem, AFileNameOfElevenCharactersStartsPlayingAtTheFirstPaint)
+{
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy originals(preview, &EditVideoPlayerItem::updateOrgFrameSig);
+    preview->setFilename(clip5s());
+    preview->refresh();
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 2; }, 10000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QList<QVariant>& frame : originals) {
+                if (frame.at(0).value<QImage>().size() == QSize(160, 120)) return true;
+            }
+            return false;
+        },
+        5000));
+    preview->stop();
+}
+
 TEST_F(EditItem, DestroyingAPlayingPreviewReturnsWithinASecond)
 {
     QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);

@@ -120,6 +120,7 @@ TEST(Generator, StartedPausedShowsOneFrameAndSeeksWhilePaused)
     FrameGenerator video(FrameGenerator::kVideo);
     GeneratorRecorder recorder(video);
     video.play(source(), true, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return recorder.states.size() >= 4 && !recorder.effects.empty(); }, 5000));
     ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 5000));
     spin(300);
     // One picture, shown again while paused so that settings show at once.
