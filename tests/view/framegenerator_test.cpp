@@ -40,20 +40,7 @@ public:
     }
 
     // Waits for the next report of `state` after the one this last found.
-    bool waitForState(int state, int timeoutMs)
-    {
-        return waitUntil(
-            [&] {
-                for (size_t i = matched_; i < states.size(); ++i) {
-                    if (states[i] == state) {
-                        matched_ = i + 1;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            timeoutMs);
-    }
+    bool waitForState(int state, int timeoutMs) { return lumettest::waitForNext(states, matched_, state, timeoutMs); }
 
     std::vector<int> states;
     std::vector<QImage> sources;
