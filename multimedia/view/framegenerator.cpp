@@ -228,7 +228,7 @@ struct FrameGenerator::Content {
     void finishSeek();
     void fulfilPromise();
 
-    // Clock (11.102).
+    // Clock.
     void setPlayedTime(int64_t played);
     void syncClockByMode(int64_t played);
     int64_t currentPlayed();
@@ -241,7 +241,7 @@ struct FrameGenerator::Content {
     bool syncSleep(Channel& channel, int64_t time);
     void speedTask(float value);
 
-    // Start, loops and stop (11.101).
+    // Start, loops and stop.
     bool startSequence(bool paused);
     void startTask(bool paused);
     void applyPlayConfig();
@@ -260,7 +260,7 @@ struct FrameGenerator::Content {
     Channel& active() { return type == kVideo ? static_cast<Channel&>(video) : static_cast<Channel&>(tracks[0]); }
     int64_t activeDuration();
 
-    // Audio path (11.104).
+    // Audio path.
     void resetDevice();
     void resetAudioMix();
     void clearTrack(AudioConfig& track);
@@ -272,11 +272,11 @@ struct FrameGenerator::Content {
     FrameList trackFrames(AudioConfig& track, FramePtr frame);
     bool anyMixQueue() const;
 
-    // Video path (11.104).
+    // Video path.
     void renderFrame(FramePtr frame);
     bool lazyInitVideoFilter(const AVFrame& rendered);
 
-    // Timeline (11.103).
+    // Timeline.
     void resetPlayedTime(int64_t position, bool clearCache);
     int setter(Worker& worker, bool wait, std::function<void()> task);
     // One clip edit of the active reader on the read worker, waited for;
