@@ -299,8 +299,6 @@ TEST_F(DaemonRoutes, TrailingSlashRedirectsAndOtherPathsAreNotFound)
 // tables, cancels that find nothing to cancel, and requests whose lists came
 // empty (an add without files makes its project; an export without ids
 // queues nothing).
-// Routes that read no input, or whose answer to input they do not read is
-// success, have nothing to refuse.
 const std::set<std::string> kSucceedWithoutInput = {
     "/edit/add_files",  "/edit/cancel_add_files", "/edit/project/list", "/edit/list/edited",
     "/edit/cancel_all", "/edit/get_export_config", "/edit/edited/delete", "/edit/export",
