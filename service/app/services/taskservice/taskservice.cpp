@@ -6,6 +6,7 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/base/platform.h"
 #include "service/app/common/paths.h"
+#include "service/app/services/compressionservice/compressionservice.h"
 #include "service/global/global.h"
 
 namespace taskservice {
@@ -24,7 +25,7 @@ bool isBelow(const std::filesystem::path& root, const std::filesystem::path& fol
 
 void Start() {}
 
-void StopCompressionTask() {}
+void StopCompressionTask() { compressionservice::StopCompressionTask(); }
 
 void StopEditTask() {}
 
