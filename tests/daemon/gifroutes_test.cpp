@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "daemon/compressiondaemon.h"
 
@@ -13,7 +14,8 @@ using nlohmann::json;
 
 json gifScript()
 {
-    return {{"gif", {{"steps", {20, 40, 60, 80}}, {"step_ms", 120}, {"final", 3}, {"output_bytes", 50}}}};
+    return {{"gif",
+             {{"steps", {20, 40, 60, 80}}, {"step_ms", 120}, {"final", 3}, {"output_bytes", 50}, {"partial_bytes", 5}}}};
 }
 
 struct GifFolder {
@@ -79,6 +81,13 @@ TEST(GifRoutes, TwoRequestsAtOnceEachEndWithTheirOwnFileAndACancelStopsOnlyItsOw
     json running = lumetd.waitFor("gif_picture", nullptr, started + 1);
     ASSERT_FALSE(running.is_null());
     const std::string cancelled = running["data"]["uuid"];
+    std::set<std::string> partial;
+    for (const auto& entry : std::filesystem::directory_iterator(gif.folder)) {
+        if (entry.path().extension() == ".gif" && entry.file_size() == 5) {
+            partial.insert(entry.path().string());
+        }
+    }
+    EXPECT_EQ(partial.size(), 1u);
     EXPECT_EQ(lumetd.call("POST", "/gif/picture_cancel", "picture_cancel", {{"uuid", cancelled}})["code"], 0);
     json other = lumetd.waitFor("gif_picture", [&](const json& e) {
         return e["data"].contains("filePath") && e["data"].value("uuid", "") != cancelled &&
@@ -91,10 +100,13 @@ TEST(GifRoutes, TwoRequestsAtOnceEachEndWithTheirOwnFileAndACancelStopsOnlyItsOw
                           return e["data"].value("uuid", "") == cancelled && e["data"].contains("filePath");
                       }).empty());
     size_t gifs = 0;
+    size_t partials = 0;
     for (const auto& entry : std::filesystem::directory_iterator(gif.folder)) {
         gifs += entry.path().extension() == ".gif" ? 1 : 0;
+        partials += entry.path().extension() == ".gif" && entry.file_size() == 5 ? 1 : 0;
     }
     EXPECT_EQ(gifs, 3u);
+    EXPECT_EQ(partials, 0u);
     EXPECT_EQ(lumetd.call("POST", "/gif/picture_cancel", "picture_cancel", {{"uuid", cancelled}})["code"], 5001);
 }
 

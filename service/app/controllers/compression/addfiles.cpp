@@ -165,32 +165,12 @@ int setTargeFileBaseInfoAndConfig(bool sameFormat, const std::string& cfgId, Com
 
 nlohmann::json responseData(const CompressionInfo& record, int64_t index, int64_t total)
 {
-    const handlemodel::SourceFile& source = record.SourceFile;
-    const handlemodel::TargetFile& target = record.TargetFile;
-    return {
-        {"compressionId", record.CompressionId},
-        {"compressionStatus", record.CompressionStatus},
-        {"sourceFile",
-         {{"thumbnail", source.Thumbnail},
-          {"fileDir", source.FileDir},
-          {"fileName", source.FileName},
-          {"inFormat", source.InFormat},
-          {"duration", source.Duration},
-          {"resolution", source.Resolution},
-          {"size", source.Size}}},
-        {"targetFile",
-         {{"fileName", target.FileName},
-          {"outFormat", target.OutFormat},
-          {"duration", target.Duration},
-          {"resolution", target.Resolution}}},
-        {"configure",
-         {{"bitrateType", record.Configure.BitrateType}, {"qualityPercentage", record.Configure.QualityPercentage}}},
-        {"progress",
-         {{"total", total},
-          {"totalPercent", computerTotalPercent(index, total)},
-          {"currentPercent", "100.00"},
-          {"currentIndex", index}}},
-    };
+    nlohmann::json data = itemData(record, false);
+    data["progress"] = {{"total", total},
+                        {"totalPercent", computerTotalPercent(index, total)},
+                        {"currentPercent", "100.00"},
+                        {"currentIndex", index}};
+    return data;
 }
 
 void handle(const std::vector<std::string>& paths, const CompressionSetting& setting)
@@ -305,11 +285,11 @@ std::string computerTotalPercent(int64_t index, int64_t total)
     return compressionservice::percentText((share * utils::Decimal(100)).toDouble());
 }
 
-nlohmann::json listItemData(const CompressionInfo& record)
+nlohmann::json itemData(const CompressionInfo& record, bool withTargetDir)
 {
     const handlemodel::SourceFile& source = record.SourceFile;
     const handlemodel::TargetFile& target = record.TargetFile;
-    return {
+    nlohmann::json data = {
         {"compressionId", record.CompressionId},
         {"compressionStatus", record.CompressionStatus},
         {"sourceFile",
@@ -321,14 +301,17 @@ nlohmann::json listItemData(const CompressionInfo& record)
           {"resolution", source.Resolution},
           {"size", source.Size}}},
         {"targetFile",
-         {{"fileDir", target.FileDir},
-          {"fileName", target.FileName},
+         {{"fileName", target.FileName},
           {"outFormat", target.OutFormat},
           {"duration", target.Duration},
           {"resolution", target.Resolution}}},
         {"configure",
          {{"bitrateType", record.Configure.BitrateType}, {"qualityPercentage", record.Configure.QualityPercentage}}},
     };
+    if (withTargetDir) {
+        data["targetFile"]["fileDir"] = target.FileDir;
+    }
+    return data;
 }
 
 void AddFiles(routes::Context& context)

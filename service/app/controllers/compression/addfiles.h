@@ -25,7 +25,8 @@ std::pair<bool, std::string> fileSuffixCheck(const std::string& ext, const std::
 // index ÷ total as a percentage with two decimals.
 std::string computerTotalPercent(int64_t index, int64_t total);
 
-// The list form of an item ("compression_files").
-nlohmann::json listItemData(const handlemodel::CompressionInfo& record);
+// An item as its events show it: the list form ("compression_files") has the
+// target folder; the "add_files" form adds its progress instead.
+nlohmann::json itemData(const handlemodel::CompressionInfo& record, bool withTargetDir);
 
 }  // namespace controllers::compression

@@ -55,7 +55,7 @@ void handleCompressionFiles()
             continue;
         }
         auto state = global::CompressionJobs().lock();
-        items.push_back(listItemData(*record));
+        items.push_back(itemData(*record, true));
     }
     printEvent("compression_files", code::Success, sorted(items));
 }

@@ -266,7 +266,7 @@ TargetSetting readTargetSetting(const routes::Context& context)
     setting.VideoFrameRate = context.postForm("video_frame_rate");
     setting.AudioCode = context.postForm("audio_code");
     setting.AudioSampleRate = context.postForm("audio_sample_rate");
-    setting.AudioChannel = context.postForm("audio_channel");
+    setting.AudioChannel = readInt(context.postForm("audio_channel"));
     return setting;
 }
 
@@ -274,7 +274,7 @@ int checkTargetSetting(const TargetSetting& setting)
 {
     const bool inRange = (setting.BitrateType == 1 || setting.BitrateType == 2) && setting.CompressionQuality >= 1 &&
                          setting.CompressionQuality <= 3 && setting.QualityPercentage >= 0 &&
-                         setting.QualityPercentage <= 100 && readInt(setting.AudioChannel) > 0;
+                         setting.QualityPercentage <= 100 && setting.AudioChannel > 0;
     const bool filled = !setting.Format.empty() && !setting.SameAsSourceId.empty() && !setting.VideoCode.empty() &&
                         !setting.VideoResolution.empty() && !setting.VideoFrameRate.empty() &&
                         !setting.AudioCode.empty() && !setting.AudioSampleRate.empty();
@@ -310,7 +310,7 @@ void changeTargetFileAndConfigure(CompressionInfo& record, const TargetSetting& 
             compressionservice::GetConstantBitrate(configure.QualityPercentage, probe.FileSize, probe.Duration);
     }
     configure.Video = {setting.VideoCode, setting.VideoResolution, setting.VideoFrameRate};
-    configure.Audio = {setting.AudioCode, setting.AudioSampleRate, setting.AudioChannel};
+    configure.Audio = {setting.AudioCode, setting.AudioSampleRate, std::to_string(setting.AudioChannel)};
 
     handlemodel::TargetFile& target = record.TargetFile;
     target.OutFormat = setting.Format;

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "service/app/handlemodel/compressioninfo.h"
+#include "service/app/handlemodel/compressionsetting.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/routes/request.h"
 
@@ -18,20 +19,9 @@ void DetailsConfig(routes::Context& context);
 void ChangeGlobalSetting(routes::Context& context);
 void SaveCompressionSetting(routes::Context& context);
 
-// The target setting fields of a form.
-struct TargetSetting {
-    int64_t BitrateType = 0;
-    int64_t CompressionQuality = 0;
-    int64_t QualityPercentage = 0;
-    std::string Format;
-    std::string SameAsSourceId;
-    std::string VideoCode;
-    std::string VideoResolution;
-    std::string VideoFrameRate;
-    std::string AudioCode;
-    std::string AudioSampleRate;
-    std::string AudioChannel;  // as sent; read as an integer for the range test
-};
+// The target setting fields of a form (the global setting's fields, sent as
+// form values).
+using TargetSetting = handlemodel::CompressionSetting;
 
 TargetSetting readTargetSetting(const routes::Context& context);
 

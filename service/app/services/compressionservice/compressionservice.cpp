@@ -140,6 +140,22 @@ RunCheck checkRunningLocked(const global::CompressionJobState& state, const std:
     return RunCheck::NotRunning;
 }
 
+// The running task's record and engine job, or the code that refuses a
+// pause or restore of the task.
+int runningTaskLocked(const global::CompressionJobState& state, const std::string& id,
+                      std::shared_ptr<CompressionInfo>& record,
+                      std::shared_ptr<ortam_sdk::compression::Compression>& job)
+{
+    switch (checkRunningLocked(state, id, record, job)) {
+    case RunCheck::Running:
+        return code::Success;
+    case RunCheck::NotRunning:
+        return code::TaskNotRunning;
+    default:
+        return code::InvalidCompressionId;
+    }
+}
+
 // The end of a finished (4) or failed (5) run.
 void compressionCompletedHandle(const RunReport& report, int status)
 {
@@ -549,9 +565,8 @@ int PauseTask(const std::string& id)
     std::shared_ptr<ortam_sdk::compression::Compression> job;
     {
         auto state = global::CompressionJobs().lock();
-        RunCheck check = checkRunningLocked(*state, id, record, job);
-        if (check != RunCheck::Running) {
-            return check == RunCheck::Invalid ? code::InvalidCompressionId : code::TaskNotRunning;
+        if (int refused = runningTaskLocked(*state, id, record, job); refused != code::Success) {
+            return refused;
         }
         if (record->CompressionStatus == handlemodel::TaskPaused) {
             return code::Success;  // the engine reports no second pause
@@ -575,9 +590,8 @@ int RestoreTask(const std::string& id)
     std::shared_ptr<ortam_sdk::compression::Compression> job;
     {
         auto state = global::CompressionJobs().lock();
-        RunCheck check = checkRunningLocked(*state, id, record, job);
-        if (check != RunCheck::Running) {
-            return check == RunCheck::Invalid ? code::InvalidCompressionId : code::TaskNotRunning;
+        if (int refused = runningTaskLocked(*state, id, record, job); refused != code::Success) {
+            return refused;
         }
         if (record->CompressionStatus != handlemodel::TaskPaused) {
             return code::TaskNotPaused;
