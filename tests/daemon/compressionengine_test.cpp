@@ -46,30 +46,44 @@ TEST(CompressionEngine, CompressionPreviewAndGifsWriteWhatWasAsked)
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=25", "-f", "lavfi", "-i",
                         "sine=frequency=440:sample_rate=44100:duration=25", "-c:v", "libx264", "-preset",
                         "ultrafast", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", source}));
+    const std::string shortSource = folder + "/clip8.mp4";
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=160x120:rate=25:duration=8", "-c:v", "libx264",
+                        "-preset", "ultrafast", "-pix_fmt", "yuv420p", shortSource}));
     ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=64x48:rate=30:duration=1", "-frames:v", "30",
                         folder + "/pic_%02d.png"}));
 
     CompressionDaemon lumetd;
     ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
-    ASSERT_TRUE(lumetd.post("/compression/add_files",
-                            {{"files", source}, {"global_setting", lumettest::mp4Setting()}}));
+    ASSERT_TRUE(lumetd.post("/compression/add_files", {{"files", source},
+                                                       {"files", shortSource},
+                                                       {"global_setting", lumettest::mp4Setting()}}));
     json added = lumetd.waitFor("add_files");
+    json addedShort = lumetd.waitFor("add_files", nullptr, 2);
     ASSERT_EQ(added.value("code", -1), 0) << added.dump();
+    ASSERT_EQ(addedShort.value("code", -1), 0) << addedShort.dump();
     const std::string id = added["data"]["compressionId"];
     EXPECT_EQ(added["data"]["sourceFile"]["resolution"], "160*120");
 
-    // The preview renders the first 20 s beside the source.
-    ASSERT_TRUE(lumetd.post("/compression/preview",
-                            {{"compression_id", id}, {"bitrate_type", "1"}, {"compression_quality", "2"},
-                             {"quality_percentage", "50"}, {"format", "MP4"}, {"same_as_source_id", "0x00100001"},
-                             {"video_code", "H264"}, {"video_resolution", "AUTO"}, {"video_frame_rate", "AUTO"},
-                             {"audio_code", "AAC"}, {"audio_sample_rate", "44100 Hz"}, {"audio_channel", "2"}}));
-    json preview = lumetd.waitFor("preview", [](const json& e) { return e["data"].contains("previewFilePath"); },
-                                  1, std::chrono::seconds(120));
-    ASSERT_EQ(preview.value("code", -9), 0) << lumettest::describe(lumetd.daemon());
-    const std::string previewPath = preview["data"]["previewFilePath"];
+    // The preview renders the first 20 s beside the source, or the whole of
+    // a shorter one.
+    auto previewOf = [&](const json& item, size_t nth) {
+        EXPECT_TRUE(lumetd.post(
+            "/compression/preview",
+            {{"compression_id", item["data"]["compressionId"]}, {"bitrate_type", "1"}, {"compression_quality", "2"},
+             {"quality_percentage", "50"}, {"format", "MP4"}, {"same_as_source_id", "0x00100001"},
+             {"video_code", "H264"}, {"video_resolution", "AUTO"}, {"video_frame_rate", "AUTO"},
+             {"audio_code", "AAC"}, {"audio_sample_rate", "44100 Hz"}, {"audio_channel", "2"}}));
+        json preview = lumetd.waitFor("preview", [](const json& e) { return e["data"].contains("previewFilePath"); },
+                                      nth, std::chrono::seconds(120));
+        EXPECT_EQ(preview.value("code", -9), 0) << lumettest::describe(lumetd.daemon());
+        return preview.is_null() ? std::string() : preview["data"]["previewFilePath"].get<std::string>();
+    };
+    const std::string previewPath = previewOf(added, 1);
     EXPECT_EQ(previewPath, folder + "/clip25(1).mp4");
     EXPECT_NEAR(lumettest::durationOf(previewPath), 20.0, 0.5);
+    const std::string shortPreview = previewOf(addedShort, 2);
+    EXPECT_EQ(shortPreview, folder + "/clip8(1).mp4");
+    EXPECT_NEAR(lumettest::durationOf(shortPreview), 8.0, 0.5);
 
     ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", id}, {"save_path", ""}}));
     json finished = lumetd.waitFor("compression", lumettest::forCompression(id, 4), 1, std::chrono::seconds(120));
