@@ -174,8 +174,10 @@ int64_t MediaInfo::getLength()
     const AVFormatContext* context = content_->input.getRawContext();
     // A raw elementary stream's bit rate is often only a ceiling its header
     // names (an MPEG-1 stream of 4 s "lasts" 2 ms by it).
+    // An ".aac" name is measured from its frame headers, not guessed.
     const bool guessed = context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE &&
-                         context->iformat->raw_codec_id != AV_CODEC_ID_NONE;
+                         context->iformat->raw_codec_id != AV_CODEC_ID_NONE &&
+                         getFileSuffix(content_->path) != "aac";
     // A length at which the file holds less than a byte a second is a
     // damaged header: a job would fill days of pictures and silence.
     const int64_t size = ToolGetFileSize(content_->path.c_str());

@@ -331,11 +331,13 @@ TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
             ASSERT_EQ(reply.status, 200) << route.method << " " << route.path;
             // The compression and GIF routes answer success at once and
             // report their refusal as an event (a GIF form that does not
-            // bind gets no body).
+            // bind gets no body). Routes that read no input have nothing
+            // to refuse.
             const std::string path = route.path;
+            static const std::set<std::string> inputFree = {"/", "/convert/cancel_add_files", "/convert/cancel_all"};
             if (path.rfind("/compression/", 0) == 0 || path.rfind("/gif/", 0) == 0) {
                 EXPECT_TRUE(reply.body.empty() || reply.json().value("code", -1) == 0) << path << ": " << reply.body;
-            } else if (path != "/") {
+            } else if (inputFree.count(path) == 0) {
                 EXPECT_NE(reply.json().value("code", 0), 0) << route.path << ": " << reply.body;
             }
         }
