@@ -339,7 +339,13 @@ TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
                 continue;
             }
             ASSERT_EQ(reply.status, 200) << route.method << " " << route.path;
-            if (std::string(route.path) != "/" && kSucceedWithoutInput.count(route.path) == 0) {
+            // The compression and GIF routes answer success at once and
+            // report their refusal as an event (a GIF form that does not
+            // bind gets no body).
+            const std::string path = route.path;
+            if (path.rfind("/compression/", 0) == 0 || path.rfind("/gif/", 0) == 0) {
+                EXPECT_TRUE(reply.body.empty() || reply.json().value("code", -1) == 0) << path << ": " << reply.body;
+            } else if (path != "/" && kSucceedWithoutInput.count(path) == 0) {
                 EXPECT_NE(reply.json().value("code", 0), 0) << route.path << ": " << reply.body;
             }
         }

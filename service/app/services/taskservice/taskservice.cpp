@@ -15,6 +15,7 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "service/app/applog/debugout.h"
 #include "service/app/common/paths.h"
+#include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/convertservice/convertmerge.h"
 #include "service/app/services/convertservice/converttask.h"
 #include "service/app/services/editservice/edittask.h"
@@ -242,19 +243,7 @@ std::shared_ptr<ortam_sdk::edit::SdkMng> getGlobalEditWork()
     return getOrCreate(global::EditWork(), creating, "create edit work", "Create EditWork error: ");
 }
 
-void StopCompressionTask()
-{
-    const std::string id = global::CompressionRunningTask().GetIsRunningTask();
-    std::string error;
-    std::shared_ptr<handlemodel::CompressionInfo> info = id.empty() ? nullptr : global::CompressionMap().Get(id, error);
-    if (!info) {
-        return;
-    }
-    std::shared_ptr<ortam_sdk::compression::Compression> job = readLocked(global::CompressionJobs(), info->CompressionWork);
-    if (job) {
-        job->Stop();
-    }
-}
+void StopCompressionTask() { compressionservice::StopCompressionTask(); }
 
 void StopEditTask()
 {
