@@ -297,6 +297,9 @@ TEST_F(DaemonRoutes, TrailingSlashRedirectsAndOtherPathsAreNotFound)
 // folder.
 TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
 {
+    // Routes that read no input and answer success whatever comes.
+    const std::set<std::string> kAlwaysSucceeds = {"/spleeter/cancel_add_file", "/voice_denoise/cancel_add_file",
+                                                   "/voicetotext/cancel_add_file"};
     auto snapshot = [this] {
         std::set<std::string> paths;
         for (auto it = std::filesystem::recursive_directory_iterator(home.home());
@@ -329,7 +332,7 @@ TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
                 continue;
             }
             ASSERT_EQ(reply.status, 200) << route.method << " " << route.path;
-            if (std::string(route.path) != "/") {
+            if (std::string(route.path) != "/" && kAlwaysSucceeds.count(route.path) == 0) {
                 EXPECT_NE(reply.json().value("code", 0), 0) << route.path << ": " << reply.body;
             }
         }

@@ -6,6 +6,7 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/base/platform.h"
 #include "service/app/common/paths.h"
+#include "service/app/controllers/ai/voice2text.h"
 #include "service/global/global.h"
 
 namespace taskservice {
@@ -39,6 +40,7 @@ void StopAiTasks()
     Spleeter_stop();
     VoiceDenoise_stop();
     Voice2Text_stop();
+    controllers::ai::StopVoice2TextExport();
 }
 
 bool removeTempFolders(const std::string& home, const std::string& dataRoot, const std::vector<std::string>& folders)
