@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "multimedia/base/linewriter.h"
 #include "service/app/code/code.h"
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
@@ -31,6 +32,24 @@ std::string FileStem(const std::string& path)
     std::string base = FileBase(path);
     size_t dot = base.rfind('.');
     return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+bool ProbeSource(routes::Context& context, const std::string& file, ortam_sdk::MediaInfomation& info)
+{
+    if (!IsRegularFile(file)) {
+        context.reply(code::FileAddError, {{"file", file}});
+        return false;
+    }
+    ortam_sdk::MediaInfoGetInfo(file, info);
+    if (info.Format == 0) {
+        context.reply(code::FileAddError, {{"format", 0}});
+        return false;
+    }
+    if (info.HasAudio == 0) {
+        context.reply(code::FileNotFoundAudioStream, {{"has_audio", 0}});
+        return false;
+    }
+    return true;
 }
 
 std::string SeparationModelDir()
@@ -85,6 +104,11 @@ void PrintProcessEvent(const std::string& route, const std::string& uuid, int st
         data["srt_type"] = srtType;
     }
     console_response::v2::result({code::Success, code::message(code::Success), route, nlohmann::ordered_json(data)});
+}
+
+void PrintLine(const std::string& line)
+{
+    multimedia::LineWriter::instance().writeLine(line);
 }
 
 bool IsFinalState(int state)

@@ -10,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/ortam_sdk/multimedia/mediainfo.h"
+#include "service/routes/request.h"
+
 // What the three AI audio route groups share: paths, the progress event and
 // the guard of an engine runner.
 namespace controllers::ai {
@@ -21,6 +24,11 @@ bool IsRegularFile(const std::string& path);
 // "."), and the final component itself.
 std::string FileStem(const std::string& path);
 std::string FileBase(const std::string& path);
+
+// The first checks of every add_file: a regular file (3002 {file}), a media
+// file (3002 {format: 0}) with sound (3009 {has_audio: 0}). False when a
+// reply was written.
+bool ProbeSource(routes::Context& context, const std::string& file, ortam_sdk::MediaInfomation& info);
 
 // The two-stem model folder and the speech model file under the configured
 // model folder.
@@ -43,6 +51,9 @@ std::string FormatPercent(float percent);
 // "Success". `srtType` < 0 leaves the key out.
 void PrintProcessEvent(const std::string& route, const std::string& uuid, int status, const std::string& percent,
                        const nlohmann::json& targetFile, int srtType = -1);
+
+// One plain line on standard output.
+void PrintLine(const std::string& line);
 
 // Whether an engine report of an AI or convert job ends the job (everything
 // but progress and pause).

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/common/paths.h"
@@ -24,11 +23,6 @@ using common::CopyFile;
 using common::GetRealTargetName;
 using handlemodel::SpleeterInfo;
 using handlemodel::VoiceDenoiseInfo;
-
-void say(const std::string& line)
-{
-    multimedia::LineWriter::instance().writeLine(line);
-}
 
 // Separation and noise removal share the engine's runner: one guard.
 RunnerGuard& runnerGuard()
@@ -142,13 +136,13 @@ void onReport(int state, float progress, const std::any& userData)
         PrintProcessEvent(Traits::kRoute, uuid, 2, FormatPercent(progress), Traits::eventTargets(nullptr));
         break;
     case 2:
-        say(std::string(Traits::kName) + " task not pause, uuid = " + uuid);
+        PrintLine(std::string(Traits::kName) + " task not pause, uuid = " + uuid);
         break;
     case 3:
         PrintProcessEvent(Traits::kRoute, uuid, 4, "100.00", Traits::eventTargets(&snapshot));
         break;
     case 4:
-        say(Traits::kCancelLine);
+        PrintLine(Traits::kCancelLine);
         for (const std::string& path : Traits::outputs(snapshot)) {
             RemoveQuietly(path);
         }
@@ -158,11 +152,11 @@ void onReport(int state, float progress, const std::any& userData)
         PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(&snapshot));
         break;
     case 99:
-        say(std::string("err: SDK ") + Traits::kName + " error code = 99");
+        PrintLine(std::string("err: SDK ") + Traits::kName + " error code = 99");
         PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(nullptr));
         break;
     default:
-        say("this is default ....");
+        PrintLine("this is default ....");
         break;
     }
     if (IsFinalState(state)) {
@@ -175,18 +169,8 @@ void addFile(routes::Context& context)
 {
     using Task = typename Traits::Task;
     const std::string file = context.postForm("file");
-    if (!IsRegularFile(file)) {
-        context.reply(code::FileAddError, {{"file", file}});
-        return;
-    }
     ortam_sdk::MediaInfomation info;
-    ortam_sdk::MediaInfoGetInfo(file, info);
-    if (info.Format == 0) {
-        context.reply(code::FileAddError, {{"format", 0}});
-        return;
-    }
-    if (info.HasAudio == 0) {
-        context.reply(code::FileNotFoundAudioStream, {{"has_audio", 0}});
+    if (!ProbeSource(context, file, info)) {
         return;
     }
     const std::string modelDir = SeparationModelDir();

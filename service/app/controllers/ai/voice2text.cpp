@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/common/paths.h"
@@ -21,11 +20,6 @@ namespace controllers::ai {
 namespace {
 
 using handlemodel::Voice2TextInfo;
-
-void say(const std::string& line)
-{
-    multimedia::LineWriter::instance().writeLine(line);
-}
 
 RunnerGuard& speechGuard()
 {
@@ -80,13 +74,13 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         PrintProcessEvent(route, uuid, 2, FormatPercent(progress), {{"dst", ""}});
         break;
     case 2:
-        say("Voice2Text task not pause, uuid = " + uuid);
+        PrintLine("Voice2Text task not pause, uuid = " + uuid);
         break;
     case 3:
         PrintProcessEvent(route, uuid, 4, "100.00", {{"dst", dst}});
         break;
     case 4:
-        say("Voice2Text is real cancel ...");
+        PrintLine("Voice2Text is real cancel ...");
         RemoveQuietly(dst);
         RemoveTaskDir(::common::GetVoice2TextLocalTempDirectorPath(), utils::slashpath::Dir(dst));
         break;
@@ -94,11 +88,11 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", dst}});
         break;
     case 99:
-        say("err: SDK Voice2Text error code = 99");
+        PrintLine("err: SDK Voice2Text error code = 99");
         PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", ""}});
         break;
     default:
-        say("this is default ....");
+        PrintLine("this is default ....");
         break;
     }
     if (IsFinalState(state)) {
@@ -204,20 +198,20 @@ void onExportReport(int state, float sourceProgress, const std::any& userData)
                           {{"dst_file", ""}, {"srt_file", ""}}, srtType);
         break;
     case 2:
-        say("Voice2Text export task not pause, uuid = " + uuid);
+        PrintLine("Voice2Text export task not pause, uuid = " + uuid);
         break;
     case 3:
         exportCompleted(binding, handlemodel::TaskFinished);
         break;
     case 4:
-        say("Voice2Text export is real cancel ...");
+        PrintLine("Voice2Text export is real cancel ...");
         RemoveQuietly(binding.dstFile);
         break;
     case 10:
         exportCompleted(binding, handlemodel::TaskFailed);
         break;
     case 99: {
-        say("err: SDK Voice2text export error code = 99");
+        PrintLine("err: SDK Voice2text export error code = 99");
         {
             auto jobs = global::AiJobs().lock();
             binding.task->Status = handlemodel::TaskFailed;
@@ -227,7 +221,7 @@ void onExportReport(int state, float sourceProgress, const std::any& userData)
         break;
     }
     default:
-        say("this is default ....");
+        PrintLine("this is default ....");
         break;
     }
     if (IsFinalState(state)) {
@@ -385,18 +379,8 @@ void Voice2TextAddFile(routes::Context& context)
         context.reply(code::ParamMissing, {{"error", binder.error()}});
         return;
     }
-    if (!IsRegularFile(file)) {
-        context.reply(code::FileAddError, {{"file", file}});
-        return;
-    }
     ortam_sdk::MediaInfomation info;
-    ortam_sdk::MediaInfoGetInfo(file, info);
-    if (info.Format == 0) {
-        context.reply(code::FileAddError, {{"format", 0}});
-        return;
-    }
-    if (info.HasAudio == 0) {
-        context.reply(code::FileNotFoundAudioStream, {{"has_audio", 0}});
+    if (!ProbeSource(context, file, info)) {
         return;
     }
     if (info.HasVideo == 0) {
