@@ -297,6 +297,17 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndGivesWayToASeparation)
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", longUuid}, {"save_path", work}})["code"], -1);
     // The finished noise removal task was replaced: its folder is gone.
     EXPECT_FALSE(fs::exists(taskDir));
+
+    // Its own cancel, midway.
+    size_t before = daemon.events().size();
+    ASSERT_EQ(post("/voice_denoise/add_file", {{"file", story}})["code"], 0);
+    running = waitEvent(daemon, "voice_denoise_process", withStatus(2), before);
+    ASSERT_TRUE(running.is_object()) << lumettest::describe(daemon);
+    const std::string cancelled = running["data"]["uuid"];
+    EXPECT_EQ(get("/voice_denoise/cancel_add_file")["code"], 0);
+    EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "stemsep") == 0; }));
+    EXPECT_TRUE(eventually([&] { return !fs::exists(tempRoot() + "/VoiceDenoise/" + cancelled); }));
+    EXPECT_EQ(post("/voice_denoise/export", {{"uuid", cancelled}, {"save_path", work}})["code"], -1);
 }
 
 const char* kSubtitleStyle = R"({"name":"ignored.srt","file_path":"%s","text_attribute":{"font_name":"No Such Font 7q",

@@ -313,7 +313,12 @@ std::string startExport(const std::shared_ptr<Voice2TextInfo>& task, handlemodel
         exportGuard().End(binding.ticket);
         return "export callback error";
     }
-    work->Start();
+    // A refused start reports nothing: it must not pass for a render.
+    const int started = work->Start();
+    if (started < 0) {
+        exportGuard().End(binding.ticket);
+        return "export start error: " + std::to_string(started);
+    }
     auto jobs = global::AiJobs().lock();
     task->ExportWorker = work;
     return "";
