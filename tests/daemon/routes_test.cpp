@@ -303,6 +303,7 @@ const std::set<std::string> kSucceedWithoutInput = {
     "/edit/add_files",  "/edit/cancel_add_files", "/edit/project/list", "/edit/list/edited",
     "/edit/cancel_all", "/edit/get_export_config", "/edit/edited/delete", "/edit/export",
     "/edit/set_multiple_config", "/convert/cancel_add_files", "/convert/cancel_all",
+    "/spleeter/cancel_add_file", "/voice_denoise/cancel_add_file", "/voicetotext/cancel_add_file",
 };
 
 TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
