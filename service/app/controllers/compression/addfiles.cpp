@@ -120,7 +120,7 @@ int setSameFormatTarget(const std::string& cfgId, CompressionInfo& record, const
 int setOtherFormatTarget(CompressionInfo& record, const CompressionSetting& setting,
                          const ortam_sdk::MediaInfomation& probe)
 {
-    if (upper(compressionservice::GetFormatTypeNameByCfgId(setting.SameAsSourceId)) != upper(setting.Format)) {
+    if (utils::AsciiUpper(compressionservice::GetFormatTypeNameByCfgId(setting.SameAsSourceId)) != utils::AsciiUpper(setting.Format)) {
         return code::ParamMismatch;
     }
     std::optional<responsedata::Details> details = services::GetDetailsDefaultByCfgId(setting.SameAsSourceId);
@@ -129,7 +129,7 @@ int setOtherFormatTarget(CompressionInfo& record, const CompressionSetting& sett
     }
     handlemodel::TargetFile target;
     target.FileDir = record.SourceFile.FileDir;
-    target.FileName = withoutExt(record.SourceFile.FileName) + "." + lower(setting.Format);
+    target.FileName = withoutExt(record.SourceFile.FileName) + "." + utils::AsciiLower(setting.Format);
     target.OutFormat = setting.Format;
     target.Duration = probe.Duration;
     presetTarget(target, setting.VideoResolution, *details, probe);
@@ -266,13 +266,13 @@ std::string getFileExt(const std::string& path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
         return "";
     }
-    return upper(path.substr(dot + 1));
+    return utils::AsciiUpper(path.substr(dot + 1));
 }
 
 std::pair<bool, std::string> fileSuffixCheck(const std::string& ext, const std::vector<model::CompressionFormat>& formats)
 {
     for (const model::CompressionFormat& format : formats) {
-        if (upper(ext) == upper(format.Name)) {
+        if (utils::AsciiUpper(ext) == utils::AsciiUpper(format.Name)) {
             return {true, format.SameAsSourceId};
         }
     }

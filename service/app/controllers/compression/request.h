@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "service/routes/request.h"
+#include "service/utils/asciicase.h"
 
 // What every compression and GIF route shares: the reply at once, the work on
 // a background task, and the reading of its values.
@@ -23,9 +24,5 @@ std::vector<std::string> allValues(const routes::Params& params, const std::stri
 
 // A data object with its keys in sorted order.
 nlohmann::ordered_json sorted(const nlohmann::json& data);
-
-// ASCII case changes.
-std::string upper(std::string text);
-std::string lower(std::string text);
 
 }  // namespace controllers::compression

@@ -106,7 +106,7 @@ std::shared_ptr<CompressionInfo> previewRecord(const CompressionInfo& task, cons
     preview->Created = utils::LocalDateTime();
     std::string name = utils::slashpath::Base(task.SourceFile.FileAbsolutePath);
     const size_t dot = name.rfind('.');
-    preview->TargetFile.FileName = (dot == std::string::npos ? name : name.substr(0, dot)) + "." + lower(setting.Format);
+    preview->TargetFile.FileName = (dot == std::string::npos ? name : name.substr(0, dot)) + "." + utils::AsciiLower(setting.Format);
     changeTargetFileAndConfigure(*preview, setting, probe);
     return preview;
 }

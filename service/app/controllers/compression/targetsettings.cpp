@@ -97,7 +97,7 @@ void handleChangeFormat(const std::string& cfgId)
     }
     nlohmann::json data;
     data["default"] = {
-        {"format", upper(compressionservice::GetFormatTypeNameByCfgId(cfgId))},
+        {"format", utils::AsciiUpper(compressionservice::GetFormatTypeNameByCfgId(cfgId))},
         {"video",
          {{"code", details->VideoCode}, {"resolution", details->Resolution}, {"frame_rate", details->DefFrameRate}}},
         {"audio",
@@ -286,7 +286,7 @@ int checkTargetSetting(const TargetSetting& setting)
         return code::SystemError;
     }
     for (const model::CompressionFormat& format : formats) {
-        if (upper(format.Name) == upper(setting.Format)) {
+        if (utils::AsciiUpper(format.Name) == utils::AsciiUpper(setting.Format)) {
             return format.SameAsSourceId == setting.SameAsSourceId ? code::Success : code::InvalidParam;
         }
     }
@@ -314,9 +314,9 @@ void changeTargetFileAndConfigure(CompressionInfo& record, const TargetSetting& 
 
     handlemodel::TargetFile& target = record.TargetFile;
     target.OutFormat = setting.Format;
-    std::string name = lower(target.FileName);
+    std::string name = utils::AsciiLower(target.FileName);
     const size_t dot = name.rfind('.');
-    target.FileName = (dot == std::string::npos ? name : name.substr(0, dot)) + "." + lower(setting.Format);
+    target.FileName = (dot == std::string::npos ? name : name.substr(0, dot)) + "." + utils::AsciiLower(setting.Format);
     if (setting.VideoResolution == kAuto) {
         target.ResolutionWidth = probe.VideoInfo.Width;
         target.ResolutionHeight = probe.VideoInfo.Height;

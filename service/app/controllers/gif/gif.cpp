@@ -61,7 +61,7 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
         return code::FileLimitExceeded;
     }
     for (const std::string& file : record.Files) {
-        const std::string ext = controllers::compression::lower(utils::slashpath::Ext(file));
+        const std::string ext = utils::AsciiLower(utils::slashpath::Ext(file));
         if (std::find(formats.begin(), formats.end(), ext) == formats.end()) {
             return code::UnreachableFormat;
         }

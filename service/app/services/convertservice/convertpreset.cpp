@@ -10,6 +10,7 @@
 #include "service/app/services/presetquery.h"
 #include "service/app/services/sqlitedb.h"
 #include "service/global/global.h"
+#include "service/utils/asciicase.h"
 
 namespace convertservice {
 
@@ -131,17 +132,6 @@ const std::vector<std::string> kVideoParamColumns = {"def_video_encode", "resolu
 const std::vector<std::string> kAudioParamColumns = {"def_audio_encode", "channel", "def_sample_rate",
                                                      "def_audio_bitrate"};
 
-std::string upper(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // The engine codec number of a target scene id: its name, then that name's
 // engine number; 0 when either is unknown.
@@ -168,8 +158,8 @@ bool sameVideoAsSource(const ConvertInfo& info)
 
 bool containersAllowFastMode(const std::string& sourceFormat, const std::string& targetFormat)
 {
-    const std::string source = lower(sourceFormat);
-    const std::string target = lower(targetFormat);
+    const std::string source = utils::AsciiLower(sourceFormat);
+    const std::string target = utils::AsciiLower(targetFormat);
     if (source == "mp4" && target == "trp") {
         return false;
     }
@@ -381,7 +371,7 @@ std::optional<responsedata::Details> GetCfgIdPageSetting(const std::string& cfgI
 uint8_t GetSpeedMode(const ConvertInfo& info, bool speed, bool gpu)
 {
     static const char* const kFastContainers[] = {"MKV", "AVI", "MP4", "M4V", "MOV"};
-    const std::string format = upper(info.TargetFile.Format);
+    const std::string format = utils::AsciiUpper(info.TargetFile.Format);
     const bool fastContainer = std::any_of(std::begin(kFastContainers), std::end(kFastContainers),
                                            [&](const char* name) { return format == name; });
     if (speed && fastContainer && sameVideoAsSource(info) &&
