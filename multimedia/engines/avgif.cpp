@@ -18,13 +18,17 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace multimedia {
@@ -111,6 +115,71 @@ int32_t evenUp(int32_t size)
     return (size + 1) & ~1;
 }
 
+// A picture on its way from the decoding stage to the encoding stage, with
+// the clip ticks done when it was decoded.
+struct StagedPicture {
+    FramePtr picture;
+    int64_t doneUnits = 0;
+};
+
+// Hands pictures from the decoding thread to the encoding one. A few places
+// are enough to keep both busy; more would only hold memory.
+class PictureQueue {
+public:
+    static constexpr size_t kPlaces = 4;
+
+    // Waits for a free place; false once the taker has given up.
+    bool push(StagedPicture item)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return items_.size() < kPlaces || abandoned_; });
+        if (abandoned_) {
+            return false;
+        }
+        items_.push_back(std::move(item));
+        changed_.notify_all();
+        return true;
+    }
+
+    // The giver has nothing more.
+    void close()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        closed_ = true;
+        changed_.notify_all();
+    }
+
+    // The taker wants nothing more; a waiting giver returns.
+    void abandon()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        abandoned_ = true;
+        items_.clear();
+        changed_.notify_all();
+    }
+
+    // Waits for the next picture; empty once closed and drained.
+    std::optional<StagedPicture> pop()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return !items_.empty() || closed_; });
+        if (items_.empty()) {
+            return std::nullopt;
+        }
+        StagedPicture item = std::move(items_.front());
+        items_.pop_front();
+        changed_.notify_all();
+        return item;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<StagedPicture> items_;
+    bool closed_ = false;
+    bool abandoned_ = false;
+};
+
 }  // namespace
 
 // Locking: `callbackMutex_` guards `callback_` and `userData_`. Every other
@@ -133,10 +202,12 @@ struct AVGif::Content {
     Encoder makeGifEncoder() const;
     bool processSource();
     void readSource();
+    void decodeSource();
     void handleFrames(FrameList frames);
     void handleFrame(FramePtr frame);
     std::optional<int64_t> frameTime(const AVFrame& frame) const;
-    void encodeFrame(FramePtr frame);
+    void stageFrame(FramePtr frame);
+    void encodePicture(StagedPicture staged);
     FramePtr toOutputYuv(FramePtr frame);
     void writePacket(PacketPtr packet);
     void finish(int32_t subState, const char* endText);
@@ -172,7 +243,16 @@ struct AVGif::Content {
     bool isAvi_ = false;
     mutable std::optional<int64_t> lastFrameTime_;  // of the source's last frame, stream time base
     int64_t bFrameSpan_ = 0;  // AVI: the decoder's reorder depth + 2
-    bool reading_ = false;
+    // Cleared by either stage; the other one sees it at its next picture.
+    std::atomic<bool> reading_{false};
+    // While a source is read, the decoding stage owns the input, the
+    // decoder, the filter, `toYuv_` and the clip bookkeeping above, and the
+    // encoding stage (the Worker) everything from the watermark on.
+    // Without a queue the Worker runs both stages itself.
+    PictureQueue* queue_ = nullptr;
+    int64_t framesStaged_ = 0;  // of the current source
+    bool windowPassed_ = false;
+    int64_t decodedUnits_ = 0;
     std::list<FilterInfo> filters_;
     VideoFilter filter_;
     std::unique_ptr<VideoWatermark> watermark_;
@@ -451,11 +531,42 @@ bool AVGif::Content::processSource()
     return true;
 }
 
+// Decoding and scaling run on a thread of their own while the Worker
+// converts, encodes and writes the pictures before, so that neither waits for
+// the other's whole work on each picture.
 void AVGif::Content::readSource()
 {
     reading_ = true;
+    framesStaged_ = 0;
+    windowPassed_ = false;
+    PictureQueue queue;
+    std::thread decoding;
+    try {
+        queue_ = &queue;
+        decoding = std::thread([this, &queue] {
+            decodeSource();
+            queue.close();
+        });
+    } catch (const std::system_error&) {
+        queue_ = nullptr;
+        decodeSource();
+        return;
+    }
+    while (std::optional<StagedPicture> staged = queue.pop()) {
+        if (!reading_ || lifecycle.stopRequested()) {
+            break;
+        }
+        encodePicture(std::move(*staged));
+    }
+    queue.abandon();
+    decoding.join();
+    queue_ = nullptr;
+}
+
+void AVGif::Content::decodeSource()
+{
     int readErrors = 0;
-    while (reading_ && !lifecycle.stopRequested()) {
+    while (reading_ && !windowPassed_ && !lifecycle.stopRequested()) {
         PacketPtr packet = input_.read();
         if (!packet) {
             if (input_.isAtEnd() || ++readErrors > kMaxReadErrors) {
@@ -470,7 +581,7 @@ void AVGif::Content::readSource()
         handleFrames(decoder_.decode(std::move(packet)));
     }
     // The frames the decoder still holds belong to the end of the source.
-    if (reading_ && !lifecycle.stopRequested()) {
+    if (reading_ && !windowPassed_ && !lifecycle.stopRequested()) {
         handleFrames(decoder_.decodeEnd());
     }
 }
@@ -478,7 +589,7 @@ void AVGif::Content::readSource()
 void AVGif::Content::handleFrames(FrameList frames)
 {
     for (FramePtr& frame : frames) {
-        if (!reading_) {
+        if (!reading_ || windowPassed_) {
             return;
         }
         handleFrame(std::move(frame));
@@ -494,16 +605,16 @@ void AVGif::Content::handleFrame(FramePtr frame)
         }
         // The first frame after the window is still taken while nothing is
         // encoded, so that a window shorter than a frame gives one picture.
-        if (*time > windowEnd_ && packetsEncoded_ > 0) {
-            reading_ = false;
+        if (*time > windowEnd_ && framesStaged_ > 0) {
+            windowPassed_ = true;
             return;
         }
-        doneUnits_ = *time - windowStart_;
+        decodedUnits_ = *time - windowStart_;
         frame->pts = *time;
     }
     correctFrame(*frame);
     if (filters_.empty()) {
-        encodeFrame(std::move(frame));
+        stageFrame(std::move(frame));
         return;
     }
     if (!filter_.isValid()) {
@@ -516,7 +627,7 @@ void AVGif::Content::handleFrame(FramePtr frame)
         filter_ = VideoFilter(info, filters_);
     }
     for (FramePtr& filtered : filter_.process2(std::move(frame))) {
-        encodeFrame(std::move(filtered));
+        stageFrame(std::move(filtered));
     }
 }
 
@@ -575,11 +686,28 @@ FramePtr AVGif::Content::toOutputYuv(FramePtr frame)
     return picture;
 }
 
-void AVGif::Content::encodeFrame(FramePtr frame)
+void AVGif::Content::stageFrame(FramePtr frame)
 {
-    FramePtr picture = toOutputYuv(std::move(frame));
-    if (!picture) {
+    if (!reading_) {
         return;
+    }
+    StagedPicture staged{toOutputYuv(std::move(frame)), decodedUnits_};
+    if (!staged.picture) {
+        return;
+    }
+    ++framesStaged_;
+    if (!queue_) {
+        encodePicture(std::move(staged));
+    } else if (!queue_->push(std::move(staged))) {
+        reading_ = false;
+    }
+}
+
+void AVGif::Content::encodePicture(StagedPicture staged)
+{
+    FramePtr picture = std::move(staged.picture);
+    if (isClip()) {
+        doneUnits_ = staged.doneUnits;
     }
     if (watermark_) {
         // The overlay keeps frames apart by their times.
