@@ -4,6 +4,7 @@
 #include "multimedia/codec/decoder.h"
 #include "multimedia/codec/encoder.h"
 #include "multimedia/engines/enginelifecycle.h"
+#include "multimedia/engines/transcodesteps.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
 #include "multimedia/base/tool.h"
@@ -251,6 +252,7 @@ struct AVGif::Content {
     // Without a queue the Worker runs both stages itself.
     PictureQueue* queue_ = nullptr;
     int64_t framesStaged_ = 0;  // of the current source
+    LastPicture lastFiltered_;  // the last picture sent into the filter
     bool windowPassed_ = false;
     int64_t decodedUnits_ = 0;
     std::list<FilterInfo> filters_;
@@ -512,8 +514,16 @@ bool AVGif::Content::processSource()
         windowStart_ = static_cast<int64_t>(static_cast<double>(startTime) + (config_.begin / 1000.0) / tick);
         windowEnd_ = static_cast<int64_t>(static_cast<double>(startTime) + (config_.end / 1000.0) / tick);
         totalUnits_ = windowEnd_ - windowStart_;
-        input_.seek(static_cast<size_t>(videoIndex_), windowStart_, AVSEEK_FLAG_BACKWARD);
-        if (streamFrameRate_.den != 0 && config_.frameRate < av_q2d(streamFrameRate_)) {
+        // A freshly opened file is at its start already; a seek there by time
+        // can land past the first key frame (a program stream whose clock
+        // starts late lost its first half second so).
+        if (windowStart_ > startTime) {
+            input_.seek(static_cast<size_t>(videoIndex_), windowStart_, AVSEEK_FLAG_BACKWARD);
+        }
+        // Each GIF frame lasts 1 / rate: a source of another rate, faster
+        // too, is resampled, so that the GIF lasts as long as its window.
+        if (streamFrameRate_.den == 0 || streamFrameRate_.num == 0 ||
+            config_.frameRate != av_q2d(streamFrameRate_)) {
             char rate[64];
             std::snprintf(rate, sizeof rate, "%f", config_.frameRate);
             filters_.push_back(makeFilterInfo("fps", "fps", {{"fps", rate}}));
@@ -539,6 +549,7 @@ void AVGif::Content::readSource()
     reading_ = true;
     framesStaged_ = 0;
     windowPassed_ = false;
+    lastFiltered_ = {};
     PictureQueue queue;
     std::thread decoding;
     try {
@@ -584,6 +595,19 @@ void AVGif::Content::decodeSource()
     if (reading_ && !windowPassed_ && !lifecycle.stopRequested()) {
         handleFrames(decoder_.decodeEnd());
     }
+    // The rate filter holds the last picture until it knows how long that
+    // lasts: one source frame.
+    if (reading_ && !lifecycle.stopRequested() && filter_.isValid()) {
+        LastPicture last = lastFiltered_;
+        if (last.duration <= 0 && streamFrameRate_.num > 0 && streamFrameRate_.den > 0) {
+            last.duration = av_rescale_q(1, av_inv_q(streamFrameRate_), streamTimeBase_);
+        }
+        if (FramePtr follower = makeFollower(last)) {
+            for (FramePtr& filtered : filter_.process2(std::move(follower))) {
+                stageFrame(std::move(filtered));
+            }
+        }
+    }
 }
 
 void AVGif::Content::handleFrames(FrameList frames)
@@ -626,6 +650,10 @@ void AVGif::Content::handleFrame(FramePtr frame)
         info.height = decoderHeight_;
         filter_ = VideoFilter(info, filters_);
     }
+    lastFiltered_ = lastPictureOf(*frame);
+    // The frame's time is in ticks of the stream, its duration still in the
+    // decoder's.
+    lastFiltered_.duration = av_rescale_q(frame->pkt_duration, decoder_.getTimeBase(), streamTimeBase_);
     for (FramePtr& filtered : filter_.process2(std::move(frame))) {
         stageFrame(std::move(filtered));
     }

@@ -494,10 +494,11 @@ void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
         // A raw stream stamps nothing: one frame (a tick of the decoder's
         // time base, its frame rate) after the one before.
         frame->pts = video_.lastPicture.pts == AV_NOPTS_VALUE ? 0 : video_.lastPicture.pts + 1;
-    }
-    if (clipStartMs_ > 0) {
-        const int64_t shift = av_rescale_q(clipStartMs_, kMillisecondTimeBase, video_.decoder.getTimeBase());
-        if (frame->pts < shift) {
+    } else {
+        // The sound is stamped from 0 by its sample count: the pictures
+        // count from the same start, also where the file's clock starts late.
+        const int64_t shift = sourceShift(input_, clipStartMs_, video_.decoder.getTimeBase());
+        if (clipStartMs_ > 0 && frame->pts < shift) {
             return;
         }
         frame->pts -= shift;
@@ -540,7 +541,7 @@ void AVTranscoder::Content::handleAudioFrame(FramePtr frame)
 {
     if (clipStartMs_ > 0) {
         std::optional<int64_t> ms = timeToMs(frame->pts, audio_.decoder.getTimeBase());
-        if (ms && *ms < clipStartMs_) {
+        if (ms && *ms - input_.getStartMs() < clipStartMs_) {
             return;
         }
     }

@@ -498,12 +498,12 @@ void AVTranscoder2::Content::decodeAudio(PacketPtr packet)
 
 void AVTranscoder2::Content::encodeVideo(FramePtr frame)
 {
-    if (clipStartMs_ > 0) {
+    const int64_t shift = sourceShift(input_, clipStartMs_, videoDecoder_.getTimeBase());
+    if (shift > 0) {
         if (frame->pts == AV_NOPTS_VALUE) {
             frame->pts = frame->best_effort_timestamp;
         }
-        const int64_t shift = av_rescale_q(clipStartMs_, kMillisecondTimeBase, videoDecoder_.getTimeBase());
-        if (frame->pts == AV_NOPTS_VALUE || frame->pts < shift) {
+        if (frame->pts == AV_NOPTS_VALUE || (clipStartMs_ > 0 && frame->pts < shift)) {
             return;
         }
         frame->pts -= shift;
@@ -521,7 +521,7 @@ void AVTranscoder2::Content::encodeAudio(FramePtr frame)
 {
     if (clipStartMs_ > 0) {
         const std::optional<int64_t> ms = timeToMs(frame->pts, audioDecoder_.getTimeBase());
-        if (ms && *ms < clipStartMs_) {
+        if (ms && *ms - input_.getStartMs() < clipStartMs_) {
             return;
         }
     }

@@ -156,8 +156,13 @@ bool seekClipStart(FileInput& input, int64_t stream, bool clip, int64_t startMs)
     if (!chosen) {
         return false;
     }
-    const int64_t timestamp = av_rescale_q(startMs, kMillisecondTimeBase, chosen->time_base);
+    const int64_t timestamp = av_rescale_q(startMs + input.getStartMs(), kMillisecondTimeBase, chosen->time_base);
     return input.seek(static_cast<size_t>(stream), timestamp, AVSEEK_FLAG_BACKWARD);
+}
+
+int64_t sourceShift(const FileInput& input, int64_t clipStartMs, AVRational timeBase)
+{
+    return av_rescale_q(clipStartMs + input.getStartMs(), kMillisecondTimeBase, timeBase);
 }
 
 std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase)
@@ -175,6 +180,7 @@ bool reachedClipEnd(const FileInput& input, const AVPacket& packet, bool clip, i
     if (!ms) {
         return false;
     }
+    *ms -= input.getStartMs();
     positionMs = std::max(positionMs, *ms);
     return clip && *ms >= endMs;
 }
@@ -258,22 +264,21 @@ LastPicture lastPictureOf(const AVFrame& picture)
     return last;
 }
 
-void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& encoder, AVRational encoderTimeBase,
-                       int64_t offset, FileOutput& output, int32_t stream)
+FramePtr makeFollower(const LastPicture& last)
 {
-    if (!filter.isValid() || last.pts == AV_NOPTS_VALUE) {
-        return;
+    if (last.pts == AV_NOPTS_VALUE) {
+        return nullptr;
     }
     FramePtr follower = makeFrame();
     if (!follower) {
-        return;
+        return nullptr;
     }
     follower->width = last.width;
     follower->height = last.height;
     follower->format = last.format;
     follower->sample_aspect_ratio = last.sampleAspectRatio;
     if (av_frame_get_buffer(follower.get(), 0) < 0) {
-        return;
+        return nullptr;
     }
     const auto format = static_cast<AVPixelFormat>(last.format);
     ptrdiff_t linesizes[4] = {};
@@ -282,7 +287,18 @@ void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& en
     }
     av_image_fill_black(follower->data, linesizes, format, AVCOL_RANGE_MPEG, last.width, last.height);
     follower->pts = last.pts + std::max<int64_t>(1, last.duration);
-    encodeVideoFrame(filter, std::move(follower), encoder, encoderTimeBase, offset, output, stream);
+    return follower;
+}
+
+void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& encoder, AVRational encoderTimeBase,
+                       int64_t offset, FileOutput& output, int32_t stream)
+{
+    if (!filter.isValid()) {
+        return;
+    }
+    if (FramePtr follower = makeFollower(last)) {
+        encodeVideoFrame(filter, std::move(follower), encoder, encoderTimeBase, offset, output, stream);
+    }
 }
 
 void encodeAudioFrame(AudioEncodePath& path, FramePtr frame, std::optional<int64_t> offset, FileOutput& output,

@@ -69,6 +69,8 @@ struct AudioEncodePath {
 // line, when the encoder does not open.
 bool openAudioEncodePath(const AudioInfo& wanted, Encoder::Options options, AudioEncodePath& path);
 
+// Clip times and positions count from the file's start (`getStartMs`).
+
 // Seeks `input` on `stream` to the key frame at or before `startMs` of a
 // clip; true without a seek when there is no clip or it starts at 0.
 bool seekClipStart(FileInput& input, int64_t stream, bool clip, int64_t startMs);
@@ -77,6 +79,10 @@ bool seekClipStart(FileInput& input, int64_t stream, bool clip, int64_t startMs)
 // is on and the packet lies at or past its end. A packet without a time
 // moves nothing and ends no clip.
 bool reachedClipEnd(const FileInput& input, const AVPacket& packet, bool clip, int64_t endMs, int64_t& positionMs);
+
+// How far the decoded times of `input` (in `timeBase`) lie after what the
+// output counts from: the file's start plus the clip's.
+int64_t sourceShift(const FileInput& input, int64_t clipStartMs, AVRational timeBase);
 
 // Milliseconds of a packet or frame time; empty for a missing time.
 std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase);
@@ -123,6 +129,11 @@ struct LastPicture {
 };
 
 LastPicture lastPictureOf(const AVFrame& picture);
+
+// A black picture of the last one's format, one source frame after it (null
+// when nothing was sent): sent into a frame-rate filter, it lets out the
+// pictures the filter still holds and stays there itself, unseen.
+FramePtr makeFollower(const LastPicture& last);
 
 // The end of the pictures. The frame-rate filter shows each picture until
 // the next one arrives, so a picture of the same format follows the last

@@ -156,6 +156,15 @@ bool FileInput::isOpened() const
     return context_ != nullptr;
 }
 
+int64_t FileInput::getStartMs() const
+{
+    if (!context_) {
+        return 0;
+    }
+    const int64_t start = context_->start_time;
+    return start != AV_NOPTS_VALUE && start > 0 ? av_rescale(start, 1000, AV_TIME_BASE) : 0;
+}
+
 bool FileInput::seek(size_t streamIndex, int64_t timestamp, int flags)
 {
     if (!context_) {

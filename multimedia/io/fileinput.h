@@ -32,6 +32,10 @@ public:
     int64_t getBestAudioStream() const;
     bool isAtEnd() const;
     bool isOpened() const;
+    // Where the file's clock starts, in ms: the container's start when it
+    // lies after 0 (program streams often start late), else 0. What a job
+    // keeps counts from there, for picture and sound alike.
+    int64_t getStartMs() const;
 
     bool seek(size_t streamIndex, int64_t timestamp, int flags);
     PacketPtr read();

@@ -106,8 +106,7 @@ bool BaseAVFrameReader::Content::openStream()
         return false;
     }
     streamIndex = static_cast<int>(stream);
-    const int64_t start = newInput.getRawContext()->start_time;
-    startMs = start != AV_NOPTS_VALUE && start > 0 ? av_rescale(start, 1000, AV_TIME_BASE) : 0;
+    startMs = newInput.getStartMs();
     input = std::move(newInput);
     decoder = std::move(newDecoder);
     queue.clear();

@@ -4,6 +4,7 @@
 #include "multimedia/capi/cmediainterface.h"
 
 #include "editjobtests.h"
+#include "support/commonmessages.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,53 @@ Probed probe(const std::string& path)
     return probed;
 }
 
+// The kinds of files that ship with desktop systems: a program stream whose
+// clock starts late, sound shorter than one AAC frame, sound ending within
+// a frame, a GIF whose pictures last a second, a raw stream without a length.
+const char* const kRealFileKinds[] = {
+    "mpeg2_mp2_starts_0.5s.mpg", "flac_20ms.flac",        "beep_1.741s.wav",
+    "vorbis_2.885s.ogg",         "gif_17frames_1fps.gif", "mpeg1_raw_100frames.m1v",
+};
+
+// `source` through the ffmpeg command line into what both engines are asked
+// for here: H.264 64x48 at 25 fps and stereo AAC at 44.1 kHz.
+void convertWithTheCommandLine(const std::string& source, const std::string& output)
+{
+    ASSERT_EQ(lumettest::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", source, "-vf",
+                              "scale=64:48,fps=25", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac", "-ar",
+                              "44100", "-ac", "2", output})
+                  .status,
+              0);
+}
+
+// Every picture kept, sound and picture in step within one frame, and each
+// stream's length within one frame (one AAC frame for sound) of the command
+// line's output.
+void expectLikeTheCommandLine(const std::string& ours, const std::string& theirs)
+{
+    const double aacFrame = 1024.0 / 44100.0;
+    const Probed mine = probe(ours);
+    const Probed reference = probe(theirs);
+    ASSERT_EQ(mine.kinds, reference.kinds);
+    ASSERT_EQ(mine.packets.size(), reference.packets.size());
+    double videoStart = -1;
+    double audioStart = -1;
+    for (size_t i = 0; i < mine.kinds.size(); ++i) {
+        SCOPED_TRACE(mine.kinds[i]);
+        if (mine.kinds[i] == "video") {
+            EXPECT_NEAR(mine.packets[i], reference.packets[i], 1);
+            EXPECT_NEAR(mine.durations[i], reference.durations[i], 0.041);
+            videoStart = mine.starts[i];
+        } else {
+            EXPECT_NEAR(mine.durations[i], reference.durations[i], aacFrame + 0.002);
+            audioStart = mine.starts[i];
+        }
+    }
+    if (videoStart >= 0 && audioStart >= 0) {
+        EXPECT_NEAR(videoStart, audioStart, 0.041);
+    }
+}
+
 }  // namespace
 
 // Files of the kinds that ship with desktop systems, against the ffmpeg
@@ -155,12 +203,7 @@ Probed probe(const std::string& path)
 TEST(UnusualMedia, RealFileKindsConvertWholeAndInStepAsTheCommandLineDoes)
 {
     const std::string folder = lumettest::makeTempDir("kinds");
-    const double aacFrame = 1024.0 / 44100.0;
-    const char* const sources[] = {
-        "mpeg2_mp2_starts_0.5s.mpg", "flac_20ms.flac",        "beep_1.741s.wav",
-        "vorbis_2.885s.ogg",         "gif_17frames_1fps.gif", "mpeg1_raw_100frames.m1v",
-    };
-    for (const char* name : sources) {
+    for (const char* name : kRealFileKinds) {
         SCOPED_TRACE(name);
         const std::string source = lumettest::fixture(name);
         const std::string ours = folder + "/" + name + ".ours.mp4";
@@ -168,30 +211,94 @@ TEST(UnusualMedia, RealFileKindsConvertWholeAndInStepAsTheCommandLineDoes)
         const std::vector<Report> finals = convert(source, ours);
         ASSERT_EQ(finals.size(), 1u);
         ASSERT_EQ(finals.front().state, kFinished);
-        ASSERT_EQ(lumettest::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", source, "-vf",
-                                  "scale=64:48,fps=25", "-c:v", "libx264", "-preset", "ultrafast", "-c:a", "aac",
-                                  "-ar", "44100", "-ac", "2", theirs})
-                      .status,
-                  0);
-        const Probed mine = probe(ours);
-        const Probed reference = probe(theirs);
-        ASSERT_EQ(mine.kinds, reference.kinds);
-        ASSERT_EQ(mine.packets.size(), reference.packets.size());
-        double videoStart = -1;
-        double audioStart = -1;
-        for (size_t i = 0; i < mine.kinds.size(); ++i) {
-            SCOPED_TRACE(mine.kinds[i]);
-            if (mine.kinds[i] == "video") {
-                EXPECT_NEAR(mine.packets[i], reference.packets[i], 1);
-                EXPECT_NEAR(mine.durations[i], reference.durations[i], 0.041);
-                videoStart = mine.starts[i];
-            } else {
-                EXPECT_NEAR(mine.durations[i], reference.durations[i], aacFrame + 0.002);
-                audioStart = mine.starts[i];
-            }
-        }
-        if (videoStart >= 0 && audioStart >= 0) {
-            EXPECT_NEAR(videoStart, audioStart, 0.041);
+        convertWithTheCommandLine(source, theirs);
+        expectLikeTheCommandLine(ours, theirs);
+    }
+}
+
+namespace {
+
+struct CompressionMessage : lumettest::CommonMessage {
+    bool isFinal() const { return type == 1 || (type == 0 && value1 == 0 && value2 >= 100); }
+};
+
+using CompressionMessages = lumettest::CommonMessages<CompressionMessage, 370>;
+
+// One compression of `source` into `output` (H.264 64x48 at 25 fps, stereo
+// AAC at 44.1 kHz), of the window [begin, end) ms when `end` is set; true
+// when it ended finished.
+bool compress(std::string source, std::string output, int begin = 0, int end = 0)
+{
+    CTranscoderConfig config{};
+    config.src_ = source.data();
+    config.dst_ = output.data();
+    config.b_has_video_ = 1;
+    config.b_has_audio_ = 1;
+    config.b_clip_ = end > 0 ? 1 : 0;
+    config.start_time_ = begin;
+    config.end_time_ = end;
+    CVideoConfig video{};
+    video.codec_type_ = 100;  // H.264
+    video.width_ = 64;
+    video.height_ = 48;
+    video.bitrate_ = 200000;
+    video.frame_rate_ = 25.0f;
+    CAudioConfig audio{};
+    audio.codec_type_ = 201;  // AAC
+    audio.channels_ = 2;
+    audio.sample_rate_ = 44100;
+    audio.bitrate_ = 64000;
+    CompressionMessages messages;
+    const int id = Transcoder_create();
+    const bool started =
+        Transcoder_setCommonMessageCallback(id, &CompressionMessages::callback, messages.userData()) == 0 &&
+        Transcoder_start(id, &config, &video, &audio) == 0;
+    const bool ended = started && messages.waitForFinal();
+    Transcoder_destroy(id);
+    if (!ended) {
+        return false;
+    }
+    const CompressionMessage last = messages.finalReports().front();
+    return last.type == 0 && last.value2 == 100;
+}
+
+}  // namespace
+
+// The compression engine reads its sources with a decode loop of its own:
+// the same kinds, the same measure. A program stream whose clock starts
+// late used to put its pictures half a second after the sound.
+TEST(UnusualMedia, RealFileKindsCompressWholeAndInStepAsTheCommandLineDoes)
+{
+    const std::string folder = lumettest::makeTempDir("compress");
+    for (const char* name : kRealFileKinds) {
+        SCOPED_TRACE(name);
+        const std::string source = lumettest::fixture(name);
+        const std::string ours = folder + "/" + name + ".ours.mp4";
+        const std::string theirs = folder + "/" + name + ".ffmpeg.mp4";
+        ASSERT_TRUE(compress(source, ours));
+        convertWithTheCommandLine(source, theirs);
+        expectLikeTheCommandLine(ours, theirs);
+    }
+}
+
+// A clip (the compression preview's) counts from the source's own start
+// too: a window of a program stream whose clock starts at 0.5 s keeps the
+// pictures that lie in it, instead of the few that lay past 0.5 s. (After a
+// seek into such a stream the pictures may only start at the next key frame
+// the demuxer finds, so the start is compared for the window at 0 alone.)
+TEST(UnusualMedia, AClipOfALateStartingSourceCountsFromItsStart)
+{
+    const std::string folder = lumettest::makeTempDir("clip");
+    for (const int begin : {0, 200}) {
+        SCOPED_TRACE(begin);
+        const std::string output = folder + "/clip_" + std::to_string(begin) + ".mp4";
+        ASSERT_TRUE(compress(lumettest::fixture("mpeg2_mp2_starts_0.5s.mpg"), output, begin, begin + 500));
+        const Probed clip = probe(output);
+        ASSERT_EQ(clip.kinds, (std::vector<std::string>{"video", "audio"}));
+        EXPECT_NEAR(clip.durations[0], 0.5, 0.041);
+        if (begin == 0) {
+            EXPECT_NEAR(clip.packets[0], 12.5, 1.5);
+            EXPECT_NEAR(clip.starts[0], clip.starts[1], 0.041);
         }
     }
 }

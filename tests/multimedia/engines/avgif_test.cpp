@@ -216,7 +216,7 @@ TEST_P(ClipJob, GifHasTheSizeFrameCountAndTimingOfTheRequest)
     EXPECT_EQ(stream["height"], c.outHeight);
 
     const double range = (c.end - c.begin) / 1000.0;
-    const double expectedFrames = std::min(c.fps, 25.0) * range;
+    const double expectedFrames = c.fps * range;
     std::vector<double> times = packetTimes(destination);
     EXPECT_NEAR(static_cast<double>(times.size()), expectedFrames, 2.0) << c.name;
     ASSERT_GE(times.size(), 2u);
@@ -229,12 +229,57 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Below the source's 25 fps the rate filter thins the frames out.
         ClipCase{"TenFpsOddSizeRoundsUp", 10, 241, 135, 0, 1000, 242, 136, 0.1},
-        // At or above it every source frame in the window is one GIF frame.
-        ClipCase{"ThirtyFpsTakesEverySourceFrame", 30, 160, 120, 0, 1000, 160, 120, 1.0 / 30},
+        // Above it source frames are shown again, so the GIF keeps the
+        // window's length.
+        ClipCase{"ThirtyFpsKeepsTheLengthOfTheWindow", 30, 160, 120, 0, 1000, 160, 120, 1.0 / 30},
         ClipCase{"WindowInsideTheClip", 10, 320, 240, 500, 1500, 320, 240, 0.1},
         // The stream counts whole frames per second: 1/12 s each.
         ClipCase{"FractionalRateShowsWholeRateFrames", 12.5, 160, 120, 0, 2000, 160, 120, 1.0 / 12}),
     [](const testing::TestParamInfo<ClipCase>& info) { return std::string(info.param.name); });
+
+// Against the ffmpeg command line's GIF of the same source at the same rate:
+// as many frames (± 1) lasting as long (± one frame), also where the clock
+// starts late (a seek there lost the first half second), where each picture
+// lasts a second and more frames are asked for (the GIF played ten times too
+// fast), and for a raw stream without a length.
+TEST_F(AVGifClip, SourcesOfEveryKindLastAsLongAsTheCommandLinesGif)
+{
+    struct Case {
+        const char* source;
+        double fps;
+        uint32_t end;  // ms: the whole source
+    };
+    const Case cases[] = {
+        {"mpeg2_mp2_starts_0.5s.mpg", 10, 1000},
+        {"gif_17frames_1fps.gif", 1, 17000},
+        {"gif_17frames_1fps.gif", 10, 17000},
+        {"mpeg1_raw_100frames.m1v", 25, 4000},
+    };
+    auto lengthOf = [](const std::string& path) {
+        const nlohmann::json info = lumettest::ffprobe(path);
+        return info.is_object() ? std::stod(info["streams"][0].value("duration", "-1")) : -1.0;
+    };
+    size_t runs = 0;
+    for (const Case& c : cases) {
+        const std::string name = std::string(c.source) + "_" + std::to_string(static_cast<int>(c.fps));
+        SCOPED_TRACE(name);
+        const std::string source = lumettest::fixture(c.source);
+        const std::string ours = folder + "/" + name + ".ours.gif";
+        const std::string theirs = folder + "/" + name + ".ffmpeg.gif";
+        ASSERT_EQ(engine.start(clipConfig(source, ours, c.fps, 64, 48, 0, c.end)), 0);
+        ASSERT_TRUE(reports.waitForFinals(++runs));
+        EXPECT_EQ(reports.finalReports().back().value2, 100);
+        const std::string filters = "fps=" + std::to_string(c.fps) + ",scale=64:48:flags=bilinear,format=rgb8";
+        ASSERT_EQ(lumettest::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-i", source, "-vf", filters,
+                                  "-c:v", "gif", theirs})
+                      .status,
+                  0);
+        EXPECT_NEAR(static_cast<double>(packetTimes(ours).size()), static_cast<double>(packetTimes(theirs).size()),
+                    1.0);
+        // The container keeps hundredths of a second.
+        EXPECT_NEAR(lengthOf(ours), lengthOf(theirs), 1.0 / c.fps + 0.011);
+    }
+}
 
 TEST_F(AVGifClip, WindowShorterThanOneFrameGivesOneFrame)
 {
