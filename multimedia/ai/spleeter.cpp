@@ -91,16 +91,11 @@ int Spleeter::init(std::string json)
         std::fprintf(stderr, "%s - %d model error\n", "init", __LINE__);
         return -1;
     }
-    std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
-    std::fprintf(stderr, "%s\n", ffmpegPath.c_str());
-    if (!fileExists(ffmpegPath)) {
+    FFmpegPrograms programs = ffmpegProgramsIn(programDir_);
+    std::fprintf(stderr, "%s\n", programs.ffmpeg.c_str());
+    if (int missing = missingFFmpegProgram(programs)) {
         std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -2;
-    }
-    std::string ffprobePath = programDir_ + "/ffprobe.exe";
-    if (!fileExists(ffprobePath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -3;
+        return missing;
     }
     std::string toolPath = toolProgramPath(programDir_, "stemsep");
     if (!fileExists(toolPath)) {
@@ -114,8 +109,8 @@ int Spleeter::init(std::string json)
     dst_ = dst;
     uuid_ = uuid;
     model_ = model;
-    ffmpegPath_ = ffmpegPath;
-    ffprobePath_ = ffprobePath;
+    ffmpegPath_ = programs.ffmpeg;
+    ffprobePath_ = programs.ffprobe;
     toolPath_ = toolPath;
     return 0;
 }

@@ -211,6 +211,19 @@ bool fileExists(const std::string& path)
     return fs::exists(path, ec);
 }
 
+FFmpegPrograms ffmpegProgramsIn(const std::string& folder)
+{
+    return FFmpegPrograms{folder + "/ffmpeg.exe", folder + "/ffprobe.exe"};
+}
+
+int missingFFmpegProgram(const FFmpegPrograms& programs)
+{
+    if (!fileExists(programs.ffmpeg)) {
+        return -2;
+    }
+    return fileExists(programs.ffprobe) ? 0 : -3;
+}
+
 bool dirExists(const std::string& path)
 {
     std::error_code ec;

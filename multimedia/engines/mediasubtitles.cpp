@@ -97,18 +97,13 @@ int MediaSubtitles::init(const SubtitlesRequest& request)
         std::fprintf(stderr, "%s - %d name error\n", "init", __LINE__);
         return -1;
     }
-    std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
-    if (!fileExists(ffmpegPath)) {
+    FFmpegPrograms programs = ffmpegProgramsIn(programDir_);
+    if (int missing = missingFFmpegProgram(programs)) {
         std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -2;
+        return missing;
     }
-    std::string ffprobePath = programDir_ + "/ffprobe.exe";
-    if (!fileExists(ffprobePath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -3;
-    }
-    ffmpegPath_ = ffmpegPath;
-    ffprobePath_ = ffprobePath;
+    ffmpegPath_ = programs.ffmpeg;
+    ffprobePath_ = programs.ffprobe;
     return 0;
 }
 
