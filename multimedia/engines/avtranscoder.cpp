@@ -518,19 +518,12 @@ bool AVTranscoder::Content::lazyInitFilter(const AVFrame& frame)
     if (video_.filterFailed) {
         return false;
     }
-    OutputVideoChainRequest request;
-    request.source = getCodecVideoInfo(video_.decoder.getRawContext());
-    request.source.width = frame.width;
-    request.source.height = frame.height;
-    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
+    const float frameRate = static_cast<float>(video_config_.frameRateFraction.num) /
+                            static_cast<float>(video_config_.frameRateFraction.den);
+    OutputVideoChainRequest request =
+        outputVideoChainRequest(getCodecVideoInfo(video_.decoder.getRawContext()), frame, video_config_.width,
+                                video_config_.height, frameRate, config_.destination, video_.encoder);
     request.rotate = video_.rotation;
-    request.width = video_config_.width;
-    request.height = video_config_.height;
-    request.frameRate = static_cast<float>(video_config_.frameRateFraction.num) /
-                        static_cast<float>(video_config_.frameRateFraction.den);
-    request.destination = config_.destination;
-    request.encoderFormat = video_.encoder.getRawContext()->pix_fmt;
-    request.encoderIsHW = video_.encoder.getIsHW();
     video_.filter = makeTranscodeVideoFilter(request, video_.decoder.getTimeBase());
     video_.filterFailed = !video_.filter.isValid();
     return !video_.filterFailed;

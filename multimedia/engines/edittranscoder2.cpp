@@ -232,18 +232,10 @@ bool EditTranscoder2::Content::lazyInitDstVideoFilter(const AVFrame& frame)
     if (video_filter_.isValid()) {
         return true;
     }
-    OutputVideoChainRequest request;
-    request.source = video_.process.getVideoInfo();
-    request.source.width = frame.width;
-    request.source.height = frame.height;
-    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
-    request.width = video_config_.width;
-    request.height = video_config_.height;
-    request.frameRate = video_config_.frameRate;
-    request.destination = config_.filename;
-    request.encoderFormat = video_.encoder.getRawContext()->pix_fmt;
-    request.encoderIsHW = video_.encoder.getIsHW();
-    video_filter_ = makeOutputVideoFilter(request);
+    video_filter_ = makeOutputVideoFilter(outputVideoChainRequest(video_.process.getVideoInfo(), frame,
+                                                                  video_config_.width, video_config_.height,
+                                                                  video_config_.frameRate, config_.filename,
+                                                                  video_.encoder));
     return video_filter_.isValid();
 }
 

@@ -17,6 +17,24 @@ float rotationRadians(int32_t degrees)
 
 }  // namespace
 
+OutputVideoChainRequest outputVideoChainRequest(VideoInfo source, const AVFrame& frame, int32_t width,
+                                                int32_t height, float frameRate, std::string destination,
+                                                const Encoder& encoder)
+{
+    OutputVideoChainRequest request;
+    request.source = source;
+    request.source.width = frame.width;
+    request.source.height = frame.height;
+    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
+    request.width = width;
+    request.height = height;
+    request.frameRate = frameRate;
+    request.destination = std::move(destination);
+    request.encoderFormat = encoder.getRawContext()->pix_fmt;
+    request.encoderIsHW = encoder.getIsHW();
+    return request;
+}
+
 OutputVideoChain describeOutputVideoChain(const OutputVideoChainRequest& request)
 {
     OutputVideoChain chain;
