@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace multimedia {
@@ -39,7 +40,18 @@ struct FrameReader::Content {
     std::list<TimeRange>::iterator clipAt(int index) { return std::next(clips.begin(), index); }
     // Timeline start of clip `index`; the timeline duration for the count.
     int64_t clipStart(int index) const;
+    // The clip that timeline position `ms` (below 0: 0) falls in and the file
+    // position there. A position at or past a clip's end falls in no clip,
+    // unless `holdInClip`: then the end of that clip or, past the last clip,
+    // the last clip holds it, one millisecond before the position.
+    struct Place {
+        int index;
+        int64_t position;
+    };
+    std::optional<Place> locate(int64_t ms, bool holdInClip) const;
     void makeCurrent(int index, int64_t position);
+    // As makeCurrent, with the source's fast (key frame) seek.
+    void makeCurrentFast(int index, int64_t position);
     void clearCurrent();
     TimeRange adjustByOffset(TimeRange clip) const;
 };
@@ -51,6 +63,31 @@ int64_t FrameReader::Content::clipStart(int index) const
         start += clipLength(*it);
     }
     return start;
+}
+
+std::optional<FrameReader::Content::Place> FrameReader::Content::locate(int64_t ms, bool holdInClip) const
+{
+    int64_t rest = std::max<int64_t>(ms, 0);
+    int index = 0;
+    for (auto it = clips.begin(); it != clips.end(); ++it, ++index) {
+        int64_t length = clipLength(*it);
+        if (rest < length) {
+            return Place{index, it->begin + rest};
+        }
+        if (holdInClip && (rest == length || std::next(it) == clips.end())) {
+            return Place{index, it->begin + rest - 1};
+        }
+        rest -= length;
+    }
+    return std::nullopt;
+}
+
+void FrameReader::Content::makeCurrentFast(int index, int64_t position)
+{
+    currentIndex = index;
+    currentClip = *clipAt(index);
+    currentPosition = position;
+    reader.seekFast(position);
 }
 
 void FrameReader::Content::makeCurrent(int index, int64_t position)
@@ -212,20 +249,8 @@ void FrameReader::seek(int64_t ms)
     // The own mark, not the virtual isAtEnd: a derived reader's end is its
     // own, and this mark must still clear.
     c.atEnd = false;
-    int64_t rest = std::max<int64_t>(ms, 0);
-    int index = 0;
-    for (auto it = c.clips.begin(); it != c.clips.end(); ++it, ++index) {
-        int64_t length = clipLength(*it);
-        bool last = std::next(it) == c.clips.end();
-        if (rest < length) {
-            c.makeCurrent(index, it->begin + rest);
-            return;
-        }
-        if (rest == length || last) {
-            c.makeCurrent(index, it->begin + rest - 1);
-            return;
-        }
-        rest -= length;
+    if (std::optional<Content::Place> place = c.locate(ms, true)) {
+        c.makeCurrent(place->index, place->position);
     }
 }
 
@@ -236,17 +261,8 @@ void FrameReader::seekFast(int64_t ms)
     }
     Content& c = *content_;
     c.atEnd = false;
-    int64_t rest = std::max<int64_t>(ms, 0);
-    int index = 0;
-    for (auto it = c.clips.begin(); it != c.clips.end(); ++it, ++index) {
-        if (rest < clipLength(*it)) {
-            c.currentIndex = index;
-            c.currentClip = *it;
-            c.currentPosition = it->begin + rest;
-            c.reader.seekFast(c.currentPosition);
-            return;
-        }
-        rest -= clipLength(*it);
+    if (std::optional<Content::Place> place = c.locate(ms, false)) {
+        c.makeCurrentFast(place->index, place->position);
     }
 }
 
@@ -259,14 +275,9 @@ void FrameReader::seekByTimeRange(int index, int64_t offset)
 
 void FrameReader::seekFastByTimeRange(int index, int64_t offset)
 {
-    if (!content_ || !content_->hasClip(index)) {
-        return;
+    if (content_ && content_->hasClip(index)) {
+        content_->makeCurrentFast(index, content_->clipAt(index)->begin + offset);
     }
-    Content& c = *content_;
-    c.currentIndex = index;
-    c.currentClip = *c.clipAt(index);
-    c.currentPosition = c.currentClip.begin + offset;
-    c.reader.seekFast(c.currentPosition);
 }
 
 int FrameReader::timeRangeSetOutputOffset(int64_t ms)
