@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+namespace multimedia {
+
 // The registry of a job family whose jobs are described by source and
 // destination documents and report through CallbackEditInfo records: the
 // conversion jobs (EditTranscoder2) and the edit export jobs
@@ -121,19 +123,19 @@ protected:
 // reported.
 inline std::optional<int> editReportState(int state, int subState)
 {
-    if (state == multimedia::kEngineRunning) {
+    if (state == kEngineRunning) {
         return std::nullopt;
     }
-    if (state == multimedia::kEnginePaused) {
+    if (state == kEnginePaused) {
         return 2;
     }
-    if (state == multimedia::kEngineStopped) {
+    if (state == kEngineStopped) {
         switch (subState) {
-        case multimedia::kSubStateFinished:
+        case kSubStateFinished:
             return 3;
-        case multimedia::kSubStateStopped:
+        case kSubStateStopped:
             return 4;
-        case multimedia::kSubStateFailed:
+        case kSubStateFailed:
             return 10;
         default:
             break;
@@ -141,3 +143,5 @@ inline std::optional<int> editReportState(int state, int subState)
     }
     return 0;
 }
+
+}  // namespace multimedia

@@ -7,6 +7,9 @@
 
 #include <cstdio>
 
+using multimedia::EditTranscoderMng;
+using multimedia::EditJobExports;
+
 namespace {
 
 using Exports = EditJobExports<EditTranscoderMng>;

@@ -14,6 +14,8 @@
 #include <string>
 #include <utility>
 
+using multimedia::GifMng;
+
 namespace {
 
 using multimedia::AVGif;

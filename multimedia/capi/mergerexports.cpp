@@ -10,6 +10,8 @@
 #include <string>
 #include <utility>
 
+using multimedia::MergerMng;
+
 namespace {
 
 constexpr const char* kTag = "[avmerger]";

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
-MergerMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<multimedia::AVMerger>()) {}
+namespace multimedia {
+
+MergerMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<AVMerger>()) {}
 
 MergerMng& MergerMng::getInstance()
 {
@@ -87,3 +89,5 @@ void MergerMng::callback_progress(int index, float progress, int jobId)
 {
     deliver(jobId, &Channel::callback_progress, index, progress);
 }
+
+}  // namespace multimedia

@@ -6,6 +6,8 @@
 #include "multimedia/base/tool.h"
 #include "multimedia/capi/transcodermng.h"
 
+using multimedia::TranscoderMng;
+
 extern "C" {
 #include <libavutil/rational.h>
 }

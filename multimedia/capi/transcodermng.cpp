@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
-TranscoderMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<multimedia::AVTranscoder>()) {}
+namespace multimedia {
+
+TranscoderMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<AVTranscoder>()) {}
 
 TranscoderMng& TranscoderMng::getInstance()
 {
@@ -80,3 +82,5 @@ void TranscoderMng::callback_progress(float progress, int jobId)
 {
     deliver(jobId, 2, 0, 0, progress, "ok");
 }
+
+}  // namespace multimedia

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using multimedia::Voice2TextMng;
 using Reports = lumettest::AiReports<1>;
 namespace fs = std::filesystem;
 

@@ -10,6 +10,9 @@
 
 namespace {
 
+using multimedia::EditJobMng;
+using multimedia::editReportState;
+
 // Stands in for an engine: only what the registry touches.
 struct FakeEngine {
     struct EditConfig {
