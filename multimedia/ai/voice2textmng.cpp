@@ -1,7 +1,7 @@
 #include "multimedia/ai/voice2textmng.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
-#include "multimedia/base/tool.h"
 
 #include <nlohmann/json.hpp>
 
@@ -63,21 +63,21 @@ int Voice2TextMng::init(std::string json)
                     readJobText(document, "lang", config.lang);
     if (!readable || !isAbsolutePath(config.src) || !isAbsolutePath(config.dst) ||
         !isAbsolutePath(config.model)) {
-        std::fprintf(stderr, "%s - %d config error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d config error\n", "init", __LINE__);
         return -100;
     }
     if (!fileExists(config.model)) {
-        std::fprintf(stderr, "%s - %d model error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d model error\n", "init", __LINE__);
         return -1;
     }
     std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
     if (!fileExists(ffmpegPath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d ff error\n", "init", __LINE__);
         return -2;
     }
     std::string toolPath = toolProgramPath(programDir_, "voxtext");
     if (!fileExists(toolPath)) {
-        std::fprintf(stderr, "%s - %d voxtext error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d voxtext error\n", "init", __LINE__);
         return -3;
     }
     config_ = std::move(config);
@@ -142,7 +142,7 @@ void Voice2TextMng::run(int enginePort, int toolPort)
 
 void Voice2TextMng::onState(int state, float progress)
 {
-    std::fprintf(stderr, "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
+    logFormat(LogLevel::Debug, "voice2textmng", "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
     runner_.report(state, progress);
 }
 

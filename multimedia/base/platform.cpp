@@ -1,7 +1,7 @@
 #include "multimedia/base/platform.h"
 
 #include "multimedia/base/linewriter.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -31,7 +31,7 @@ const char* const kLogPrefix = "[platform]";
 // "<multimedia>" prefix; one write per line.
 void logCopyLine(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    logFormat(LogLevel::Debug, "platform", "%s\n", text.c_str());
 }
 
 bool somethingExists(const std::string& path)

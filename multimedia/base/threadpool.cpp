@@ -1,6 +1,6 @@
 #include "multimedia/base/threadpool.h"
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
 #include <exception>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "multimedia/base/worker.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/threadpool.h"
-#include "multimedia/base/tool.h"
 
 #include <chrono>
 #include <list>

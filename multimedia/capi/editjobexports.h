@@ -1,9 +1,9 @@
 #pragma once
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
-#include "multimedia/engines/editjobdocument.h"
 #include "multimedia/capi/exportguard.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/engines/editjobdocument.h"
 
 #include <cstdio>
 #include <exception>
@@ -40,7 +40,7 @@ public:
             return -1;
         }
         return onJob(id, [json](Channel& job) {
-            std::fprintf(stderr, "[SDK]addSrcConfig:%s\n", json);
+            logFormat(LogLevel::Debug, "editjobexports", "[SDK]addSrcConfig:%s\n", json);
             auto source = readSourceDocument(json);
             std::lock_guard<std::mutex> lock(job.settingsMutex);
             job.config.src_configs.push_back(std::move(source));
@@ -63,7 +63,7 @@ public:
             return -1;
         }
         return onJob(id, [json](Channel& job) {
-            std::fprintf(stderr, "[SDK]setDstConfig:%s\n", json);
+            logFormat(LogLevel::Debug, "editjobexports", "[SDK]setDstConfig:%s\n", json);
             std::lock_guard<std::mutex> lock(job.settingsMutex);
             return readDestinationDocument(json, Mng::kDestinationKeys, job.config);
         });

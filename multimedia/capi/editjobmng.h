@@ -1,8 +1,9 @@
 #pragma once
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
-#include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/capi/jobregistry.h"
+#include "multimedia/engines/enginelifecycle.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -69,7 +70,7 @@ protected:
     int storeCallback(int id, CallbackEditProto callback, int userData, Register registerWith)
     {
         const int found = jobs_.update(id, [&](Channel& job) {
-            std::fputs("operator() - 93\n", stderr);
+            logText(LogLevel::Debug, "editjobmng", "operator() - 93\n");
             job.callback = callback;
             job.userData = userData;
         });
@@ -77,7 +78,7 @@ protected:
             return -1;
         }
         if (ChannelPtr job = jobs_.find(id)) {
-            std::fputs("operator() - 98\n", stderr);
+            logText(LogLevel::Debug, "editjobmng", "operator() - 98\n");
             registerWith(*job->engine, id);
         }
         return 0;

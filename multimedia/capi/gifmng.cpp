@@ -1,6 +1,7 @@
 #include "multimedia/capi/gifmng.h"
 
 #include "multimedia/base/linewriter.h"
+#include "multimedia/base/log.h"
 
 #include <cstdio>
 #include <string>
@@ -39,7 +40,7 @@ int GifMng::updateCallback(int id, CommonMessageCallback callback)
 {
     LineWriter::instance().writeLine("Update common msg callback for " + std::to_string(id) + ".");
     const int found = jobs_.update(id, [&](GifTask& task) {
-        std::fputs("operator() - 93\n", stderr);
+        logText(LogLevel::Debug, "gifmng", "operator() - 93\n");
         task.callback = callback;
         task.userData = -1;
     });
@@ -47,7 +48,7 @@ int GifMng::updateCallback(int id, CommonMessageCallback callback)
         return -1;
     }
     if (TaskPtr task = jobs_.find(id)) {
-        std::fputs("operator() - 102\n", stderr);
+        logText(LogLevel::Debug, "gifmng", "operator() - 102\n");
         LineWriter::instance().writeLine("Set call back for commonMessage(GIF)");
         task->engine->setCallback(&callback_commonMessage, id);
     }

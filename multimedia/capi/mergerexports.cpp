@@ -3,7 +3,6 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/capi/exportguard.h"
 #include "multimedia/capi/mergermng.h"
-#include "multimedia/base/tool.h"
 
 #include <exception>
 #include <mutex>

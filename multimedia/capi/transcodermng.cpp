@@ -1,5 +1,7 @@
 #include "multimedia/capi/transcodermng.h"
 
+#include "multimedia/base/log.h"
+
 #include <cstdio>
 #include <string>
 
@@ -36,7 +38,7 @@ int TranscoderMng::updateCallback(int id, CommonMessageCallback callback, int us
     const int found = jobs_.update(id, [&](Channel& job) {
         job.callback = callback;
         job.userData = userData;
-        std::fputs("operator() - 86\n", stderr);
+        logText(LogLevel::Debug, "transcodermng", "operator() - 86\n");
     });
     if (found != 0) {
         return -1;
@@ -44,7 +46,7 @@ int TranscoderMng::updateCallback(int id, CommonMessageCallback callback, int us
     if (ChannelPtr job = jobs_.find(id)) {
         // Only the common state, error and progress reports reach the
         // caller; the plain state and notify reports have no message.
-        std::fputs("operator() - 96\n", stderr);
+        logText(LogLevel::Debug, "transcodermng", "operator() - 96\n");
         job->engine->setCallback(nullptr, nullptr, &callback_error, &callback_progress, id);
         job->engine->setCallback2(&callback_commonState, nullptr, &callback_error, &callback_progress, id);
     }

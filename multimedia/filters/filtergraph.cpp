@@ -1,5 +1,8 @@
 #include "multimedia/filters/filtergraph.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
@@ -140,7 +143,7 @@ FilterContextPtr makeFilter(AVFilterGraph* graph, const FilterInfo& info)
         return nullptr;
     }
     std::string optionText = joinFilterOptions(info.options);
-    std::fprintf(stderr, "makeFilter:%s\n", optionText.c_str());
+    logFormat(LogLevel::Debug, "filtergraph", "makeFilter:%s\n", optionText.c_str());
     int rc = avfilter_init_str(context.get(), optionText.c_str());
     if (rc < 0) {
         printError(kMakeFilterPrefix + getFFmpegError(rc));
@@ -186,7 +189,7 @@ FilterGraphPtr makeFilterGraph2(std::list<FilterInfo> filters)
                                  entries[i].link);
                 return false;
             }
-            std::fprintf(stderr, "#### count:%d idx:%d linkIdx:%d name:%s linkName:%s\n", count, i, target,
+            logFormat(LogLevel::Debug, "filtergraph", "#### count:%d idx:%d linkIdx:%d name:%s linkName:%s\n", count, i, target,
                          entries[i].name.c_str(), entries[i].link.c_str());
             int rc = avfilter_link(contexts[i].get(), 0, contexts[target].get(),
                                    static_cast<unsigned>(entries[target].inputCount));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
-
 extern "C" {
+#include "multimedia/base/frame.h"
+
 #include <libavfilter/avfilter.h>
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/encoder.h"
 #include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/filtergraph.h"

@@ -1,6 +1,9 @@
 #include "multimedia/io/fileinput.h"
 
 #include "multimedia/base/audiolimits.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/streaminfo.h"
 
 #include <algorithm>
 #include <utility>

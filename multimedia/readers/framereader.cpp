@@ -1,7 +1,10 @@
 #include "multimedia/readers/framereader.h"
 
-#include "multimedia/readers/baseavframeshifter.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/io/mediainfo.h"
+#include "multimedia/readers/baseavframeshifter.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -152,7 +155,7 @@ void FrameReader::reload(std::string fileName)
     c.fileName = fileName;
     c.reader = BaseAVFrameShifter(static_cast<BaseAVFrameReader::Type>(c.type), fileName);
     if (!c.reader.BaseAVFrameReader::isOpened()) {
-        std::fprintf(stderr, "input.isOpened");
+        logFormat(LogLevel::Debug, "framereader", "input.isOpened");
         return;
     }
     c.fileDuration = MediaInfo(fileName).getInfo().duration;
@@ -204,13 +207,13 @@ FramePtr FrameReader::getNext()
     }
     Content& c = *content_;
     if (c.clips.empty()) {
-        std::fprintf(stderr, "%s - %d over\n", "getNext", 152);
+        logFormat(LogLevel::Debug, "framereader", "%s - %d over\n", "getNext", 152);
         c.atEnd = true;
         return nullptr;
     }
     if (c.currentClip.end < c.currentPosition - outputOffset_) {
         if (c.currentIndex + 1 >= static_cast<int64_t>(c.clips.size())) {
-            std::fprintf(stderr, "%s - %d over\n", "getNext", 173);
+            logFormat(LogLevel::Debug, "framereader", "%s - %d over\n", "getNext", 173);
             c.atEnd = true;
             return nullptr;
         }
@@ -222,7 +225,7 @@ FramePtr FrameReader::getNext()
         frame = c.reader.getNext();
     }
     if (!frame) {
-        std::fprintf(stderr, "%s - %d over, pos:%d\n", "getNext", 199, static_cast<int>(c.currentPosition));
+        logFormat(LogLevel::Debug, "framereader", "%s - %d over, pos:%d\n", "getNext", 199, static_cast<int>(c.currentPosition));
         // Past the clip's end in the shifted time too, so that the next call
         // moves on whatever the output offset.
         c.currentPosition = c.currentClip.end + 1 + std::max<int64_t>(outputOffset_, 0);
@@ -311,7 +314,7 @@ int64_t FrameReader::timeRangeGetGlobalOffset()
 
 int FrameReader::timeRangeAdd(int index, int64_t begin, int64_t end)
 {
-    std::fprintf(stderr, "%s - %d\n", "timeRangeAdd", 345);
+    logFormat(LogLevel::Debug, "framereader", "%s - %d\n", "timeRangeAdd", 345);
     if (!content_ || begin < 0 || end < 0 || end < begin) {
         return -1;
     }
@@ -426,7 +429,7 @@ std::list<FrameReader::TimeRange> FrameReader::timeRangeGetAll()
 std::pair<int, int64_t> FrameReader::timeRangeGetLocalByGlobalPts(int64_t global)
 {
     if (!content_ || content_->clips.empty()) {
-        std::fprintf(stderr, "%s %s - %d errror\n", kSourcePath, "timeRangeGetLocalByGlobalPts", 462);
+        logFormat(LogLevel::Error, "framereader", "%s %s - %d errror\n", kSourcePath, "timeRangeGetLocalByGlobalPts", 462);
         return {-1, -1};
     }
     int64_t rest = global;
@@ -444,7 +447,7 @@ std::pair<int, int64_t> FrameReader::timeRangeGetLocalByGlobalPts(int64_t global
 int64_t FrameReader::timeRangeGetGlobalByFilePts(int index, int64_t pts)
 {
     if (!content_ || content_->clips.empty() || index >= static_cast<int>(content_->clips.size())) {
-        std::fprintf(stderr, "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalByFilePts", 491);
+        logFormat(LogLevel::Error, "framereader", "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalByFilePts", 491);
         return -1;
     }
     int at = std::max(index, 0);
@@ -454,7 +457,7 @@ int64_t FrameReader::timeRangeGetGlobalByFilePts(int index, int64_t pts)
 int64_t FrameReader::timeRangeGetGlobalPtsByOffset(int index, int64_t offset)
 {
     if (!content_ || index > static_cast<int>(content_->clips.size())) {
-        std::fprintf(stderr, "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalPtsByOffset", 509);
+        logFormat(LogLevel::Error, "framereader", "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalPtsByOffset", 509);
         return -1;
     }
     return content_->clipStart(index) + offset;

@@ -3,7 +3,7 @@
 #include "multimedia/rpc/rpcclient.h"
 #include "multimedia/rpc/rpcsupport.h"
 
-namespace media {
+namespace multimedia::media {
 
 namespace {
 
@@ -45,4 +45,4 @@ AppClient* getGlobalAppClient()
     return g_appClient;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

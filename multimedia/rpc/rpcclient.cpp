@@ -12,7 +12,7 @@
 #include <thread>
 #include <utility>
 
-namespace media {
+namespace multimedia::media {
 
 namespace {
 
@@ -232,4 +232,4 @@ bool isLinkUp(std::unique_ptr<RpcClient>& client, uint16_t port)
     return client->getConnectionState() == RpcClient::ConnectionState::connected;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -1,5 +1,8 @@
 #include "multimedia/readers/framereader.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
+
 #include "support/readerframes.h"
 #include "support/testsupport.h"
 

@@ -1,5 +1,7 @@
 #include "multimedia/readers/framesyncreader.h"
 
+#include "multimedia/base/frame.h"
+
 #include <gtest/gtest.h>
 
 #include <deque>
