@@ -1,8 +1,8 @@
 #pragma once
 
-extern "C" {
 #include "multimedia/base/frame.h"
 
+extern "C" {
 #include <libavfilter/avfilter.h>
 }
 

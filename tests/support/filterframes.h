@@ -3,9 +3,9 @@
 // Frames built with FFmpeg directly, and the diagnostic lines of a captured
 // standard error, for the filter-graph tests.
 
-extern "C" {
 #include "multimedia/base/frame.h"
 
+extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/samplefmt.h>
 }
