@@ -4,9 +4,11 @@
 #include "multimedia/base/log.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>

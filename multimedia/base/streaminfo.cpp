@@ -7,6 +7,8 @@ extern "C" {
 }
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace multimedia {
 

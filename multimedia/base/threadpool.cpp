@@ -2,8 +2,11 @@
 
 #include "multimedia/base/log.h"
 
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <limits>
+#include <list>
 #include <utility>
 
 namespace multimedia {

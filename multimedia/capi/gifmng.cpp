@@ -4,6 +4,7 @@
 #include "multimedia/base/log.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace multimedia {

@@ -3,6 +3,7 @@
 #include "multimedia/base/log.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace multimedia {

@@ -1,6 +1,7 @@
 #include "multimedia/codec/mediaparametertable.h"
 
 #include <algorithm>
+#include <string>
 
 namespace multimedia {
 

@@ -6,10 +6,12 @@
 #include "multimedia/codec/mediaparametertable.h"
 #include "multimedia/videoedit/settingsjson.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace multimedia {

@@ -18,6 +18,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace multimedia {

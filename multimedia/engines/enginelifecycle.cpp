@@ -3,7 +3,9 @@
 #include "multimedia/base/log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <utility>
 

@@ -6,6 +6,7 @@
 #include "multimedia/base/streaminfo.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace multimedia {

@@ -3,6 +3,8 @@
 #include "multimedia/rpc/rpcclient.h"
 #include "multimedia/rpc/rpcsupport.h"
 
+#include <memory>
+
 namespace multimedia::media {
 
 namespace {

@@ -5,6 +5,7 @@
 #include "multimedia/rpc/rpcsupport.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace multimedia::media {
 

@@ -3,6 +3,7 @@
 #include "multimedia/base/log.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 

@@ -5,10 +5,13 @@
 #include <asio.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 

@@ -6,9 +6,12 @@
 #include <asio.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 

@@ -3,6 +3,8 @@
 #include "multimedia/rpc/rpcclient.h"
 #include "multimedia/rpc/rpcsupport.h"
 
+#include <memory>
+
 namespace multimedia::media {
 
 SDKClient::SDKClient(int port) : client_(std::make_unique<RpcClient>("127.0.0.1", rpcPort(port))), port_(port) {}

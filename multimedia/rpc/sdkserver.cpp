@@ -5,6 +5,8 @@
 #include "multimedia/rpc/rpcsupport.h"
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace multimedia::media {
 
