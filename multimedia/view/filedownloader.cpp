@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <iostream>
 #include <cstdio>
 #include <mutex>
 #include <thread>
