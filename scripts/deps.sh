@@ -14,7 +14,7 @@ packages=(
   libcpp-httplib-dev libyaml-cpp-dev libspdlog-dev libboost-dev
   libgtest-dev libgmock-dev
   libpocketsphinx-dev pocketsphinx-en-us libfftw3-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fontconfig libfontconfig-dev
   qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev libqt5multimedia5-plugins
   qml-module-qttest qml-module-qtquick2 qtdeclarative5-dev-tools
   openssl curl

@@ -2,11 +2,14 @@
 
 namespace multimedia {
 
-// Audio parameters that a stream may declare and still be read: the tempo
-// filter needs at least 24 Hz (a shorter analysis window aborts the process),
-// no decoder or filter takes more than 768 kHz, and the resampler at most 64
+// Audio parameters that a stream may declare and still be read: below 24 Hz
+// the tempo filter's analysis window is empty (it aborts the process), no
+// decoder or filter takes more than 768 kHz, and the resampler at most 64
 // channels. 0 (not declared; the decoder finds it) passes.
 constexpr int kMinReadableSampleRate = 24;
+// The tempo filter itself needs a window of two samples: from 24 to 47 Hz it
+// never returns.
+constexpr int kMinTempoSampleRate = 48;
 constexpr int kMaxReadableSampleRate = 768000;
 constexpr int kMaxReadableChannels = 64;
 

@@ -13,6 +13,12 @@ namespace multimedia {
 
 namespace {
 
+// Tasks that block on a pool thread must never outnumber the threads, or a
+// task they wait for finds none free. The most that block at once: each edit
+// preview item holds six (the read and decode loops of its two generators,
+// which sleep while they pace frames, and its two thumbnail readers), a
+// preview player four loops, each engine job its worker; 32 keeps room for
+// several preview items beside the running jobs.
 constexpr size_t kMaxThreads = 32;
 constexpr uint64_t kNotPoolThread = std::numeric_limits<uint64_t>::max();
 

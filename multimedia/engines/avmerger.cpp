@@ -492,12 +492,10 @@ void AVMerger::Content::endMerge(bool finished)
 
 void AVMerger::Content::endFailed()
 {
+    // A merge that stopped part of the way is not the file asked for, and
+    // its copied packets may not even read back: nothing is left.
     output_.close();
-    if (output_.getWriteErrorCount() != 0) {
-        // A packet, the trailer or a whole stream is missing: no broken
-        // file is left; what a failed job converted whole stays.
-        output_.discard();
-    }
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this] {
         cbError(kErrFileOpen);

@@ -257,10 +257,11 @@ void EditTranscoder2::Content::encodeAudio(FramePtr frame)
 void EditTranscoder2::Content::sourceEnded()
 {
     offset_ += longestPipeline();
+    // Each source gets a chain of its own: the picture the chain holds back
+    // goes out now, lasting until the source's end.
+    flushVideoFilter(offset_);
     if (index_ == count_) {
-        // The next source's first picture and sound would end this one's;
-        // the last source ends by its length.
-        flushVideoFilter(offset_);
+        // The last source's sound ends by its length.
         finishAudio(offset_);
         finishJob();
         return;

@@ -80,9 +80,10 @@ private:
 
 void SoundProcessor::Content::open()
 {
-    // The tempo filter aborts the whole process on a rate it cannot analyse.
+    // The tempo filter aborts the whole process, or never returns, on a rate
+    // it cannot analyse.
     if (mode != kPlain && mode != kSonicTempo &&
-        (format.sampleRate < kMinReadableSampleRate || !isReadableAudio(format.sampleRate, channels))) {
+        (format.sampleRate < kMinTempoSampleRate || !isReadableAudio(format.sampleRate, channels))) {
         printError(std::string(kLogPrefix) + "no speed change for audio of " + std::to_string(format.sampleRate) +
                    " Hz.");
         return;

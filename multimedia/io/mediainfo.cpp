@@ -167,6 +167,34 @@ int MediaInfo::getDuration()
     return static_cast<int>(knownDuration(context->duration) / 1000);
 }
 
+namespace {
+
+// Where every picture and sound stream names its own length, a container
+// that says far more is a damaged header too (a movie header of 500 s over
+// half a second of frames): a job would fill the rest with the last picture
+// and silence.
+bool overstatesItsStreams(const AVFormatContext& context, int64_t containerMs)
+{
+    int64_t longest = 0;
+    bool any = false;
+    for (unsigned i = 0; i < context.nb_streams; ++i) {
+        const AVStream* stream = context.streams[i];
+        const AVMediaType type = stream->codecpar->codec_type;
+        if ((type != AVMEDIA_TYPE_VIDEO && type != AVMEDIA_TYPE_AUDIO) ||
+            (stream->disposition & AV_DISPOSITION_ATTACHED_PIC) != 0) {
+            continue;
+        }
+        if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) {
+            return false;
+        }
+        any = true;
+        longest = std::max(longest, av_rescale_q(stream->duration, stream->time_base, AVRational{1, 1000}));
+    }
+    return any && containerMs > 2 * longest + 1000;
+}
+
+}  // namespace
+
 int64_t MediaInfo::getLength()
 {
     const int64_t container = getDuration();
@@ -177,13 +205,15 @@ int64_t MediaInfo::getLength()
     const AVFormatContext* context = content_->input.getRawContext();
     // A raw elementary stream's bit rate is often only a ceiling its header
     // names (an MPEG-1 stream of 4 s "lasts" 2 ms by it).
+    // An ".aac" name is measured from its frame headers, not guessed.
     const bool guessed = context->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE &&
-                         context->iformat->raw_codec_id != AV_CODEC_ID_NONE;
+                         context->iformat->raw_codec_id != AV_CODEC_ID_NONE &&
+                         getFileSuffix(content_->path) != "aac";
     // A length at which the file holds less than a byte a second is a
     // damaged header: a job would fill days of pictures and silence.
     const int64_t size = ToolGetFileSize(content_->path.c_str());
     const bool absurd = size > 0 && container / 1000 > size;
-    if (container >= 1 && !guessed && !absurd) {
+    if (container >= 1 && !guessed && !absurd && !overstatesItsStreams(*context, container)) {
         return container;
     }
     const int64_t read = estimateDuration();

@@ -10,7 +10,8 @@ namespace {
 constexpr int kCopyAlignment = 32;
 }
 
-void FrameListCache::push(FramePtr frame, bool back)
+template <bool kTimeBased>
+void BasicFrameListCache<kTimeBased>::push(FramePtr frame, bool back)
 {
     if (!frame) return;
     std::lock_guard<std::mutex> guard(lock_);
@@ -25,7 +26,8 @@ void FrameListCache::push(FramePtr frame, bool back)
     }
 }
 
-FramePtr FrameListCache::pop(bool back)
+template <bool kTimeBased>
+FramePtr BasicFrameListCache<kTimeBased>::pop(bool back)
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (list_.empty()) return nullptr;
@@ -36,7 +38,8 @@ FramePtr FrameListCache::pop(bool back)
     return frame;
 }
 
-FramePtr FrameListCache::next()
+template <bool kTimeBased>
+FramePtr BasicFrameListCache<kTimeBased>::next()
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (list_.empty() || std::next(cursor_) == list_.end()) return nullptr;
@@ -44,7 +47,8 @@ FramePtr FrameListCache::next()
     return copyOf(cursor_);
 }
 
-FramePtr FrameListCache::pre()
+template <bool kTimeBased>
+FramePtr BasicFrameListCache<kTimeBased>::pre()
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (list_.empty() || cursor_ == list_.begin()) return nullptr;
@@ -52,39 +56,45 @@ FramePtr FrameListCache::pre()
     return copyOf(cursor_);
 }
 
-FramePtr FrameListCache::current()
+template <bool kTimeBased>
+FramePtr BasicFrameListCache<kTimeBased>::current()
 {
     std::lock_guard<std::mutex> guard(lock_);
     return list_.empty() ? nullptr : copyOf(cursor_);
 }
 
-void FrameListCache::clear()
+template <bool kTimeBased>
+void BasicFrameListCache<kTimeBased>::clear()
 {
     std::lock_guard<std::mutex> guard(lock_);
     list_.clear();
     cursor_ = list_.end();
 }
 
-unsigned FrameListCache::size()
+template <bool kTimeBased>
+unsigned BasicFrameListCache<kTimeBased>::size()
 {
     std::lock_guard<std::mutex> guard(lock_);
     return static_cast<unsigned>(list_.size());
 }
 
-void FrameListCache::getSize(int& before, int& after)
+template <bool kTimeBased>
+void BasicFrameListCache<kTimeBased>::getSize(int& before, int& after)
 {
     std::lock_guard<std::mutex> guard(lock_);
     before = list_.empty() ? 0 : static_cast<int>(std::distance(list_.begin(), cursor_)) + 1;
     after = static_cast<int>(list_.size()) - before;
 }
 
-void FrameListCache::setTimeBase(AVRational timeBase)
+template <bool kTimeBased>
+void BasicFrameListCache<kTimeBased>::setTimeBase(AVRational timeBase)
 {
     std::lock_guard<std::mutex> guard(lock_);
     timeBase_ = timeBase;
 }
 
-int FrameListCache::isIn(long long ms)
+template <bool kTimeBased>
+int BasicFrameListCache<kTimeBased>::isIn(long long ms)
 {
     std::lock_guard<std::mutex> guard(lock_);
     if (list_.size() < 3) return -1;
@@ -92,7 +102,8 @@ int FrameListCache::isIn(long long ms)
     return pts >= list_.front().frame->pts && pts <= list_.back().frame->pts ? 0 : -2;
 }
 
-int FrameListCache::setPos(long long ms)
+template <bool kTimeBased>
+int BasicFrameListCache<kTimeBased>::setPos(long long ms)
 {
     std::lock_guard<std::mutex> guard(lock_);
     int64_t pts = toPts(ms);
@@ -105,9 +116,17 @@ int FrameListCache::setPos(long long ms)
     return -1;
 }
 
-int64_t FrameListCache::toPts(long long ms) const { return av_rescale_q(ms, AVRational{1, 1000}, timeBase_); }
+template <bool kTimeBased>
+int64_t BasicFrameListCache<kTimeBased>::toPts(long long ms) const
+{
+    if constexpr (kTimeBased) {
+        return av_rescale_q(ms, AVRational{1, 1000}, timeBase_);
+    }
+    return ms;
+}
 
-FramePtr FrameListCache::copyOf(Entries::iterator entry) const
+template <bool kTimeBased>
+FramePtr BasicFrameListCache<kTimeBased>::copyOf(typename Entries::iterator entry) const
 {
     const AVFrame* source = entry->frame.get();
     FramePtr copy = makeFrame();
@@ -123,5 +142,8 @@ FramePtr FrameListCache::copyOf(Entries::iterator entry) const
     }
     return copy;
 }
+
+template class BasicFrameListCache<true>;
+template class BasicFrameListCache<false>;
 
 }  // namespace multimedia

@@ -9,15 +9,18 @@ namespace multimedia {
 
 // Decoded frames of one stream in presentation order, with a cursor on the
 // last frame handed out for playback. Frames behind the cursor stay, so a
-// seek back into them needs no file seek.
+// seek back into them needs no file seek. With `kTimeBased` positions in ms
+// are turned into the frames' time base (setTimeBase); without it they are
+// compared with the pts as they stand (frames stamped in ms).
 //
 // Locking: `lock_` guards every member; each operation holds it for its whole
 // run, including the frame copies it hands out.
-class FrameListCache {
+template <bool kTimeBased>
+class BasicFrameListCache {
 public:
-    FrameListCache() = default;
-    FrameListCache(const FrameListCache&) = delete;
-    FrameListCache& operator=(const FrameListCache&) = delete;
+    BasicFrameListCache() = default;
+    BasicFrameListCache(const BasicFrameListCache&) = delete;
+    BasicFrameListCache& operator=(const BasicFrameListCache&) = delete;
 
     // Appends after the newest (back true) or before the oldest; the first
     // frame of an empty cache becomes the cursor. A null frame is ignored.
@@ -33,6 +36,7 @@ public:
     unsigned size();
     // before: 1-based place of the cursor from the oldest (0 when empty).
     void getSize(int& before, int& after);
+    // Only where kTimeBased.
     void setTimeBase(AVRational timeBase);
     // -1 with fewer than 3 frames; 0 when ms lies between the oldest and the
     // newest frame (both included); -2 otherwise.
@@ -48,13 +52,18 @@ private:
     using Entries = std::list<Entry>;
 
     int64_t toPts(long long ms) const;
-    FramePtr copyOf(Entries::iterator entry) const;
+    FramePtr copyOf(typename Entries::iterator entry) const;
 
     std::mutex lock_;
     Entries list_;
-    Entries::iterator cursor_ = list_.end();
+    typename Entries::iterator cursor_ = list_.end();
     AVRational timeBase_{1, 1000};
     int nextId_ = 0;
 };
+
+// The preview players' cache (pts in the stream's time base).
+using FrameListCache = BasicFrameListCache<true>;
+// The edit preview's cache (frames stamped in timeline ms).
+using FrameListCache2 = BasicFrameListCache<false>;
 
 }  // namespace multimedia

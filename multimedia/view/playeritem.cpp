@@ -55,6 +55,15 @@ QRect PlayerItem::fitRect(const QRect& paint, const QSize& picture)
     return QRect(static_cast<int>((W - aspect * H) * 0.5f + x), y, static_cast<int>(aspect * H), H);
 }
 
+QImage PlayerItem::backgroundPicture(const QString& filename, int width, int height)
+{
+    QImage picture(filename);
+    if (!picture.isNull() && width > 0 && height > 0) {
+        picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    }
+    return picture.copy();
+}
+
 void PlayerItem::setFilename(QString filename) { content_->fileName = filename; }
 
 QString PlayerItem::filename() { return content_->fileName; }
@@ -83,12 +92,7 @@ void PlayerItem::setWindowsSize2(int x, int y, int width, int height)
 
 void PlayerItem::setBackground(QString filename)
 {
-    QImage picture(filename);
-    if (!picture.isNull() && content_->paintWidth > 0 && content_->paintHeight > 0) {
-        picture = picture.scaled(content_->paintWidth, content_->paintHeight, Qt::IgnoreAspectRatio,
-                                 Qt::FastTransformation);
-    }
-    content_->picture = picture.copy();
+    content_->picture = backgroundPicture(filename, content_->paintWidth, content_->paintHeight);
     update();
     multimedia::logFormat(multimedia::LogLevel::Debug, "view", "setBackground:%s\n", filename.toUtf8().constData());
 }

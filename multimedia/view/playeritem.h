@@ -22,6 +22,9 @@ public:
 
     // The picture's place in the paint rectangle, aspect ratio kept.
     static QRect fitRect(const QRect& paint, const QSize& picture);
+    // A picture file, scaled to exactly width x height (aspect ratio
+    // ignored) when both are above 0; null when it does not load.
+    static QImage backgroundPicture(const QString& filename, int width, int height);
 
 signals:
     void updateCurrentTimeSig(int msCurTime);

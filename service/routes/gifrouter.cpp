@@ -1,18 +1,16 @@
 #include "service/routes/daemonrouter.h"
 
-#include "service/app/controllers/common/waiting.h"
+#include "service/app/controllers/gif/gif.h"
 
 namespace routes {
 
-using controllers::common::Waiting;
-
-// Each route answers Waiting until its handler (named beside it) exists.
 void InitGifRouter(Router& router)
 {
-    router.Post("/gif/picture", Waiting);  // GifCreateByPicture
-    router.Post("/gif/picture_cancel", Waiting);  // PictureCancel
-    router.Post("/gif/video", Waiting);  // GifCreateByVideo
-    router.Post("/gif/video_cancel", Waiting);  // VideoCancel
+    using namespace controllers::gif;
+    router.Post("/gif/picture", GifCreateByPicture);
+    router.Post("/gif/picture_cancel", PictureCancel);
+    router.Post("/gif/video", GifCreateByVideo);
+    router.Post("/gif/video_cancel", VideoCancel);
 }
 
 }  // namespace routes

@@ -1,19 +1,16 @@
 #include "service/routes/daemonrouter.h"
 
-#include "service/app/controllers/common/waiting.h"
+#include "service/app/controllers/ai/voice2text.h"
 
 namespace routes {
 
-using controllers::common::Waiting;
-
-// Each route answers Waiting until its handler (named beside it) exists.
 void InitVoice2TextRouter(Router& router)
 {
-    router.Post("/voicetotext/add_file", Waiting);  // AddFile
-    router.Get("/voicetotext/cancel_add_file", Waiting);  // CancelAddFile
-    router.Post("/voicetotext/change_lang", Waiting);  // ChangeLang
-    router.Post("/voicetotext/export", Waiting);  // Export
-    router.Post("/voicetotext/export_cancel", Waiting);  // ExportCancel
+    router.Post("/voicetotext/add_file", controllers::ai::Voice2TextAddFile);
+    router.Get("/voicetotext/cancel_add_file", controllers::ai::Voice2TextCancelAddFile);
+    router.Post("/voicetotext/change_lang", controllers::ai::Voice2TextChangeLang);
+    router.Post("/voicetotext/export", controllers::ai::Voice2TextExport);
+    router.Post("/voicetotext/export_cancel", controllers::ai::Voice2TextExportCancel);
 }
 
 }  // namespace routes

@@ -1,17 +1,14 @@
 #include "service/routes/daemonrouter.h"
 
-#include "service/app/controllers/common/waiting.h"
+#include "service/app/controllers/ai/separation.h"
 
 namespace routes {
 
-using controllers::common::Waiting;
-
-// Each route answers Waiting until its handler (named beside it) exists.
 void InitVoiceDenoiseRouter(Router& router)
 {
-    router.Post("/voice_denoise/add_file", Waiting);  // AddFile
-    router.Get("/voice_denoise/cancel_add_file", Waiting);  // CancelAddFile
-    router.Post("/voice_denoise/export", Waiting);  // Export
+    router.Post("/voice_denoise/add_file", controllers::ai::VoiceDenoiseAddFile);
+    router.Get("/voice_denoise/cancel_add_file", controllers::ai::VoiceDenoiseCancelAddFile);
+    router.Post("/voice_denoise/export", controllers::ai::VoiceDenoiseExport);
 }
 
 }  // namespace routes

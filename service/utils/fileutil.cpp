@@ -13,13 +13,13 @@
 
 namespace utils {
 
-namespace {
-
-bool isOnePathComponent(const std::string& name)
+bool IsOnePathComponent(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
            name.find('\0') == std::string::npos;
 }
+
+namespace {
 
 bool equalsIgnoringCase(const std::string& a, const std::string& b)
 {
@@ -111,7 +111,7 @@ FileNames getAllFile(const std::string& folder)
 
 std::string ChangeTargetFileName(const std::string& folder, const std::string& name)
 {
-    if (!isOnePathComponent(name)) {
+    if (!IsOnePathComponent(name)) {
         return "";
     }
     ensureFolder(folder);

@@ -19,6 +19,10 @@ bool IsDir(const std::string& path);
 // True for something that exists and is not a folder; false on any failure.
 bool IsFile(const std::string& path);
 
+// A name that stays inside the folder it is joined to: not empty, not "."
+// or "..", no "/" and no NUL.
+bool IsOnePathComponent(const std::string& name);
+
 struct FileNames {
     std::vector<std::string> names;
     std::string error;  // set when the folder could not be read

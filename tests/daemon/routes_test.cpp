@@ -295,6 +295,17 @@ TEST_F(DaemonRoutes, TrailingSlashRedirectsAndOtherPathsAreNotFound)
 // Malformed values sent to every route: each answers (no crash, no hang),
 // with the refusal of its handler, and nothing appears outside the data
 // folder.
+// Routes whose answer to input they do not read is success: lists, option
+// tables, cancels that find nothing to cancel, and requests whose lists came
+// empty (an add without files makes its project; an export without ids
+// queues nothing).
+const std::set<std::string> kSucceedWithoutInput = {
+    "/edit/add_files",  "/edit/cancel_add_files", "/edit/project/list", "/edit/list/edited",
+    "/edit/cancel_all", "/edit/get_export_config", "/edit/edited/delete", "/edit/export",
+    "/edit/set_multiple_config", "/convert/cancel_add_files", "/convert/cancel_all",
+    "/spleeter/cancel_add_file", "/voice_denoise/cancel_add_file", "/voicetotext/cancel_add_file",
+};
+
 TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
 {
     auto snapshot = [this] {
@@ -329,7 +340,13 @@ TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
                 continue;
             }
             ASSERT_EQ(reply.status, 200) << route.method << " " << route.path;
-            if (std::string(route.path) != "/") {
+            // The compression and GIF routes answer success at once and
+            // report their refusal as an event (a GIF form that does not
+            // bind gets no body).
+            const std::string path = route.path;
+            if (path.rfind("/compression/", 0) == 0 || path.rfind("/gif/", 0) == 0) {
+                EXPECT_TRUE(reply.body.empty() || reply.json().value("code", -1) == 0) << path << ": " << reply.body;
+            } else if (path != "/" && kSucceedWithoutInput.count(path) == 0) {
                 EXPECT_NE(reply.json().value("code", 0), 0) << route.path << ": " << reply.body;
             }
         }

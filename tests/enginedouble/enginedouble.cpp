@@ -13,6 +13,8 @@
 //     "pausable": true,      pause reports "paused" and holds until resume
 //     "final": 3,            closing state: 3 finished, 10 failed, 99 error
 //     "output_bytes": 1000   a file of that many bytes at the destination
+//     "partial_bytes": 10    a file of that many bytes at the destination
+//                            while the job runs (before its first report)
 //   },
 //   "probe": {"has_video": 1, "has_audio": 1, "format": 2, "file_size": 1,
 //             "duration": 1000, "width": 64, "height": 48, "video_bitrate": 1,
@@ -140,6 +142,9 @@ public:
 private:
     void run(Report report)
     {
+        if (plan_.contains("partial_bytes")) {
+            writeOutput(output, {{"output_bytes", plan_["partial_bytes"]}});
+        }
         auto stepTime = std::chrono::milliseconds(plan_.value("step_ms", 0));
         nlohmann::json steps = plan_.value("steps", nlohmann::json::array());
         for (const nlohmann::json& step : steps) {

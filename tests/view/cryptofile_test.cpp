@@ -40,7 +40,11 @@ TEST(CryptoFile, MissingDamagedAndForeignFilesReadAsEmpty)
     std::string damaged = folder + "/damaged.bin";
     crypto.writeFile(QString::fromStdString(damaged), "a text long enough for two blocks");
     std::string bytes = lumettest::readFile(damaged);
-    bytes.back() ^= 0x5a;
+    ASSERT_EQ(bytes.size(), 48u);
+    // In CBC a flip in the block before the last flips the same byte of the last plain block: the
+    // padding length 15 becomes 0x55, always invalid. A flip in the last block itself leaves valid
+    // padding about once in 256 keys.
+    bytes[bytes.size() - 17] ^= 0x5a;
     lumettest::writeFile(damaged, bytes);
     EXPECT_EQ(crypto.readFile(QString::fromStdString(damaged)), "");
 

@@ -150,3 +150,29 @@ TEST(FrameListCache, AudioFramesAreCopiedWithTheirLayout)
 }
 
 }  // namespace
+
+// The edit preview's cache compares positions with the pts as they stand:
+// its frames are stamped in milliseconds.
+TEST(FrameListCache2, ComparesPositionsWithThePtsAsTheyStand)
+{
+    multimedia::FrameListCache2 cache;
+    cache.push(picture(0), true);
+    cache.push(picture(40), true);
+    EXPECT_EQ(cache.isIn(20), -1);
+    cache.push(picture(80), true);
+    int before = 0;
+    int after = 0;
+    cache.getSize(before, after);
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(after, 2);
+    EXPECT_EQ(cache.isIn(60), 0);
+    EXPECT_EQ(cache.isIn(100), -2);
+    EXPECT_EQ(cache.setPos(50), 0);
+    EXPECT_EQ(cache.current()->pts, 80);
+    EXPECT_EQ(cache.setPos(200), -1);
+    EXPECT_EQ(cache.current()->pts, 80);
+    FramePtr handedOut = cache.current();
+    cache.clear();
+    EXPECT_EQ(handedOut->data[0][0], 80);
+    EXPECT_EQ(cache.current(), nullptr);
+}

@@ -56,13 +56,15 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs)
     return true;
 }
 
-inline bool PlayerRecorder::waitFor(int state, int timeoutMs)
+// Waits for the next report of `state` in `states` after index `matched`,
+// and moves `matched` past it.
+inline bool waitForNext(const std::vector<int>& states, size_t& matched, int state, int timeoutMs)
 {
     return waitUntil(
         [&] {
-            for (size_t i = matched_; i < states.size(); ++i) {
+            for (size_t i = matched; i < states.size(); ++i) {
                 if (states[i] == state) {
-                    matched_ = i + 1;
+                    matched = i + 1;
                     return true;
                 }
             }
@@ -70,6 +72,8 @@ inline bool PlayerRecorder::waitFor(int state, int timeoutMs)
         },
         timeoutMs);
 }
+
+inline bool PlayerRecorder::waitFor(int state, int timeoutMs) { return waitForNext(states, matched_, state, timeoutMs); }
 
 // Runs the event loop for `ms`.
 inline void spin(int ms)

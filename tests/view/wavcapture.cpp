@@ -57,4 +57,23 @@ double WavCapture::frequency(double from, double to) const
     return last > first ? crossings / (double(last - first) / sampleRate) : 0;
 }
 
+double WavCapture::amplitudeAt(double hz, double from, double to) const
+{
+    size_t first = static_cast<size_t>(from * sampleRate);
+    size_t last = std::min(static_cast<size_t>(to * sampleRate), samples.size() / channels);
+    if (last <= first) return 0;
+    // Goertzel: the magnitude of one DFT bin, scaled to a sine's peak.
+    const double omega = 2 * M_PI * hz / sampleRate;
+    const double coefficient = 2 * std::cos(omega);
+    double previous = 0;
+    double beforePrevious = 0;
+    for (size_t i = first; i < last; ++i) {
+        double current = samples[i * channels] / 32768.0 + coefficient * previous - beforePrevious;
+        beforePrevious = previous;
+        previous = current;
+    }
+    double power = previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious;
+    return 2 * std::sqrt(std::max(power, 0.0)) / double(last - first);
+}
+
 }  // namespace lumettest

@@ -17,6 +17,8 @@ struct WavCapture {
     double rms(double from, double to) const;
     // Frequency of the first channel from its zero crossings over [from, to).
     double frequency(double from, double to) const;
+    // Peak amplitude (0..1) of the first channel's component at `hz`.
+    double amplitudeAt(double hz, double from, double to) const;
 };
 
 // Reads the capture; an empty capture when the file is missing or not WAV.

@@ -174,4 +174,24 @@ bool ForEachRow(const std::string& label, const std::string& sql, const std::vec
     });
 }
 
+std::string ExecStatement(const std::string& label, const std::string& sql, const std::vector<ColumnValue>& params)
+{
+    return ExecInTransaction(label, {{sql, params}});
+}
+
+std::string ExecInTransaction(const std::string& label, const std::vector<BoundStatement>& statements)
+{
+    return writeWithSharedDb(label, [&statements](SQLite::Database& database) {
+        SQLite::Transaction transaction(database);
+        for (const BoundStatement& statement : statements) {
+            SQLite::Statement query(database, statement.first);
+            for (size_t i = 0; i < statement.second.size(); ++i) {
+                bindValue(query, static_cast<int>(i + 1), statement.second[i]);
+            }
+            query.exec();
+        }
+        transaction.commit();
+    });
+}
+
 }  // namespace services

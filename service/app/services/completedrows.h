@@ -67,6 +67,13 @@ void DeleteRowsById(const std::string& label, const char* table, const std::vect
 bool ForEachRow(const std::string& label, const std::string& sql, const std::vector<ColumnValue>& params,
                 const std::function<void(SQLite::Statement&)>& read);
 
+// One statement, or several in one transaction, with their values bound in
+// order. "" when done, "<label> db error" without a handle, else the
+// database's error text (a failed transaction changes nothing).
+using BoundStatement = std::pair<std::string, std::vector<ColumnValue>>;
+std::string ExecStatement(const std::string& label, const std::string& sql, const std::vector<ColumnValue>& params);
+std::string ExecInTransaction(const std::string& label, const std::vector<BoundStatement>& statements);
+
 namespace detail {
 void logRecordError(const std::string& label, const std::string& error);
 }

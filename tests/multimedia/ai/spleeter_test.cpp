@@ -3,6 +3,7 @@
 #include "multimedia/ai/spleeter.h"
 
 #include "support/aireports.h"
+#include "support/audiolevels.h"
 #include "support/faketool.h"
 #include "support/testsupport.h"
 
@@ -21,6 +22,10 @@ using namespace std::chrono_literals;
 using Reports = lumettest::AiReports<1>;
 using OtherReports = lumettest::AiReports<2>;
 using multimedia::Spleeter;
+using lumettest::channelsOf;
+using lumettest::decibels;
+using lumettest::rms;
+using lumettest::toneLevel;
 namespace fs = std::filesystem;
 
 std::string modelFile()
@@ -63,49 +68,6 @@ std::vector<lumettest::AiReport> reportsAfterEnd()
     EXPECT_EQ(finals, 1);
     EXPECT_TRUE(!reports.empty() && lumettest::isFinalState(reports.back().state));
     return reports;
-}
-
-// The left and right channels of a file as floats, decoded by ffmpeg.
-std::pair<std::vector<float>, std::vector<float>> channelsOf(const std::string& path)
-{
-    lumettest::CommandResult decoded = lumettest::run({lumettest::binDir() + "/ffmpeg.exe", "-nostdin", "-v", "error",
-                                                       "-i", path, "-f", "f32le", "-ac", "2", "-"});
-    std::vector<float> interleaved(decoded.out.size() / sizeof(float));
-    std::memcpy(interleaved.data(), decoded.out.data(), interleaved.size() * sizeof(float));
-    std::pair<std::vector<float>, std::vector<float>> channels;
-    for (size_t i = 0; i + 1 < interleaved.size(); i += 2) {
-        channels.first.push_back(interleaved[i]);
-        channels.second.push_back(interleaved[i + 1]);
-    }
-    return channels;
-}
-
-// The amplitude of one frequency in a signal (Goertzel).
-double toneLevel(const std::vector<float>& samples, double frequency, double rate = 44100.0)
-{
-    double coefficient = 2.0 * std::cos(2.0 * M_PI * frequency / rate);
-    double previous = 0.0;
-    double beforePrevious = 0.0;
-    for (float sample : samples) {
-        double current = sample + coefficient * previous - beforePrevious;
-        beforePrevious = previous;
-        previous = current;
-    }
-    return std::sqrt(previous * previous + beforePrevious * beforePrevious - coefficient * previous * beforePrevious);
-}
-
-double rms(const std::vector<float>& samples)
-{
-    double sum = 0.0;
-    for (float sample : samples) {
-        sum += static_cast<double>(sample) * sample;
-    }
-    return std::sqrt(sum / std::max<size_t>(1, samples.size()));
-}
-
-double decibels(double ratio)
-{
-    return 20.0 * std::log10(ratio);
 }
 
 // Per-packet checksums of the video stream.

@@ -225,10 +225,19 @@ Child spawnChild(std::vector<Damaged> files, const std::string& folder, size_t n
 }
 
 // The last lines of a child's log, for a failure message.
+// The broken rules the child named, then the end of its log.
 std::string tail(const std::string& path)
 {
     const std::string text = lumettest::readFile(path);
-    return text.size() > 3000 ? text.substr(text.size() - 3000) : text;
+    std::string rules;
+    for (size_t at = text.find("BROKEN "); at != std::string::npos; at = text.find("BROKEN ", at + 1)) {
+        const size_t start = text.rfind("\nfile /", at);
+        rules += text.substr(start == std::string::npos ? 0 : start + 1,
+                             text.find('\n', start == std::string::npos ? 0 : start + 1) -
+                                 (start == std::string::npos ? 0 : start + 1)) +
+                 ": " + text.substr(at, text.find('\n', at) - at) + "\n";
+    }
+    return rules + (text.size() > 3000 ? text.substr(text.size() - 3000) : text);
 }
 
 // The file the child was at when it ended: the last one it announced.

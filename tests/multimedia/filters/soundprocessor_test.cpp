@@ -129,7 +129,8 @@ TEST(SoundProcessor, RatesTheTempoFilterCannotTakeAreRefusedNotAborted)
     };
     const Case cases[] = {
         {multimedia::kTempo, 1, false},     {multimedia::kTempo, 23, false},   {multimedia::kHalfTempo, 7, false},
-        {multimedia::kDoubleTempo, 2, false}, {multimedia::kPitchUp, 1, false}, {multimedia::kTempo, 24, true},
+        {multimedia::kDoubleTempo, 2, false}, {multimedia::kPitchUp, 1, false}, {multimedia::kTempo, 24, false},
+        {multimedia::kTempo, 47, false},    {multimedia::kTempo, 48, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " at " + std::to_string(c.rate) + " Hz");

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 using multimedia::MediaInfo;
@@ -280,4 +281,22 @@ TEST(MediaInfo, LoadReplacesTheFileAndItsEstimates)
     info.load(lumettest::homeDir() + "/none.mp4");
     EXPECT_FALSE(info.isValid());
     EXPECT_EQ(info.getInfo().hasVideo, 0);
+}
+
+TEST(MediaInfo, AMovieHeaderFarLongerThanItsStreamsIsReadFromThePackets)
+{
+    // The movie header's time scale set to 1: its duration field, counted
+    // in milliseconds before, now says 2000 s over 2 s of frames.
+    std::string path = copyInto(lumettest::fixture("h264_aac_2s.mp4"), "header.mp4");
+    std::string bytes = lumettest::readFile(path);
+    const size_t mvhd = bytes.find("mvhd");
+    ASSERT_NE(mvhd, std::string::npos);
+    const size_t scale = mvhd + 4 + 12;
+    bytes.replace(scale, 4, std::string("\0\0\0\1", 4));
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    MediaInfo info(path);
+    EXPECT_GT(info.getDuration(), 1000000);
+    EXPECT_NEAR(info.getInfo().duration, 2000, 100);
 }

@@ -14,12 +14,6 @@ namespace controllers::common {
 
 namespace {
 
-bool isOneComponent(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
-}
-
 // Nothing there, or only a folder.
 bool isFree(const std::string& path)
 {
@@ -46,7 +40,7 @@ bool writeAll(int fd, const char* data, size_t length)
 
 std::string GetRealTargetName(const std::string& dir, const std::string& name)
 {
-    if (!isOneComponent(name)) {
+    if (!utils::IsOnePathComponent(name)) {
         return "";
     }
     if (!utils::PathExists(dir).exists && ::mkdir(dir.c_str(), 0755) == 0) {

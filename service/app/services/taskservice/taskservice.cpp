@@ -1,16 +1,42 @@
 #include "service/app/services/taskservice/taskservice.h"
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <random>
+#include <thread>
 
-#include "multimedia/capi/cmediainterface.h"
+#include "multimedia/base/linewriter.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/capi/cmediainterface.h"
+#include "service/app/applog/debugout.h"
 #include "service/app/common/paths.h"
+#include "service/app/controllers/ai/voice2text.h"
+#include "service/app/services/compressionservice/compressionservice.h"
+#include "service/app/services/convertservice/convertmerge.h"
+#include "service/app/services/convertservice/converttask.h"
+#include "service/app/services/editservice/edittask.h"
 #include "service/global/global.h"
+#include "service/global/jobstate.h"
+#include "service/utils/datetime.h"
 
 namespace taskservice {
 
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kDispatchTick = 200ms;
+// How long a dispatcher offers the head before it looks at its queue again.
+constexpr auto kHandOverWait = 1s;
+// Shutdown waits at most this long for a stopped job's end.
+constexpr auto kStopWait = 5s;
+
+void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
 
 // Lexically below `root` and not `root` itself: no ".." climbs out of it.
 bool isBelow(const std::filesystem::path& root, const std::filesystem::path& folder)
@@ -20,25 +46,276 @@ bool isBelow(const std::filesystem::path& root, const std::filesystem::path& fol
     return !inside.empty() && inside != "." && *inside.begin() != "..";
 }
 
+// What a dispatcher needs of its family, read under the family lock.
+struct QueueView {
+    global::TaskQueue* queue;
+    global::TaskQueue* percent;
+};
+
+// One dispatcher loop over a queue. `withLock` runs its argument on the
+// family's lists while the family lock is held.
+void dispatch(const char* name, const std::function<void(const std::function<void(QueueView)>&)>& withLock,
+              handlemodel::RunningTaskHolder& holder, global::HandOver<std::string>& channel)
+{
+    for (;;) {
+        std::this_thread::sleep_for(kDispatchTick);
+        std::string head;
+        bool emptyHead = false;
+        withLock([&](QueueView view) {
+            if (view.queue->empty()) {
+                view.percent->clear();
+                return;
+            }
+            if (!holder.Get().empty()) {
+                return;
+            }
+            head = view.queue->front();
+            if (head.empty()) {
+                emptyHead = true;
+                return;
+            }
+            holder.Set(head);
+        });
+        if (emptyHead) {
+            say(std::string(name) + " Get First task error " + utils::LocalDateTime());
+        }
+        if (head.empty()) {
+            continue;
+        }
+        // Offer the head until the worker takes it; give up when the task
+        // was cancelled meanwhile (the holder no longer names it).
+        while (!channel.send(head, kHandOverWait)) {
+            if (holder.Get() != head) {
+                break;
+            }
+        }
+    }
+}
+
+void dispatchConvertTask()
+{
+    dispatch(
+        "DispatchConvertTask",
+        [](const std::function<void(QueueView)>& act) {
+            auto state = global::ConvertJobs().lock();
+            act({&state->ConvertTaskList, &state->ConvertPercentTotal});
+        },
+        global::ConvertRunningTaskUuid(), global::ConvertRunningChan());
+}
+
+void dispatchEditTask()
+{
+    dispatch(
+        "DispatchEditTask",
+        [](const std::function<void(QueueView)>& act) {
+            auto state = global::EditJobs().lock();
+            act({&state->EditTaskList, &state->EditPercentTotal});
+        },
+        global::EditRunningTaskUuid(), global::EditRunningChan());
+}
+
+// Takes one ready hand-over, the kinds tried in a random order so that none
+// has priority; false when none was ready.
+bool takeOne(std::mt19937& random)
+{
+    std::array<int, 4> kinds = {0, 1, 2, 3};
+    std::shuffle(kinds.begin(), kinds.end(), random);
+    for (int kind : kinds) {
+        switch (kind) {
+        case 0:
+            if (global::ConvertMergeChan().tryReceive()) {
+                applog::DebugOut("start convert merge task");
+                convertservice::convertMergeTaskHandle();
+                return true;
+            }
+            break;
+        case 1:
+            if (std::optional<std::string> id = global::ConvertRunningChan().tryReceive()) {
+                applog::DebugOut("start convert task", *id);
+                convertservice::convertTaskHandle(*id);
+                return true;
+            }
+            break;
+        case 2:
+            if (global::EditMergeChan().tryReceive()) {
+                say("start edit merge task");
+                editservice::editMergeTaskHandle();
+                return true;
+            }
+            break;
+        default:
+            if (std::optional<std::string> id = global::EditRunningChan().tryReceive()) {
+                applog::DebugOut("start edit task", *id);
+                editservice::editTaskHandle(*id);
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+void taskWork()
+{
+    std::mt19937 random(std::random_device{}());
+    const std::shared_ptr<global::Doorbell> bell = global::SetupWorkerBell();
+    for (;;) {
+        const uint64_t seen = bell->rings();
+        if (!takeOne(random)) {
+            bell->waitAfter(seen, 1s);
+        }
+    }
+}
+
+// Creation is serialised per slot: one engine job however many ask at once.
+template <typename Job>
+std::shared_ptr<Job> getOrCreate(global::EngineJobSlot<Job>& slot, std::mutex& creating, const char* label,
+                                 const char* failure)
+{
+    std::lock_guard<std::mutex> lock(creating);
+    if (std::shared_ptr<Job> job = slot.Get()) {
+        return job;
+    }
+    say(label);
+    std::string error;
+    std::shared_ptr<Job> job = Job::Create(error);
+    if (!job) {
+        say(std::string(failure) + error);
+        return nullptr;
+    }
+    slot.Set(job);
+    return job;
+}
+
+global::EngineJobSlot<ortam_sdk::convert::SdkMng>& ConvertMergeWork()
+{
+    static global::EngineJobSlot<ortam_sdk::convert::SdkMng> slot;
+    return slot;
+}
+
+// A copy of a record's field, taken under its family lock.
+template <typename State, typename Field>
+Field readLocked(global::Guarded<State>& family, const Field& field)
+{
+    auto state = family.lock();
+    return field;
+}
+
+// Polls until `done` holds or the shutdown wait is over.
+bool waitUntil(const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kStopWait;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 }  // namespace
 
-void Start() {}
+void Start()
+{
+    static std::once_flag started;
+    std::call_once(started, [] {
+        std::thread(dispatchEditTask).detach();
+        std::thread(taskWork).detach();
+        std::thread(dispatchConvertTask).detach();
+    });
+}
 
-void StopCompressionTask() {}
+std::shared_ptr<ortam_sdk::convert::SdkMng> GetGlobalConvertWork()
+{
+    static std::mutex creating;
+    return getOrCreate(global::ConvertWork(), creating, "create convert work", "Create ConvertWork error: ");
+}
 
-void StopEditTask() {}
+std::shared_ptr<ortam_sdk::convert::SdkMng> GetGlobalConvertMergeWork()
+{
+    static std::mutex creating;
+    return getOrCreate(ConvertMergeWork(), creating, "create convert merge work", "Create ConvertWork error: ");
+}
 
-void StopConvertTask() {}
+std::shared_ptr<ortam_sdk::edit::SdkMng> getGlobalEditWork()
+{
+    static std::mutex creating;
+    return getOrCreate(global::EditWork(), creating, "create edit work", "Create EditWork error: ");
+}
 
-void StopEditMerge() {}
+void StopCompressionTask() { compressionservice::StopCompressionTask(); }
 
-void StopConvertMerge() {}
+void StopEditTask()
+{
+    const std::string id = global::EditRunningTaskUuid().GetIsRunningTaskUuid();
+    std::string error;
+    std::shared_ptr<handlemodel::EditInfo> info = id.empty() ? nullptr : global::EditInfoMap().Get(id, error);
+    if (!info) {
+        return;
+    }
+    std::shared_ptr<ortam_sdk::edit::SdkMng> job = readLocked(global::EditJobs(), info->Worker);
+    if (job) {
+        job->Stop();
+        waitUntil([&] { return global::EditRunningTaskUuid().Get() != id; });
+    }
+}
+
+void StopConvertTask()
+{
+    const std::string id = global::ConvertRunningTaskUuid().GetIsRunningTaskUuid();
+    std::string error;
+    std::shared_ptr<handlemodel::ConvertInfo> info = id.empty() ? nullptr : global::ConvertInfoMap().Get(id, error);
+    if (!info) {
+        return;
+    }
+    std::shared_ptr<ortam_sdk::convert::SdkMng> job = readLocked(global::ConvertJobs(), info->Worker);
+    if (job) {
+        job->Stop();
+        waitUntil([&] { return global::ConvertRunningTaskUuid().Get() != id; });
+    }
+}
+
+void StopEditMerge()
+{
+    std::shared_ptr<ortam_sdk::edit::SdkMng> job;
+    {
+        auto state = global::EditJobs().lock();
+        if (state->EditMergeTaskList.empty()) {
+            return;
+        }
+        job = state->EditMergeConfig->Worker;
+    }
+    global::Notice<global::Empty>::Ticket ended = global::EditMergeEndChan().expect();
+    if (job) {
+        job->Stop();
+        ended.wait(kStopWait);
+    }
+}
+
+void StopConvertMerge()
+{
+    std::shared_ptr<ortam_sdk::convert::SdkMng> job;
+    {
+        auto state = global::ConvertJobs().lock();
+        if (state->ConvertMergeTaskList.empty()) {
+            return;
+        }
+        job = state->ConvertMergeConfig->Worker;
+    }
+    global::Notice<global::Empty>::Ticket ended = global::ConvertMergeEndChan().expect();
+    if (job) {
+        job->Stop();
+        ended.wait(kStopWait);
+    }
+}
 
 void StopAiTasks()
 {
     Spleeter_stop();
     VoiceDenoise_stop();
     Voice2Text_stop();
+    controllers::ai::StopVoice2TextExport();
 }
 
 bool removeTempFolders(const std::string& home, const std::string& dataRoot, const std::vector<std::string>& folders)

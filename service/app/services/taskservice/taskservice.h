@@ -1,25 +1,39 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-// What the daemon's start-up and shutdown call of the convert and edit job
-// services. The queues, dispatchers and running-task holders plug in behind
-// these functions; until a job has been queued there is nothing to start or
-// stop, and each call returns at once.
+#include "service/ortam_sdk/multimedia/sdk/convert/convert.h"
+#include "service/ortam_sdk/multimedia/sdk/edit/edit.h"
+
+// The convert and edit job services as the daemon's start-up and shutdown
+// see them: two dispatchers that hand the head of their queue to one set-up
+// worker, the shared engine jobs, and the stop operations.
 namespace taskservice {
 
 // Starts the edit dispatcher, the set-up worker and the convert dispatcher,
-// each on a task of its own, and returns at once.
+// each on a task of its own, and returns at once. Later calls do nothing.
 void Start();
 
+// The shared engine jobs, created on first use (creation is serialised) and
+// kept until the process ends; null after a failed creation, which the next
+// call tries again. Conversions (and the subtitle render) run on the convert
+// job, convert merges on a job of their own, so that a merge set up while a
+// conversion runs never takes over the conversion's reports.
+std::shared_ptr<ortam_sdk::convert::SdkMng> GetGlobalConvertWork();
+std::shared_ptr<ortam_sdk::convert::SdkMng> GetGlobalConvertMergeWork();
+std::shared_ptr<ortam_sdk::edit::SdkMng> getGlobalEditWork();
+
 // Each stops the engine job of the running task of its queue, if any. The
-// edit and convert stops return once the job has ended.
+// edit and convert stops then wait (bounded) until the job's end handler has
+// freed the queue, so that the partial output is gone before the process ends.
 void StopCompressionTask();
 void StopEditTask();
 void StopConvertTask();
 
-// Stop the edit merge or the convert merge when one is in progress.
+// Stop the edit merge or the convert merge when one is in progress, and wait
+// (bounded) for its end.
 void StopEditMerge();
 void StopConvertMerge();
 

@@ -1,0 +1,502 @@
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <thread>
+
+#include "support/lumetdharness.h"
+#include "support/testsupport.h"
+
+namespace {
+
+using lumettest::Daemon;
+using lumettest::DaemonHome;
+using lumettest::HttpReply;
+using nlohmann::json;
+using Form = std::multimap<std::string, std::string>;
+using namespace std::chrono_literals;
+
+const char* const kHd720 = "0x00100006";  // HD 720P: mp4, B264 1280*720 2500 kbps, MAAC
+const char* const kMine = "0xF0000001";   // a user preset: size and frame rate from the source, 8000 kbps
+// Lets the event reader take the lines printed before a reply.
+constexpr auto kSettle = std::chrono::milliseconds(150);
+
+// The shipped preset database with one user preset added.
+void seedPresets(const DaemonHome& home)
+{
+    std::filesystem::copy_file(std::string(LUMET_BIN_DIR) + "/nuvex.db", home.databasePath(),
+                               std::filesystem::copy_options::overwrite_existing);
+    SQLite::Database database(home.databasePath(), SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(database,
+                             "INSERT INTO format_type_item_custom (cfg_id, origin_cfg_id, name, denpend_id, video_code, "
+                             "resolution, resolution_auto, def_video_bitrate, def_video_bitrate_auto, def_frame_rate, "
+                             "def_frame_rate_auto, audio_code, channel, def_sample_rate, def_audio_bitrate, "
+                             "def_audio_bitrate_auto, audio_used) VALUES (?, '0x00100006', 'Mine', '0x00000001', "
+                             "'H264', '1920*1080', '1', '8000 kbps', '', '30 fps', '1', 'AAC', '2', '44100 Hz', "
+                             "'128 kbps', '', '1')");
+    insert.bind(1, kMine);
+    insert.exec();
+}
+
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+std::vector<json> eventsOf(Daemon& daemon, const std::string& route)
+{
+    std::vector<json> found;
+    for (const json& event : daemon.events()) {
+        if (event.value("route_name", "") == route) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+// Events of a route whose data names this uuid.
+std::vector<json> eventsFor(Daemon& daemon, const std::string& route, const std::string& uuid)
+{
+    std::vector<json> found;
+    for (const json& event : eventsOf(daemon, route)) {
+        if (event["data"].value("uuid", "") == uuid) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+bool finishedWith(Daemon& daemon, const std::string& uuid, int status)
+{
+    for (const json& event : eventsFor(daemon, "convert_process", uuid)) {
+        if (event["data"].value("status", -1) == status) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The uuids of the accepted files of an add-files request, by file name.
+std::map<std::string, std::string> addFiles(Daemon& daemon, const std::vector<std::string>& files,
+                                            const std::string& cfgId, int taskType, size_t expectedEvents)
+{
+    Form form{{"cfg_id", cfgId}, {"task_type", std::to_string(taskType)}};
+    for (const std::string& file : files) {
+        form.emplace("files", file);
+    }
+    const size_t before = eventsOf(daemon, "convert_add_files").size();
+    EXPECT_EQ(daemon.post("/convert/add_files", form).json().value("code", -9), 0);
+    EXPECT_TRUE(waitUntil([&] { return eventsOf(daemon, "convert_add_files").size() >= before + expectedEvents; },
+                          60s));
+    std::map<std::string, std::string> ids;
+    std::vector<json> events = eventsOf(daemon, "convert_add_files");
+    for (size_t i = before; i < events.size(); ++i) {
+        if (events[i].value("code", -1) == 0) {
+            ids[events[i]["data"]["source_file"].value("file_name", "")] = events[i]["data"].value("uuid", "");
+        }
+    }
+    return ids;
+}
+
+Form uuidsForm(const std::vector<std::string>& ids, Form extra = {})
+{
+    for (const std::string& id : ids) {
+        extra.emplace("uuids", id);
+    }
+    return extra;
+}
+
+json listingItem(Daemon& daemon, int taskType, const std::string& uuid)
+{
+    json list = daemon.post("/convert/listing", {{"task_type", std::to_string(taskType)}}).json()["data"]["list"];
+    for (const json& item : list) {
+        if (item.value("uuid", "") == uuid) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+void makeClip(const std::string& path, const std::string& size, int seconds)
+{
+    const std::string duration = std::to_string(seconds);
+    lumettest::CommandResult made = lumettest::run(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "testsrc2=size=" + size + ":rate=25:duration=" + duration, "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=" + duration, "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
+    ASSERT_EQ(made.status, 0) << path;
+}
+
+double probedDuration(const json& probe) { return std::stod(probe["format"].value("duration", "0")); }
+
+// The whole road on the real engine: files added and refused, target
+// settings of a preset, conversions reported and stored, a merge beside a
+// conversion, and the finished list surviving a restart.
+TEST(ConvertRoad, AddConvertMergeAndRestart)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    makeClip(sources + "/clip.mp4", "1280x720", 1);
+    std::filesystem::copy_file(lumettest::fixture("h264_2s.mkv"), sources + "/clip.mkv");
+    std::filesystem::copy_file(lumettest::fixture("mp3_1s.mp3"), sources + "/tone.mp3");
+    lumettest::writeFile(sources + "/notes.txt", "not media");
+    lumettest::writeFile(save + "/clip.mp4", "taken");
+
+    auto daemon = std::make_unique<Daemon>(home);
+    ASSERT_FALSE(daemon->waitForUrl().empty()) << lumettest::describe(*daemon);
+
+    const std::vector<std::string> files = {sources + "/clip.mp4", sources + "/notes.txt", sources + "/clip.mkv",
+                                            sources + "/missing.mp4", sources + "/tone.mp3"};
+    std::map<std::string, std::string> ids = addFiles(*daemon, files, kHd720, 1, 4);
+    ASSERT_EQ(ids.size(), 3u) << lumettest::describe(*daemon);
+    std::vector<json> added = eventsOf(*daemon, "convert_add_files");
+    ASSERT_EQ(added.size(), 4u);
+    EXPECT_EQ(added[0]["data"]["progress"], (json{{"current_index", 1}, {"current_percent", "100.00"}, {"total", 5},
+                                                   {"total_percent", "20.00"}}));
+    EXPECT_EQ(added[1]["data"]["progress"]["current_index"], 3);
+    EXPECT_EQ(added[1]["data"]["progress"]["total_percent"], "60.00");
+    EXPECT_EQ(added[0]["data"]["target_file"]["file_name"], "clip.mp4");
+    EXPECT_EQ(added[1]["data"]["target_file"]["file_name"], "clip(1).mp4");
+    EXPECT_EQ(added[0]["data"]["target_file"]["resolution"], "1280*720");
+    EXPECT_EQ(added[3].value("code", 0), 3002);
+    EXPECT_EQ(added[3]["data"], (json{{"files", {sources + "/notes.txt", sources + "/missing.mp4"}}, {"task_type", 1}}));
+
+    // The user preset takes the source's size; "8000 kbps" is 8000 × 1024 bits.
+    const std::string clip = ids["clip.mp4"];
+    EXPECT_EQ(daemon->post("/convert/change_convert_setting", uuidsForm({clip}, {{"cfg_id", kMine}})).body,
+              R"({"code":0,"data":{},"message":"Success"})");
+    json item = listingItem(*daemon, 1, clip);
+    EXPECT_EQ(item["target_file"]["resolution"], "1280*720");
+    EXPECT_EQ(item["target_file"]["video_bitrate"], 8192000);
+    EXPECT_EQ(item["cfg_id"], kMine);
+
+    const std::vector<std::string> order = {clip, ids["clip.mkv"], ids["tone.mp3"]};
+    EXPECT_EQ(daemon->post("/convert/convert", uuidsForm(order, {{"save_path", save}})).json().value("code", -9), 0);
+    EXPECT_TRUE(waitUntil([&] { return eventsOf(*daemon, "convert_convert").size() == 3; }, 5s));
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(*daemon, order.back(), 4); }, 180s)) << lumettest::describe(*daemon);
+
+    // Each finish counts the tasks of the batch started so far.
+    for (size_t i = 0; i < order.size(); ++i) {
+        std::vector<json> reports = eventsFor(*daemon, "convert_process", order[i]);
+        ASSERT_FALSE(reports.empty());
+        const json& last = reports.back()["data"];
+        EXPECT_EQ(last["status"], 4);
+        EXPECT_EQ(last["percent"], "100.00");
+        EXPECT_EQ(last["total"], 3);
+        EXPECT_EQ(last["current_index"], static_cast<int>(i + 1));
+        EXPECT_EQ(last["total_percent"], std::vector<std::string>({"33.33", "66.67", "100.00"})[i]);
+        EXPECT_EQ(last["task_type"], 1);
+    }
+    EXPECT_EQ(lumettest::run({"cat", save + "/clip.mp4"}).out, "taken");
+    struct Output {
+        std::string name;
+        int width;
+    };
+    for (const Output& output : {Output{"clip(1).mp4", 1280}, Output{"clip(2).mp4", 1280}, Output{"tone.mp4", 0}}) {
+        json probe = lumettest::ffprobe(save + "/" + output.name);
+        ASSERT_FALSE(probe.is_null()) << output.name;
+        if (output.width != 0) {
+            EXPECT_EQ(probe["streams"][0].value("width", 0), output.width) << output.name;
+        }
+    }
+
+    // The stored rows agree with the files, newest first (rows of one second
+    // in the order they were written).
+    json listed = daemon->post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"];
+    ASSERT_EQ(listed.size(), 3u) << listed.dump();
+    std::map<std::string, json> rowOf;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        rowOf[listed[i].value("uuid", "")] = listed[i];
+        if (i > 0) {
+            const bool sameSecond = listed[i - 1]["created"] == listed[i]["created"];
+            EXPECT_TRUE(listed[i - 1].value("created", "") > listed[i].value("created", "") ||
+                        (sameSecond && listed[i - 1].value("id", 0) < listed[i].value("id", 0)))
+                << listed.dump();
+        }
+    }
+    ASSERT_EQ(rowOf.size(), 3u);
+    for (const std::string& id : order) {
+        EXPECT_EQ(rowOf.count(id), 1u) << id;
+    }
+    for (const json& row : listed) {
+        const std::string path = row.value("file_dir", "") + "/" + row.value("file_name", "");
+        json probe = lumettest::ffprobe(path);
+        ASSERT_FALSE(probe.is_null()) << path;
+        EXPECT_NEAR(row.value("duration", 0) / 1000.0, probedDuration(probe), 0.15) << path;
+        EXPECT_EQ(row.value("size", 0), static_cast<int64_t>(std::filesystem::file_size(path))) << path;
+    }
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "2"}}).json()["data"]["list"], json::array());
+
+    // A merge of three 3-s clips beside a conversion.
+    std::vector<std::string> parts;
+    for (const char* name : {"m1.mp4", "m2.mp4", "m3.mp4"}) {
+        makeClip(sources + "/" + name, "160x120", 3);
+        parts.push_back(sources + "/" + name);
+    }
+    std::map<std::string, std::string> mergeIds = addFiles(*daemon, parts, kMine, 4, 3);
+    ASSERT_EQ(mergeIds.size(), 3u);
+    const std::vector<std::string> mergeOrder = {mergeIds["m1.mp4"], mergeIds["m2.mp4"], mergeIds["m3.mp4"]};
+    EXPECT_EQ(daemon->post("/convert/convert", uuidsForm({ids["tone.mp3"]}, {{"save_path", save}})).json()["code"], 0);
+    EXPECT_EQ(daemon->post("/convert/merge", uuidsForm(mergeOrder, {{"save_path", save}})).json()["code"], 0);
+    EXPECT_EQ(daemon->post("/convert/merge", uuidsForm(mergeOrder, {{"save_path", save}})).json()["code"], 4003);
+    auto mergeEnded = [&] {
+        for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
+            if (event["data"].value("finish", 0) == 2) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(mergeEnded, 180s)) << lumettest::describe(*daemon);
+    std::set<int> indexes;
+    for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
+        indexes.insert(event["data"].value("current_index", 0));
+        EXPECT_EQ(event["data"]["total"], 3);
+    }
+    EXPECT_EQ(indexes, (std::set<int>{1, 2, 3}));
+    json last = eventsOf(*daemon, "convert_merge_process").back()["data"];
+    EXPECT_EQ(last["status"], 4);
+    EXPECT_EQ(last["finish"], 2);
+    EXPECT_NEAR(lumettest::durationOf(save + "/m1_Merged.mp4"), 9.0, 0.3);
+    ASSERT_TRUE(waitUntil([&] { return eventsFor(*daemon, "convert_process", ids["tone.mp3"]).size() >= 2 &&
+                                       finishedWith(*daemon, ids["tone.mp3"], 4) &&
+                                       std::filesystem::exists(save + "/tone(1).mp4"); },
+                          120s))
+        << lumettest::describe(*daemon);
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"].size(), 1u);
+
+    // Media information of a finished file and of a listed source without video.
+    const json& clipListed = rowOf[clip];
+    const std::string clipRow = std::to_string(clipListed.value("id", 0));
+    json info = daemon->get("/convert/converted/media_info/" + clipRow).json();
+    ASSERT_EQ(info.value("code", -9), 0) << info.dump();
+    EXPECT_EQ(info["data"]["id"], clipListed["id"]);
+    EXPECT_EQ(info["data"]["base_info"]["file_name"], clipListed["file_name"]);
+    EXPECT_EQ(info["data"]["video_info"]["ratio"], "16 : 9");
+    EXPECT_EQ(info["data"]["video_info"]["encode"], "H264");
+    EXPECT_EQ(info["data"]["audio_info"]["rate"], 44100);
+    json tone = daemon->get("/convert/converting/media_info/" + ids["tone.mp3"]).json()["data"];
+    EXPECT_EQ(tone["video_info"], (json{{"bitrate", 0}, {"encode", ""}, {"frame_rate", 0}, {"ratio", "0"},
+                                        {"resolution", "0*0"}}));
+    EXPECT_EQ(tone["base_info"]["format"], "mp3");
+
+    // Rename a finished file, refuse a taken name, delete the row with its file.
+    const std::string renamedPath = save + "/renamed.mp4";
+    EXPECT_EQ(daemon->post("/convert/converted/rename", {{"id", clipRow}, {"new_file_name", "renamed.mp4"}}).body,
+              R"({"code":0,"data":{},"message":"Success"})");
+    EXPECT_TRUE(std::filesystem::exists(renamedPath));
+    EXPECT_EQ(daemon->post("/convert/converted/rename",
+                           {{"id", std::to_string(rowOf[order[1]].value("id", 0))}, {"new_file_name", "renamed.mp4"}})
+                  .json()["code"],
+              3005);
+    EXPECT_EQ(daemon->post("/convert/converted/delete", {{"ids", clipRow}, {"remove_local", "1"}}).json()["data"],
+              (json{{"ids", {clipListed["id"]}}}));
+    EXPECT_FALSE(std::filesystem::exists(renamedPath));
+
+    // A restart keeps the finished list.
+    daemon->signal(SIGTERM);
+    EXPECT_EQ(daemon->waitExit(), 0);
+    daemon = std::make_unique<Daemon>(home);
+    ASSERT_FALSE(daemon->waitForUrl().empty()) << lumettest::describe(*daemon);
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 3u);
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"].size(), 1u);
+}
+
+
+int statusInListing(Daemon& daemon, const std::string& uuid)
+{
+    json item = listingItem(daemon, 1, uuid);
+    return item.is_null() ? -1 : item.value("status", -1);
+}
+
+size_t reportCount(Daemon& daemon, const std::string& uuid)
+{
+    return eventsFor(daemon, "convert_process", uuid).size();
+}
+
+bool running(Daemon& daemon, const std::string& uuid)
+{
+    for (const json& event : eventsFor(daemon, "convert_process", uuid)) {
+        if (event["data"].value("status", 0) == 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Pause, resume, cancel, delete and cancel-all on the engine double, whose
+// jobs step at a fixed pace, then every route's refusals on the same daemon.
+TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 120}, {"pausable", true},
+                     {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    std::vector<std::string> files;
+    for (const char* name : {"a.mp4", "b.mp4", "c.mp4", "d.mp4", "e.mp4"}) {
+        lumettest::writeFile(sources + "/" + name, "x");
+        files.push_back(sources + "/" + name);
+    }
+    std::map<std::string, std::string> ids = addFiles(daemon, files, kHd720, 1, 5);
+    ASSERT_EQ(ids.size(), 5u) << lumettest::describe(daemon);
+    const std::string a = ids["a.mp4"], b = ids["b.mp4"], c = ids["c.mp4"], d = ids["d.mp4"], e = ids["e.mp4"];
+    // A cancel that meets no adding is cleared by the next one; the same
+    // source again gets a numbered target name.
+    EXPECT_EQ(daemon.get("/convert/cancel_add_files").json()["code"], 0);
+    std::map<std::string, std::string> again = addFiles(daemon, {files[0]}, kHd720, 1, 1);
+    ASSERT_EQ(again.size(), 1u);
+    EXPECT_EQ(listingItem(daemon, 1, again["a.mp4"])["target_file"]["file_name"], "a(1).mp4");
+    auto convert = [&](const std::vector<std::string>& which) {
+        return daemon.post("/convert/convert", uuidsForm(which, {{"save_path", save}})).json();
+    };
+
+    // Pause holds the progress; resume continues it to the end.
+    ASSERT_EQ(convert({a})["code"], 0);
+    EXPECT_EQ(convert({a})["code"], 4003);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s));
+    EXPECT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 4002);
+    EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).body,
+              json({{"code", 0}, {"data", {{"uuid", a}}}, {"message", "Success"}}).dump());
+    EXPECT_EQ(statusInListing(daemon, a), 3);
+    std::this_thread::sleep_for(kSettle);
+    const size_t whilePaused = reportCount(daemon, a);
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(reportCount(daemon, a), whilePaused);
+    EXPECT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 4); }, 10s));
+    EXPECT_GT(reportCount(daemon, a), whilePaused + 1);
+    EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json()["code"], 2006);
+
+    // Deleting a queued item leaves the running one and the rest of the queue.
+    // A dispatcher tick on the empty queue first, so the batch counts afresh.
+    std::this_thread::sleep_for(400ms);
+    ASSERT_EQ(convert({b, c, d})["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, b); }, 10s));
+    EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", c}}).json()["code"], 4001);
+    EXPECT_EQ(daemon.post("/convert/listing/delete", {{"uuids", c}}).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, d, 4); }, 15s)) << lumettest::describe(daemon);
+    EXPECT_TRUE(finishedWith(daemon, b, 4));
+    EXPECT_EQ(reportCount(daemon, c), 0u);
+    const json dLast = eventsFor(daemon, "convert_process", d).back()["data"];
+    EXPECT_EQ(dLast["total"], 2);
+    EXPECT_EQ(dLast["current_index"], 2);
+    EXPECT_EQ(dLast["total_percent"], "100.00");
+
+    // Cancelling the running item: no further report, no output, status 0.
+    ASSERT_EQ(convert({e})["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, e); }, 10s));
+    EXPECT_EQ(daemon.post("/convert/cancel_signal", {{"uuid", e}}).json()["code"], 0);
+    std::this_thread::sleep_for(kSettle);
+    const size_t atCancel = reportCount(daemon, e);
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(reportCount(daemon, e), atCancel);
+    EXPECT_EQ(statusInListing(daemon, e), 0);
+    EXPECT_FALSE(std::filesystem::exists(save + "/e.mp4"));
+
+    // Cancel-all empties the queue: both may be queued again at once.
+    ASSERT_EQ(convert({e, a})["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return reportCount(daemon, e) > atCancel; }, 10s));
+    EXPECT_EQ(daemon.get("/convert/cancel_all").json()["code"], 0);
+    std::this_thread::sleep_for(kSettle);
+    const size_t eAtCancelAll = reportCount(daemon, e);
+    const size_t aAtCancelAll = reportCount(daemon, a);
+    std::this_thread::sleep_for(600ms);
+    EXPECT_EQ(reportCount(daemon, e), eAtCancelAll);
+    EXPECT_EQ(reportCount(daemon, a), aAtCancelAll);
+    EXPECT_EQ(statusInListing(daemon, e), 0);
+    EXPECT_EQ(statusInListing(daemon, a), 0);
+
+    // A merge cancelled while it runs: answered after its end, nothing more reported.
+    ASSERT_EQ(daemon.post("/convert/merge", uuidsForm({b, d}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return !eventsOf(daemon, "convert_merge_process").empty(); }, 10s));
+    EXPECT_EQ(daemon.get("/convert/merge/cancel").json()["code"], 0);
+    std::this_thread::sleep_for(kSettle);
+    const size_t merged = eventsOf(daemon, "convert_merge_process").size();
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(eventsOf(daemon, "convert_merge_process").size(), merged);
+    EXPECT_FALSE(std::filesystem::exists(save + "/b_Merged.mp4"));
+
+    // Every route refuses what it cannot use, and changes nothing.
+    const std::string unknown = "0f4c2b8e-1d3a-4a5b-9c6d-7e8f9a0b1c2d";
+    lumettest::writeFile(save + "/file.txt", "x");
+    struct Case {
+        std::string method;
+        std::string path;
+        Form form;
+        int code;
+    };
+    const Case cases[] = {
+        {"POST", "/convert/add_files", {{"cfg_id", kHd720}, {"task_type", "1"}}, 2001},
+        {"POST", "/convert/add_files", {{"files", files[0]}, {"cfg_id", kHd720}, {"task_type", "5"}}, 2001},
+        {"POST", "/convert/add_files", {{"files", files[0]}, {"cfg_id", kHd720}, {"task_type", "x"}}, 2001},
+        {"POST", "/convert/add_files", {{"files", files[0]}, {"cfg_id", "0xNOPE"}, {"task_type", "1"}}, 2008},
+        {"POST", "/convert/listing", {{"task_type", "1.5"}}, 2001},
+        {"POST", "/convert/listing/delete", {}, 2001},
+        {"POST", "/convert/listing/delete", {{"uuids", a}, {"uuids", unknown}}, 2006},
+        {"POST", "/convert/listing/rename", {{"uuid", a}, {"new_file_name", "../up.mp4"}}, 2001},
+        {"POST", "/convert/listing/rename", {{"uuid", a}, {"new_file_name", ".."}}, 2001},
+        {"POST", "/convert/listing/rename", {{"uuid", a}, {"new_file_name", "B.MP4"}}, 3005},
+        {"POST", "/convert/listing/rename", {{"uuid", unknown}, {"new_file_name", "x.mp4"}}, 2006},
+        {"POST", "/convert/change_convert_setting", {{"uuids", unknown}, {"cfg_id", kHd720}}, 2006},
+        {"POST", "/convert/change_convert_setting", {{"uuids", a}, {"cfg_id", "0xNOPE"}}, 2008},
+        {"POST", "/convert/change_convert_setting", {{"uuids", a}}, 2001},
+        {"POST", "/convert/set_speed_gpu", {{"uuids", a}, {"gpu", "yes"}}, 2001},
+        {"POST", "/convert/set_speed_gpu", {{"uuids", unknown}}, 2006},
+        {"POST", "/convert/convert", {{"save_path", save}}, 2001},
+        {"POST", "/convert/convert", {{"uuids", a}, {"uuids", unknown}, {"save_path", save}}, 2006},
+        {"POST", "/convert/convert", {{"uuids", a}, {"save_path", save + "/file.txt"}}, 3004},
+        {"POST", "/convert/convert", {{"uuids", a}, {"save_path", save + "/missing"}}, 3004},
+        {"POST", "/convert/convert", {{"uuids", a}, {"save_path", save}, {"speed", "yes"}}, 2001},
+        {"POST", "/convert/pause", {{"uuid", unknown}}, 2006},
+        {"POST", "/convert/pause", {{"uuid", ""}}, 2006},
+        {"POST", "/convert/restore", {{"uuid", a}}, 2006},
+        {"POST", "/convert/cancel_signal", {{"uuid", unknown}}, 2006},
+        {"POST", "/convert/merge", {}, 2001},
+        {"POST", "/convert/merge", {{"uuids", unknown}, {"save_path", save}}, 2006},
+        {"POST", "/convert/merge", {{"uuids", a}, {"save_path", save + "/missing"}}, 3004},
+        {"GET", "/convert/merge/cancel", {}, 4001},
+        {"POST", "/convert/listed", {{"task_type", "5"}}, 2001},
+        {"POST", "/convert/converted/delete", {}, 2001},
+        {"POST", "/convert/converted/delete", {{"ids", "x"}}, 2001},
+        {"POST", "/convert/converted/delete", {{"ids", "999"}}, 2004},
+        {"POST", "/convert/converted/rename", {{"id", "999"}, {"new_file_name", "x.mp4"}}, 2004},
+        {"GET", "/convert/converted/media_info/999", {}, 2004},
+        {"GET", "/convert/converting/media_info/" + unknown, {}, 2006},
+    };
+    for (const Case& c : cases) {
+        HttpReply reply = c.method == "GET" ? daemon.get(c.path, c.form) : daemon.post(c.path, c.form);
+        EXPECT_EQ(reply.json().value("code", 0), c.code) << c.path << " " << reply.body;
+    }
+    EXPECT_EQ(daemon.post("/convert/listing/rename", {{"uuid", a}, {"new_file_name", "renamed.mp4"}}).json()["code"], 0);
+    EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "renamed.mp4");
+    // The queue still runs after all that.
+    ASSERT_EQ(convert({a})["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(save + "/renamed.mp4"); }, 10s))
+        << lumettest::describe(daemon);
+}
+
+}  // namespace

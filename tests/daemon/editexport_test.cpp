@@ -1,0 +1,282 @@
+// Edit exports and merges through lumetd: one real export with every kind of
+// setting, a real merge beside it, and the run control on the engine double.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <thread>
+
+#include "support/lumetdharness.h"
+#include "support/testsupport.h"
+
+namespace {
+
+using lumettest::Daemon;
+using lumettest::DaemonHome;
+using nlohmann::json;
+
+std::vector<json> eventsOf(Daemon& daemon, const std::string& route)
+{
+    std::vector<json> found;
+    for (const json& event : daemon.events()) {
+        if (event.value("route_name", "") == route) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+// The first event of the route whose data matches, waiting for it.
+json waitFor(Daemon& daemon, const std::string& route, const std::function<bool(const json&)>& match,
+             std::chrono::seconds timeout = std::chrono::seconds(120))
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        for (const json& event : eventsOf(daemon, route)) {
+            if (match(event["data"])) {
+                return event;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return nullptr;
+}
+
+json reply(const lumettest::HttpReply& http)
+{
+    EXPECT_EQ(http.status, 200) << http.body;
+    return json::parse(http.body, nullptr, false);
+}
+
+// Adds the files to a fresh project; their item ids in order.
+std::vector<std::string> addFiles(Daemon& daemon, const std::vector<std::string>& files)
+{
+    std::multimap<std::string, std::string> form;
+    for (const std::string& file : files) {
+        form.emplace("files", file);
+    }
+    size_t before = eventsOf(daemon, "edit_add_files").size();
+    EXPECT_EQ(reply(daemon.post("/edit/add_files", form))["code"], 0);
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::vector<std::string> uuids;
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::vector<json> events = eventsOf(daemon, "edit_add_files");
+        if (events.size() >= before + files.size()) {
+            for (size_t i = before; i < before + files.size(); ++i) {
+                uuids.push_back(events[i]["data"]["uuid"]);
+            }
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return uuids;
+}
+
+std::multimap<std::string, std::string> exportForm(const std::vector<std::string>& uuids, const std::string& folder,
+                                                   const std::string& resolution, const std::string& code,
+                                                   const std::string& format)
+{
+    std::multimap<std::string, std::string> form{{"save_path", folder},
+                                                 {"resolution", resolution},
+                                                 {"quality", "2"},
+                                                 {"video_code", code},
+                                                 {"video_target_format", format},
+                                                 {"video_frame_rate", "25 fps"}};
+    for (const std::string& uuid : uuids) {
+        form.emplace("uuids", uuid);
+    }
+    return form;
+}
+
+int streamsOf(const json& probe, const std::string& type)
+{
+    int count = 0;
+    for (const json& stream : probe["streams"]) {
+        count += stream.value("codec_type", "") == type ? 1 : 0;
+    }
+    return count;
+}
+
+TEST(EditExport, EverySettingReachesTheOutputWhileAMergeRunsBeside)
+{
+    DaemonHome home;
+    // The thumbnail folder the installed application provides.
+    std::filesystem::create_directories(home.supportDir() + "/tmp");
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string two = lumettest::fixture("h264_aac_2s.mp4");
+    std::vector<std::string> uuids = addFiles(daemon, {lumettest::fixture("h264_aac_320x180_8s.mp4"), two, two});
+    ASSERT_EQ(uuids.size(), 3u) << lumettest::describe(daemon);
+    const std::string folder = lumettest::makeTempDir("out");
+
+    json configure = json::parse(R"({
+        "cut_is_merge": 1,
+        "cut": [{"begin": 0, "end": 3000}, {"begin": 5000, "end": 7000}],
+        "cut_out": {"crop_src": {"width": 240, "height": 136, "aspect_ratio": 1, "x": 40, "y": 22},
+                    "crop_dst": {"scaling_mode": 1, "output_frame_type": 6, "bg_w": 320, "bg_h": 180,
+                                 "bg_type": 1, "bg_color": "#000000", "width": 320, "height": 180}},
+        "audio": {"mixers": [{"volume": 100, "original_track": 1}, {"volume": 80, "original_track": 0}]},
+        "subtitles": {"subtitles": [{"name": "line"}]},
+        "special_effect": {"brightness": 20},
+        "add_watermark": {"watermark_type": 1,
+                          "pictures": [{"name": "mark", "width": 32, "height": 16, "x": 10, "y": 10}]},
+        "speed": 2})");
+    const std::string subtitle = lumettest::fixture("subtitle_line_0_10s.srt");
+    configure["audio"]["mixers"][1]["file_path"] = lumettest::fixture("aac_44100_stereo_2s.m4a");
+    configure["subtitles"]["subtitle_used"] = subtitle;
+    configure["subtitles"]["subtitles"][0]["file_path"] = subtitle;
+    configure["add_watermark"]["pictures"][0]["file_path"] = lumettest::fixture("watermark_red_32x16.png");
+    json set = reply(daemon.post("/edit/set_all_config", {{"uuid", uuids[0]}, {"configure", configure.dump()}}));
+    ASSERT_EQ(set["code"], 0) << set.dump();
+
+    // Refusals first: nothing is queued.
+    EXPECT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0]}, folder + "/none", "1280*720", "H264", "MP4")))["code"],
+              3004);
+    EXPECT_EQ(reply(daemon.post("/edit/export", exportForm({"nope"}, folder, "1280*720", "H264", "MP4")))["data"],
+              json({{"uuid", "nope"}}));
+
+    ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0]}, folder, "AUTO", "H264", "MP4")))["code"], 0);
+    json merged = reply(daemon.post("/edit/merge", exportForm({uuids[1], uuids[2]}, folder, "AUTO", "HEVC", "MOV")));
+    ASSERT_EQ(merged["code"], 0) << merged.dump();
+    EXPECT_EQ(reply(daemon.post("/edit/merge", exportForm({uuids[1]}, folder, "720*480", "HEVC", "MOV")))["code"], 4003);
+
+    json exported = waitFor(daemon, "edit_export_process", [&](const json& data) {
+        return data.value("uuid", "") == uuids[0] && data.value("status", 0) >= 4;
+    });
+    ASSERT_FALSE(exported.is_null()) << lumettest::describe(daemon);
+    EXPECT_EQ(exported["data"]["status"], 4) << lumettest::describe(daemon);
+    json mergeEnd = waitFor(daemon, "edit_merge_process", [](const json& data) { return data.value("status", 0) >= 4; });
+    ASSERT_FALSE(mergeEnd.is_null()) << lumettest::describe(daemon);
+    EXPECT_EQ(mergeEnd["data"]["status"], 4) << lumettest::describe(daemon);
+
+    json output = lumettest::ffprobe(folder + "/h264_aac_320x180_8s.mp4");
+    ASSERT_FALSE(output.is_null());
+    EXPECT_NEAR(lumettest::durationOf(output), 2.5, 0.1);
+    EXPECT_EQ(streamsOf(output, "video"), 1);
+    EXPECT_EQ(streamsOf(output, "audio"), 1);
+    for (const json& stream : output["streams"]) {
+        if (stream["codec_type"] == "video") {
+            // AUTO on a 240x136 crop inside a 16:9 canvas: 136 × 320 ÷ 180 = 241
+            // by 136; the encoder rounds to its block size.
+            EXPECT_NEAR(stream["width"].get<int>(), 241, 8);
+            EXPECT_NEAR(stream["height"].get<int>(), 136, 8);
+        }
+    }
+    json mergeOutput = lumettest::ffprobe(folder + "/h264_aac_2s.mov");
+    ASSERT_FALSE(mergeOutput.is_null());
+    EXPECT_NEAR(lumettest::durationOf(mergeOutput), 4.0, 0.2);
+    for (const json& stream : mergeOutput["streams"]) {
+        if (stream["codec_type"] == "video") {
+            EXPECT_EQ(stream["codec_name"], "hevc");
+        }
+    }
+
+    json edited = reply(daemon.get("/edit/list/edited"))["data"]["list"];
+    ASSERT_EQ(edited.size(), 2u);
+    for (const json& row : edited) {
+        EXPECT_TRUE(std::filesystem::exists(row["thumbnail"].get<std::string>())) << row.dump();
+        EXPECT_EQ(row["has_video"], 1);
+    }
+}
+
+json doubleScript()
+{
+    return {{"edit", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 150}, {"pausable", true},
+                      {"final", 3}, {"output_bytes", 100}}},
+            {"probe",
+             {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 4000},
+              {"width", 64}, {"height", 48}, {"video_bitrate", 1000}, {"frame_rate", 25}, {"video_codec", 303},
+              {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000}, {"audio_bitrate", 1000}}}};
+}
+
+TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
+{
+    DaemonHome home;
+    Daemon daemon(home, {std::nullopt, doubleScript(), ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string clip = lumettest::fixture("h264_aac_2s.mp4");
+    std::vector<std::string> uuids = addFiles(daemon, {clip, clip, clip});
+    ASSERT_EQ(uuids.size(), 3u) << lumettest::describe(daemon);
+    const std::string folder = lumettest::makeTempDir("out");
+    // AUTO sizes from the crop and the canvas, fitted (mode 1) or filled (mode 2).
+    for (int mode : {1, 2}) {
+        json cutOut = {{"crop_src", {{"width", 1920}, {"height", 1080}, {"aspect_ratio", 1}}},
+                       {"crop_dst", {{"scaling_mode", mode}, {"output_frame_type", 6}, {"bg_w", 1080}, {"bg_h", 1920}}}};
+        ASSERT_EQ(reply(daemon.post("/edit/set_cut_out_config", {{"uuid", uuids[mode - 1]}, {"cut_out", cutOut.dump()}}))["code"],
+                  0);
+    }
+    ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0], uuids[1]}, folder, "AUTO", "H264", "MP4")))["code"],
+              0);
+    EXPECT_EQ(eventsOf(daemon, "edit_export").size(), 2u);
+
+    ASSERT_FALSE(waitFor(daemon, "edit_export_process",
+                         [&](const json& data) { return data.value("uuid", "") == uuids[0]; })
+                     .is_null())
+        << lumettest::describe(daemon);
+    EXPECT_EQ(reply(daemon.post("/edit/pause", {{"uuid", uuids[1]}}))["code"], 4001);
+    EXPECT_EQ(reply(daemon.post("/edit/restore", {{"uuid", uuids[0]}}))["code"], 4002);
+    auto before = std::chrono::steady_clock::now();
+    json paused = reply(daemon.post("/edit/pause", {{"uuid", uuids[0]}}));
+    EXPECT_EQ(paused, json({{"code", 0}, {"message", "Success"}, {"data", {{"uuid", uuids[0]}}}}));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(reply(daemon.post("/edit/restore", {{"uuid", uuids[0]}}))["code"], 0);
+
+    // Cancelling the running export starts the next one; its output is gone.
+    ASSERT_EQ(reply(daemon.post("/edit/cancel_signal", {{"uuid", uuids[0]}}))["code"], 0);
+    json second = waitFor(daemon, "edit_export_process",
+                          [&](const json& data) { return data.value("uuid", "") == uuids[1] && data["status"] == 4; });
+    ASSERT_FALSE(second.is_null()) << lumettest::describe(daemon);
+    for (const json& event : eventsOf(daemon, "edit_export_process")) {
+        EXPECT_FALSE(event["data"].value("uuid", "") == uuids[0] && event["data"].value("status", 0) >= 4);
+    }
+    std::set<std::pair<int, int>> sizes;
+    for (const std::string& line : daemon.lines()) {
+        if (line.rfind("{\"filename\":\"" + folder, 0) == 0) {
+            json destination = json::parse(line);
+            sizes.insert({destination["video_config"]["width"].get<int>(), destination["video_config"]["height"].get<int>()});
+        }
+    }
+    EXPECT_EQ(sizes, (std::set<std::pair<int, int>>{{1920, 3413}, {607, 1080}}));
+
+    // A fixed size fitted to a wide canvas: 480 × 1280 ÷ 720 = 853 by 480.
+    json wide = {{"crop_src", {{"width", 64}, {"height", 48}, {"aspect_ratio", 1}}},
+                 {"crop_dst", {{"scaling_mode", 1}, {"output_frame_type", 6}, {"bg_w", 1280}, {"bg_h", 720}}}};
+    ASSERT_EQ(reply(daemon.post("/edit/set_cut_out_config", {{"uuid", uuids[2]}, {"cut_out", wide.dump()}}))["code"], 0);
+    ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[2]}, folder, "720*480", "H264", "MP4")))["code"], 0);
+    ASSERT_FALSE(waitFor(daemon, "edit_export_process", [&](const json& data) {
+                     return data.value("uuid", "") == uuids[2] && data["status"] == 4;
+                 }).is_null());
+    sizes.clear();
+    for (const std::string& line : daemon.lines()) {
+        if (line.rfind("{\"filename\":\"" + folder, 0) == 0) {
+            json destination = json::parse(line);
+            sizes.insert({destination["video_config"]["width"].get<int>(), destination["video_config"]["height"].get<int>()});
+        }
+    }
+    EXPECT_EQ(sizes.count({853, 480}), 1u);
+
+    // A merge cancelled while it runs: answered once it stopped, no end event.
+    EXPECT_EQ(reply(daemon.get("/edit/merge/cancel"))["code"], 4001);
+    ASSERT_EQ(reply(daemon.post("/edit/merge", exportForm({uuids[1], uuids[2]}, folder, "720*480", "HEVC", "MOV")))["code"],
+              0);
+    ASSERT_FALSE(waitFor(daemon, "edit_merge_process", [](const json&) { return true; }).is_null());
+    before = std::chrono::steady_clock::now();
+    EXPECT_EQ(reply(daemon.get("/edit/merge/cancel"))["code"], 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(reply(daemon.get("/edit/merge/cancel"))["code"], 4001);
+    for (const json& event : eventsOf(daemon, "edit_merge_process")) {
+        EXPECT_LT(event["data"].value("status", 0), 4) << event.dump();
+    }
+
+    // Deleting a queued and the running item stops the export for good.
+    ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[1], uuids[2]}, folder, "AUTO", "H264", "MP4")))["code"],
+              0);
+    std::string projectId = reply(daemon.get("/edit/project/list"))["data"]["list"][0]["project_id"];
+    ASSERT_EQ(reply(daemon.post("/edit/editing/delete",
+                                {{"uuids", uuids[1]}, {"uuids", uuids[2]}, {"project_id", projectId}}))["code"],
+              0);
+    EXPECT_EQ(reply(daemon.get("/edit/cancel_all"))["code"], 0);
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include "multimedia/view/editvideoplayeritem.h"
+#include "multimedia/view/editviewitem.h"
+#include "multimedia/view/framegenerator.h"
+#include "multimedia/view/registertypes.h"
+#include "support/testsupport.h"
+#include "view/playerrecorder.h"
+#include "view/wavcapture.h"
+
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+using lumettest::fixture;
+using lumettest::spin;
+using lumettest::waitUntil;
+using multimedia::FrameGenerator;
+using nlohmann::json;
+
+QString clip5s() { return QString::fromStdString(fixture("h264_aac_600hz_160x120_5s.mp4")); }
+
+// An offscreen scene with one preview item and one source-frame view.
+class EditItem : public testing::Test {
+protected:
+    static void SetUpTestSuite() { multimedia::registerQmlTypes(); }
+
+    void SetUp() override
+    {
+        capture = lumettest::makeTempDir("capture") + "/out.wav";
+        setenv("LUMET_AUDIO_SINK_CAPTURE", capture.c_str(), 1);
+        std::string qml = lumettest::makeTempDir("qml") + "/scene.qml";
+        lumettest::writeFile(qml, R"(
+import QtQuick 2.15
+import Multimedia 1.0
+Rectangle {
+    width: 200; height: 100
+    color: "black"
+    EditVideoItem { objectName: "preview"; width: 100; height: 100 }
+    EditViewItem { objectName: "original"; x: 100; width: 100; height: 100 }
+}
+)");
+        view = std::make_unique<QQuickView>();
+        view->setSource(QUrl::fromLocalFile(QString::fromStdString(qml)));
+        ASSERT_EQ(view->status(), QQuickView::Ready);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        preview = view->rootObject()->findChild<EditVideoPlayerItem*>("preview");
+        original = view->rootObject()->findChild<EditViewItem*>("original");
+        ASSERT_NE(preview, nullptr);
+        ASSERT_NE(original, nullptr);
+        preview->setWindowsSize(100, 100);
+    }
+
+    std::string capture;
+    std::unique_ptr<QQuickView> view;
+    EditVideoPlayerItem* preview = nullptr;
+    EditViewItem* original = nullptr;
+};
+
+// The last value of an int signal recorded by a spy, -1 when none.
+int lastInt(const QSignalSpy& spy) { return spy.isEmpty() ? -1 : spy.last().at(0).toInt(); }
+
+// A generator started paused passes 3, 4 and 3: QML may see 3 before the
+// other generator's 4; paused means 3 that stays.
+bool settlesIn(const QSignalSpy& states, int state, int timeoutMs)
+{
+    if (!waitUntil([&] { return lastInt(states) == state; }, timeoutMs)) return false;
+    spin(300);
+    return waitUntil([&] { return lastInt(states) == state; }, timeoutMs);
+}
+
+TEST_F(EditItem, ClipListTextsFollowTheEditsOnBothGenerators)
+{
+    EXPECT_EQ(preview->timeRangeGetAll(), "[]");
+    EXPECT_EQ(preview->timeRangeGetTotalDuration(), 0);
+    EXPECT_EQ(preview->setAudioEffect("{}"), -1);
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    preview->play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), true);
+    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    EXPECT_EQ(preview->setCut(R"([{"begin":0,"end":5000},{"begin":6000,"end":10000}])"), 0);
+    EXPECT_EQ(preview->timeRangeGetAll(),
+              R"({"time_ranges":[{"end":5000,"start":0},{"end":10000,"start":6000}]})");
+    EXPECT_EQ(preview->timeRangeGetTotalDuration(), 9000);
+    EXPECT_EQ(preview->timeRangeGet(1), R"({"end":10000,"start":6000})");
+    EXPECT_EQ(preview->timeRangeGet(9), "");
+    ASSERT_TRUE(settlesIn(states, 3, 5000));
+    EXPECT_EQ(preview->timeRangeRemove(0), 0);
+    EXPECT_EQ(preview->timeRangeGetAll(), R"({"time_ranges":[{"end":10000,"start":6000}]})");
+    EXPECT_EQ(preview->setAudioEffect("{}"), 0);
+    preview->stop();
+}
+
+TEST_F(EditItem, PausedSeekEndsWithOneCallbackAndThePictureAtThePosition)
+{
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy seeks(preview, &EditVideoPlayerItem::seekCallbackSig);
+    QSignalSpy originals(preview, &EditVideoPlayerItem::updateOrgFrameSig);
+    QSignalSpy stops(preview, &EditVideoPlayerItem::stopCallbackSig);
+    original->start(preview);
+    preview->play(clip5s(), true);
+    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    preview->seekPosByMS(3000, 3);
+    ASSERT_TRUE(waitUntil([&] { return seeks.count() == 1; }, 5000));
+    EXPECT_EQ(seeks.last().at(0).toInt(), 3);
+    spin(200);
+    EXPECT_EQ(seeks.count(), 1);
+    // While playing a seek has no state steps to wait for: its callback
+    // still comes, once.
+    preview->pause(false);
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 2; }, 3000));
+    preview->seekPosByMS(1000, 4);
+    ASSERT_TRUE(waitUntil([&] { return seeks.count() == 2; }, 3000));
+    EXPECT_EQ(seeks.last().at(0).toInt(), 4);
+    EXPECT_GT(originals.count(), 0);
+    preview->stop2(7);
+    ASSERT_TRUE(waitUntil([&] { return stops.count() == 1; }, 5000));
+    EXPECT_EQ(stops.last().at(0).toInt(), 7);
+    // The black picture follows the stop.
+    const QImage last = originals.last().at(0).value<QImage>();
+    EXPECT_EQ(last.size(), QSize(1000, 1000));
+    EXPECT_EQ(last.pixel(500, 500), qRgb(0, 0, 0));
+    // And the item plays again.
+    preview->play(clip5s(), true);
+    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    preview->stop();
+}
+
+TEST_F(EditItem, AFileWithoutStreamsReportsAnErrorAndThenAnotherFilePlays)
+{
+    const std::string folder = lumettest::makeTempDir("nostream");
+    lumettest::writeFile(folder + "/notes.mp4", "not a media file");
+    QSignalSpy errors(preview, &EditVideoPlayerItem::errorNotifySig);
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    preview->play(QString::fromStdString(folder + "/notes.mp4"));
+    ASSERT_TRUE(waitUntil([&] { return errors.count() == 1; }, 3000));
+    EXPECT_EQ(errors.last().at(0).toInt(), 0);
+    EXPECT_EQ(preview->getDuration(), 0);
+    preview->play(clip5s(), true);
+    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    EXPECT_EQ(preview->getDuration(), 5000);
+    preview->stop();
+}
+
+TEST_F(EditItem, ThumbnailCapturesAreAnsweredInOrder)
+{
+    QSignalSpy all(preview, &EditVideoPlayerItem::pushAllThumbnail);
+    QSignalSpy levels(preview, &EditVideoPlayerItem::pushPcmInfo2);
+    preview->setFilename(clip5s().left(10));
+    preview->play(clip5s(), true);
+    preview->thumbnailCapture(0, 10000, 5, 1, "first");
+    preview->thumbnailCapture(0, 4000, 3, 1, "second");
+    preview->pcmOriginalCapture(0, 1000, 10, 1, "levels");
+    ASSERT_TRUE(waitUntil([&] { return all.count() == 2 && levels.count() == 1; }, 20000));
+    EXPECT_EQ(all[0].at(4).toString(), "first");
+    EXPECT_EQ(all[1].at(4).toString(), "second");
+    const QList<QString> first = all[0].at(0).value<QList<QString>>();
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(json::parse(first[4].toStdString())["timestamp"], 4000);
+    QImage thumbnail(QString::fromStdString(json::parse(first[1].toStdString())["filepath"].get<std::string>()));
+    EXPECT_EQ(thumbnail.height(), 46);
+    EXPECT_EQ(levels[0].at(0).value<QList<int>>().size(), 10);
+    preview->stop();
+}
+
+TEST_F(EditItem, TheSourceViewFitsFramesOnlyOnceTheSourceRuns)
+{
+    QImage red(1920, 1080, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    original->updateOrgFrameSlot(red);
+    spin(100);
+    QImage shot = view->screen()->grabWindow(view->winId()).toImage();
+    EXPECT_NE(shot.pixel(150, 50), qRgb(255, 0, 0));
+    original->stateChangedSlot(2);
+    spin(100);
+    shot = view->screen()->grabWindow(view->winId()).toImage();
+    // Fitted to (0, 21) 100 x 56 inside the view's own 100 x 100.
+    EXPECT_EQ(shot.pixel(150, 50), qRgb(255, 0, 0));
+    EXPECT_NE(shot.pixel(150, 10), qRgb(255, 0, 0));
+    EXPECT_NE(shot.pixel(150, 90), qRgb(255, 0, 0));
+}
+
+TEST_F(EditItem, AnEditedPreviewPlaysItsMixAtSpeedForTheCutLength)
+{
+    json config = {
+        {"cut", json::array({{{"begin", 0}, {"end", 1500}}, {{"begin", 2500}, {"end", 4000}}})},
+        {"speed", 2},
+        {"cut_out",
+         {{"crop_src", {{"rotate", 0}, {"x", 0}, {"y", 0}, {"width", 80}, {"height", 60}}},
+          {"crop_dst",
+           {{"scaling_mode", 0}, {"bg_w", 160}, {"bg_h", 120}, {"x", 0}, {"y", 0}, {"width", 160}, {"height", 120},
+            {"bg_type", 0}, {"bg_color", "#000000"}, {"bg_img_path", ""}, {"bg_blur", 0}}}}},
+        {"special_effect", {{"brightness", 30}}},
+        {"audio",
+         {{"mixers",
+           json::array({{{"volume", 100}},
+                        {{"file_path", fixture("tone_1000hz_44100_mono_5s.wav")}, {"volume", 50}},
+                        {{"file_path", fixture("tone_1700hz_48000_stereo_5s.wav")}, {"volume", 100}}})}}}};
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy frames(preview, &EditVideoPlayerItem::updateOrgFrameSig);
+    preview->play(clip5s(), false, QString::fromStdString(config.dump()));
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 0; }, 15000));
+    // Pictures came through the edit pipeline (late ones are dropped, so how
+    // many depends on the machine), then the black one of the stop.
+    int pictures = 0;
+    for (const QList<QVariant>& frame : frames) pictures += frame.at(0).value<QImage>().size() == QSize(160, 120);
+    EXPECT_GT(pictures, 0);
+    lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+    EXPECT_NEAR(sound.seconds(), 1.5, 0.1);
+    const double source600 = sound.amplitudeAt(600, 0.2, 1.2);
+    EXPECT_GT(source600, 0.05);
+    EXPECT_NEAR(sound.amplitudeAt(1000, 0.2, 1.2) / source600, 0.5, 0.1);
+    EXPECT_NEAR(sound.amplitudeAt(1700, 0.2, 1.2) / source600, 0.9, 0.15);
+}
+
+TEST_F(EditItem, AFileNameOfElevenCharactersStartsPlayingAtTheFirstPaint)
+{
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy originals(preview, &EditVideoPlayerItem::updateOrgFrameSig);
+    preview->setFilename(clip5s());
+    preview->refresh();
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 2; }, 10000));
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            for (const QList<QVariant>& frame : originals) {
+                if (frame.at(0).value<QImage>().size() == QSize(160, 120)) return true;
+            }
+            return false;
+        },
+        5000));
+    preview->stop();
+}
+
+TEST_F(EditItem, DestroyingAPlayingPreviewReturnsWithinASecond)
+{
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    preview->play(clip5s());
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 2; }, 10000));
+    spin(300);
+    QElapsedTimer clock;
+    clock.start();
+    view.reset();
+    EXPECT_LT(clock.elapsed(), 1000);
+}
+
+// The video generator follows the audio generator's clock, as the preview
+// item wires them, through pause, resume, seek and speed changes.
+TEST(GeneratorPair, VideoFollowsTheAudioClock)
+{
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    FrameGenerator video(FrameGenerator::kVideo);
+    FrameGenerator audio(FrameGenerator::kAudio);
+    const auto start = std::chrono::steady_clock::now();
+    video.setStartPointTime(start);
+    audio.setStartPointTime(start);
+    video.setSyncMode(1, &audio);
+    audio.setSyncMode(1, nullptr);
+    video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+    audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+    // Under load the audio is decoded late at first and pulls the clocks
+    // back; after that the two run together.
+    spin(500);
+    auto expectTogether = [&](const char* when) {
+        for (int i = 0; i < 5; ++i) {
+            spin(100);
+            EXPECT_NEAR(video.position(), audio.position(), 100) << when;
+        }
+    };
+    expectTogether("playing");
+    video.pause(true);
+    audio.pause(true);
+    spin(300);
+    expectTogether("paused");
+    video.pause(false);
+    audio.pause(false);
+    expectTogether("resumed");
+    video.seekPos(6000, nullptr);
+    audio.seekPos(6000, nullptr);
+    spin(200);
+    expectTogether("after a seek");
+    EXPECT_GT(audio.position(), 5900);
+    video.setSpeed(2, false);
+    audio.setSpeed(2, false);
+    spin(200);
+    expectTogether("at speed 2");
+    video.stop(true);
+    audio.stop(true);
+}
+
+// Play and stop again and again: threads come back to where they were (and
+// the sanitizers find nothing left).
+TEST(GeneratorPair, PlayStopCyclesLeaveNoThreadsBehind)
+{
+    auto threads = [] {
+        std::ifstream status("/proc/self/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+        }
+        return -1;
+    };
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    FrameGenerator video(FrameGenerator::kVideo);
+    FrameGenerator audio(FrameGenerator::kAudio);
+    video.setSyncMode(1, &audio);
+    audio.setSyncMode(1, nullptr);
+    video.play(clip5s(), false, "", 0);
+    audio.play(clip5s(), false, "", 0);
+    video.stop(true);
+    audio.stop(true);
+    spin(300);
+    const int before = threads();
+    // Each start opens the source's readers (about a second under the
+    // sanitizers): a few cycles here, LUMET_PLAY_STOP_CYCLES for a long run.
+    const char* asked = std::getenv("LUMET_PLAY_STOP_CYCLES");
+    const int cycles = asked ? std::atoi(asked) : 8;
+    for (int i = 0; i < cycles; ++i) {
+        video.play(clip5s(), false, "", 0);
+        audio.play(clip5s(), false, "", 0);
+        video.stop(true);
+        audio.stop(true);
+        QCoreApplication::processEvents();
+    }
+    spin(300);
+    EXPECT_LE(threads(), before + 2);
+    EXPECT_EQ(video.state(), FrameGenerator::kStopped);
+    EXPECT_EQ(audio.state(), FrameGenerator::kStopped);
+}
+
+}  // namespace

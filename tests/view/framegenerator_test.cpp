@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "multimedia/view/framegenerator.h"
+#include "support/testsupport.h"
+#include "view/playerrecorder.h"
+#include "view/wavcapture.h"
+
+#include <QElapsedTimer>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using lumettest::fixture;
+using lumettest::spin;
+using lumettest::waitUntil;
+using multimedia::FrameGenerator;
+using nlohmann::json;
+
+// What a generator reports, collected on the test's thread.
+class GeneratorRecorder : public QObject {
+public:
+    explicit GeneratorRecorder(FrameGenerator& generator)
+    {
+        connect(&generator, &FrameGenerator::statusChanged, this, [this](int state) { states.push_back(state); },
+                Qt::QueuedConnection);
+        connect(&generator, &FrameGenerator::updatePairFrameSig, this,
+                [this](const QImage& source, const QImage& effect) {
+                    sources.push_back(source);
+                    effects.push_back(effect);
+                },
+                Qt::QueuedConnection);
+        connect(&generator, &FrameGenerator::updateCurrentTimeSig, this, [this](int ms) { positions.push_back(ms); },
+                Qt::QueuedConnection);
+        connect(&generator, &FrameGenerator::errorNotifySig, this, [this](int error) { errors.push_back(error); },
+                Qt::QueuedConnection);
+    }
+
+    // Waits for the next report of `state` after the one this last found.
+    bool waitForState(int state, int timeoutMs) { return lumettest::waitForNext(states, matched_, state, timeoutMs); }
+
+    std::vector<int> states;
+    std::vector<QImage> sources;
+    std::vector<QImage> effects;
+    std::vector<int> positions;
+    std::vector<int> errors;
+
+private:
+    size_t matched_ = 0;
+};
+
+std::string useCapture()
+{
+    std::string path = lumettest::makeTempDir("capture") + "/out.wav";
+    setenv("LUMET_AUDIO_SINK_CAPTURE", path.c_str(), 1);
+    return path;
+}
+
+QString source() { return QString::fromStdString(fixture("h264_aac_600hz_160x120_5s.mp4")); }
+
+// The source's 600 Hz cut to 3 s, two tones mixed in, played at speed 2.
+json mixConfig()
+{
+    return {{"cut", json::array({{{"begin", 0}, {"end", 1500}}, {{"begin", 2500}, {"end", 4000}}})},
+            {"speed", 2},
+            {"audio",
+             {{"mixers",
+               json::array({{{"volume", 100}},
+                            {{"file_path", fixture("tone_1000hz_44100_mono_5s.wav")}, {"volume", 50}},
+                            {{"file_path", fixture("tone_1700hz_48000_stereo_5s.wav")}, {"volume", 100}}})}}}};
+}
+
+TEST(Generator, MixesTheTracksAtTheirVolumesOverTheCutAtItsSpeed)
+{
+    const std::string capture = useCapture();
+    {
+        FrameGenerator audio(FrameGenerator::kAudio);
+        GeneratorRecorder recorder(audio);
+        audio.setStartPointTime(std::chrono::steady_clock::now());
+        audio.play(source(), false, QString::fromStdString(mixConfig().dump()), 0);
+        EXPECT_EQ(audio.getDuration(), 3000);
+        ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPlaying, 5000));
+        // The end of the media stops the generator by itself.
+        ASSERT_TRUE(recorder.waitForState(FrameGenerator::kStopped, 10000));
+        EXPECT_TRUE(recorder.errors.empty());
+    }
+    lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+    ASSERT_GT(sound.sampleRate, 0);
+    EXPECT_NEAR(sound.seconds(), 1.5, 0.1);
+    // Away from the edges: each tone at its volume (the sources' sines all
+    // have the same amplitude). The tempo change of speed 2 costs the higher
+    // tones up to a fifth of their amplitude.
+    const double source600 = sound.amplitudeAt(600, 0.2, 1.2);
+    const double tone1000 = sound.amplitudeAt(1000, 0.2, 1.2);
+    const double tone1700 = sound.amplitudeAt(1700, 0.2, 1.2);
+    EXPECT_GT(source600, 0.05);
+    EXPECT_NEAR(tone1000 / source600, 0.5, 0.1);
+    EXPECT_NEAR(tone1700 / source600, 0.9, 0.15);
+    EXPECT_LT(sound.amplitudeAt(800, 0.2, 1.2), source600 / 10);
+}
+
+TEST(Generator, StartedPausedShowsOneFrameAndSeeksWhilePaused)
+{
+    FrameGenerator video(FrameGenerator::kVideo);
+    GeneratorRecorder recorder(video);
+    video.play(source(), true, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return recorder.states.size() >= 4 && !recorder.effects.empty(); }, 5000));
+    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 5000));
+    spin(300);
+    // One picture, shown again while paused so that settings show at once.
+    ASSERT_GE(recorder.effects.size(), 1u);
+    for (const QImage& shown : recorder.effects) EXPECT_EQ(shown, recorder.effects[0]);
+    EXPECT_EQ(recorder.states, (std::vector<int>{1, 3, 4, 3}));
+    EXPECT_EQ(recorder.effects[0].size(), QSize(160, 120));
+    EXPECT_EQ(recorder.sources[0].size(), QSize(160, 120));
+
+    std::promise<int> done;
+    std::future<int> seeked = done.get_future();
+    video.seekPos(2000, &done);
+    ASSERT_TRUE(waitUntil([&] { return seeked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+                          5000));
+    EXPECT_EQ(seeked.get(), 1);
+    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 2000));
+    EXPECT_NEAR(video.position(), 2000, 1);
+
+    // Paused for a while, it continues from where it was paused.
+    video.pause(false);
+    spin(500);
+    video.pause(true);
+    const int64_t paused = video.position();
+    EXPECT_NEAR(paused, 2500, 150);
+    spin(600);
+    video.pause(false);
+    spin(100);
+    EXPECT_NEAR(video.position(), paused + 100, 80);
+    video.stop(true);
+    EXPECT_EQ(video.state(), FrameGenerator::kStopped);
+    EXPECT_EQ(video.position(), 0);
+}
+
+TEST(Generator, ASourceThatDoesNotOpenReportsOpeningStoppedAndError)
+{
+    FrameGenerator video(FrameGenerator::kVideo);
+    GeneratorRecorder recorder(video);
+    video.play(QString::fromStdString(lumettest::makeTempDir("missing") + "/none.mp4"), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return !recorder.errors.empty(); }, 3000));
+    EXPECT_EQ(recorder.states, (std::vector<int>{1, 0}));
+    EXPECT_EQ(recorder.errors, std::vector<int>{0});
+    EXPECT_EQ(video.getDuration(), 0);
+}
+
+TEST(Generator, SettingsAreRefusedWhileStoppedAndSpeedKeepsItsRange)
+{
+    FrameGenerator audio(FrameGenerator::kAudio);
+    EXPECT_EQ(audio.setCut("[{\"begin\":0,\"end\":100}]", true, true), -1);
+    EXPECT_EQ(audio.setAudioEffect("{}", true), -1);
+    EXPECT_EQ(audio.setVideoCrop("{}", true), -1);
+    EXPECT_EQ(audio.timeRangeAdd(0, 0, 100), -1);
+    EXPECT_EQ(audio.timeRangeGet(0).first, -1);
+    EXPECT_TRUE(audio.timeRangeGetAll().empty());
+    for (float refused : {0.2f, 4.0f, -1.0f}) {
+        audio.setSpeed(refused, true);
+        EXPECT_EQ(audio.speed(), 1.0) << refused;
+    }
+    // Stored while stopped, for the next play.
+    audio.setSpeed(0.25f, true);
+    EXPECT_EQ(audio.speed(), 0.25);
+}
+
+TEST(Generator, TimelineOperationsEditTheClipsOfTheSource)
+{
+    FrameGenerator video(FrameGenerator::kVideo);
+    GeneratorRecorder recorder(video);
+    // A clip edit while paused passes through 4 back to 3.
+    auto settled = [&video] {
+        spin(100);
+        return waitUntil([&video] { return video.state() == FrameGenerator::kPaused; }, 3000);
+    };
+    video.play(source(), true, "", 0);
+    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 5000));
+    EXPECT_EQ(video.getDuration(), 5000);
+    EXPECT_EQ(video.setCut("[]", true, true), 0);
+    EXPECT_EQ(video.timeRangeGetTotalDuration(), 5000);
+    EXPECT_EQ(video.setCut("[{\"begin\":0,\"end\":2000},{\"begin\":3000,\"end\":5000}]", true, true), 0);
+    EXPECT_EQ(video.timeRangeGetTotalDuration(), 4000);
+    ASSERT_TRUE(settled());
+    // Too close to the clip's start, then a real split.
+    EXPECT_EQ(video.timeRangeSplit(0, 50), -1);
+    EXPECT_EQ(video.timeRangeGetAll().size(), 2u);
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(video.timeRangeSplit(qint64{1000}), 0);
+    auto clips = video.timeRangeGetAll();
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_NEAR(video.timeRangeGet(1).second.begin, 1000, 1);
+    EXPECT_EQ(video.timeRangeGet(9).first, -1);
+    int64_t total = 0;
+    for (const auto& clip : clips) total += clip.end - clip.begin;
+    EXPECT_EQ(video.timeRangeGetTotalDuration(), total);
+    auto local = video.timeRangeGetLocalByGlobalPts(2500);
+    EXPECT_EQ(local.first, 2);
+    EXPECT_NEAR(local.second, 3500, 1);
+    // A clip the reader refuses changes nothing.
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(video.timeRangeAdd(0, 500, 100), 0);
+    EXPECT_EQ(video.timeRangeGetAll().size(), 3u);
+    EXPECT_EQ(video.timeRangeGetTotalDuration(), total);
+    video.stop(true);
+    EXPECT_EQ(video.timeRangeGetTotalDuration(), 0);
+}
+
+}  // namespace
