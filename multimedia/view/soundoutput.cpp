@@ -4,6 +4,8 @@
 #include "multimedia/view/audiosink.h"
 #include "multimedia/view/nullaudiosink.h"
 #include "multimedia/view/thread.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 
 #include <QAudioDeviceInfo>
 #include <QCoreApplication>
