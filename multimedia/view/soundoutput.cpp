@@ -239,7 +239,7 @@ QAudioFormat getAudioFormat(AudioInfo info)
         format.setSampleType(QAudioFormat::Float);
         break;
     default:
-        std::fputs("[get_audio_format]invalid sample format.\n", stderr);
+        multimedia::logText(multimedia::LogLevel::Error, "view", "[get_audio_format]invalid sample format.\n");
         break;
     }
     return format;
@@ -287,7 +287,7 @@ AudioInfo getAudioInfo(QAudioFormat format)
         info.codecId = AV_CODEC_ID_PCM_F32LE;
         break;
     default:
-        std::fputs("[get_audio_info]invalid sample type.\n", stderr);
+        multimedia::logText(multimedia::LogLevel::Error, "view", "[get_audio_info]invalid sample type.\n");
         info.codecId = AV_CODEC_ID_NONE;
         info.sampleFormat = AV_SAMPLE_FMT_NONE;
         break;
