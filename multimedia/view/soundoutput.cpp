@@ -78,7 +78,9 @@ struct SoundOutput::Content {
             std::lock_guard<std::mutex> guard(deviceLock);
             device.reset();
         }
-        output.reset();
+        // Already on the sink's own thread: deleted now, not posted, so that
+        // a process ending right after the close does not leave it behind.
+        delete output.release();
     }
 };
 
