@@ -16,14 +16,17 @@
 # its time runs from the export request to the final ("status":4) event, and
 # its memory is the daemon's peak resident set size during that export (its
 # VmHWM, reset through /proc/<pid>/clear_refs just before the request, so it
-# counts what the idle daemon holds plus what the export adds). ffmpeg does
+# counts what the idle daemon holds plus what the export adds; what it holds
+# is printed too). ffmpeg does
 # trim + concat, crop, scale, overlay, subtitles, setpts + fps and atempo in
 # one filter graph with the edit export's encoder settings (libx264
 # veryfast, baseline, CRF 20, no B-frames, key frames every 60-120 frames,
 # AAC 256 kbit/s 44.1 kHz stereo), measured by /usr/bin/time. Both outputs
 # are checked first to hold the same streams and the same length (within one
 # frame), and copied to KEEP_DIR when given. Rounds are paired (see
-# bench_compare). Targets: both ratios <= 1.2.
+# bench_compare). Targets: both ratios <= 1.2. The processor time of each
+# side (the daemon's from /proc/<pid>/stat) is printed too: on a busy
+# machine the wall time follows it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/bench/lib/measure.sh"
@@ -43,9 +46,8 @@ while getopts "b:r:s:o:" opt; do
   esac
 done
 
-lumetd=$(bench_program "$build" lumetd)
+lumetd=$(bench_lumetd "$build")
 database=$build/bin/nuvex.db
-[ -s "$database" ] || cmake --build "$build" --target lumet_seeded_db -j4 >/dev/null
 
 clip=$bench_data/testsrc2_1920x1080_25_aac_${seconds}s.mp4
 bench_make_clip "$clip" "testsrc2=size=1920x1080:rate=25:duration=$seconds" \
@@ -126,24 +128,39 @@ item=$(printf '%s' "$line" | sed -n 's/.*"uuid":"\([^"]*\)".*/\1/p')
 [ -n "$item" ] || { echo "no edit item: $line" >&2; exit 1; }
 reply_ok "$(signed POST /edit/set_all_config "uuid=$item" "configure=$configure")" "the settings"
 
+# The daemon's processor time so far (user + system, every thread it has
+# had), in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$daemon/stat"; }
+
 # One export of the item into a folder of its own: "<seconds> <peak KiB>";
 # the output's path is left in $bench_work/lumetd_output.
 lumetd_export() {
-  local folder started ended peak
+  local folder started ended peak cpu
   folder=$(mktemp -d "$bench_work/lumetd.XXXX")
   echo 5 > "/proc/$daemon/clear_refs"
+  awk '/VmRSS/ { print $2 }' "/proc/$daemon/status" >> "$bench_work/lumetd_idle"
+  cpu=$(cpu_ticks)
   started=$(date +%s.%N)
   reply_ok "$(signed POST /edit/export "uuids=$item" "save_path=$folder" "resolution=1920*1080" "quality=2" \
     "video_code=H264" "video_target_format=MP4" "video_frame_rate=25 fps")" "the export" || return 1
   read_until edit_export_process '"status":[45]' || return 1
   ended=$(date +%s.%N)
   peak=$(awk '/VmHWM/ { print $2 }' "/proc/$daemon/status")
+  awk -v a="$cpu" -v b="$(cpu_ticks)" -v hz="$(getconf CLK_TCK)" 'BEGIN { print (b - a) / hz }' \
+    >> "$bench_work/lumetd_cpu"
   case $line in
     *'"status":4'*) ;;
     *) echo "the export failed: $line" >&2; tail -20 "$bench_work/lumetd.log" >&2; return 1 ;;
   esac
   ls "$folder"/*.mp4 > "$bench_work/lumetd_output"
   awk -v a="$started" -v b="$ended" -v m="$peak" 'BEGIN { printf "%.3f %d\n", b - a, m }'
+}
+
+# One ffmpeg run; its processor time goes to a list like the daemon's.
+ffmpeg_run() {
+  bench_measure "${ffmpeg_cmd[@]}"
+  awk '/User time/ { u = $NF } /System time/ { s = $NF } END { print u + s }' "$bench_work/time.txt" \
+    >> "$bench_work/ffmpeg_cpu"
 }
 
 # The streams of a file, one line each, and its video stream's length.
@@ -178,10 +195,20 @@ duration() { ffprobe -v error -show_entries format=duration -of csv=p=0 "$1"; }
 echo "outputs: $(streams_of "$ours_out" | tr '\n' ' ')"
 echo "lengths: lumetd $ours_frames frames ($(duration "$ours_out") s), ffmpeg $ffmpeg_frames frames ($(duration "$ffmpeg_out") s)"
 
-bench_compare "$rounds" ffmpeg_cmd lumetd_export
+rm -f "$bench_work/lumetd_cpu" "$bench_work/lumetd_idle"
+bench_compare "$rounds" ffmpeg_run lumetd_export
 echo "clip: $(basename "$clip"), $rounds paired rounds, $threads encoder threads, load: $(cut -d' ' -f1-3 /proc/loadavg)"
 bench_print_ratios
+mapfile -t idle < "$bench_work/lumetd_idle"
+mapfile -t our_cpu < "$bench_work/lumetd_cpu"
+mapfile -t ff_cpu < "$bench_work/ffmpeg_cpu"
+cpu_ratios=()
+for ((i = 0; i < rounds; i++)); do
+  cpu_ratios+=("$(awk -v a="${our_cpu[i]}" -v b="${ff_cpu[i]}" 'BEGIN { print a / b }')")
+done
+printf '%-16s %12.2f %12.2f %8.3f
+' "CPU time (s)" "$(bench_median "${ff_cpu[@]}")" \
+  "$(bench_median "${our_cpu[@]}")" "$(bench_median "${cpu_ratios[@]}")"
+echo "lumetd resident at an export's start (KiB, median): $(bench_median "${idle[@]}")"
 echo "targets: wall time ratio <= 1.2, peak memory ratio <= 1.2"
-signed DELETE /shutdown >/dev/null
-read_until service_quit
-wait "$daemon" || true
+lumetd_shutdown

@@ -15,6 +15,17 @@ bench_program() {
   echo "$1/bin/$2"
 }
 
+# bench_lumetd <build>: the path of lumetd, with the shipped preset database
+# beside it (<build>/bin/nuvex.db), each built when missing.
+bench_lumetd() {
+  local program
+  program=$(bench_program "$1" lumetd) || return 1
+  if [ ! -s "$1/bin/nuvex.db" ]; then
+    cmake --build "$1" --target lumet_seeded_db -j4 >/dev/null || return 1
+  fi
+  echo "$program"
+}
+
 # bench_make_file <file> <ffmpeg arguments...>: writes <file> once with the
 # ffmpeg command line; a half-written file never takes its name.
 bench_make_file() {
