@@ -102,7 +102,9 @@ public:
         if (refused != 0) {
             return refused;
         }
-        stop();
+        requestStop();
+        std::lock_guard<std::mutex> joining(joinLock_);
+        joinRun();
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = false;
         paused_ = false;
@@ -123,14 +125,9 @@ public:
     // Returns once the job has reported its end.
     void stop()
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-            changed_.notify_all();
-        }
-        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
-            thread_.join();
-        }
+        requestStop();
+        std::lock_guard<std::mutex> joining(joinLock_);
+        joinRun();
     }
 
     bool running()
@@ -140,6 +137,22 @@ public:
     }
 
 private:
+    void requestStop()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+
+    // joinLock_ held: a stop on a thread of its own (as the stop calls make)
+    // and the next start may both wait for one run, and a thread is joined once.
+    void joinRun()
+    {
+        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
+            thread_.join();
+        }
+    }
+
     void run(Report report)
     {
         if (plan_.contains("partial_bytes")) {
@@ -187,6 +200,7 @@ private:
     bool stopping_ = false;
     bool paused_ = false;
     int pauseRequest_ = 0;  // 1 pause, 2 resume
+    std::mutex joinLock_;   // guards thread_
     std::thread thread_;
 };
 
