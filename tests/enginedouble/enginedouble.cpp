@@ -126,6 +126,9 @@ public:
     void stop()
     {
         requestStop();
+        if (std::this_thread::get_id() == runThread_.load()) {
+            return;  // a stop from inside a report: the run ends after it
+        }
         std::lock_guard<std::mutex> joining(joinLock_);
         joinRun();
     }
@@ -155,6 +158,7 @@ private:
 
     void run(Report report)
     {
+        runThread_ = std::this_thread::get_id();
         if (plan_.contains("partial_bytes")) {
             writeOutput(output, {{"output_bytes", plan_["partial_bytes"]}});
         }
@@ -202,6 +206,7 @@ private:
     int pauseRequest_ = 0;  // 1 pause, 2 resume
     std::mutex joinLock_;   // guards thread_
     std::thread thread_;
+    std::atomic<std::thread::id> runThread_{};
 };
 
 // The jobs of one family by id.
