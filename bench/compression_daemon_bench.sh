@@ -45,10 +45,7 @@ while getopts "b:r:s:S:q:t:Q:" opt; do
 done
 [ ${#percents[@]} -eq 0 ] && percents=(50)
 
-lumetd=$(bench_program "$build" lumetd)
-if [ ! -s "$build/bin/nuvex.db" ]; then
-  cmake --build "$build" --target lumet_seeded_db -j4 >/dev/null
-fi
+lumetd=$(bench_lumetd "$build")
 clip=$bench_data/testsrc2_${size}_25_aac_${seconds}s.mp4
 bench_make_clip "$clip" "testsrc2=size=$size:rate=25:duration=$seconds" \
   -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=$seconds" -ac 2 -c:a aac -b:a 128k

@@ -32,9 +32,8 @@ while getopts "b:n:s:" opt; do
   esac
 done
 
-lumetd=$(bench_program "$build" lumetd)
+lumetd=$(bench_lumetd "$build")
 database=$build/bin/nuvex.db
-[ -s "$database" ] || cmake --build "$build" --target lumet_seeded_db -j4 >/dev/null
 
 clips=()
 for i in $(seq 1 "$count"); do
@@ -80,9 +79,7 @@ for _ in "${clips[@]}"; do
 done
 ended=$(date +%s.%N)
 daemon_peak=$(awk '/VmHWM/ {print $2}' "/proc/$daemon/status")
-signed DELETE /shutdown >/dev/null
-read_until service_quit
-wait "$daemon" || true
+lumetd_shutdown
 
 daemon_wall=$(echo "$ended - $started" | bc -l)
 printf 'clips: %d x %d s 1280x720 30 fps H.264/AAC -> HD 720P MP4 (2500 kbit/s, AAC 128 kbit/s)\n' "$count" "$seconds"

@@ -15,6 +15,17 @@ bench_program() {
   echo "$1/bin/$2"
 }
 
+# bench_lumetd <build>: the path of lumetd, with the shipped preset database
+# beside it (<build>/bin/nuvex.db), each built when missing.
+bench_lumetd() {
+  local program
+  program=$(bench_program "$1" lumetd) || return 1
+  if [ ! -s "$1/bin/nuvex.db" ]; then
+    cmake --build "$1" --target lumet_seeded_db -j4 >/dev/null || return 1
+  fi
+  echo "$program"
+}
+
 # bench_make_file <file> <ffmpeg arguments...>: writes <file> once with the
 # ffmpeg command line; a half-written file never takes its name.
 bench_make_file() {
@@ -62,23 +73,35 @@ bench_median() {  # bench_median <numbers...>: the median
   printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# bench_compare <rounds> <name of the ffmpeg command array> <name of ours>:
-# runs both sides <rounds> times as pairs, alternating which goes first, and
-# sets ff_wall, ff_rss, our_wall and our_rss to the median of each side, and
+# bench_side <name>: one run of a side as "<wall seconds> <peak KiB>": the
+# named function's own figures when it is a function (work handed to a
+# process that keeps running, which /usr/bin/time cannot see), else
+# bench_measure of the named command array.
+bench_side() {
+  if declare -F "$1" >/dev/null; then
+    "$1"
+    return
+  fi
+  local -n bench_side_cmd=$1
+  bench_measure "${bench_side_cmd[@]}"
+}
+
+# bench_compare <rounds> <name of the ffmpeg side> <name of ours>: runs
+# both sides (see bench_side) <rounds> times as pairs, alternating which goes
+# first, and sets ff_wall, ff_rss, our_wall and our_rss to the median of each side, and
 # wall_ratio and rss_ratio to the median of the rounds' own ratios (ours /
 # ffmpeg): a pair shares the machine's load of its moment, a best-of-N does
 # not, and flips its verdict on a busy machine.
 bench_compare() {
-  local rounds=$1 i w m fw fm ow om
-  local -n ff_cmd=$2 our_cmd=$3
+  local rounds=$1 ff_side=$2 our_side=$3 i fw fm ow om
   local ff_walls=() ff_rsss=() our_walls=() our_rsss=() wall_ratios=() rss_ratios=()
   for ((i = 0; i < rounds; i++)); do
     if ((i % 2 == 0)); then
-      read -r fw fm < <(bench_measure "${ff_cmd[@]}")
-      read -r ow om < <(bench_measure "${our_cmd[@]}")
+      read -r fw fm < <(bench_side "$ff_side")
+      read -r ow om < <(bench_side "$our_side")
     else
-      read -r ow om < <(bench_measure "${our_cmd[@]}")
-      read -r fw fm < <(bench_measure "${ff_cmd[@]}")
+      read -r ow om < <(bench_side "$our_side")
+      read -r fw fm < <(bench_side "$ff_side")
     fi
     ff_walls+=("$fw"); ff_rsss+=("$fm"); our_walls+=("$ow"); our_rsss+=("$om")
     wall_ratios+=("$(awk -v a="$ow" -v b="$fw" 'BEGIN { print a / b }')")

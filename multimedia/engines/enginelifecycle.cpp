@@ -9,6 +9,10 @@
 #include <future>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace multimedia {
 
 const EngineLines kAVTranscoderLines{"AVTranscoder", true, false};
@@ -293,6 +297,12 @@ void EngineLifecycle::endJob(const std::function<void()>& finalReport)
         endedJob_ = std::max(endedJob_, job);
     }
     changed_.notify_all();
+#ifdef __GLIBC__
+    // The job's pictures are freed by now, but each of its threads freed
+    // them into an allocator arena of its own that keeps the pages: a
+    // process that runs job after job would grow by tens of MB per job.
+    malloc_trim(0);
+#endif
 }
 
 void EngineLifecycle::pausedWait()

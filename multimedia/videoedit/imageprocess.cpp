@@ -15,6 +15,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
@@ -298,6 +299,11 @@ cv::Mat ImageProcess::brightness(cv::Mat picture, std::string json)
     if (!offset || !contrast || !saturation) {
         return picture;
     }
+    // Every frame of an export passes this step; a copy that changes nothing
+    // costs a whole picture.
+    if (*offset == 0 && *contrast == 0 && *saturation == 0) {
+        return picture;
+    }
     return guarded("brightness", picture, [&] {
         cv::Mat out;
         picture.convertTo(out, -1, 1 + *contrast / 200, *offset);
@@ -339,7 +345,10 @@ cv::Mat ImageProcess::WhiteBalcane_PRA(cv::Mat picture, std::string json)
     if (!strength) {
         return picture;
     }
-    if (*strength == 0 || !hasThreeChannels(picture) || picture.depth() != CV_8U) {
+    if (*strength == 0) {
+        return picture;
+    }
+    if (!hasThreeChannels(picture) || picture.depth() != CV_8U) {
         return picture.clone();
     }
     return guarded("white_balance", picture, [&] {
@@ -474,8 +483,12 @@ cv::Mat ImageProcess::pad(cv::Mat picture, std::string json)
     if (target.width <= 0 || target.height <= 0) {
         return picture;
     }
+    // A picture that fills the canvas leaves no bar to blacken first.
+    const bool filled = target.x == 0 && target.y == 0 && target.width == *canvasWidth &&
+                        target.height == *canvasHeight;
     return guarded("pad", picture, [&] {
-        cv::Mat canvas(*canvasHeight, *canvasWidth, picture.type(), cv::Scalar::all(0));
+        cv::Mat canvas = filled ? cv::Mat(*canvasHeight, *canvasWidth, picture.type())
+                                : cv::Mat(*canvasHeight, *canvasWidth, picture.type(), cv::Scalar::all(0));
         cv::Mat region = canvas(cv::Rect(target.x, target.y, target.width, target.height));
         cv::resize(picture, region, region.size(), 0, 0, cv::INTER_LINEAR);
         return canvas;
@@ -489,11 +502,21 @@ cv::Mat ImageProcess::sharp(cv::Mat picture, std::string json)
         return picture;
     }
     const double scale = *sharpness == 0 ? 0.1 : *sharpness / 80.0;
+    // Every frame of an export passes this step, so it runs in bands of rows
+    // on OpenCV's workers. A band of the picture still reads the rows around
+    // it, as the whole picture does: the result is the same to the bit.
+    constexpr int kBandRows = 64;
     return guarded("sharp", picture, [&] {
-        cv::Mat laplacian;
-        cv::Laplacian(picture, laplacian, picture.depth(), 1, scale, 0, cv::BORDER_DEFAULT);
-        cv::Mat out;
-        cv::add(picture, laplacian, out);
+        cv::Mat out(picture.size(), picture.type());
+        cv::parallel_for_(
+            cv::Range(0, picture.rows),
+            [&](const cv::Range& rows) {
+                cv::Mat band = picture.rowRange(rows);
+                cv::Mat sum = out.rowRange(rows);
+                cv::Laplacian(band, sum, picture.depth(), 1, scale, 0, cv::BORDER_DEFAULT);
+                cv::add(band, sum, sum);
+            },
+            std::max(1, picture.rows / kBandRows));
         return out;
     });
 }
@@ -518,7 +541,10 @@ cv::Mat ImageProcess::enhance(cv::Mat picture, std::string json)
     if (!enhancement) {
         return picture;
     }
-    if (*enhancement == 0 || !hasThreeChannels(picture)) {
+    if (*enhancement == 0) {
+        return picture;
+    }
+    if (!hasThreeChannels(picture)) {
         return picture.clone();
     }
     return guarded("enhance", picture, [&] {

@@ -58,6 +58,13 @@ lumetd_start() {
   [ -n "$url" ] || { echo "lumetd did not announce a URL: $line" >&2; return 1; }
 }
 
+# Asks the daemon to quit and waits for it.
+lumetd_shutdown() {
+  signed DELETE /shutdown >/dev/null
+  read_until service_quit
+  wait "$daemon" || true
+}
+
 # Kills a daemon still running and removes its home.
 lumetd_stop() {
   [ -z "${daemon:-}" ] || kill "$daemon" 2>/dev/null || true

@@ -163,6 +163,11 @@ TYPED_TEST(PictureEditor, EffectsWithEveryKeyZeroStillSharpen)
         "sharpness": 0, "video_enhancement": 0, "filter": 0})");
     cv::Mat zero = edit(editor, picture);
     EXPECT_GT(cv::norm(zero, plain, cv::NORM_INF), 0);
+    // Sharpening is all they do: the other steps pass the picture unchanged.
+    cv::Mat laplacian, sharpened;
+    cv::Laplacian(picture, laplacian, CV_8U, 1, 0.1, 0, cv::BORDER_DEFAULT);
+    cv::add(picture, laplacian, sharpened);
+    EXPECT_EQ(cv::norm(editor.processImage(picture.clone()), sharpened, cv::NORM_INF), 0);
     // The denoise step is never enabled: "noise" changes nothing.
     editor.setVideoEffect(R"({"brightness": 0, "contrast": 0, "saturation": 0, "white_balance": 0,
         "sharpness": 0, "video_enhancement": 0, "filter": 0, "noise": 100})");

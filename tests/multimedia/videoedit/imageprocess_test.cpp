@@ -275,20 +275,32 @@ TEST(ImageProcess, PadFitsThePictureOntoABlackCanvas)
         expected(c.box).setTo(cv::Scalar(50, 100, 150));
         EXPECT_TRUE(same(out, expected)) << settings;
     }
+    // At the corner but one column short of the canvas: that column is a bar.
+    cv::Mat out = runOne(ImageProcess::kPad_, R"({"pad_width": 101, "pad_height": 50, "scaling_mode": 1})",
+                         uniform(200, 100, {50, 100, 150}));
+    cv::Mat expected(50, 101, CV_8UC3, cv::Scalar::all(0));
+    expected(cv::Rect(0, 0, 100, 50)).setTo(cv::Scalar(50, 100, 150));
+    EXPECT_TRUE(same(out, expected));
 }
 
 TEST(ImageProcess, SharpAddsTheScaledLaplacian)
 {
-    cv::Mat picture = uniform(16, 16, {100, 100, 100});
-    cv::rectangle(picture, cv::Rect(4, 4, 8, 8), cv::Scalar(120, 120, 120), cv::FILLED);
-    for (auto [settings, scale] : std::vector<std::pair<std::string, double>>{
-             {R"({"sharpness": 0})", 0.1}, {R"({"sharpness": -80})", -1.0}, {R"({"sharpness": 40})", 0.5}}) {
-        cv::Mat laplacian, expected;
-        cv::Laplacian(picture, laplacian, CV_8U, 1, scale, 0, cv::BORDER_DEFAULT);
-        cv::add(picture, laplacian, expected);
-        cv::Mat out = runOne(ImageProcess::kSharp_, settings, picture);
-        EXPECT_TRUE(same(out, expected)) << settings;
-        EXPECT_FALSE(same(out, picture)) << settings;
+    cv::Mat square = uniform(16, 16, {100, 100, 100});
+    cv::rectangle(square, cv::Rect(4, 4, 8, 8), cv::Scalar(120, 120, 120), cv::FILLED);
+    // Tall enough to be sharpened in several bands of rows, whose edges must
+    // not show.
+    cv::Mat noise(301, 37, CV_8UC3);
+    cv::randu(noise, cv::Scalar::all(0), cv::Scalar::all(256));
+    for (const cv::Mat& picture : {square, noise}) {
+        for (auto [settings, scale] : std::vector<std::pair<std::string, double>>{
+                 {R"({"sharpness": 0})", 0.1}, {R"({"sharpness": -80})", -1.0}, {R"({"sharpness": 40})", 0.5}}) {
+            cv::Mat laplacian, expected;
+            cv::Laplacian(picture, laplacian, CV_8U, 1, scale, 0, cv::BORDER_DEFAULT);
+            cv::add(picture, laplacian, expected);
+            cv::Mat out = runOne(ImageProcess::kSharp_, settings, picture);
+            EXPECT_TRUE(same(out, expected)) << settings << " on " << picture.cols << "x" << picture.rows;
+            EXPECT_FALSE(same(out, picture)) << settings;
+        }
     }
 }
 
