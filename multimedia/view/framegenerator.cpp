@@ -108,6 +108,47 @@ AudioFilter makeTrackFilter(const TrackValues& values, const AudioInfo& info, in
     return AudioFilter(info, kMilliseconds, std::move(filters));
 }
 
+// The pictures a video channel hands out, converted into buffers that no one
+// holds any more where there is one (the scene keeps the picture it shows
+// until the next arrives): a fresh picture buffer for every frame costs more
+// in page faults than its conversion.
+class PictureSlots {
+public:
+    QImage convert(const FramePtr& frame)
+    {
+        if (!frame) return {};
+        QImage* slot = nullptr;
+        for (QImage& each : slots_) {
+            if (each.isDetached()) {
+                slot = &each;
+                break;
+            }
+        }
+        if (slot == nullptr) {
+            slot = &slots_[next_];
+            next_ = (next_ + 1) % slots_.size();
+        }
+        if (!ImageProcess::frame2QImage(*frame, *slot)) return {};
+        // Columns the conversion leaves out (past a multiple of 16) are black.
+        if (slot->width() != frame->width) return slot->copy(0, 0, frame->width, frame->height);
+        return *slot;
+    }
+
+    void clear() { slots_ = {}; }
+
+private:
+    std::array<QImage, 3> slots_;
+    size_t next_ = 0;
+};
+
+// Another reference to the frame's buffers: the video path only reads them.
+FramePtr shareFrame(const AVFrame& frame)
+{
+    FramePtr reference = makeFrame();
+    if (!reference || av_frame_ref(reference.get(), &frame) < 0) return nullptr;
+    return reference;
+}
+
 // Samples held back between calls so that every frame handed on has exactly
 // `samples` samples.
 struct CarryBuffer {
@@ -197,6 +238,8 @@ struct FrameGenerator::Content {
     struct VideoConfig : Channel {
         VideoFilter filter;
         FramePtr lastShown;
+        PictureSlots sourcePictures;
+        PictureSlots effectPictures;
         std::string subtitle;
         int canvasWidth = 0;
         int canvasHeight = 0;
@@ -824,14 +867,14 @@ void FrameGenerator::Content::videoTurn()
         video.ended = false;
         if (!syncSleep(video, frame->pts)) {
             if (readState() == kSeeking) finishSeek();
-            video.lastShown = copyFrame(frame.get());
+            video.lastShown = shareFrame(*frame);
             renderFrame(std::move(frame));
         }
         next();
         return;
     }
     if (current == kPaused) {
-        if (video.lastShown) renderFrame(copyFrame(video.lastShown.get()));
+        if (video.lastShown) renderFrame(shareFrame(*video.lastShown));
         sleepMs(kCachePauseMs);
         next();
     }
@@ -913,6 +956,8 @@ void FrameGenerator::Content::resetChannels(bool now)
         video.cache.clear();
         video.opened = false;
         video.lastShown.reset();
+        video.sourcePictures.clear();
+        video.effectPictures.clear();
     }
 }
 
@@ -1215,31 +1260,19 @@ bool FrameGenerator::Content::lazyInitVideoFilter(const AVFrame& rendered)
     return video.filter.isValid();
 }
 
-namespace {
-QImage frameImage(FramePtr frame)
-{
-    if (!frame) return {};
-    const int width = frame->width;
-    const int height = frame->height;
-    QImage image = ImageProcess::cvMat2QImage(ImageProcess::frame2cvMat(std::move(frame)));
-    if (!image.isNull() && image.width() != width) image = image.copy(0, 0, width, height);
-    return image;
-}
-}  // namespace
-
 void FrameGenerator::Content::renderFrame(FramePtr frame)
 {
     if (!frame) return;
     const int64_t sourceTime = frame->best_effort_timestamp;
-    FramePtr source = copyFrame(frame.get());
+    FramePtr source = shareFrame(*frame);
     FramePtr rendered = editProcess.processImage(std::move(frame));
     if (!rendered || !lazyInitVideoFilter(*rendered)) return;
     rendered->pts = sourceTime;
     rendered->pkt_dts = sourceTime;
     std::list<FramePtr> filtered = video.filter.process2(std::move(rendered));
     if (filtered.empty()) return;
-    QImage effect = frameImage(std::move(filtered.front()));
-    QImage original = frameImage(std::move(source));
+    QImage effect = video.effectPictures.convert(filtered.front());
+    QImage original = video.sourcePictures.convert(source);
     if (owner) emit owner->updatePairFrameSig(original, effect);
 }
 
