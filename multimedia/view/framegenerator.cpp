@@ -49,6 +49,9 @@ constexpr int64_t kEndThresholdMs = 1999;
 constexpr int kMixWaitMs = 30;
 constexpr int kMixWaitTries = 4;
 constexpr int kMixFillTries = 8;
+// How long a follower waits for its source's first time before it plays on
+// its own clock (a source that never plays).
+constexpr int kSourceWaitMs = 3000;
 const AVRational kMilliseconds{1, 1000};
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -295,6 +298,7 @@ struct FrameGenerator::Content {
     void videoTurn();
     void audioTurn();
     FramePtr takeFrame(Channel& channel, int limit);
+    bool holdForSource();
     void trim(Channel& channel, int limit);
     void postEndOfMedia();
     void stopStep(bool now);
@@ -354,6 +358,16 @@ struct FrameGenerator::Content {
     // Setting it here as well would put it behind by however long its own
     // (slower, exact video) seek took.
     std::atomic<bool> follows{false};
+    std::atomic<FrameGenerator*> source{nullptr};
+    // A follower's clock runs from the start point while its source still
+    // opens; until the source tells it the time, its pictures would all be
+    // dropped as late and then stand still while the sound catches up. The
+    // video loop holds its pictures until then (holdSince: its own).
+    std::atomic<bool> awaitingSource{false};
+    std::optional<Clock::time_point> holdSince;
+    // The source tells its time with its first frame of each playback; a
+    // follower started after that does not wait.
+    std::atomic<bool> announced{false};
 
     VideoConfig video;
     std::array<AudioConfig, 4> tracks;
@@ -575,6 +589,10 @@ bool FrameGenerator::Content::startSequence(bool paused)
     lastAudioTime = -1;
     lastSeekTarget = 0;
     pauseState = 0;
+    FrameGenerator* leader = source.load();
+    awaitingSource = type == kVideo && follows && !(leader && leader->content_->announced);
+    holdSince.reset();
+    announced = false;
     video.lastTime = 0;
     for (AudioConfig& track : tracks) track.lastTime = 0;
     if (owner) emit owner->updateCurrentTimeSig(0);
@@ -832,6 +850,16 @@ FramePtr FrameGenerator::Content::takeFrame(Channel& channel, int limit)
     return frame;
 }
 
+bool FrameGenerator::Content::holdForSource()
+{
+    if (!awaitingSource) return false;
+    const Clock::time_point now = Clock::now();
+    if (!holdSince) holdSince = now;
+    if (now - *holdSince < std::chrono::milliseconds(kSourceWaitMs)) return true;
+    awaitingSource = false;
+    return false;
+}
+
 void FrameGenerator::Content::postEndOfMedia()
 {
     if (endPosted.exchange(true) || !owner) return;
@@ -843,8 +871,8 @@ void FrameGenerator::Content::videoTurn()
     const int current = readState();
     auto next = [this] { post(video.worker, [this] { videoTurn(); }); };
     if (current == kPlaying || current == kSeeking) {
-        if (pauseState == kPauseSeek) {
-            sleepMs(10);
+        if (pauseState == kPauseSeek || (current == kPlaying && holdForSource())) {
+            sleepMs(pauseState == kPauseSeek ? 10 : kStarvedMs);
             next();
             return;
         }
@@ -910,6 +938,7 @@ void FrameGenerator::Content::audioTurn()
         lastAudioTime = frame->pts;
         track.ended = false;
         syncSleep(track, frame->pts);
+        if (syncMode == 1 && !announced.exchange(true) && owner) emit owner->syncClockSig(currentPlayed());
         if (readState() == kSeeking) finishSeek();
         FrameList out = audioPath(std::move(frame));
         if (readState() == kPlaying) {
@@ -964,6 +993,7 @@ void FrameGenerator::Content::resetChannels(bool now)
 void FrameGenerator::Content::stopStep(bool now)
 {
     setState(kStopped);
+    announced = false;
     resetChannels(now);
     stopClock();
     pendingSeek = -1;
@@ -1481,6 +1511,7 @@ void FrameGenerator::setSyncMode(int mode, FrameGenerator* source)
 {
     content_->syncMode = mode;
     content_->follows = mode == 1 && source != nullptr;
+    content_->source = mode == 1 ? source : nullptr;
     if (mode == 1 && source) {
         disconnect(source, &FrameGenerator::syncClockSig, nullptr, nullptr);
         connect(source, &FrameGenerator::syncClockSig, this, &FrameGenerator::syncClockSlot);
@@ -1491,6 +1522,7 @@ void FrameGenerator::syncClockSlot(qint64 currentTime)
 {
     std::fprintf(stderr, "%s - %d type%d\n", "syncClockSlot", __LINE__, content_->type);
     content_->setPlayedTime(currentTime);
+    content_->awaitingSource = false;
 }
 
 qint64 FrameGenerator::getDuration() { return content_->activeDuration(); }
