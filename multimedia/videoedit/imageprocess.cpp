@@ -310,8 +310,15 @@ cv::Mat ImageProcess::brightness(cv::Mat picture, std::string json)
         return picture;
     }
     return guarded("brightness", picture, [&] {
-        cv::Mat out;
+        // The last result's buffer is written again once nothing else holds
+        // it: a fresh picture-sized buffer for every frame of a playing
+        // preview costs more in page faults than the conversion itself.
+        if (brightnessOut_.u && CV_XADD(&brightnessOut_.u->refcount, 0) > 1) {
+            brightnessOut_.release();
+        }
+        cv::Mat out = brightnessOut_;
         picture.convertTo(out, -1, 1 + *contrast / 200, *offset);
+        brightnessOut_ = out;
         if (*saturation != 0) {
             cv::cvtColor(out, out, cv::COLOR_BGR2HSV);
             std::vector<cv::Mat> planes;

@@ -100,6 +100,8 @@ public:
 
 private:
     std::vector<Item> filters_;
+    // The buffer of brightness()'s last result, kept for the next one.
+    cv::Mat brightnessOut_;
 };
 
 }  // namespace multimedia
