@@ -170,6 +170,11 @@ int main(int argc, char** argv)
     std::vector<Clock::time_point> paints;
     std::atomic<long> handed{0};
     std::atomic<long> synced{0};
+    // How long the scene takes from synchronising to the end of a paint.
+    Clock::time_point syncStart;
+    double renderMsTotal = 0;
+    double renderMsMax = 0;
+    long renders = 0;
     long lastPainted = 0;
     std::atomic<long> painted{0};
     std::vector<int> states;
@@ -181,10 +186,19 @@ int main(int argc, char** argv)
         ++handed;
     });
     QObject::connect(
-        &view, &QQuickWindow::beforeSynchronizing, &view, [&] { synced = handed.load(); }, Qt::DirectConnection);
+        &view, &QQuickWindow::beforeSynchronizing, &view,
+        [&] {
+            synced = handed.load();
+            syncStart = Clock::now();
+        },
+        Qt::DirectConnection);
     QObject::connect(
         &view, &QQuickWindow::afterRendering, &view,
         [&] {
+            const double took = msBetween(syncStart, Clock::now());
+            renderMsTotal += took;
+            renderMsMax = std::max(renderMsMax, took);
+            ++renders;
             const long now = synced.load();
             if (now != lastPainted) {
                 lastPainted = now;
@@ -232,6 +246,9 @@ int main(int argc, char** argv)
     std::printf("first picture ms %.0f\n", arrivals.empty() ? -1.0 : msBetween(started, arrivals.front()));
     std::printf("handed per second %s\n", perSecond(arrivals, started, durationMs).c_str());
     std::printf("shown per second %s\n", perSecond(paints, started, durationMs).c_str());
+    std::printf("scene paints %ld\n", renders);
+    std::printf("paint ms mean %.1f\n", renders == 0 ? 0.0 : renderMsTotal / static_cast<double>(renders));
+    std::printf("paint ms max %.1f\n", renderMsMax);
     std::printf("errors %zu\n", errors.size());
     std::printf("playback cpu s %.3f\n", cpuSeconds(atEnd) - cpuSeconds(atStart));
     std::printf("cpu user s %.3f\n", seconds(atEnd.ru_utime));
