@@ -51,7 +51,7 @@ constexpr int kMixWaitTries = 4;
 constexpr int kMixFillTries = 8;
 // How long a follower waits for its source's first time before it plays on
 // its own clock (a source that never plays).
-constexpr int kSourceWaitMs = 3000;
+constexpr int kSourceWaitMs = 5000;
 const AVRational kMilliseconds{1, 1000};
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -871,8 +871,21 @@ void FrameGenerator::Content::videoTurn()
     const int current = readState();
     auto next = [this] { post(video.worker, [this] { videoTurn(); }); };
     if (current == kPlaying || current == kSeeking) {
-        if (pauseState == kPauseSeek || (current == kPlaying && holdForSource())) {
-            sleepMs(pauseState == kPauseSeek ? 10 : kStarvedMs);
+        if (pauseState == kPauseSeek) {
+            sleepMs(10);
+            next();
+            return;
+        }
+        if (current == kPlaying && holdForSource()) {
+            // The first picture stands while the sound opens: the pictures'
+            // one-time set-up is then done before the clock runs.
+            if (!video.lastShown) {
+                if (FramePtr first = takeFrame(video, videoLimit)) {
+                    video.lastShown = shareFrame(*first);
+                    renderFrame(std::move(first));
+                }
+            }
+            sleepMs(kStarvedMs);
             next();
             return;
         }

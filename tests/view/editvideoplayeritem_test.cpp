@@ -301,10 +301,10 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
 }
 
 // As the preview item starts them: a start point for both, the video opened
-// first, then the sound, which carries the clock. The sound here opens 1.2 s
-// late: the pictures wait for it (on the video's own clock they would all be
-// late and dropped, then stand still while the sound catches up), begin with
-// the clip's first and go on in step with the sound.
+// first, then the sound, which carries the clock. The sound here opens late:
+// the clip's first picture stands until it plays (on the video's own clock
+// the pictures would run on alone, then stand still while the sound catches
+// up), and then the pictures go on in step with the sound.
 TEST(GeneratorPair, PicturesWaitForTheSoundAndStartWithIt)
 {
     setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
@@ -331,11 +331,12 @@ TEST(GeneratorPair, PicturesWaitForTheSoundAndStartWithIt)
     video.setSyncMode(1, &audio);
     audio.setSyncMode(1, nullptr);
     video.play(QString::fromStdString(fixture("luma_is_frame_number_64x64_25fps_10s.mp4")), false, "", 0);
-    spin(1200);
-    EXPECT_TRUE(shown().empty());
-    audio.play(QString::fromStdString(fixture("tone_1000hz_44100_mono_5s.wav")), false, "", 0);
     ASSERT_TRUE(waitUntil([&] { return !shown().empty(); }, 3000));
+    spin(800);
+    ASSERT_EQ(shown().size(), 1U);
     EXPECT_LE(shown().front(), 2);
+    audio.play(QString::fromStdString(fixture("tone_1000hz_44100_mono_5s.wav")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return shown().size() > 1; }, 3000));
     spin(1200);
     const std::vector<int> later = shown();
     const double frame = static_cast<double>(audio.position()) / 40;
