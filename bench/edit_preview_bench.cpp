@@ -14,6 +14,7 @@
 // (1600, 40) with 60 % weight. The scene is the software scene graph, as on a
 // machine without a GPU, 960 x 540 unless given.
 
+#include "bench/lib/viewbench.h"
 #include "multimedia/view/editvideoplayeritem.h"
 #include "multimedia/view/registertypes.h"
 
@@ -23,11 +24,8 @@
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <nlohmann/json.hpp>
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <atomic>
@@ -39,49 +37,11 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+using viewbench::Clock;
+using viewbench::msBetween;
+using viewbench::seconds;
 
 double cpuSeconds(const rusage& usage) { return seconds(usage.ru_utime) + seconds(usage.ru_stime); }
-
-rusage processUsage()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage;
-}
-
-double msBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// The largest delay of a picture behind its due time, picture i being due
-// i frame intervals after the first one; meaningful when none was dropped.
-double maxLagMs(const std::vector<Clock::time_point>& arrivals, double frameMs)
-{
-    double worst = 0;
-    for (size_t i = 0; i < arrivals.size(); ++i) {
-        worst = std::max(worst, msBetween(arrivals.front(), arrivals[i]) - static_cast<double>(i) * frameMs);
-    }
-    return worst;
-}
-
-// Runs the event loop until `done` holds; false after the deadline. The loop
-// sleeps between events (a polling loop would spend a core and be counted as
-// the preview's); the heartbeat wakes it for the deadline.
-template <class Done>
-bool waitFor(Done done, Clock::time_point deadline)
-{
-    QTimer heartbeat;
-    heartbeat.start(100);
-    while (!done()) {
-        if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // How many of the moments fall into each second after `from`, the whole
 // clip's length and one more second: where pictures went missing.
@@ -212,11 +172,11 @@ int main(int argc, char** argv)
     QObject::connect(preview, &EditVideoPlayerItem::errorNotifySig, &application,
                      [&](int error) { errors.push_back(error); });
 
-    const rusage atStart = processUsage();
+    const rusage atStart = viewbench::processUsage();
     const Clock::time_point started = Clock::now();
     preview->play(clip, false, QString::fromStdString(settings(watermark)));
     auto seen = [&states](int state) { return std::find(states.begin(), states.end(), state) != states.end(); };
-    if (!waitFor([&] { return seen(2) || !errors.empty(); }, Clock::now() + std::chrono::seconds(30)) ||
+    if (!viewbench::waitFor([&] { return seen(2) || !errors.empty(); }, Clock::now() + std::chrono::seconds(30)) ||
         !errors.empty()) {
         std::fprintf(stderr, "the preview did not start playing %s\n", argv[1]);
         return 1;
@@ -225,12 +185,12 @@ int main(int argc, char** argv)
     const auto durationMs = static_cast<int>(preview->getDuration());
     // The preview stops by itself at the end: both sides report 0.
     const Clock::time_point limit = playing + std::chrono::milliseconds(durationMs * 2 + 10000);
-    if (!waitFor([&] { return !states.empty() && states.back() == 0; }, limit)) {
+    if (!viewbench::waitFor([&] { return !states.empty() && states.back() == 0; }, limit)) {
         std::fprintf(stderr, "the playback did not end within twice the clip's length\n");
         return 1;
     }
     const Clock::time_point ended = Clock::now();
-    const rusage atEnd = processUsage();
+    const rusage atEnd = viewbench::processUsage();
     view.close();
 
     const long shown = painted.load();
@@ -242,7 +202,7 @@ int main(int argc, char** argv)
     std::printf("frames handed %ld\n", handed.load());
     std::printf("frames shown %ld\n", shown);
     std::printf("frames dropped %ld\n", std::max(0L, due - shown));
-    std::printf("max lag ms %.1f\n", arrivals.empty() ? 0.0 : maxLagMs(arrivals, frameMs));
+    std::printf("max lag ms %.1f\n", arrivals.empty() ? 0.0 : viewbench::maxLagMs(arrivals, frameMs));
     std::printf("first picture ms %.0f\n", arrivals.empty() ? -1.0 : msBetween(started, arrivals.front()));
     std::printf("handed per second %s\n", perSecond(arrivals, started, durationMs).c_str());
     std::printf("shown per second %s\n", perSecond(paints, started, durationMs).c_str());
