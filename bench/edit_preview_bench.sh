@@ -96,6 +96,8 @@ for ((i = 0; i < rounds; i++)); do
       ours) ours ;;
     esac
   done
+  # Our side's own lines of the round, kept for a look at a bad round.
+  cp "$bench_work/ours_err.txt" "$bench_data/edit_preview_round$((i + 1)).log"
   oc=$(field "cpu s")
   ff_cpus+=("$fc") ff_rsss+=("$fm") full_cpus+=("$gc") full_rsss+=("$gm")
   our_cpus+=("$oc") our_rsss+=("$(field "peak rss KiB")")
