@@ -102,7 +102,9 @@ public:
         if (refused != 0) {
             return refused;
         }
-        stop();
+        requestStop();
+        std::lock_guard<std::mutex> joining(joinLock_);
+        joinRun();
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = false;
         paused_ = false;
@@ -123,14 +125,12 @@ public:
     // Returns once the job has reported its end.
     void stop()
     {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-            changed_.notify_all();
+        requestStop();
+        if (std::this_thread::get_id() == runThread_.load()) {
+            return;  // a stop from inside a report: the run ends after it
         }
-        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
-            thread_.join();
-        }
+        std::lock_guard<std::mutex> joining(joinLock_);
+        joinRun();
     }
 
     bool running()
@@ -140,8 +140,25 @@ public:
     }
 
 private:
+    void requestStop()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        changed_.notify_all();
+    }
+
+    // joinLock_ held: a stop on a thread of its own (as the stop calls make)
+    // and the next start may both wait for one run, and a thread is joined once.
+    void joinRun()
+    {
+        if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) {
+            thread_.join();
+        }
+    }
+
     void run(Report report)
     {
+        runThread_ = std::this_thread::get_id();
         if (plan_.contains("partial_bytes")) {
             writeOutput(output, {{"output_bytes", plan_["partial_bytes"]}});
         }
@@ -187,7 +204,9 @@ private:
     bool stopping_ = false;
     bool paused_ = false;
     int pauseRequest_ = 0;  // 1 pause, 2 resume
+    std::mutex joinLock_;   // guards thread_
     std::thread thread_;
+    std::atomic<std::thread::id> runThread_{};
 };
 
 // The jobs of one family by id.

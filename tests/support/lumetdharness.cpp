@@ -124,34 +124,46 @@ Daemon::Daemon(const DaemonHome& home, DaemonStart start) : home_(home)
     if (!std::filesystem::exists(program_)) {
         std::filesystem::create_symlink(binDir() + "/lumetd", program_, ignored);
     }
-    std::vector<std::string> args;
+    freshToken_ = !start.args;
     if (start.args) {
-        args = *start.args;
-    } else {
-        // Ahead of the clock by a few seconds (the daemon accepts up to 5):
-        // a sanitizer build on a busy machine can take more than the 5 s a
-        // token may age before the daemon reads it.
-        std::string timestamp = std::to_string(static_cast<long long>(std::time(nullptr)) + kTokenLead);
-        args = {"-daemonsecret", startToken(timestamp, home.keys().appSecret), "-daemontimestamp", timestamp};
+        args_ = *start.args;
     }
-
-    std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         std::string text = *entry;
         if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0 &&
             text.rfind("LD_LIBRARY_PATH=", 0) != 0 && text.rfind("LUMET_ENGINE_SCRIPT=", 0) != 0) {
-            environment.push_back(text);
+            environment_.push_back(text);
         }
     }
-    environment.push_back("HOME=" + home.home());
-    environment.push_back("XDG_DATA_HOME=" + home.dataHome());
+    environment_.push_back("HOME=" + home.home());
+    environment_.push_back("XDG_DATA_HOME=" + home.dataHome());
     if (start.engineScript) {
         std::string script = makeTempDir("script") + "/engine.json";
         writeFile(script, start.engineScript->dump());
-        environment.push_back("LD_LIBRARY_PATH=" + std::string(LUMET_ENGINE_DOUBLE_DIR));
-        environment.push_back("LUMET_ENGINE_SCRIPT=" + script);
+        environment_.push_back("LD_LIBRARY_PATH=" + std::string(LUMET_ENGINE_DOUBLE_DIR));
+        environment_.push_back("LUMET_ENGINE_SCRIPT=" + script);
     }
 
+    spawn();
+}
+
+std::vector<std::string> Daemon::freshTokenArgs() const
+{
+    // Ahead of the clock by a few seconds (the daemon accepts up to 5):
+    // a sanitizer build on a busy machine can take more than the 5 s a
+    // token may age before the daemon reads it.
+    std::string timestamp = std::to_string(static_cast<long long>(std::time(nullptr)) + kTokenLead);
+    return {"-daemonsecret", startToken(timestamp, home_.keys().appSecret), "-daemontimestamp", timestamp};
+}
+
+void Daemon::spawn()
+{
+    std::vector<std::string> args = freshToken_ ? freshTokenArgs() : args_;
+    std::vector<char*> envp;
+    for (std::string& entry : environment_) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
     int out[2];
     int err[2];
     if (pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0) {
@@ -166,11 +178,6 @@ Daemon::Daemon(const DaemonHome& home, DaemonStart start) : home_(home)
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) {
-        envp.push_back(entry.data());
-    }
-    envp.push_back(nullptr);
     int rc = posix_spawn(&pid_, program_.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
@@ -276,9 +283,43 @@ nlohmann::json Daemon::waitForEvent(const std::string& route, std::chrono::milli
     }
 }
 
+bool Daemon::refusedItsToken()
+{
+    if (!freshToken_ || waitExit(std::chrono::seconds(5)) != 0) {
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::find(lines_.begin(), lines_.end(), "Verify lumetd") != lines_.end();
+}
+
+void Daemon::respawn()
+{
+    if (outReader_.joinable()) {
+        outReader_.join();
+    }
+    if (errReader_.joinable()) {
+        errReader_.join();
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        lines_.clear();
+        errors_.clear();
+        outClosed_ = false;
+    }
+    exitStatus_ = -3;
+    pid_ = -1;
+    spawn();
+}
+
 std::string Daemon::waitForUrl(std::chrono::milliseconds timeout)
 {
     nlohmann::json event = waitForEvent("service", timeout);
+    // A token minted for a test can age out before a sanitizer build on a
+    // loaded machine reads it; that start never reached the daemon proper.
+    for (int retry = 0; retry < 2 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
+        respawn();
+        event = waitForEvent("service", timeout);
+    }
     if (event.is_object() && event.value("code", -1) == 0 && event.contains("data") &&
         event["data"].contains("url")) {
         url_ = event["data"]["url"].get<std::string>();

@@ -126,9 +126,17 @@ public:
 
 private:
     void readLines(int fd, bool isStdout);
+    std::vector<std::string> freshTokenArgs() const;
+    void spawn();
+    // The daemon refused a token of ours ("Verify lumetd") and ended.
+    bool refusedItsToken();
+    void respawn();
 
     const DaemonHome& home_;
     std::string program_;
+    bool freshToken_ = false;
+    std::vector<std::string> args_;
+    std::vector<std::string> environment_;
     pid_t pid_ = -1;
     int exitStatus_ = -3;
     std::string url_;
