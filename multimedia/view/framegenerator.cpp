@@ -553,8 +553,10 @@ bool FrameGenerator::Content::syncSleep(Channel& channel, int64_t time)
         return false;
     }
     if (current == kSeeking) return position >= time;
-    if (distance <= 50) return false;
-    if (position >= time) return true;
+    if (position >= time) return distance > 50;
+    // An early frame waits for its time, also when it is less than 50 ms
+    // early: at 25 frames a second that is more than a frame, and every
+    // second picture went out right behind the one before it.
     const auto wait = static_cast<int64_t>(static_cast<double>(std::min<int64_t>(distance, 1000)) / factor);
     if (wait > 0) waitWhileNotSeeking(wait);
     channel.lastTime = time;
