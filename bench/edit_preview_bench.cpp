@@ -206,6 +206,11 @@ int main(int argc, char** argv)
     std::printf("first picture ms %.0f\n", arrivals.empty() ? -1.0 : msBetween(started, arrivals.front()));
     std::printf("handed per second %s\n", perSecond(arrivals, started, durationMs).c_str());
     std::printf("shown per second %s\n", perSecond(paints, started, durationMs).c_str());
+    // Pictures handed less than half a frame after the one before: the scene
+    // can paint only one of such a pair.
+    long bunched = 0;
+    for (size_t i = 1; i < arrivals.size(); ++i) bunched += msBetween(arrivals[i - 1], arrivals[i]) < frameMs / 2;
+    std::printf("frames bunched %ld\n", bunched);
     std::printf("scene paints %ld\n", renders);
     std::printf("paint ms mean %.1f\n", renders == 0 ? 0.0 : renderMsTotal / static_cast<double>(renders));
     std::printf("paint ms max %.1f\n", renderMsMax);
