@@ -87,7 +87,7 @@ field() { awk -v key="$1" 'index($0, key " ") == 1 { print $NF }' "$bench_work/o
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 
 ff_cpus=() ff_rsss=() full_cpus=() full_rsss=() our_cpus=() our_rsss=() ratios=() full_ratios=()
-shown=() handed=() lags=() firsts=()
+shown=() handed=() lags=() firsts=() bunched=()
 for ((i = 0; i < rounds; i++)); do
   for turn in $(if ((i % 2 == 0)); then echo small full ours; else echo ours full small; fi); do
     case $turn in
@@ -104,6 +104,7 @@ for ((i = 0; i < rounds; i++)); do
   ratios+=("$(ratio "$oc" "$fc")") full_ratios+=("$(ratio "$oc" "$gc")")
   shown+=("$(field "frames shown")") handed+=("$(field "frames handed")")
   lags+=("$(field "max lag ms")") firsts+=("$(field "first picture ms")")
+  bunched+=("$(field "frames bunched")")
   echo "round $((i + 1)) (load $(load)): CPU ffmpeg $fc, ffmpeg full $gc, ours $oc s;" \
     "shown ${shown[-1]} / handed ${handed[-1]} / due $frames; max lag ${lags[-1]} ms;" \
     "first picture ${firsts[-1]} ms; shown per second:$(awk '/^shown per second / { $1 = $2 = $3 = ""; print }' "$bench_work/ours.txt")"
@@ -122,5 +123,6 @@ printf '%-28s %10.0f %12.0f %10.0f\n' "peak RSS (KiB)" "$(bench_median "${ff_rss
 printf '%-28s %10s %12s %10s\n' "frames shown / due" - - "$(bench_median "${shown[@]}") / $frames"
 printf '%-28s %10s %12s %10s\n' "fewest shown in a round" - - "$(minimum "${shown[@]}")"
 printf '%-28s %10s %12s %10s\n' "frames handed to the item" - - "$(bench_median "${handed[@]}")"
+printf '%-28s %10s %12s %10s\n' "handed < half a frame apart" - - "$(bench_median "${bunched[@]}")"
 printf '%-28s %10s %12s %10s\n' "max lag (ms)" - - "$(bench_median "${lags[@]}")"
 printf '%-28s %10s %12s %10s\n' "first picture (ms)" - - "$(bench_median "${firsts[@]}")"
