@@ -5,11 +5,12 @@
 //
 // Decoder and encoder choose their thread counts as the ffmpeg command line
 // does (automatic); transcode_bench.sh compares the two on the same work.
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/codec/encoder.h"
+#include "multimedia/filters/videotranscoder.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
-#include "multimedia/filters/videotranscoder.h"
 
 #include <cstdio>
 #include <string>

@@ -1,10 +1,10 @@
 #include "multimedia/ai/aijobrunner.h"
 
-#include "multimedia/rpc/network.h"
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/rpc/network.h"
 #include "multimedia/rpc/sdkclient.h"
 #include "multimedia/rpc/sdkserver.h"
-#include "multimedia/base/tool.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace multimedia {
@@ -75,7 +78,7 @@ int AiJobRunner::openLink(const std::string& uuid, std::function<void(int, float
     if (enginePort == -1 || toolPort == -1 || toolPort == enginePort) {
         return -2;
     }
-    std::fprintf(stderr, "ports:%d %d\n", enginePort, toolPort);
+    logFormat(LogLevel::Debug, "aijobrunner", "ports:%d %d\n", enginePort, toolPort);
 
     auto server = std::make_unique<media::SDKServer>(enginePort);
     if (!server->isListening()) {
@@ -151,12 +154,12 @@ int AiJobRunner::stopTool()
     if (!client) {
         return 0;
     }
-    std::fprintf(stderr, "%s - %d\n", "stop", __LINE__);
+    logFormat(LogLevel::Debug, "aijobrunner", "%s - %d\n", "stop", __LINE__);
     for (int attempt = 0; attempt < kStopTries && running_; ++attempt) {
         if (client->stop() == 0) {
             return 0;
         }
-        std::fprintf(stderr, "%s - %d\n", "stop", __LINE__);
+        logFormat(LogLevel::Debug, "aijobrunner", "%s - %d\n", "stop", __LINE__);
         std::this_thread::sleep_for(kStopPause);
     }
     return 0;

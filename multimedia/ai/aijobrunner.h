@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-namespace media {
+namespace multimedia::media {
 class SDKClient;
 class SDKServer;
-}  // namespace media
+}  // namespace multimedia::media
 
 namespace multimedia {
 

@@ -1,12 +1,13 @@
 #include "multimedia/ai/ffmediainfo.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
-#include "multimedia/base/tool.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace multimedia {
 
@@ -67,7 +68,7 @@ int FFMediaInfo::proc(const std::vector<std::string>& argv)
 int FFMediaInfo::setOutput(const std::string& output)
 {
     if (!Json::accept(output)) {
-        std::fprintf(stderr, "%s - %d error\n", "proc", __LINE__);
+        logFormat(LogLevel::Error, "ffmediainfo", "%s - %d error\n", "proc", __LINE__);
         return 4;
     }
     output_ = output;

@@ -1,11 +1,14 @@
 #include "multimedia/ai/spleeter.h"
 
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
-#include "multimedia/base/tool.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -84,27 +87,22 @@ int Spleeter::init(std::string json)
                        (dstMusic.empty() || isAbsolutePath(dstMusic)) && (dst.empty() || isAbsolutePath(dst)) &&
                        isAbsolutePath(model);
     if (!readable || !pathsUsable) {
-        std::fprintf(stderr, "%s - %d config error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "spleeter", "%s - %d config error\n", "init", __LINE__);
         return -100;
     }
     if (!fileExists(model)) {
-        std::fprintf(stderr, "%s - %d model error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "spleeter", "%s - %d model error\n", "init", __LINE__);
         return -1;
     }
-    std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
-    std::fprintf(stderr, "%s\n", ffmpegPath.c_str());
-    if (!fileExists(ffmpegPath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -2;
-    }
-    std::string ffprobePath = programDir_ + "/ffprobe.exe";
-    if (!fileExists(ffprobePath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -3;
+    FFmpegPrograms programs = ffmpegProgramsIn(programDir_);
+    logFormat(LogLevel::Debug, "spleeter", "%s\n", programs.ffmpeg.c_str());
+    if (int missing = missingFFmpegProgram(programs)) {
+        logFormat(LogLevel::Error, "spleeter", "%s - %d ff error\n", "init", __LINE__);
+        return missing;
     }
     std::string toolPath = toolProgramPath(programDir_, "stemsep");
     if (!fileExists(toolPath)) {
-        std::fprintf(stderr, "%s - %d stemsep error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "spleeter", "%s - %d stemsep error\n", "init", __LINE__);
         return -4;
     }
     src_ = src;
@@ -114,8 +112,8 @@ int Spleeter::init(std::string json)
     dst_ = dst;
     uuid_ = uuid;
     model_ = model;
-    ffmpegPath_ = ffmpegPath;
-    ffprobePath_ = ffprobePath;
+    ffmpegPath_ = programs.ffmpeg;
+    ffprobePath_ = programs.ffprobe;
     toolPath_ = toolPath;
     return 0;
 }
@@ -136,10 +134,10 @@ void Spleeter::run(int enginePort, int toolPort)
     if (result == 0) {
         result = procDst();
         if (result != 0) {
-            std::fprintf(stderr, "%s - %d error rtn:%d\n", "run", __LINE__, result);
+            logFormat(LogLevel::Error, "spleeter", "%s - %d error rtn:%d\n", "run", __LINE__, result);
         }
     } else {
-        std::fprintf(stderr, "%s - %d error\n", "run", __LINE__);
+        logFormat(LogLevel::Error, "spleeter", "%s - %d error\n", "run", __LINE__);
     }
     removeJobFolder(jobFolder_);
     runner_.finish(result == 0 ? 3 : result, 100.0f);
@@ -159,7 +157,7 @@ int Spleeter::prepare()
 
 int Spleeter::procSpleeter(int enginePort, int toolPort)
 {
-    std::fprintf(stderr, "%s - %d\n", "procSpleeter", __LINE__);
+    logFormat(LogLevel::Debug, "spleeter", "%s - %d\n", "procSpleeter", __LINE__);
     std::string voiceRaw = jobFolder_ + "/dst_voice.pcm";
     std::string musicRaw = jobFolder_ + "/dst_music.pcm";
     std::vector<std::string> command{toolPath_, "-t", model_, "-m", "2stems", wavePath_, "--overwrite",
@@ -266,7 +264,7 @@ std::vector<std::string> Spleeter::containerOption(const std::string& srcPath)
 
 void Spleeter::onState(int state, float progress)
 {
-    std::fprintf(stderr, "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
+    logFormat(LogLevel::Debug, "spleeter", "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
     runner_.report(state, progress);
 }
 

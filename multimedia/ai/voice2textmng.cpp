@@ -1,24 +1,27 @@
 #include "multimedia/ai/voice2textmng.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
-#include "multimedia/base/tool.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <memory>
+#include <string>
 #include <system_error>
 #include <thread>
 
+namespace multimedia {
 
 Voice2TextMng::Voice2TextMng(std::string programDir) : programDir_(std::move(programDir)) {}
 
 std::shared_ptr<Voice2TextMng> Voice2TextMng::getInstance()
 {
-    static std::shared_ptr<Voice2TextMng> g_mng_ = std::make_shared<Voice2TextMng>(multimedia::getExeDir());
+    static std::shared_ptr<Voice2TextMng> g_mng_ = std::make_shared<Voice2TextMng>(getExeDir());
     return g_mng_;
 }
 
-void Voice2TextMng::setCallback(multimedia::AiJobCallback callback, int userData)
+void Voice2TextMng::setCallback(AiJobCallback callback, int userData)
 {
     runner_.setCallback(std::move(callback), userData);
 }
@@ -26,7 +29,7 @@ void Voice2TextMng::setCallback(multimedia::AiJobCallback callback, int userData
 int Voice2TextMng::start(std::string json)
 {
     if (!runner_.claim()) {
-        multimedia::printError("[Voice2Text]a speech-to-text job already runs.");
+        printError("[Voice2Text]a speech-to-text job already runs.");
         return -3;
     }
     if (init(json) != 0) {
@@ -43,7 +46,7 @@ int Voice2TextMng::start(std::string json)
     try {
         std::thread([self = shared_from_this(), enginePort, toolPort] { self->run(enginePort, toolPort); }).detach();
     } catch (const std::system_error&) {
-        multimedia::printError("[Voice2Text]can not start the job thread.");
+        printError("[Voice2Text]can not start the job thread.");
         runner_.release();
         return -1;
     }
@@ -54,29 +57,29 @@ int Voice2TextMng::init(std::string json)
 {
     nlohmann::json document = nlohmann::json::parse(json, nullptr, false);
     Config config;
-    bool readable = document.is_object() && multimedia::readJobText(document, "src", config.src) &&
-                    multimedia::readJobText(document, "dst", config.dst) &&
-                    multimedia::readJobText(document, "format", config.format) &&
-                    multimedia::readJobText(document, "uuid", config.uuid) &&
-                    multimedia::readJobText(document, "model", config.model) &&
-                    multimedia::readJobText(document, "lang", config.lang);
-    if (!readable || !multimedia::isAbsolutePath(config.src) || !multimedia::isAbsolutePath(config.dst) ||
-        !multimedia::isAbsolutePath(config.model)) {
-        std::fprintf(stderr, "%s - %d config error\n", "init", __LINE__);
+    bool readable = document.is_object() && readJobText(document, "src", config.src) &&
+                    readJobText(document, "dst", config.dst) &&
+                    readJobText(document, "format", config.format) &&
+                    readJobText(document, "uuid", config.uuid) &&
+                    readJobText(document, "model", config.model) &&
+                    readJobText(document, "lang", config.lang);
+    if (!readable || !isAbsolutePath(config.src) || !isAbsolutePath(config.dst) ||
+        !isAbsolutePath(config.model)) {
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d config error\n", "init", __LINE__);
         return -100;
     }
-    if (!multimedia::fileExists(config.model)) {
-        std::fprintf(stderr, "%s - %d model error\n", "init", __LINE__);
+    if (!fileExists(config.model)) {
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d model error\n", "init", __LINE__);
         return -1;
     }
     std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
-    if (!multimedia::fileExists(ffmpegPath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
+    if (!fileExists(ffmpegPath)) {
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d ff error\n", "init", __LINE__);
         return -2;
     }
-    std::string toolPath = multimedia::toolProgramPath(programDir_, "voxtext");
-    if (!multimedia::fileExists(toolPath)) {
-        std::fprintf(stderr, "%s - %d voxtext error\n", "init", __LINE__);
+    std::string toolPath = toolProgramPath(programDir_, "voxtext");
+    if (!fileExists(toolPath)) {
+        logFormat(LogLevel::Error, "voice2textmng", "%s - %d voxtext error\n", "init", __LINE__);
         return -3;
     }
     config_ = std::move(config);
@@ -90,7 +93,7 @@ int Voice2TextMng::prepareWav(const std::string& wavPath)
     if (wavPath.empty()) {
         return -1;
     }
-    int status = multimedia::runProgram(
+    int status = runProgram(
         {ffmpegPath_, "-i", config_.src, "-ar", "16000", "-ac", "1", "-c:a", "pcm_s16le", wavPath, "-y"});
     return status == 0 ? 0 : -1;
 }
@@ -121,10 +124,10 @@ std::vector<std::string> Voice2TextMng::toolCommand(const std::string& wavPath, 
 
 void Voice2TextMng::run(int enginePort, int toolPort)
 {
-    std::string folder = multimedia::makeJobFolder();
+    std::string folder = makeJobFolder();
     std::string wavPath = folder.empty() ? "" : folder + "/ortam_voxtext.wav";
     if (prepareWav(wavPath) != 0) {
-        multimedia::removeJobFolder(folder);
+        removeJobFolder(folder);
         runner_.finish(10, 0.0f);
         return;
     }
@@ -133,15 +136,15 @@ void Voice2TextMng::run(int enginePort, int toolPort)
     for (const std::string& word : command) {
         commandLine += (commandLine.empty() ? "" : " ") + word;
     }
-    multimedia::printLog(commandLine + "\n");
+    printLog(commandLine + "\n");
     int status = runner_.runTool(command);
-    multimedia::removeJobFolder(folder);
-    runner_.finish(multimedia::toolEndState(status), 100.0f);
+    removeJobFolder(folder);
+    runner_.finish(toolEndState(status), 100.0f);
 }
 
 void Voice2TextMng::onState(int state, float progress)
 {
-    std::fprintf(stderr, "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
+    logFormat(LogLevel::Debug, "voice2textmng", "%s - %d state:%d progress:%f\n", "onState", __LINE__, state, progress);
     runner_.report(state, progress);
 }
 
@@ -149,3 +152,5 @@ int Voice2TextMng::stop()
 {
     return runner_.stopTool();
 }
+
+}  // namespace multimedia

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace multimedia {
+
 // The speech-to-text job: the sound of a media file becomes a 16 kHz mono
 // wave, which the outside tool "voxtext" turns into an SRT or a text file
 // while it reports over the RPC link. One job at a time, on a thread of its
@@ -28,7 +30,7 @@ public:
     static std::shared_ptr<Voice2TextMng> getInstance();
 
     // Serves every later report, also of a job that already runs.
-    void setCallback(multimedia::AiJobCallback callback, int userData);
+    void setCallback(AiJobCallback callback, int userData);
 
     // 0 when the job thread was started; -1 when init failed, -2 when the
     // tool link could not be opened, -3 when a job runs.
@@ -55,8 +57,10 @@ private:
     void run(int enginePort, int toolPort);
 
     const std::string programDir_;
-    multimedia::AiJobRunner runner_;
+    AiJobRunner runner_;
     Config config_;
     std::string ffmpegPath_;
     std::string toolPath_;
 };
+
+}  // namespace multimedia

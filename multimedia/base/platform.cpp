@@ -1,12 +1,14 @@
 #include "multimedia/base/platform.h"
 
 #include "multimedia/base/linewriter.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -31,7 +33,7 @@ const char* const kLogPrefix = "[platform]";
 // "<multimedia>" prefix; one write per line.
 void logCopyLine(const std::string& text)
 {
-    std::fprintf(stderr, "%s\n", text.c_str());
+    logFormat(LogLevel::Debug, "platform", "%s\n", text.c_str());
 }
 
 bool somethingExists(const std::string& path)
@@ -209,6 +211,19 @@ bool fileExists(const std::string& path)
 {
     std::error_code ec;
     return fs::exists(path, ec);
+}
+
+FFmpegPrograms ffmpegProgramsIn(const std::string& folder)
+{
+    return FFmpegPrograms{folder + "/ffmpeg.exe", folder + "/ffprobe.exe"};
+}
+
+int missingFFmpegProgram(const FFmpegPrograms& programs)
+{
+    if (!fileExists(programs.ffmpeg)) {
+        return -2;
+    }
+    return fileExists(programs.ffprobe) ? 0 : -3;
 }
 
 bool dirExists(const std::string& path)

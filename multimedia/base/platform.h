@@ -28,6 +28,17 @@ std::string addEscapesToSpecialCharacters(std::string text);
 // The folder of the running executable, where the outside programs sit.
 std::string getExeDir();
 
+// The outside ffmpeg.exe and ffprobe.exe as they would sit in a folder.
+struct FFmpegPrograms {
+    std::string ffmpeg;
+    std::string ffprobe;
+};
+FFmpegPrograms ffmpegProgramsIn(const std::string& folder);
+
+// 0 when both programs exist; -2 when ffmpeg.exe is missing, else -3 when
+// ffprobe.exe is.
+int missingFFmpegProgram(const FFmpegPrograms& programs);
+
 // archprobeArch for a probe in the given folder.
 bool archprobeArchIn(const std::string& folder);
 

@@ -1,9 +1,12 @@
 #include "multimedia/base/threadpool.h"
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <limits>
+#include <list>
 #include <utility>
 
 namespace multimedia {

@@ -1,10 +1,11 @@
 #include "multimedia/base/worker.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/threadpool.h"
-#include "multimedia/base/tool.h"
 
 #include <chrono>
 #include <list>
+#include <memory>
 #include <mutex>
 #include <utility>
 

@@ -5,6 +5,8 @@
 #include "multimedia/ai/spleeter.h"
 #include "multimedia/ai/voice2textmng.h"
 
+using multimedia::Voice2TextMng;
+
 extern "C" {
 
 LUMET_EXPORT int Voice2Text_setCallback(CallbackSpleeterProto callback, int userData)

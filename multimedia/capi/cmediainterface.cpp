@@ -1,6 +1,7 @@
 // The single calls of the C interface: they do their work within the call
 // and keep nothing. Nothing may throw out of them.
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
 
 #include "multimedia/codec/codectable.h"
@@ -67,8 +68,8 @@ LUMET_EXPORT const char* CMedia_version(void)
 {
     // Never rewritten, so concurrent callers read a stable text.
     static const char kVersion[] = "v2.0.0";
-    std::fprintf(stderr, "build time : %s %s\n", __DATE__, __TIME__);
-    std::fprintf(stderr, "CMedia Version : %s\n", kVersion);
+    multimedia::logFormat(multimedia::LogLevel::Debug, "cmediainterface", "build time : %s %s\n", __DATE__, __TIME__);
+    multimedia::logFormat(multimedia::LogLevel::Debug, "cmediainterface", "CMedia Version : %s\n", kVersion);
     return kVersion;
 }
 

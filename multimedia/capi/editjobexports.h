@@ -1,15 +1,17 @@
 #pragma once
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
-#include "multimedia/engines/editjobdocument.h"
 #include "multimedia/capi/exportguard.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/engines/editjobdocument.h"
 
 #include <cstdio>
 #include <exception>
 #include <mutex>
 #include <string>
 #include <utility>
+
+namespace multimedia {
 
 // The bodies of the ten exports that the conversion and the edit export
 // families share (Transcoder2_*, EditTranscoder_*). `Mng` is the family's
@@ -38,8 +40,8 @@ public:
             return -1;
         }
         return onJob(id, [json](Channel& job) {
-            std::fprintf(stderr, "[SDK]addSrcConfig:%s\n", json);
-            auto source = multimedia::readSourceDocument(json);
+            logFormat(LogLevel::Debug, "editjobexports", "[SDK]addSrcConfig:%s\n", json);
+            auto source = readSourceDocument(json);
             std::lock_guard<std::mutex> lock(job.settingsMutex);
             job.config.src_configs.push_back(std::move(source));
             return 0;
@@ -61,9 +63,9 @@ public:
             return -1;
         }
         return onJob(id, [json](Channel& job) {
-            std::fprintf(stderr, "[SDK]setDstConfig:%s\n", json);
+            logFormat(LogLevel::Debug, "editjobexports", "[SDK]setDstConfig:%s\n", json);
             std::lock_guard<std::mutex> lock(job.settingsMutex);
-            return multimedia::readDestinationDocument(json, Mng::kDestinationKeys, job.config);
+            return readDestinationDocument(json, Mng::kDestinationKeys, job.config);
         });
     }
 
@@ -105,13 +107,15 @@ private:
     template <typename Action>
     static int guarded(int onThrow, Action action)
     {
-        return multimedia::guardedExport(Mng::kLogTag, onThrow, action);
+        return guardedExport(Mng::kLogTag, onThrow, action);
     }
 
     // Runs `action` on the registered job.
     template <typename Action>
     static int onJob(int id, Action action)
     {
-        return multimedia::onRegisteredJob(Mng::getInstance(), Mng::kLogTag, id, action);
+        return onRegisteredJob(Mng::getInstance(), Mng::kLogTag, id, action);
     }
 };
+
+}  // namespace multimedia

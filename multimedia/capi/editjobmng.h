@@ -1,8 +1,9 @@
 #pragma once
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
-#include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/capi/jobregistry.h"
+#include "multimedia/engines/enginelifecycle.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,8 @@
 #include <mutex>
 #include <optional>
 #include <string>
+
+namespace multimedia {
 
 // The registry of a job family whose jobs are described by source and
 // destination documents and report through CallbackEditInfo records: the
@@ -67,7 +70,7 @@ protected:
     int storeCallback(int id, CallbackEditProto callback, int userData, Register registerWith)
     {
         const int found = jobs_.update(id, [&](Channel& job) {
-            std::fputs("operator() - 93\n", stderr);
+            logText(LogLevel::Debug, "editjobmng", "operator() - 93\n");
             job.callback = callback;
             job.userData = userData;
         });
@@ -75,7 +78,7 @@ protected:
             return -1;
         }
         if (ChannelPtr job = jobs_.find(id)) {
-            std::fputs("operator() - 98\n", stderr);
+            logText(LogLevel::Debug, "editjobmng", "operator() - 98\n");
             registerWith(*job->engine, id);
         }
         return 0;
@@ -121,19 +124,19 @@ protected:
 // reported.
 inline std::optional<int> editReportState(int state, int subState)
 {
-    if (state == multimedia::kEngineRunning) {
+    if (state == kEngineRunning) {
         return std::nullopt;
     }
-    if (state == multimedia::kEnginePaused) {
+    if (state == kEnginePaused) {
         return 2;
     }
-    if (state == multimedia::kEngineStopped) {
+    if (state == kEngineStopped) {
         switch (subState) {
-        case multimedia::kSubStateFinished:
+        case kSubStateFinished:
             return 3;
-        case multimedia::kSubStateStopped:
+        case kSubStateStopped:
             return 4;
-        case multimedia::kSubStateFailed:
+        case kSubStateFailed:
             return 10;
         default:
             break;
@@ -141,3 +144,5 @@ inline std::optional<int> editReportState(int state, int subState)
     }
     return 0;
 }
+
+}  // namespace multimedia

@@ -1,11 +1,15 @@
 // The C exports of the edit export jobs, and the one-call edit job. Nothing
 // may throw out of them.
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/capi/editjobexports.h"
 #include "multimedia/capi/edittranscodermng.h"
 
 #include <cstdio>
+
+using multimedia::EditTranscoderMng;
+using multimedia::EditJobExports;
 
 namespace {
 
@@ -16,7 +20,7 @@ constexpr int kTestUserData = 10;
 
 void printReport(CallbackEditInfo* info)
 {
-    std::fprintf(stderr, "[common_state] - state:%d,size:%d,index:%d,single:%f,total:%f,id:%d\n", info->state,
+    multimedia::logFormat(multimedia::LogLevel::Debug, "edittranscoderexports", "[common_state] - state:%d,size:%d,index:%d,single:%f,total:%f,id:%d\n", info->state,
                  info->total, info->index, static_cast<double>(info->single_progress),
                  static_cast<double>(info->total_progress), info->sdk_id);
 }

@@ -1,5 +1,7 @@
 #include "multimedia/capi/edittranscodermng.h"
 
+namespace multimedia {
+
 EditTranscoderMng& EditTranscoderMng::getInstance()
 {
     static EditTranscoderMng registry;
@@ -8,7 +10,7 @@ EditTranscoderMng& EditTranscoderMng::getInstance()
 
 int EditTranscoderMng::updateCallback(int id, CallbackEditProto callback, int userData)
 {
-    return storeCallback(id, callback, userData, [](multimedia::EditTranscoder& engine, int jobId) {
+    return storeCallback(id, callback, userData, [](EditTranscoder& engine, int jobId) {
         engine.setCallback(&callback_state, &callback_notify, &callback_error, &callback_combineProgress, jobId);
     });
 }
@@ -47,3 +49,5 @@ void EditTranscoderMng::callback_combineProgress(int index, float single, float 
     });
     registry.jobs_.update(jobId, [index](Channel& job) { job.lastProgressIndex = index; });
 }
+
+}  // namespace multimedia

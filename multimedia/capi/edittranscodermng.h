@@ -4,16 +4,18 @@
 #include "multimedia/capi/editjobmng.h"
 #include "multimedia/engines/edittranscoder.h"
 
+namespace multimedia {
+
 // The edit export jobs behind the EditTranscoder_* exports: the same
 // registry, documents and records as the conversion jobs. The edit engine's
 // state reports name no source; they carry the source of the job's latest
 // progress report, and its error reports carry nothing but the failure.
-class EditTranscoderMng : public EditJobMng<multimedia::EditTranscoder> {
+class EditTranscoderMng : public EditJobMng<EditTranscoder> {
 public:
     // Prefix of the exports' diagnostic lines, and the keys of the
     // destination document.
     static constexpr const char* kLogTag = "[EditTranscoder]";
-    static constexpr multimedia::DestinationKeys kDestinationKeys = multimedia::DestinationKeys::kEdit;
+    static constexpr DestinationKeys kDestinationKeys = DestinationKeys::kEdit;
 
     static EditTranscoderMng& getInstance();
 
@@ -29,3 +31,5 @@ private:
     static void callback_error(int errorNo, char* name, int jobId);
     static void callback_combineProgress(int index, float single, float total, int count, int jobId);
 };
+
+}  // namespace multimedia

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
 #include <exception>
 #include <string>

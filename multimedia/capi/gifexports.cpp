@@ -1,10 +1,10 @@
 // The C exports of the GIF jobs. Nothing may throw out of them.
 
+#include "multimedia/base/linewriter.h"
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/capi/exportguard.h"
 #include "multimedia/capi/gifmng.h"
-#include "multimedia/base/linewriter.h"
-#include "multimedia/base/tool.h"
 
 #include <cinttypes>
 #include <cstdint>
@@ -13,6 +13,8 @@
 #include <mutex>
 #include <string>
 #include <utility>
+
+using multimedia::GifMng;
 
 namespace {
 
@@ -61,8 +63,8 @@ extern "C" {
 LUMET_EXPORT int Gif_create(void)
 {
     return multimedia::guardedExport(kTag, -1, [] {
-        std::fputs("Gif Maker 20221018 12:41\n", stderr);
-        std::fputs("Gif_create(C++)\n", stderr);
+        multimedia::logText(multimedia::LogLevel::Debug, "gifexports", "Gif Maker 20221018 12:41\n");
+        multimedia::logText(multimedia::LogLevel::Debug, "gifexports", "Gif_create(C++)\n");
         return GifMng::getInstance().create();
     });
 }
@@ -120,7 +122,7 @@ LUMET_EXPORT int Gif_start(int id, const CGifMakerConfig* config)
             sources = task.sources;
         }
         for (const std::string& source : sources) {
-            std::fprintf(stderr, "SrcFiles : %s\n", source.c_str());
+            multimedia::logFormat(multimedia::LogLevel::Debug, "gifexports", "SrcFiles : %s\n", source.c_str());
         }
         return task.engine->start(engineConfig(*config, std::move(sources)));
     });

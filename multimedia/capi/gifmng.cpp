@@ -1,11 +1,15 @@
 #include "multimedia/capi/gifmng.h"
 
 #include "multimedia/base/linewriter.h"
+#include "multimedia/base/log.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
-GifMng::GifTask::GifTask(int jobId) : id(jobId), engine(std::make_unique<multimedia::AVGif>()) {}
+namespace multimedia {
+
+GifMng::GifTask::GifTask(int jobId) : id(jobId), engine(std::make_unique<AVGif>()) {}
 
 GifMng& GifMng::getInstance()
 {
@@ -16,7 +20,7 @@ GifMng& GifMng::getInstance()
 int GifMng::create()
 {
     const int id = jobs_.create();
-    multimedia::LineWriter::instance().writeLine("return the index.");
+    LineWriter::instance().writeLine("return the index.");
     return id;
 }
 
@@ -35,9 +39,9 @@ GifMng::TaskPtr GifMng::find(int id)
 
 int GifMng::updateCallback(int id, CommonMessageCallback callback)
 {
-    multimedia::LineWriter::instance().writeLine("Update common msg callback for " + std::to_string(id) + ".");
+    LineWriter::instance().writeLine("Update common msg callback for " + std::to_string(id) + ".");
     const int found = jobs_.update(id, [&](GifTask& task) {
-        std::fputs("operator() - 93\n", stderr);
+        logText(LogLevel::Debug, "gifmng", "operator() - 93\n");
         task.callback = callback;
         task.userData = -1;
     });
@@ -45,8 +49,8 @@ int GifMng::updateCallback(int id, CommonMessageCallback callback)
         return -1;
     }
     if (TaskPtr task = jobs_.find(id)) {
-        std::fputs("operator() - 102\n", stderr);
-        multimedia::LineWriter::instance().writeLine("Set call back for commonMessage(GIF)");
+        logText(LogLevel::Debug, "gifmng", "operator() - 102\n");
+        LineWriter::instance().writeLine("Set call back for commonMessage(GIF)");
         task->engine->setCallback(&callback_commonMessage, id);
     }
     return 0;
@@ -62,3 +66,5 @@ void GifMng::callback_commonMessage(int msgType, int value1, int value2, float p
     JobRegistry<GifTask>::ReportScope reporting(jobs);
     callback(msgType, value1, value2, progress, msg, id);
 }
+
+}  // namespace multimedia

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace multimedia {
+
 // The GIF jobs behind the Gif_* exports: a job registry whose entries own
 // one GIF engine each, with the source files the daemon adds one call at a
 // time and its message callback. The engine reports back here by job id,
@@ -24,7 +26,7 @@ public:
         CommonMessageCallback callback = nullptr;
         mutable std::mutex sourcesMutex;
         std::vector<std::string> sources;  // guarded by sourcesMutex
-        std::unique_ptr<multimedia::AVGif> engine;
+        std::unique_ptr<AVGif> engine;
     };
     using TaskPtr = JobRegistry<GifTask>::ChannelPtr;
 
@@ -50,3 +52,5 @@ private:
 
     JobRegistry<GifTask> jobs_;
 };
+
+}  // namespace multimedia

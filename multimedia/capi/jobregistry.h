@@ -10,6 +10,8 @@
 #include <mutex>
 #include <utility>
 
+namespace multimedia {
+
 // The process-wide list of one job family of the C interface (compression,
 // conversion, edit, GIF, merge): job ids handed out from 0 and never reused,
 // entries that own their engine, and the rules that keep reports, exports
@@ -46,7 +48,7 @@ public:
     {
         // Engines post to the pool; it must still be there when this registry
         // stops them at exit, so it is made (and therefore destroyed) first.
-        multimedia::ThreadPool::getInstance();
+        ThreadPool::getInstance();
     }
 
     ~JobRegistry()
@@ -208,5 +210,7 @@ private:
     int nextId_ = 0;
     // Last member: destroyed first, so queued removals finish while the
     // rest is intact.
-    multimedia::Worker worker_;
+    Worker worker_;
 };
+
+}  // namespace multimedia

@@ -3,12 +3,13 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/capi/exportguard.h"
 #include "multimedia/capi/mergermng.h"
-#include "multimedia/base/tool.h"
 
 #include <exception>
 #include <mutex>
 #include <string>
 #include <utility>
+
+using multimedia::MergerMng;
 
 namespace {
 

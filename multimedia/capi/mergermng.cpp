@@ -1,9 +1,14 @@
 #include "multimedia/capi/mergermng.h"
 
+#include "multimedia/base/log.h"
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
-MergerMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<multimedia::AVMerger>()) {}
+namespace multimedia {
+
+MergerMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<AVMerger>()) {}
 
 MergerMng& MergerMng::getInstance()
 {
@@ -30,7 +35,7 @@ int MergerMng::updateCallback(int id, MergerStateCallback state, MergerNotifyCal
                               MergerProgressCallback progress, int userData)
 {
     const int found = jobs_.update(id, [&](Channel& job) {
-        std::fputs("operator() - 76\n", stderr);
+        logText(LogLevel::Debug, "mergermng", "operator() - 76\n");
         job.callback_state = state;
         job.callback_notify = notify;
         job.callback_error = error;
@@ -41,7 +46,7 @@ int MergerMng::updateCallback(int id, MergerStateCallback state, MergerNotifyCal
         return -1;
     }
     if (ChannelPtr job = jobs_.find(id); job && job->engine) {
-        std::fputs("operator() - 84\n", stderr);
+        logText(LogLevel::Debug, "mergermng", "operator() - 84\n");
         job->engine->setCallback(&callback_state, &callback_notify, &callback_error, &callback_progress, id);
     }
     return 0;
@@ -67,9 +72,9 @@ bool MergerMng::deliver(int jobId, Callback Channel::*member, Args... args)
 
 void MergerMng::callback_state(int state, int jobId)
 {
-    std::fputs("callback_state - 181\n", stderr);
+    logText(LogLevel::Debug, "mergermng", "callback_state - 181\n");
     if (deliver(jobId, &Channel::callback_state, state)) {
-        std::fputs("callback_state - 189\n", stderr);
+        logText(LogLevel::Debug, "mergermng", "callback_state - 189\n");
     }
 }
 
@@ -87,3 +92,5 @@ void MergerMng::callback_progress(int index, float progress, int jobId)
 {
     deliver(jobId, &Channel::callback_progress, index, progress);
 }
+
+}  // namespace multimedia

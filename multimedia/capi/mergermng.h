@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace multimedia {
+
 // The merge jobs behind the Merger_* exports: a job registry whose entries
 // own one merge engine each, with the source paths added before a start and
 // four callbacks. The engine reports back here by job id; the reports reach
@@ -29,7 +31,7 @@ public:
         // Kept across starts until a reset.
         std::mutex sourcesMutex;
         std::vector<std::string> sources;
-        std::unique_ptr<multimedia::AVMerger> engine;
+        std::unique_ptr<AVMerger> engine;
     };
     using ChannelPtr = JobRegistry<Channel>::ChannelPtr;
 
@@ -65,3 +67,5 @@ private:
 
     JobRegistry<Channel> jobs_;
 };
+
+}  // namespace multimedia

@@ -1,8 +1,8 @@
 // The frame snapshot's C exports. Nothing may throw out of them.
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/engines/snapshot.h"
-#include "multimedia/base/tool.h"
 
 #include <exception>
 #include <string>

@@ -1,6 +1,7 @@
 // The subtitle export of the C interface, and the empty entry that sits
 // beside it. Nothing may throw out of them.
 
+#include "multimedia/base/log.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/engines/mediasubtitles.h"
 
@@ -49,7 +50,7 @@ int exportSubtitles(const CExportSubtitlesConfig* config, CExportSubtitlesResult
     copyText(config->dst_dir, result->dst_dir, result->dst_dir_max);
     std::string namesText = nlohmann::json(exported.names).dump();
     if (namesText.size() > kMaxNamesBytes) {
-        std::fprintf(stderr, "%s - %d names too long\n", "start", __LINE__);
+        multimedia::logFormat(multimedia::LogLevel::Error, "subtitlesexports", "%s - %d names too long\n", "start", __LINE__);
         return -4;
     }
     copyText(namesText, result->dst_name, result->dst_name_max);

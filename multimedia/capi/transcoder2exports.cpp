@@ -4,6 +4,9 @@
 #include "multimedia/capi/editjobexports.h"
 #include "multimedia/capi/transcoder2mng.h"
 
+using multimedia::Transcoder2Mng;
+using multimedia::EditJobExports;
+
 namespace {
 
 using Exports = EditJobExports<Transcoder2Mng>;

@@ -1,5 +1,7 @@
 #include "multimedia/capi/transcoder2mng.h"
 
+namespace multimedia {
+
 Transcoder2Mng& Transcoder2Mng::getInstance()
 {
     static Transcoder2Mng registry;
@@ -8,7 +10,7 @@ Transcoder2Mng& Transcoder2Mng::getInstance()
 
 int Transcoder2Mng::updateCallback(int id, CallbackEditProto callback, int userData)
 {
-    return storeCallback(id, callback, userData, [](multimedia::EditTranscoder2& engine, int jobId) {
+    return storeCallback(id, callback, userData, [](EditTranscoder2& engine, int jobId) {
         // The end of a job is known from its state report; notify adds nothing.
         engine.setCallback(&callback_state, nullptr, &callback_error, &callback_combineProgress, jobId);
     });
@@ -30,7 +32,7 @@ void Transcoder2Mng::callback_state(int state, int subState, int jobId, int inde
 void Transcoder2Mng::callback_error(int errorNo, char*, int jobId, int index, float progress)
 {
     getInstance().deliver(jobId, index, [errorNo, progress](CallbackEditInfo& info) {
-        info.state = errorNo == multimedia::kErrLoadNext ? 10 : 99;
+        info.state = errorNo == kErrLoadNext ? 10 : 99;
         info.single_progress = 100.0f;
         info.total_progress = progress;
     });
@@ -45,3 +47,5 @@ void Transcoder2Mng::callback_combineProgress(int index, float single, float tot
         info.total_progress = total;
     });
 }
+
+}  // namespace multimedia

@@ -6,16 +6,18 @@
 
 #include <cstdint>
 
+namespace multimedia {
+
 // The conversion jobs behind the Transcoder2_* exports: a job registry whose
 // entries own one conversion engine each, with the settings the daemon
 // collects before a start and its callback. The engine reports back here by
 // job id, and the reports reach the daemon as CallbackEditInfo records.
-class Transcoder2Mng : public EditJobMng<multimedia::EditTranscoder2> {
+class Transcoder2Mng : public EditJobMng<EditTranscoder2> {
 public:
     // Prefix of the exports' diagnostic lines, and the keys of the
     // destination document.
     static constexpr const char* kLogTag = "[EditTranscoder2]";
-    static constexpr multimedia::DestinationKeys kDestinationKeys = multimedia::DestinationKeys::kConversion;
+    static constexpr DestinationKeys kDestinationKeys = DestinationKeys::kConversion;
 
     static Transcoder2Mng& getInstance();
 
@@ -30,3 +32,5 @@ private:
     static void callback_error(int errorNo, char* message, int jobId, int index, float progress);
     static void callback_combineProgress(int index, float single, float total, int count, int jobId);
 };
+
+}  // namespace multimedia

@@ -2,9 +2,11 @@
 
 #include "multimedia/capi/cmediainterface.h"
 #include "multimedia/capi/exportguard.h"
-#include "multimedia/codec/codectable.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/capi/settingsfaultcode.h"
 #include "multimedia/capi/transcodermng.h"
+#include "multimedia/codec/codectable.h"
+
+using multimedia::TranscoderMng;
 
 extern "C" {
 #include <libavutil/rational.h>
@@ -111,7 +113,8 @@ LUMET_EXPORT int Transcoder_start(int id, const CTranscoderConfig* config, const
         return -1;
     }
     return onJob(id, [&](AVTranscoder& engine) {
-        return engine.start(engineConfig(*config), engineVideo(*video), engineAudio(*audio));
+        return multimedia::settingsFaultCode(
+            engine.start(engineConfig(*config), engineVideo(*video), engineAudio(*audio)));
     });
 }
 

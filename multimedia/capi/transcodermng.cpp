@@ -1,9 +1,14 @@
 #include "multimedia/capi/transcodermng.h"
 
+#include "multimedia/base/log.h"
+
 #include <cstdio>
+#include <memory>
 #include <string>
 
-TranscoderMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<multimedia::AVTranscoder>()) {}
+namespace multimedia {
+
+TranscoderMng::Channel::Channel(int jobId) : id(jobId), engine(std::make_unique<AVTranscoder>()) {}
 
 TranscoderMng& TranscoderMng::getInstance()
 {
@@ -34,7 +39,7 @@ int TranscoderMng::updateCallback(int id, CommonMessageCallback callback, int us
     const int found = jobs_.update(id, [&](Channel& job) {
         job.callback = callback;
         job.userData = userData;
-        std::fputs("operator() - 86\n", stderr);
+        logText(LogLevel::Debug, "transcodermng", "operator() - 86\n");
     });
     if (found != 0) {
         return -1;
@@ -42,7 +47,7 @@ int TranscoderMng::updateCallback(int id, CommonMessageCallback callback, int us
     if (ChannelPtr job = jobs_.find(id)) {
         // Only the common state, error and progress reports reach the
         // caller; the plain state and notify reports have no message.
-        std::fputs("operator() - 96\n", stderr);
+        logText(LogLevel::Debug, "transcodermng", "operator() - 96\n");
         job->engine->setCallback(nullptr, nullptr, &callback_error, &callback_progress, id);
         job->engine->setCallback2(&callback_commonState, nullptr, &callback_error, &callback_progress, id);
     }
@@ -80,3 +85,5 @@ void TranscoderMng::callback_progress(float progress, int jobId)
 {
     deliver(jobId, 2, 0, 0, progress, "ok");
 }
+
+}  // namespace multimedia

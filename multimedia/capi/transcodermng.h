@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+namespace multimedia {
+
 // The compression jobs behind the Transcoder_* exports: a job registry whose
 // entries own one compression engine each, with the caller's message
 // callback. The engine reports back here by job id, and the reports reach
@@ -20,7 +22,7 @@ public:
         // Read and written through the registry's update and read only.
         int32_t userData = -1;
         CommonMessageCallback callback = nullptr;
-        std::unique_ptr<multimedia::AVTranscoder> engine;
+        std::unique_ptr<AVTranscoder> engine;
     };
     using ChannelPtr = JobRegistry<Channel>::ChannelPtr;
 
@@ -50,3 +52,5 @@ private:
 
     JobRegistry<Channel> jobs_;
 };
+
+}  // namespace multimedia

@@ -1,5 +1,6 @@
 #include "multimedia/codec/codeclevel.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
 
 extern "C" {
@@ -11,6 +12,7 @@ extern "C" {
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <utility>
 
 namespace multimedia {
@@ -62,7 +64,7 @@ void CodecLevel::check()
         if (status == 0) {
             supports_.push_back({name, 1, 1, false, false});
         }
-        std::fprintf(stderr, "%s code %d\n", name.c_str(), status);
+        logFormat(LogLevel::Debug, "codeclevel", "%s code %d\n", name.c_str(), status);
     }
     for (const std::string& suffix : gpus) {
         std::string name = "hevc" + suffix;
@@ -70,7 +72,7 @@ void CodecLevel::check()
         if (status == 0) {
             supports_.push_back({name, 1, 1, false, false});
         }
-        std::fprintf(stderr, "CodecLevel::check ## %s code %d\n", name.c_str(), status);
+        logFormat(LogLevel::Debug, "codeclevel", "CodecLevel::check ## %s code %d\n", name.c_str(), status);
     }
 }
 
@@ -107,7 +109,7 @@ bool CodecLevel::isSupport(int codecId, int width, int height)
     slot.supported = false;
 
     bool hasDevice = deviceCheck_ && deviceCheck_();
-    std::fprintf(stderr, "command: check ##  code %d\n", hasDevice ? 0 : 1);
+    logFormat(LogLevel::Debug, "codeclevel", "command: check ##  code %d\n", hasDevice ? 0 : 1);
     if (!hasDevice) {
         return false;
     }
@@ -115,7 +117,7 @@ bool CodecLevel::isSupport(int codecId, int width, int height)
     for (const std::string& suffix : gpus) {
         std::string name = codec + suffix;
         if (testEncode(name, size) == 0) {
-            std::fprintf(stderr, "ffmpeg: check ## %s code %d\n", name.c_str(), 0);
+            logFormat(LogLevel::Debug, "codeclevel", "ffmpeg: check ## %s code %d\n", name.c_str(), 0);
             slot.supported = true;
             return true;
         }

@@ -1,6 +1,8 @@
 #include "multimedia/codec/decoder.h"
 
 #include "multimedia/base/audiolimits.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/base/optiondictionary.h"
 
 #include <utility>

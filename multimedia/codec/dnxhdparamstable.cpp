@@ -1,5 +1,7 @@
 #include "multimedia/codec/dnxhdparamstable.h"
 
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavutil/pixfmt.h>
 }
@@ -56,7 +58,7 @@ void DNXHDParamsTable::init()
         {1440, 1080, 1, 100, kYuv422, 0, 0},        {1440, 1080, 1, 110, kYuv422, 0, 0},
     };
     for (const Item& item : items_) {
-        std::fprintf(stderr, "%d %d %d %d %d %d %d\n", item.width, item.height, item.interlaced,
+        logFormat(LogLevel::Debug, "dnxhdparamstable", "%d %d %d %d %d %d %d\n", item.width, item.height, item.interlaced,
                      item.bitRate, item.pixelFormat, item.frameRateDen, item.frameRateNum);
     }
 }

@@ -1,5 +1,7 @@
 #include "multimedia/codec/encoder.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/base/optiondictionary.h"
 
 extern "C" {
@@ -106,7 +108,7 @@ Encoder::Encoder(AVCodecID codecId, Configure configure, Options options, bool h
         reportError(getFFmpegError(rc));
         return;
     }
-    std::fputs("![GPU]avcodec_open2 normal\n", stderr);
+    logText(LogLevel::Debug, "encoder", "![GPU]avcodec_open2 normal\n");
     context_ = std::move(context);
     printDebug(std::string(kLogPrefix) + "open success.");
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
 
 #include <functional>
 #include <memory>

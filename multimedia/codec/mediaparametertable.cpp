@@ -1,6 +1,7 @@
 #include "multimedia/codec/mediaparametertable.h"
 
 #include <algorithm>
+#include <string>
 
 namespace multimedia {
 
@@ -43,6 +44,24 @@ int indexOf(const std::vector<Item>& items, const Key& key, Match match)
         }
     }
     return -1;
+}
+
+// The defaults of the container at `formatIndex`, else those of the codec
+// that `findCodec` finds: 0 with `out` filled, -1 with `out` untouched.
+template <typename Format, typename Item, typename Info, typename FindCodec>
+int lookUpDefault(const std::vector<Format>& formats, int formatIndex, const std::vector<Item>& items,
+                  FindCodec findCodec, Info* out)
+{
+    if (formatIndex >= 0) {
+        *out = formats[formatIndex].limits.defaultInfo;
+        return 0;
+    }
+    int codecIndex = findCodec();
+    if (codecIndex < 0) {
+        return -1;
+    }
+    *out = items[codecIndex].defaultInfo;
+    return 0;
 }
 
 }  // namespace
@@ -220,33 +239,15 @@ int MediaParameterTable::getNearestVideo(const std::string& format, const VideoM
 int MediaParameterTable::getDefaultVideo(const std::string& format, const VideoMediaInfo* in,
                                          VideoMediaInfo* out) const
 {
-    int formatIndex = findVideoFormatItemIndex(format);
-    if (formatIndex >= 0) {
-        *out = videoFormats_[formatIndex].limits.defaultInfo;
-        return 0;
-    }
-    int codecIndex = findVideoParamterItemIndex(in->codecId);
-    if (codecIndex < 0) {
-        return -1;
-    }
-    *out = videoItems_[codecIndex].defaultInfo;
-    return 0;
+    return lookUpDefault(videoFormats_, findVideoFormatItemIndex(format), videoItems_,
+                         [&] { return findVideoParamterItemIndex(in->codecId); }, out);
 }
 
 int MediaParameterTable::getDefaultAudio(const std::string& format, const AudioMediaInfo* in,
                                          AudioMediaInfo* out) const
 {
-    int formatIndex = findAudioFormatItemIndex(format);
-    if (formatIndex >= 0) {
-        *out = audioFormats_[formatIndex].limits.defaultInfo;
-        return 0;
-    }
-    int codecIndex = findAudioParamterItemIndex(in->codecId);
-    if (codecIndex < 0) {
-        return -1;
-    }
-    *out = audioItems_[codecIndex].defaultInfo;
-    return 0;
+    return lookUpDefault(audioFormats_, findAudioFormatItemIndex(format), audioItems_,
+                         [&] { return findAudioParamterItemIndex(in->codecId); }, out);
 }
 
 }  // namespace multimedia

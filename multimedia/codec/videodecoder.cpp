@@ -1,5 +1,7 @@
 #include "multimedia/codec/videodecoder.h"
 
+#include "multimedia/base/frame.h"
+
 #include <utility>
 
 namespace multimedia {

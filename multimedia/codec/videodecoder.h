@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
 
 #include <memory>

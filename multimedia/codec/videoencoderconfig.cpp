@@ -1,7 +1,8 @@
 #include "multimedia/codec/videoencoderconfig.h"
 
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/codec/dnxhdparamstable.h"
-#include "multimedia/base/tool.h"
 
 extern "C" {
 #include <libavutil/cpu.h>
@@ -10,7 +11,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace multimedia {
 
@@ -95,7 +98,7 @@ VideoEncoderConfig::VideoEncoderConfig(const VideoEncoderPolicy& policy) : polic
 int VideoEncoderConfig::initVideoConfigure(VideoEncoderSettings& settings) const
 {
     std::string suffix = getFileSuffix(settings.destination);
-    std::fprintf(stderr, "suffix:%s\n", suffix.c_str());
+    logFormat(LogLevel::Debug, "videoencoderconfig", "suffix:%s\n", suffix.c_str());
     VideoMediaInfo& video = settings.video;
     if (suffix == "mxf") {
         DNXHDParamsTable::Item row;

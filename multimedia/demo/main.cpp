@@ -1,4 +1,6 @@
 // Opens a media file and prints its streams: the smallest use of the engine.
+#include "multimedia/base/frame.h"
+#include "multimedia/base/streaminfo.h"
 #include "multimedia/io/fileinput.h"
 
 extern "C" {

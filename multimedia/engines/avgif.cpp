@@ -1,16 +1,17 @@
 #include "multimedia/engines/avgif.h"
 
-#include "multimedia/engines/conversionparamscheck.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/codec/encoder.h"
-#include "multimedia/engines/enginelifecycle.h"
-#include "multimedia/io/fileinput.h"
-#include "multimedia/io/fileoutput.h"
-#include "multimedia/base/tool.h"
 #include "multimedia/codec/videoencoderconfig.h"
+#include "multimedia/engines/conversionparamscheck.h"
+#include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/filters/videofilter.h"
 #include "multimedia/filters/videotranscoder.h"
 #include "multimedia/filters/videowatermark.h"
+#include "multimedia/io/fileinput.h"
+#include "multimedia/io/fileoutput.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -233,12 +234,12 @@ int AVGif::Content::start(const Config& config)
     if (!lifecycle.tryClaim()) {
         return 0;
     }
-    std::fputs("Content->state_ is kStoped_.\n", stderr);
+    logText(LogLevel::Debug, "avgif", "Content->state_ is kStoped_.\n");
     if (!isAcceptable(config)) {
         lifecycle.release();
         return -1;
     }
-    std::fputs("Prepare to run Content::start thread.\n", stderr);
+    logText(LogLevel::Debug, "avgif", "Prepare to run Content::start thread.\n");
     config_ = config;
     sources_.assign(config_.sources.begin(), config_.sources.end());
     width_ = evenUp(config_.width);
@@ -250,19 +251,19 @@ int AVGif::Content::start(const Config& config)
 
 void AVGif::Content::startJob()
 {
-    std::fputs("Content start begin.\n", stderr);
+    logText(LogLevel::Debug, "avgif", "Content start begin.\n");
     format_.clear();
     if (!isClip()) {
         totalUnits_ = static_cast<int64_t>(sources_.size());
     }
-    std::fprintf(stderr, "Frames_o = %d\n", static_cast<int>(totalUnits_));
+    logFormat(LogLevel::Debug, "avgif", "Frames_o = %d\n", static_cast<int>(totalUnits_));
     lastProgress_ = 0;
-    std::fputs("startOutput().\n", stderr);
+    logText(LogLevel::Debug, "avgif", "startOutput().\n");
     if (startOutput() != 0) {
         finish(kSubStateFailed, kOutputFailedText);
         return;
     }
-    std::fputs("loadNext().\n", stderr);
+    logText(LogLevel::Debug, "avgif", "loadNext().\n");
     if (loadNext() != 0) {
         finish(kSubStateFailed, kSourceFailedText);
         return;
@@ -360,7 +361,7 @@ Encoder AVGif::Content::makeGifEncoder() const
 
 void AVGif::Content::proc()
 {
-    std::fputs("Start to generate GIF\n", stderr);
+    logText(LogLevel::Debug, "avgif", "Start to generate GIF\n");
     if (lifecycle.stopRequested()) {
         finish(kSubStateStopped, kCompleteText);
         return;
@@ -387,7 +388,7 @@ void AVGif::Content::proc()
         filters_.clear();
         if (watermark_) {
             watermark_.reset();
-            std::fputs("释放videowatermark\n", stderr);
+            logText(LogLevel::Debug, "avgif", "释放videowatermark\n");
         }
         // A later source that cannot be read ends the job with what is written.
         if (lifecycle.stopRequested() || loadNext() < 0) {
@@ -648,7 +649,7 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
     }
     closeMedia();
     lifecycle.endJob([this, subState, endText] { message(0, 0, subState, 0.0f, endText); });
-    std::fputs("Proc complete!\n", stderr);
+    logText(LogLevel::Debug, "avgif", "Proc complete!\n");
 }
 
 void AVGif::Content::closeMedia()
@@ -710,7 +711,7 @@ void AVGif::stopAndWait()
 
 void AVGif::setCallback(MessageCallback callback, int userData)
 {
-    std::fprintf(stderr, "Set cb_meesage for user_data_ = %d, cb_message_ = %ld\n", userData,
+    logFormat(LogLevel::Debug, "avgif", "Set cb_meesage for user_data_ = %d, cb_message_ = %ld\n", userData,
                  static_cast<long>(reinterpret_cast<intptr_t>(callback)));
     std::lock_guard<std::mutex> lock(content_->callbackMutex_);
     content_->callback_ = callback;

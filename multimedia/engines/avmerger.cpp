@@ -1,17 +1,19 @@
 #include "multimedia/engines/avmerger.h"
 
-#include "multimedia/engines/avtranscoder2.h"
 #include "multimedia/base/callbackslot.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/codec/videoencoderconfig.h"
+#include "multimedia/engines/avtranscoder2.h"
 #include "multimedia/engines/conversionparamscheck.h"
 #include "multimedia/engines/editenginesteps.h"
 #include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/engines/enginereports.h"
+#include "multimedia/engines/transcodesteps.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
 #include "multimedia/io/mediainfo.h"
-#include "multimedia/base/tool.h"
-#include "multimedia/engines/transcodesteps.h"
-#include "multimedia/codec/videoencoderconfig.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -218,10 +220,10 @@ int AVMerger::Content::startFlac(const Config& config)
     audio.sampleRate = first.audio.sampleRate;
     audio.bitRate = first.audio.bitRate != 0 ? first.audio.bitRate : kDefaultFlacBitRate;
 
-    const int code = flac_->start(std::move(inner), VideoMediaInfo{}, audio);
-    if (code != 0) {
+    const SettingsFault fault = flac_->start(std::move(inner), VideoMediaInfo{}, audio);
+    if (fault != SettingsFault::None) {
         // Nothing was queued, so no report would ever end this job.
-        reportMergerError("the flac merge can not be set up: " + std::to_string(code));
+        reportMergerError(std::string("the flac merge can not be set up: ") + settingsFaultName(fault));
         lifecycle.release();
         return -1;
     }

@@ -1,14 +1,19 @@
 #include "multimedia/engines/avtranscoder.h"
 
 #include "multimedia/base/callbackslot.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/base/streaminfo.h"
+#include "multimedia/base/sysprobe.h"
 #include "multimedia/codec/codectable.h"
+#include "multimedia/codec/mediaparametertable.h"
+#include "multimedia/codec/videodecoder.h"
 #include "multimedia/engines/conversionparamscheck.h"
 #include "multimedia/engines/editenginesteps.h"
 #include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/engines/enginereports.h"
-#include "multimedia/codec/mediaparametertable.h"
 #include "multimedia/engines/transcodesteps.h"
-#include "multimedia/codec/videodecoder.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -92,10 +97,10 @@ struct AVTranscoder::Content {
     ~Content() { lifecycle.shutdown(); }
 
     // --- caller's thread ---
-    int start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
-    int paramsCheck();
-    int checkVideo(const std::string& suffix);
-    int checkAudio(const std::string& suffix);
+    SettingsFault start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
+    SettingsFault paramsCheck();
+    SettingsFault checkVideo(const std::string& suffix);
+    SettingsFault checkAudio(const std::string& suffix);
 
     // --- reports (the Worker) ---
     void cbState(int32_t state, int32_t subState);
@@ -150,10 +155,10 @@ struct AVTranscoder::Content {
 
 // ---------------------------------------------------------------- start
 
-int AVTranscoder::Content::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+SettingsFault AVTranscoder::Content::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
 {
     if (!lifecycle.tryClaim()) {
-        return 0;
+        return SettingsFault::None;
     }
     video_.present = false;
     video_.rotation = 0;
@@ -166,10 +171,10 @@ int AVTranscoder::Content::start(Config config, VideoMediaInfo video, AudioMedia
     config_ = std::move(config);
     video_config_ = video;
     audio_config_ = audio;
-    const int code = paramsCheck();
-    if (code != 0) {
+    const SettingsFault fault = paramsCheck();
+    if (fault != SettingsFault::None) {
         lifecycle.release();
-        return code;
+        return fault;
     }
     progressThrottle_.restart();
     if (config_.mode == 1) {
@@ -177,10 +182,10 @@ int AVTranscoder::Content::start(Config config, VideoMediaInfo video, AudioMedia
     } else {
         lifecycle.post([this] { startJob(); });
     }
-    return 0;
+    return SettingsFault::None;
 }
 
-int AVTranscoder::Content::paramsCheck()
+SettingsFault AVTranscoder::Content::paramsCheck()
 {
     const std::string& source = config_.source;
     const std::string& destination = config_.destination;
@@ -188,12 +193,12 @@ int AVTranscoder::Content::paramsCheck()
     // source that is the same file under another name.
     if (source.size() < 5 || destination.size() < 5 || source == destination || isSameFile(source, destination)) {
         reportRefusal("config_ err -1");
-        return -1;
+        return SettingsFault::BadSourceOrDestination;
     }
     // There is no hardware encoder here; mode 2 runs the software one.
     if (config_.mode < 0 || config_.mode > 2) {
         reportRefusal("config_ error -2");
-        return -2;
+        return SettingsFault::BadMode;
     }
     const std::string suffix = getFileSuffix(destination);
     if (getFileSuffix(source) == "mxf" && config_.mode == 1 && suffix != "mxf") {
@@ -201,25 +206,25 @@ int AVTranscoder::Content::paramsCheck()
     }
     if (!config_.hasVideo && !config_.hasAudio) {
         reportRefusal("config_ error -3");
-        return -3;
+        return SettingsFault::NothingToConvert;
     }
     if (config_.clip && (config_.startTime < 0 || config_.endTime < 0)) {
         reportRefusal("config_ error -4");
-        return -4;
+        return SettingsFault::BadClipTimes;
     }
     if (config_.hasVideo) {
-        const int code = checkVideo(suffix);
-        if (code != 0) {
-            return code;
+        const SettingsFault fault = checkVideo(suffix);
+        if (fault != SettingsFault::None) {
+            return fault;
         }
     }
     if (config_.hasAudio) {
         return checkAudio(suffix);
     }
-    return 0;
+    return SettingsFault::None;
 }
 
-int AVTranscoder::Content::checkVideo(const std::string& suffix)
+SettingsFault AVTranscoder::Content::checkVideo(const std::string& suffix)
 {
     if (video_config_.codecId == AV_CODEC_ID_HEVC) {
         config_.bitrateMode = 2;
@@ -228,39 +233,39 @@ int AVTranscoder::Content::checkVideo(const std::string& suffix)
     if (!table.isVideoSupport(suffix, &video_config_)) {
         VideoMediaInfo nearest;
         if (table.getNearestVideo(suffix, &video_config_, &nearest) != 0) {
-            return -9;
+            return SettingsFault::NoVideoForContainer;
         }
         video_config_ = nearest;
     }
     if (video_config_.width < 1 || video_config_.height < 1 || video_config_.bitRate < 1 ||
         !(video_config_.frameRate > 0.0f)) {
         reportRefusal("video_config_ error -5");
-        return -5;
+        return SettingsFault::BadVideoSettings;
     }
     // The encoder's time base is the inverse of this fraction.
     if (video_config_.frameRateFraction.num <= 0 || video_config_.frameRateFraction.den <= 0) {
         video_config_.frameRateFraction = av_d2q(video_config_.frameRate, 120);
     }
     if (CodecTable::getInstance().findId1(video_config_.codecId) == 0) {
-        std::fprintf(stderr, "%d\n", static_cast<int>(video_config_.codecId));
+        logFormat(LogLevel::Debug, "avtranscoder", "%d\n", static_cast<int>(video_config_.codecId));
         reportRefusal("video_config_ codec_type error -6");
-        return -6;
+        return SettingsFault::UnknownVideoCodec;
     }
-    return 0;
+    return SettingsFault::None;
 }
 
-int AVTranscoder::Content::checkAudio(const std::string& suffix)
+SettingsFault AVTranscoder::Content::checkAudio(const std::string& suffix)
 {
     if (settleAudioSettings(suffix, audio_config_) != 0) {
-        return -10;
+        return SettingsFault::NoAudioForContainer;
     }
     if (audio_config_.channels < 1 || audio_config_.sampleRate < 1 || audio_config_.bitRate < 1) {
         reportRefusal("audio_config_ error -7");
-        return -7;
+        return SettingsFault::BadAudioSettings;
     }
     if (CodecTable::getInstance().findId1(audio_config_.codecId) == 0) {
         reportRefusal("audio_config_ error -8");
-        return -8;
+        return SettingsFault::UnknownAudioCodec;
     }
     if (audio_config_.codecId == AV_CODEC_ID_VORBIS && audio_config_.bitRate > 450000) {
         audio_config_.bitRate = 400000;
@@ -268,7 +273,7 @@ int AVTranscoder::Content::checkAudio(const std::string& suffix)
     if (getFileSuffix(config_.source) == "mxf") {
         takeMxfSourceAudio(config_.source, audio_config_);
     }
-    return 0;
+    return SettingsFault::None;
 }
 
 // ---------------------------------------------------------------- reports
@@ -300,7 +305,7 @@ void AVTranscoder::Content::reportProgress()
 
 void AVTranscoder::Content::startJob()
 {
-    std::fprintf(stderr, "transcode ... 32bit:%d\n", isSys32Bit() ? 1 : 0);
+    logFormat(LogLevel::Debug, "avtranscoder", "transcode ... 32bit:%d\n", isSys32Bit() ? 1 : 0);
     input_ = FileInput(config_.source, {});
     if (!input_.isOpened()) {
         endFailed(kErrFileOpen);
@@ -518,19 +523,12 @@ bool AVTranscoder::Content::lazyInitFilter(const AVFrame& frame)
     if (video_.filterFailed) {
         return false;
     }
-    OutputVideoChainRequest request;
-    request.source = getCodecVideoInfo(video_.decoder.getRawContext());
-    request.source.width = frame.width;
-    request.source.height = frame.height;
-    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
+    const float frameRate = static_cast<float>(video_config_.frameRateFraction.num) /
+                            static_cast<float>(video_config_.frameRateFraction.den);
+    OutputVideoChainRequest request =
+        outputVideoChainRequest(getCodecVideoInfo(video_.decoder.getRawContext()), frame, video_config_.width,
+                                video_config_.height, frameRate, config_.destination, video_.encoder);
     request.rotate = video_.rotation;
-    request.width = video_config_.width;
-    request.height = video_config_.height;
-    request.frameRate = static_cast<float>(video_config_.frameRateFraction.num) /
-                        static_cast<float>(video_config_.frameRateFraction.den);
-    request.destination = config_.destination;
-    request.encoderFormat = video_.encoder.getRawContext()->pix_fmt;
-    request.encoderIsHW = video_.encoder.getIsHW();
     video_.filter = makeTranscodeVideoFilter(request, video_.decoder.getTimeBase());
     video_.filterFailed = !video_.filter.isValid();
     return !video_.filterFailed;
@@ -627,7 +625,7 @@ void AVTranscoder::Content::endReported(bool finished)
         }
         callIfSet(cb.notify, finished ? 1 : 0, cb.userData);
         cbState(kEngineStopped, finished ? kSubStateFinished : kSubStateStopped);
-        std::fputs(endText, stderr);
+        logText(LogLevel::Debug, "avtranscoder", endText);
     });
 }
 
@@ -670,7 +668,7 @@ AVTranscoder::AVTranscoder(AVTranscoder&& other) noexcept = default;
 
 AVTranscoder& AVTranscoder::operator=(AVTranscoder&& other) noexcept = default;
 
-int AVTranscoder::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+SettingsFault AVTranscoder::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
 {
     return content_->start(std::move(config), video, audio);
 }

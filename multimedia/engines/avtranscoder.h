@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/base/mediasettings.h"
+#include "multimedia/engines/settingsfault.h"
 #include "multimedia/engines/transcodejobconfig.h"
 
 #include <cstdint>
@@ -44,9 +45,9 @@ public:
     AVTranscoder(const AVTranscoder&) = delete;
     AVTranscoder& operator=(const AVTranscoder&) = delete;
 
-    // 0 when queued, and also (changing nothing) while an earlier job has not
-    // ended; -1 to -10 when the settings are refused.
-    int start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
+    // None when queued, and also (changing nothing) while an earlier job has
+    // not ended; the fault when the settings are refused.
+    SettingsFault start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
     // Ends a running or paused job as stopped; a stop before the job runs is
     // kept. Returns at once. Always 0.
     int stop();

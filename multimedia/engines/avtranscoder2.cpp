@@ -1,6 +1,10 @@
 #include "multimedia/engines/avtranscoder2.h"
 
 #include "multimedia/base/callbackslot.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/base/streaminfo.h"
 #include "multimedia/codec/codectable.h"
 #include "multimedia/engines/conversionparamscheck.h"
 #include "multimedia/engines/editenginesteps.h"
@@ -78,8 +82,8 @@ struct AVTranscoder2::Content {
     ~Content() { lifecycle.shutdown(); }
 
     // --- caller's thread ---
-    int start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
-    int paramsCheck();
+    SettingsFault start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
+    SettingsFault paramsCheck();
 
     // --- reports ---
     void cbState(int32_t state);
@@ -158,29 +162,29 @@ struct AVTranscoder2::Content {
 
 // ---------------------------------------------------------------- start
 
-int AVTranscoder2::Content::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+SettingsFault AVTranscoder2::Content::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
 {
-    std::fputs("[SDK]########## AVTranscoder2::start ######### S\n", stderr);
-    std::fprintf(stderr, "config:%s %s %d %d %d %lld %lld %d %d %d %s %d\n", config.source.c_str(),
+    logText(LogLevel::Debug, "avtranscoder2", "[SDK]########## AVTranscoder2::start ######### S\n");
+    logFormat(LogLevel::Debug, "avtranscoder2", "config:%s %s %d %d %d %lld %lld %d %d %d %s %d\n", config.source.c_str(),
                  config.destination.c_str(), config.hasVideo, config.hasAudio, config.clip,
                  static_cast<long long>(config.startTime), static_cast<long long>(config.endTime), config.watermark,
                  config.watermarkX, config.watermarkY, config.watermarkPath.c_str(), config.mode);
-    std::fprintf(stderr, "vconfig:%d %d %d %d %d\n", video.codecId, video.width, video.height, video.bitRate,
+    logFormat(LogLevel::Debug, "avtranscoder2", "vconfig:%d %d %d %d %d\n", video.codecId, video.width, video.height, video.bitRate,
                  static_cast<int>(video.frameRate));
-    std::fprintf(stderr, "aconfig:%d %d %d %d\n", audio.codecId, audio.channels, audio.sampleRate, audio.bitRate);
-    std::fputs("[SDK]########## AVTranscoder2::start ######### E\n", stderr);
+    logFormat(LogLevel::Debug, "avtranscoder2", "aconfig:%d %d %d %d\n", audio.codecId, audio.channels, audio.sampleRate, audio.bitRate);
+    logText(LogLevel::Debug, "avtranscoder2", "[SDK]########## AVTranscoder2::start ######### E\n");
     if (!lifecycle.tryClaim()) {
-        return 0;
+        return SettingsFault::None;
     }
     video_ = StreamRecord{};
     audio_ = StreamRecord{};
     config_ = std::move(config);
     videoConfig_ = video;
     audioConfig_ = audio;
-    const int code = paramsCheck();
-    if (code != 0) {
+    const SettingsFault fault = paramsCheck();
+    if (fault != SettingsFault::None) {
         lifecycle.release();
-        return code;
+        return fault;
     }
     sources_.assign(config_.sourceList.begin(), config_.sourceList.end());
     progressThrottle_.restart();
@@ -189,55 +193,55 @@ int AVTranscoder2::Content::start(Config config, VideoMediaInfo video, AudioMedi
     } else {
         lifecycle.post([this] { setup(); });
     }
-    return 0;
+    return SettingsFault::None;
 }
 
-int AVTranscoder2::Content::paramsCheck()
+SettingsFault AVTranscoder2::Content::paramsCheck()
 {
-    auto refuse = [](int code, const std::string& message) {
+    auto refuse = [](SettingsFault fault, const std::string& message) {
         reportTranscoderError(message);
-        return code;
+        return fault;
     };
     if (config_.sourceList.empty() || config_.destination.size() <= 2) {
-        return refuse(-1, "config_ err -1");
+        return refuse(SettingsFault::BadSourceOrDestination, "config_ err -1");
     }
     // The output replaces any file at its path: it must not be a source.
     const bool copying = config_.mode == 1;
     for (const std::string& source : copying ? std::vector<std::string>{config_.source} : config_.sourceList) {
         if (isSameFile(source, config_.destination)) {
-            return refuse(-1, "dst is one of the srcs: " + config_.destination);
+            return refuse(SettingsFault::BadSourceOrDestination, "dst is one of the srcs: " + config_.destination);
         }
     }
     if (static_cast<uint32_t>(config_.mode) >= 3) {
-        return refuse(-2, "config_ error -2");
+        return refuse(SettingsFault::BadMode, "config_ error -2");
     }
     if (!config_.hasVideo && !config_.hasAudio) {
-        return refuse(-3, "config_ error -3");
+        return refuse(SettingsFault::NothingToConvert, "config_ error -3");
     }
     if (config_.clip && (config_.startTime < 0 || config_.endTime < 0)) {
-        return refuse(-4, "config_ error -4");
+        return refuse(SettingsFault::BadClipTimes, "config_ error -4");
     }
     CodecTable& codecs = CodecTable::getInstance();
     if (config_.hasVideo) {
         const VideoMediaInfo& v = videoConfig_;
         if (v.width <= 0 || v.height <= 0 || v.bitRate <= 0 || v.frameRate <= 0.0f) {
-            return refuse(-5, "video_config_ error -5");
+            return refuse(SettingsFault::BadVideoSettings, "video_config_ error -5");
         }
         if (codecs.findId1(v.codecId) == 0) {
-            std::fprintf(stderr, "%d\n", v.codecId);
-            return refuse(-6, "video_config_ codec_type error -6");
+            logFormat(LogLevel::Debug, "avtranscoder2", "%d\n", v.codecId);
+            return refuse(SettingsFault::UnknownVideoCodec, "video_config_ codec_type error -6");
         }
     }
     if (config_.hasAudio) {
         const AudioMediaInfo& a = audioConfig_;
         if (a.channels <= 0 || a.sampleRate <= 0 || a.bitRate <= 0) {
-            return refuse(-7, "audio_config_ error -7");
+            return refuse(SettingsFault::BadAudioSettings, "audio_config_ error -7");
         }
         if (codecs.findId1(a.codecId) == 0) {
-            return refuse(-8, "audio_config_ error -8");
+            return refuse(SettingsFault::UnknownAudioCodec, "audio_config_ error -8");
         }
     }
-    return 0;
+    return SettingsFault::None;
 }
 
 // ---------------------------------------------------------------- reports
@@ -558,7 +562,7 @@ bool AVTranscoder2::Content::lazyInitFilter()
     std::list<FilterInfo> filters;
     if (rotation_ > 0) {
         const auto angle = static_cast<float>(rotation_ * 3.14 / 180);
-        std::fprintf(stderr, "xxxxxxx:%f\n", angle);
+        logFormat(LogLevel::Debug, "avtranscoder2", "xxxxxxx:%f\n", angle);
         filters.push_back(VideoFilter::getRotateInfo("", angle, width, height, ""));
     }
     filters.push_back(VideoFilter::getScaleInfo("", width, height, ""));
@@ -716,7 +720,7 @@ void AVTranscoder2::Content::endFinished(const char* endText)
         cbProgress(100.0f);
         cbNotify(1);
         cbState(kEngineStopped);
-        std::fputs(endText, stderr);
+        logText(LogLevel::Debug, "avtranscoder2", endText);
     });
 }
 
@@ -726,7 +730,7 @@ void AVTranscoder2::Content::endStopped(const char* endText)
     lifecycle.endJob([this, endText] {
         cbNotify(0);
         cbState(kEngineStopped);
-        std::fputs(endText, stderr);
+        logText(LogLevel::Debug, "avtranscoder2", endText);
     });
 }
 
@@ -761,7 +765,7 @@ void AVTranscoder2::setCallback(StateCallback state, NotifyCallback notify, Erro
     content_->callbacks_.set(Content::Callbacks{state, notify, error, progress, singleProgress, userData});
 }
 
-int AVTranscoder2::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
+SettingsFault AVTranscoder2::start(Config config, VideoMediaInfo video, AudioMediaInfo audio)
 {
     return content_->start(std::move(config), video, audio);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/base/mediasettings.h"
+#include "multimedia/engines/settingsfault.h"
 #include "multimedia/engines/transcodejobconfig.h"
 
 #include <cstdint>
@@ -45,9 +46,9 @@ public:
     // Any callback may be null.
     void setCallback(StateCallback state, NotifyCallback notify, ErrorCallback error, ProgressCallback progress,
                      SingleProgressCallback singleProgress, void* userData);
-    // 0 when queued, and also (changing nothing) while an earlier job has not
-    // ended; -1 to -8 when the settings are refused.
-    int start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
+    // None when queued, and also (changing nothing) while an earlier job has
+    // not ended; the fault when the settings are refused.
+    SettingsFault start(Config config, VideoMediaInfo video, AudioMediaInfo audio);
     // Ends a running or paused job as stopped; a stop before the job runs is
     // kept. Always 0.
     int stop();

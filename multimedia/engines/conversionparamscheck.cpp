@@ -1,13 +1,17 @@
 #include "multimedia/engines/conversionparamscheck.h"
 
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/codec/codectable.h"
 #include "multimedia/codec/mediaparametertable.h"
 #include "multimedia/videoedit/settingsjson.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <string>
 #include <system_error>
 
 namespace multimedia {
@@ -66,7 +70,7 @@ bool parses(const std::string& text)
 
 void printLine(const char* what, int line)
 {
-    std::fprintf(stderr, "%s - %d %s\n", "paramsCheck", line, what);
+    logFormat(LogLevel::Debug, "conversionparamscheck", "%s - %d %s\n", "paramsCheck", line, what);
 }
 
 // One text of the table: its range refusal, or its exception line and the
@@ -97,13 +101,13 @@ void checkParses(std::string& text, const char* exceptionText, int exceptionLine
     }
 }
 
-int checkVideo(const std::string& suffix, VideoMediaInfo& video, const DestinationCheckPolicy& policy)
+SettingsFault checkVideo(const std::string& suffix, VideoMediaInfo& video, const DestinationCheckPolicy& policy)
 {
     const MediaParameterTable& table = MediaParameterTable::getInstance();
     if (!table.isVideoSupport(suffix, &video)) {
         VideoMediaInfo nearest;
         if (table.getNearestVideo(suffix, &video, &nearest) != 0) {
-            return -9;
+            return SettingsFault::NoVideoForContainer;
         }
         video = nearest;
     }
@@ -119,10 +123,10 @@ int checkVideo(const std::string& suffix, VideoMediaInfo& video, const Destinati
     video.height &= ~1;
     if (CodecTable::getInstance().findId1(video.codecId) == 0) {
         printError(std::string(policy.prefix) + "video_config_ codec_type error -6");
-        std::fprintf(stderr, "%d\n", static_cast<int>(video.codecId));
-        return -6;
+        logFormat(LogLevel::Debug, "conversionparamscheck", "%d\n", static_cast<int>(video.codecId));
+        return SettingsFault::UnknownVideoCodec;
     }
-    return 0;
+    return SettingsFault::None;
 }
 
 }  // namespace
@@ -145,21 +149,21 @@ int settleAudioSettings(const std::string& suffix, AudioMediaInfo& audio)
 
 namespace {
 
-int checkAudio(const std::string& suffix, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
+SettingsFault checkAudio(const std::string& suffix, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
 {
     if (settleAudioSettings(suffix, audio) != 0) {
-        return -10;
+        return SettingsFault::NoAudioForContainer;
     }
     if (audio.bitRate <= 0) {
         audio.bitRate = 128000;
     }
     if (audio.channels < 1 || audio.sampleRate < 1) {
         printError(std::string(policy.prefix) + "audio_config_ error -7");
-        return -7;
+        return SettingsFault::BadAudioSettings;
     }
     if (CodecTable::getInstance().findId1(audio.codecId) == 0) {
         printError(std::string(policy.prefix) + "audio_config_ error -8");
-        return -8;
+        return SettingsFault::UnknownAudioCodec;
     }
     if (audio.codecId == AV_CODEC_ID_VORBIS) {
         if (audio.bitRate > 450000) {
@@ -168,7 +172,7 @@ int checkAudio(const std::string& suffix, AudioMediaInfo& audio, const Destinati
             audio.bitRate = 131072;
         }
     }
-    return 0;
+    return SettingsFault::None;
 }
 
 }  // namespace
@@ -176,57 +180,57 @@ int checkAudio(const std::string& suffix, AudioMediaInfo& audio, const Destinati
 const DestinationCheckPolicy kConversionDestinationCheck{"[EditTranscoder2]", 2, true};
 const DestinationCheckPolicy kEditExportDestinationCheck{"[EditTranscoder]", 16, false};
 
-int checkSourceEditTexts(size_t index, std::string& cutOut, std::string& specialEffect, std::string& audio,
+SettingsFault checkSourceEditTexts(size_t index, std::string& cutOut, std::string& specialEffect, std::string& audio,
                          std::string& addWatermark, std::string& cut, std::string& subtitles)
 {
-    std::fprintf(stderr, "%s - %d =============== index:%d\n", "paramsCheck", 702, static_cast<int>(index));
+    logFormat(LogLevel::Debug, "conversionparamscheck", "%s - %d =============== index:%d\n", "paramsCheck", 702, static_cast<int>(index));
     if (!checkText(cutOut, kCropKeys, "video crop error", 720, "video crop exception", 724)) {
-        return -2;
+        return SettingsFault::CropOutOfRange;
     }
     if (!checkText(specialEffect, kEffectKeys, "video effect error", 750, "video effect exception", 754)) {
-        return -3;
+        return SettingsFault::EditValueOutOfRange;
     }
     if (!checkText(audio, kAudioKeys, "audio effect error", 772, "audio effect exception", 776)) {
-        return -3;
+        return SettingsFault::EditValueOutOfRange;
     }
     if (!checkText(addWatermark, kWatermarkKeys, "watermark error", 786, "watermark exception", 790)) {
-        return -3;
+        return SettingsFault::EditValueOutOfRange;
     }
     checkParses(cut, "cut exception", 800);
     checkParses(subtitles, "subtitles exception", 810);
-    return 0;
+    return SettingsFault::None;
 }
 
-int checkEditExportSourceTexts(size_t index, std::string& specialEffect, std::string& audio,
+SettingsFault checkEditExportSourceTexts(size_t index, std::string& specialEffect, std::string& audio,
                                std::string& addWatermark, std::string& cut, std::string& subtitles)
 {
-    std::fprintf(stderr, "%s - %d =============== index:%d\n", "paramsCheck", 718, static_cast<int>(index));
+    logFormat(LogLevel::Debug, "conversionparamscheck", "%s - %d =============== index:%d\n", "paramsCheck", 718, static_cast<int>(index));
     if (!checkText(specialEffect, kEffectKeys, "video effect error", 765, "video effect exception", 769)) {
-        return -3;
+        return SettingsFault::EditValueOutOfRange;
     }
     checkParses(audio, "audio effect exception", 790);
     if (!checkText(addWatermark, kWatermarkKeys, "watermark error", 799, "watermark exception", 803)) {
-        return -3;
+        return SettingsFault::EditValueOutOfRange;
     }
     checkParses(cut, "cut exception", 811);
     checkParses(subtitles, "subtitles exception", 819);
-    return 0;
+    return SettingsFault::None;
 }
 
-int checkDestinationSettings(const std::string& destination, int32_t hasVideo, int32_t hasAudio,
+SettingsFault checkDestinationSettings(const std::string& destination, int32_t hasVideo, int32_t hasAudio,
                              VideoMediaInfo& video, AudioMediaInfo& audio, const DestinationCheckPolicy& policy)
 {
     const std::string suffix = getFileSuffix(destination);
     if (hasVideo != 0) {
-        int code = checkVideo(suffix, video, policy);
-        if (code != 0) {
-            return code;
+        SettingsFault fault = checkVideo(suffix, video, policy);
+        if (fault != SettingsFault::None) {
+            return fault;
         }
     }
     if (hasAudio != 0) {
         return checkAudio(suffix, audio, policy);
     }
-    return 0;
+    return SettingsFault::None;
 }
 
 bool isSameFile(const std::string& first, const std::string& second)

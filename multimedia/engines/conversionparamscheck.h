@@ -1,7 +1,8 @@
 #pragma once
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/mediasettings.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/engines/settingsfault.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,21 +17,23 @@ namespace multimedia {
 // cannot take become the nearest or default ones, and missing sizes, frame
 // rate and bit rate are filled in.
 //
-// Codes: -1 no source, or the destination is one of the sources (the writer
-// would remove it first); -2 a crop value out of range; -3 an effect, audio
-// or watermark value out of range; -6 / -8 a video / audio codec without an
-// engine codec number; -7 audio channels or sample rate below 1; -9 / -10 the
-// container takes neither the video / audio settings nor a replacement.
+// Faults: BadSourceOrDestination for no source, or a destination that is one
+// of the sources (the writer would remove it first); CropOutOfRange;
+// EditValueOutOfRange for an effect, audio or watermark value;
+// Unknown{Video,Audio}Codec for a codec without an engine codec number;
+// BadAudioSettings for channels or sample rate below 1; No{Video,Audio}-
+// ForContainer when the container takes neither the settings nor a
+// replacement.
 
 // One source's edit texts, in this order; each one that cannot be used is
-// emptied. 0, -2 or -3.
-int checkSourceEditTexts(size_t index, std::string& cutOut, std::string& specialEffect, std::string& audio,
+// emptied. None, CropOutOfRange or EditValueOutOfRange.
+SettingsFault checkSourceEditTexts(size_t index, std::string& cutOut, std::string& specialEffect, std::string& audio,
                          std::string& addWatermark, std::string& cut, std::string& subtitles);
 
 // The edit export's reading of one source's texts: the effects and the
 // watermark type are range-checked, the audio, cut and subtitle texts only
-// have to parse, the crop is not examined. 0 or -3.
-int checkEditExportSourceTexts(size_t index, std::string& specialEffect, std::string& audio,
+// have to parse, the crop is not examined. None or EditValueOutOfRange.
+SettingsFault checkEditExportSourceTexts(size_t index, std::string& specialEffect, std::string& audio,
                                std::string& addWatermark, std::string& cut, std::string& subtitles);
 
 // Where the edit export's destination check differs from the conversion's.
@@ -44,8 +47,9 @@ extern const DestinationCheckPolicy kConversionDestinationCheck;
 extern const DestinationCheckPolicy kEditExportDestinationCheck;
 
 // The destination's video (when hasVideo) and audio (when hasAudio)
-// settings against its container. 0, -6 to -10.
-int checkDestinationSettings(const std::string& destination, int32_t hasVideo, int32_t hasAudio,
+// settings against its container: None, or a codec, audio or container
+// fault.
+SettingsFault checkDestinationSettings(const std::string& destination, int32_t hasVideo, int32_t hasAudio,
                              VideoMediaInfo& video, AudioMediaInfo& audio,
                              const DestinationCheckPolicy& policy = kConversionDestinationCheck);
 
@@ -61,24 +65,25 @@ int settleAudioSettings(const std::string& suffix, AudioMediaInfo& audio);
 // The whole check over any source type with the nine source texts
 // (filename, cut_out, special_effect, audio, add_watermark, cut, subtitles).
 template <typename Source>
-int conversionParamsCheck(std::vector<Source>& sources, const std::string& destination, int32_t hasVideo,
+SettingsFault conversionParamsCheck(std::vector<Source>& sources, const std::string& destination, int32_t hasVideo,
                           int32_t hasAudio, VideoMediaInfo& video, AudioMediaInfo& audio)
 {
     if (sources.empty()) {
         printError("[EditTranscoder2]src is 0");
-        return -1;
+        return SettingsFault::BadSourceOrDestination;
     }
     for (const Source& source : sources) {
         if (isSameFile(source.filename, destination)) {
             printError("[EditTranscoder2]dst is one of the srcs: " + destination);
-            return -1;
+            return SettingsFault::BadSourceOrDestination;
         }
     }
     for (size_t i = 0; i < sources.size(); ++i) {
         Source& s = sources[i];
-        int code = checkSourceEditTexts(i, s.cut_out, s.special_effect, s.audio, s.add_watermark, s.cut, s.subtitles);
-        if (code != 0) {
-            return code;
+        SettingsFault fault =
+            checkSourceEditTexts(i, s.cut_out, s.special_effect, s.audio, s.add_watermark, s.cut, s.subtitles);
+        if (fault != SettingsFault::None) {
+            return fault;
         }
     }
     return checkDestinationSettings(destination, hasVideo, hasAudio, video, audio);

@@ -1,11 +1,13 @@
 #include "multimedia/engines/editenginecore.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/engines/editenginesteps.h"
 #include "multimedia/engines/edittranscoder.h"
 #include "multimedia/engines/edittranscoder2.h"
 #include "multimedia/engines/transcodesteps.h"
-#include "multimedia/io/fileinput.h"
 #include "multimedia/filters/outputfilterchain.h"
+#include "multimedia/io/fileinput.h"
 #include "multimedia/videoedit/frameprocess.h"
 #include "multimedia/videoedit/frameprocess2.h"
 
@@ -16,6 +18,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 namespace multimedia {
@@ -147,11 +150,11 @@ int EditEngineCore<Process, Handle>::startEncodeAndOutput()
         const int64_t duration = editSourceDuration(source, input, traits_.cutTraceLine, traits_.speedTraceLine);
         total_duration_ += duration;
         if (traits_.traceSourceLength) {
-            std::fprintf(stderr, "%s - %d total_duration_:%lld curDuration:%lld\n", "startEncodeAndOutput",
+            logFormat(LogLevel::Debug, "editenginecore", "%s - %d total_duration_:%lld curDuration:%lld\n", "startEncodeAndOutput",
                          traits_.totalTraceLine, static_cast<long long>(total_duration_),
                          static_cast<long long>(duration));
         } else {
-            std::fprintf(stderr, "%s - %d total_duration_:%lld\n", "startEncodeAndOutput", traits_.totalTraceLine,
+            logFormat(LogLevel::Debug, "editenginecore", "%s - %d total_duration_:%lld\n", "startEncodeAndOutput", traits_.totalTraceLine,
                          static_cast<long long>(total_duration_));
         }
         if (!video_.valid && wantVideo && input.getBestVideoStream() >= 0) {
@@ -233,7 +236,7 @@ int EditEngineCore<Process, Handle>::loadNext()
     audio_.converterBuilt = false;
     video_.inReader = false;
     audio_.inReader = false;
-    std::fprintf(stderr, "filename:%s\n", source.filename.c_str());
+    logFormat(LogLevel::Debug, "editenginecore", "filename:%s\n", source.filename.c_str());
 
     // Only the streams the job writes are read.
     if (video_.valid) {
@@ -492,7 +495,7 @@ void EditEngineCore<Process, Handle>::endJobWithState(int32_t subState, bool rep
         }
         reportState();
         if (reportOver) {
-            std::fprintf(stderr, "over ... past duration:%lld\n", static_cast<long long>(elapsed));
+            logFormat(LogLevel::Debug, "editenginecore", "over ... past duration:%lld\n", static_cast<long long>(elapsed));
         }
     });
 }

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "multimedia/filters/audiotranscoder.h"
-#include "multimedia/engines/editjobdocument.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/mediasettings.h"
 #include "multimedia/codec/encoder.h"
+#include "multimedia/codec/videoencoderconfig.h"
+#include "multimedia/engines/editjobdocument.h"
 #include "multimedia/engines/enginelifecycle.h"
+#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/filters/videofilter.h"
 #include "multimedia/io/fileoutput.h"
 #include "multimedia/readers/framesyncreader.h"
-#include "multimedia/base/mediasettings.h"
-#include "multimedia/base/tool.h"
-#include "multimedia/codec/videoencoderconfig.h"
-#include "multimedia/filters/videofilter.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,10 @@
 #include "multimedia/engines/editenginesteps.h"
 
-#include "multimedia/readers/blankframes.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/streaminfo.h"
 #include "multimedia/io/mediainfo.h"
+#include "multimedia/readers/blankframes.h"
 #include "multimedia/videoedit/settingsjson.h"
 
 extern "C" {
@@ -12,6 +15,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace multimedia {
 
@@ -54,7 +58,7 @@ std::optional<int64_t> editCutLength(const std::string& cutText, int traceLine)
         if (!begin || !end) {
             return std::nullopt;
         }
-        std::fprintf(stderr, "%s - %d s:%lld e:%lld\n", "operator()", traceLine, static_cast<long long>(*begin),
+        logFormat(LogLevel::Debug, "editenginesteps", "%s - %d s:%lld e:%lld\n", "operator()", traceLine, static_cast<long long>(*begin),
                      static_cast<long long>(*end));
         length = heldLength(static_cast<double>(length) + (static_cast<double>(*end) - static_cast<double>(*begin)));
     }
@@ -67,7 +71,7 @@ int64_t editSourceDuration(const EditSourceConfig& source, const FileInput& inpu
     std::optional<int64_t> length = editCutLength(source.cut, cutTraceLine);
     const float speed = editSpeedFactor(source.speed);
     int64_t duration = length.value_or(0);
-    std::fprintf(stderr, "%s - %d speed:%f duration:%lld\n", "operator()", speedTraceLine, speed,
+    logFormat(LogLevel::Debug, "editenginesteps", "%s - %d speed:%f duration:%lld\n", "operator()", speedTraceLine, speed,
                  static_cast<long long>(duration));
     if (!length || duration == 0) {
         MediaInfo info(source.filename);

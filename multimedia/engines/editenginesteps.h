@@ -1,10 +1,10 @@
 #pragma once
 
-#include "multimedia/engines/editjobdocument.h"
-#include "multimedia/codec/encoder.h"
-#include "multimedia/io/fileinput.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/base/mediasettings.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/codec/encoder.h"
+#include "multimedia/engines/editjobdocument.h"
+#include "multimedia/io/fileinput.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,16 +1,17 @@
 #include "multimedia/engines/edittranscoder.h"
 
-#include "multimedia/filters/audiomixer.h"
-#include "multimedia/filters/audiotranscoder.h"
-#include "multimedia/readers/blankframes.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/codec/videoencoderconfig.h"
 #include "multimedia/engines/conversionparamscheck.h"
 #include "multimedia/engines/editenginecore.h"
 #include "multimedia/engines/editenginesteps.h"
-#include "multimedia/videoedit/settingsjson.h"
-#include "multimedia/base/tool.h"
-#include "multimedia/codec/videoencoderconfig.h"
+#include "multimedia/filters/audiomixer.h"
+#include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/videofilter.h"
+#include "multimedia/readers/blankframes.h"
 #include "multimedia/videoedit/frameprocess.h"
+#include "multimedia/videoedit/settingsjson.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -70,7 +71,7 @@ struct EditTranscoder::Content : EditEngineCore<FrameProcess, EditTranscoder> {
 
     // --- caller's thread ---
     int start(EditConfig config);
-    int paramsCheck();
+    SettingsFault paramsCheck();
 
     // --- reports (the Worker) ---
     void cbState(int32_t state, int32_t subState);
@@ -108,7 +109,7 @@ int EditTranscoder::Content::start(EditConfig config)
         return 0;
     }
     beginJob(std::move(config));
-    if (paramsCheck() != 0) {
+    if (paramsCheck() != SettingsFault::None) {
         lifecycle.release();
         return -1;
     }
@@ -116,29 +117,30 @@ int EditTranscoder::Content::start(EditConfig config)
     return 0;
 }
 
-int EditTranscoder::Content::paramsCheck()
+SettingsFault EditTranscoder::Content::paramsCheck()
 {
     if (config_.src_configs.empty()) {
         reportEngineError("src is 0");
-        return -1;
+        return SettingsFault::BadSourceOrDestination;
     }
     // The writer removes an existing destination first.
     for (const SrcConfig& source : config_.src_configs) {
         if (isSameFile(source.filename, config_.filename)) {
             reportEngineError("dst is one of the srcs: " + config_.filename);
-            return -1;
+            return SettingsFault::BadSourceOrDestination;
         }
         for (const nlohmann::json& entry : mixerEntries(source.audio)) {
             if (isSameFile(settingString(entry, "file_path").value_or(""), config_.filename)) {
                 reportEngineError("dst is one of the audio files: " + config_.filename);
-                return -1;
+                return SettingsFault::BadSourceOrDestination;
             }
         }
     }
     for (size_t i = 0; i < config_.src_configs.size(); ++i) {
         SrcConfig& s = config_.src_configs[i];
-        if (checkEditExportSourceTexts(i, s.special_effect, s.audio, s.add_watermark, s.cut, s.subtitles) != 0) {
-            return -3;
+        SettingsFault fault = checkEditExportSourceTexts(i, s.special_effect, s.audio, s.add_watermark, s.cut, s.subtitles);
+        if (fault != SettingsFault::None) {
+            return fault;
         }
     }
     config_.compress_profile = 1;

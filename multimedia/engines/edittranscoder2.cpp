@@ -1,13 +1,14 @@
 #include "multimedia/engines/edittranscoder2.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/codec/videoencoderconfig.h"
 #include "multimedia/engines/conversionparamscheck.h"
 #include "multimedia/engines/editenginecore.h"
 #include "multimedia/engines/editenginesteps.h"
-#include "multimedia/io/fileinput.h"
-#include "multimedia/filters/outputfilterchain.h"
-#include "multimedia/base/tool.h"
 #include "multimedia/engines/transcodesteps.h"
-#include "multimedia/codec/videoencoderconfig.h"
+#include "multimedia/filters/outputfilterchain.h"
+#include "multimedia/io/fileinput.h"
 #include "multimedia/videoedit/frameprocess2.h"
 
 extern "C" {
@@ -111,7 +112,7 @@ int EditTranscoder2::Content::start(EditConfig config)
     progressThrottle_.reset();
 
     if (conversionParamsCheck(config_.src_configs, config_.filename, config_.b_has_video, config_.b_has_audio,
-                              video_config_, audio_.audio_config_) != 0) {
+                              video_config_, audio_.audio_config_) != SettingsFault::None) {
         lifecycle.release();
         return -1;
     }
@@ -232,18 +233,10 @@ bool EditTranscoder2::Content::lazyInitDstVideoFilter(const AVFrame& frame)
     if (video_filter_.isValid()) {
         return true;
     }
-    OutputVideoChainRequest request;
-    request.source = video_.process.getVideoInfo();
-    request.source.width = frame.width;
-    request.source.height = frame.height;
-    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
-    request.width = video_config_.width;
-    request.height = video_config_.height;
-    request.frameRate = video_config_.frameRate;
-    request.destination = config_.filename;
-    request.encoderFormat = video_.encoder.getRawContext()->pix_fmt;
-    request.encoderIsHW = video_.encoder.getIsHW();
-    video_filter_ = makeOutputVideoFilter(request);
+    video_filter_ = makeOutputVideoFilter(outputVideoChainRequest(video_.process.getVideoInfo(), frame,
+                                                                  video_config_.width, video_config_.height,
+                                                                  video_config_.frameRate, config_.filename,
+                                                                  video_.encoder));
     return video_filter_.isValid();
 }
 

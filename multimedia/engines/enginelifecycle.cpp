@@ -1,9 +1,11 @@
 #include "multimedia/engines/enginelifecycle.h"
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <future>
 #include <utility>
 
@@ -38,16 +40,16 @@ void printStateLine(const EngineLines& lines, int32_t state, int32_t subState, i
         return;
     }
     if (lines.withSubState) {
-        std::fprintf(stderr, "[SDK]%s state:%d subState:%d userData:%d\n", lines.name, state, subState, userData);
+        logFormat(LogLevel::Debug, "enginelifecycle", "[SDK]%s state:%d subState:%d userData:%d\n", lines.name, state, subState, userData);
     } else {
-        std::fprintf(stderr, "[SDK]%s state:%d  userData:%d\n", lines.name, state, userData);
+        logFormat(LogLevel::Debug, "enginelifecycle", "[SDK]%s state:%d  userData:%d\n", lines.name, state, userData);
     }
 }
 
 void printErrorLine(const EngineLines& lines, int32_t errorNo, int32_t userData)
 {
     if (!lines.silent) {
-        std::fprintf(stderr, "[SDK]%s errorNo:%d  userData:%d\n", lines.name, errorNo, userData);
+        logFormat(LogLevel::Error, "enginelifecycle", "[SDK]%s errorNo:%d  userData:%d\n", lines.name, errorNo, userData);
     }
 }
 

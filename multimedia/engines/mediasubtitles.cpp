@@ -1,5 +1,6 @@
 #include "multimedia/engines/mediasubtitles.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
 
 extern "C" {
@@ -13,6 +14,7 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -86,29 +88,24 @@ int MediaSubtitles::init(const SubtitlesRequest& request)
 {
     const std::string& folder = request.dstDir;
     if (folder.empty() || folder.size() >= kMaxFolderBytes) {
-        std::fprintf(stderr, "%s - %d error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "mediasubtitles", "%s - %d error\n", "init", __LINE__);
         return -1;
     }
     if (!fileExists(request.src)) {
-        std::fprintf(stderr, "%s - %d error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "mediasubtitles", "%s - %d error\n", "init", __LINE__);
         return -1;
     }
     if (!isBaseName(request.dstName) || !isSubtitlesType(request.subtitlesType)) {
-        std::fprintf(stderr, "%s - %d name error\n", "init", __LINE__);
+        logFormat(LogLevel::Error, "mediasubtitles", "%s - %d name error\n", "init", __LINE__);
         return -1;
     }
-    std::string ffmpegPath = programDir_ + "/ffmpeg.exe";
-    if (!fileExists(ffmpegPath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -2;
+    FFmpegPrograms programs = ffmpegProgramsIn(programDir_);
+    if (int missing = missingFFmpegProgram(programs)) {
+        logFormat(LogLevel::Error, "mediasubtitles", "%s - %d ff error\n", "init", __LINE__);
+        return missing;
     }
-    std::string ffprobePath = programDir_ + "/ffprobe.exe";
-    if (!fileExists(ffprobePath)) {
-        std::fprintf(stderr, "%s - %d ff error\n", "init", __LINE__);
-        return -3;
-    }
-    ffmpegPath_ = ffmpegPath;
-    ffprobePath_ = ffprobePath;
+    ffmpegPath_ = programs.ffmpeg;
+    ffprobePath_ = programs.ffprobe;
     return 0;
 }
 
@@ -119,15 +116,15 @@ int MediaSubtitles::getSubtitlesCount(const std::string& src)
                                    "-show_format", "-show_streams", "-show_chapters", "-select_streams", "s"},
                                   output);
     if (status != 0) {
-        std::fprintf(stderr, "%s - %d probe error %d\n", "getSubtitlesCount", __LINE__, status);
+        logFormat(LogLevel::Error, "mediasubtitles", "%s - %d probe error %d\n", "getSubtitlesCount", __LINE__, status);
         return -1;
     }
     Json document = Json::parse(output, nullptr, false);
     if (document.is_discarded()) {
-        std::fprintf(stderr, "%s - %d error\n", "getSubtitlesCount", __LINE__);
+        logFormat(LogLevel::Error, "mediasubtitles", "%s - %d error\n", "getSubtitlesCount", __LINE__);
         return 0;
     }
-    std::fprintf(stderr, "%s\n", document.dump().c_str());
+    logFormat(LogLevel::Debug, "mediasubtitles", "%s\n", document.dump().c_str());
     if (!document.is_object()) {
         return 0;
     }
@@ -153,7 +150,7 @@ int MediaSubtitles::runExport(const SubtitlesRequest& request, const std::vector
                                  localFile(request.dstDir + "/" + names[i])});
     }
     argv.insert(argv.end(), {"-y", "-v", "quiet"});
-    std::fprintf(stderr, "%s\n", commandLine(argv).c_str());
+    logFormat(LogLevel::Debug, "mediasubtitles", "%s\n", commandLine(argv).c_str());
     return runProgram(argv);
 }
 
@@ -174,7 +171,7 @@ int MediaSubtitles::start(const SubtitlesRequest& request, SubtitlesResult& resu
     for (const std::string& name : names) {
         // ffmpeg would empty the source before reading it.
         if (sameFile(request.src, request.dstDir + "/" + name)) {
-            std::fprintf(stderr, "%s - %d destination is the source\n", "start", __LINE__);
+            logFormat(LogLevel::Debug, "mediasubtitles", "%s - %d destination is the source\n", "start", __LINE__);
             return -10;
         }
     }

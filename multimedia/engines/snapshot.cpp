@@ -1,10 +1,14 @@
 #include "multimedia/engines/snapshot.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/base/streaminfo.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/codec/encoder.h"
+#include "multimedia/filters/videofilter.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
-#include "multimedia/filters/videofilter.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
-
 #include <memory>
 #include <string>
 

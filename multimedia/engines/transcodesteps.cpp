@@ -1,5 +1,7 @@
 #include "multimedia/engines/transcodesteps.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/engines/editenginesteps.h"
 
 extern "C" {
@@ -221,7 +223,7 @@ VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVR
     OutputVideoChain chain = describeOutputVideoChain(unturned);
     if (halfTurn) {
         const auto angle = static_cast<float>(M_PI);
-        std::fprintf(stderr, "xxxxxxx:%f\n", angle);
+        logFormat(LogLevel::Debug, "transcodesteps", "xxxxxxx:%f\n", angle);
         const auto width = static_cast<unsigned>(request.source.width);
         const auto height = static_cast<unsigned>(request.source.height);
         chain.filters.push_front(VideoFilter::getRotateInfo("Rotate", angle, width, height, ""));
@@ -376,7 +378,7 @@ void copyDisplayMatrix(const AVStream* in, AVStream* out)
     if (copy) {
         std::copy(matrix, matrix + size, copy);
     } else {
-        std::fputs("av_dict_set err\n", stderr);
+        logText(LogLevel::Error, "transcodesteps", "av_dict_set err\n");
     }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/codec/encoder.h"
+#include "multimedia/codec/videoencoderconfig.h"
 #include "multimedia/engines/enginelifecycle.h"
+#include "multimedia/engines/transcodejobconfig.h"
+#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/filters/outputfilterchain.h"
+#include "multimedia/filters/videofilter.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
-#include "multimedia/filters/outputfilterchain.h"
-#include "multimedia/base/tool.h"
-#include "multimedia/engines/transcodejobconfig.h"
-#include "multimedia/codec/videoencoderconfig.h"
-#include "multimedia/filters/videofilter.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,8 @@
 #include "multimedia/filters/audiofilter.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavutil/log.h>
 }
@@ -162,12 +165,12 @@ struct AudioStringFilter::Content {
     {
         const AVFilter* filter = avfilter_get_by_name(filterName);
         if (!filter) {
-            std::fprintf(stderr, "Could not find the aformat filter.\n");
+            logFormat(LogLevel::Error, "audiofilter", "Could not find the aformat filter.\n");
             return AVERROR_FILTER_NOT_FOUND;
         }
         AVFilterContext* context = avfilter_graph_alloc_filter(graph.get(), filter, "afade");
         if (!context) {
-            std::fprintf(stderr, "Could not allocate the aformat instance.\n");
+            logFormat(LogLevel::Error, "audiofilter", "Could not allocate the aformat instance.\n");
             return AVERROR(ENOMEM);
         }
         int rc = avfilter_init_str(context, options.empty() ? nullptr : options.c_str());
@@ -183,7 +186,7 @@ struct AudioStringFilter::Content {
     {
         graph = FilterGraphPtr(avfilter_graph_alloc(), [](AVFilterGraph* g) { avfilter_graph_free(&g); });
         if (!graph) {
-            std::fprintf(stderr, "Unable to create filter graph.\n");
+            logFormat(LogLevel::Error, "audiofilter", "Unable to create filter graph.\n");
             return AVERROR(ENOMEM);
         }
         const std::pair<const char*, std::string> chain[] = {
@@ -203,7 +206,7 @@ struct AudioStringFilter::Content {
         for (size_t i = 0; i + 1 < contexts.size(); ++i) {
             int rc = avfilter_link(contexts[i], 0, contexts[i + 1], 0);
             if (rc < 0) {
-                std::fprintf(stderr, "Error connecting filters\n");
+                logFormat(LogLevel::Error, "audiofilter", "Error connecting filters\n");
                 return rc;
             }
         }
@@ -236,7 +239,7 @@ int AudioStringFilter::open(AudioInfo in, AudioInfo out, Config)
     content_->out = out;
     int rc = content_->initFilterGraph();
     if (rc < 0) {
-        std::fprintf(stderr, "Unable to init filter graph:");
+        logFormat(LogLevel::Error, "audiofilter", "Unable to init filter graph:");
         close();
     }
     return rc;

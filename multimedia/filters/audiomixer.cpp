@@ -1,5 +1,8 @@
 #include "multimedia/filters/audiomixer.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>

@@ -1,5 +1,8 @@
 #include "multimedia/filters/audiotranscoder.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/mathematics.h>
@@ -71,7 +74,7 @@ bool AudioTranscoder::isValid() const
 
 int AudioTranscoder::open(AVFrame* frame)
 {
-    std::fprintf(stderr, "transcoder::open:   cl -- %d:%d, fmt -- %d:%d, sr -- %d:%d\n",
+    logFormat(LogLevel::Debug, "audiotranscoder", "transcoder::open:   cl -- %d:%d, fmt -- %d:%d, sr -- %d:%d\n",
                  static_cast<int32_t>(target_.channelLayout),
                  static_cast<int32_t>(channelLayoutMask(frame->ch_layout)), target_.sampleFormat,
                  frame->format, target_.sampleRate, frame->sample_rate);
@@ -194,7 +197,7 @@ FramePtr AudioTranscoder::convertWhole(AVFrame* frame, bool keepPts)
 {
     const int64_t capacity = capacityFor(frame);
     if (capacity < 0 || capacity > INT32_MAX) {
-        std::fprintf(stderr, "Error while converting\n");
+        logFormat(LogLevel::Error, "audiotranscoder", "Error while converting\n");
         return nullptr;
     }
     FramePtr out = makeTargetFrame(static_cast<int>(capacity), 1);
@@ -207,7 +210,7 @@ FramePtr AudioTranscoder::convertWhole(AVFrame* frame, bool keepPts)
     // The frame form checks the input against the set-up: a frame of another
     // layout, format or rate would otherwise be read out of bounds.
     if (swr_convert_frame(resampler_.get(), out.get(), frame) < 0) {
-        std::fprintf(stderr, "Error while converting\n");
+        logFormat(LogLevel::Error, "audiotranscoder", "Error while converting\n");
         return nullptr;
     }
     return out;

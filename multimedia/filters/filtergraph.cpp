@@ -1,5 +1,8 @@
 #include "multimedia/filters/filtergraph.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
@@ -70,6 +73,26 @@ FilterGraphPtr configureGraph(FilterGraphPtr graph, std::vector<FilterContextPtr
     return graph;
 }
 
+// What both builders share: the graph with every filter made, joined by
+// `link` (false when a link failed), then configured.
+template <typename Link>
+FilterGraphPtr buildGraph(const std::list<FilterInfo>& filters, Link link)
+{
+    FilterGraphPtr graph = allocGraph(filters);
+    if (!graph) {
+        return nullptr;
+    }
+    std::vector<FilterContextPtr> contexts = makeAllFilters(graph.get(), filters);
+    if (contexts.empty()) {
+        return nullptr;
+    }
+    if (!link(contexts)) {
+        contexts.clear();
+        return nullptr;
+    }
+    return configureGraph(std::move(graph), contexts);
+}
+
 }  // namespace
 
 FilterInfo makeFilterInfo(std::string name, std::string filter,
@@ -120,7 +143,7 @@ FilterContextPtr makeFilter(AVFilterGraph* graph, const FilterInfo& info)
         return nullptr;
     }
     std::string optionText = joinFilterOptions(info.options);
-    std::fprintf(stderr, "makeFilter:%s\n", optionText.c_str());
+    logFormat(LogLevel::Debug, "filtergraph", "makeFilter:%s\n", optionText.c_str());
     int rc = avfilter_init_str(context.get(), optionText.c_str());
     if (rc < 0) {
         printError(kMakeFilterPrefix + getFFmpegError(rc));
@@ -131,67 +154,54 @@ FilterContextPtr makeFilter(AVFilterGraph* graph, const FilterInfo& info)
 
 FilterGraphPtr makeFilterGraph(std::list<FilterInfo> filters)
 {
-    FilterGraphPtr graph = allocGraph(filters);
-    if (!graph) {
-        return nullptr;
-    }
-    std::vector<FilterContextPtr> contexts = makeAllFilters(graph.get(), filters);
-    if (contexts.empty()) {
-        return nullptr;
-    }
-    for (size_t i = 0; i + 1 < contexts.size(); ++i) {
-        int rc = avfilter_link(contexts[i].get(), 0, contexts[i + 1].get(), 0);
-        if (rc < 0) {
-            reportGraphError(getFFmpegError(rc));
-            reportGraphError(std::string("link filter failed: ") + contexts[i]->name + "->" + contexts[i + 1]->name);
-            contexts.clear();
-            return nullptr;
+    return buildGraph(filters, [](std::vector<FilterContextPtr>& contexts) {
+        for (size_t i = 0; i + 1 < contexts.size(); ++i) {
+            int rc = avfilter_link(contexts[i].get(), 0, contexts[i + 1].get(), 0);
+            if (rc < 0) {
+                reportGraphError(getFFmpegError(rc));
+                reportGraphError(std::string("link filter failed: ") + contexts[i]->name + "->" +
+                                 contexts[i + 1]->name);
+                return false;
+            }
         }
-    }
-    return configureGraph(std::move(graph), contexts);
+        return true;
+    });
 }
 
 FilterGraphPtr makeFilterGraph2(std::list<FilterInfo> filters)
 {
-    FilterGraphPtr graph = allocGraph(filters);
-    if (!graph) {
-        return nullptr;
-    }
-    std::vector<FilterContextPtr> contexts = makeAllFilters(graph.get(), filters);
-    if (contexts.empty()) {
-        return nullptr;
-    }
-    std::vector<FilterInfo> entries(filters.begin(), filters.end());
-    for (FilterInfo& entry : entries) {
-        entry.inputCount = 0;
-    }
-    const int count = static_cast<int>(entries.size());
-    for (int i = 0; i + 1 < count; ++i) {
-        int target = -1;
-        for (int j = 0; j < count; ++j) {
-            if (entries[j].name == entries[i].link) {
-                target = j;
-                break;
+    return buildGraph(filters, [&filters](std::vector<FilterContextPtr>& contexts) {
+        std::vector<FilterInfo> entries(filters.begin(), filters.end());
+        for (FilterInfo& entry : entries) {
+            entry.inputCount = 0;
+        }
+        const int count = static_cast<int>(entries.size());
+        for (int i = 0; i + 1 < count; ++i) {
+            int target = -1;
+            for (int j = 0; j < count; ++j) {
+                if (entries[j].name == entries[i].link) {
+                    target = j;
+                    break;
+                }
             }
+            if (target < 0) {
+                reportGraphError("link filter failed: " + entries[i].name + " feeds no filter named " +
+                                 entries[i].link);
+                return false;
+            }
+            logFormat(LogLevel::Debug, "filtergraph", "#### count:%d idx:%d linkIdx:%d name:%s linkName:%s\n", count, i, target,
+                         entries[i].name.c_str(), entries[i].link.c_str());
+            int rc = avfilter_link(contexts[i].get(), 0, contexts[target].get(),
+                                   static_cast<unsigned>(entries[target].inputCount));
+            if (rc < 0) {
+                reportGraphError(getFFmpegError(rc));
+                reportGraphError("link filter failed: " + entries.back().name);
+                return false;
+            }
+            ++entries[target].inputCount;
         }
-        if (target < 0) {
-            reportGraphError("link filter failed: " + entries[i].name + " feeds no filter named " + entries[i].link);
-            contexts.clear();
-            return nullptr;
-        }
-        std::fprintf(stderr, "#### count:%d idx:%d linkIdx:%d name:%s linkName:%s\n", count, i, target,
-                     entries[i].name.c_str(), entries[i].link.c_str());
-        int rc = avfilter_link(contexts[i].get(), 0, contexts[target].get(),
-                               static_cast<unsigned>(entries[target].inputCount));
-        if (rc < 0) {
-            reportGraphError(getFFmpegError(rc));
-            reportGraphError("link filter failed: " + entries.back().name);
-            contexts.clear();
-            return nullptr;
-        }
-        ++entries[target].inputCount;
-    }
-    return configureGraph(std::move(graph), contexts);
+        return true;
+    });
 }
 
 FilterChain makeFilterChain(FilterInfo source, std::list<FilterInfo> filters, const std::string& sinkFilter,

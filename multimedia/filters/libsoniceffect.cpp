@@ -1,5 +1,7 @@
 #include "multimedia/filters/libsoniceffect.h"
 
+#include "multimedia/base/frame.h"
+
 extern "C" {
 #include <libavutil/channel_layout.h>
 }

@@ -1,5 +1,8 @@
 #include "multimedia/filters/outputfilterchain.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/codec/videoencoderconfig.h"
 
 #include <cstdio>
@@ -17,6 +20,24 @@ float rotationRadians(int32_t degrees)
 
 }  // namespace
 
+OutputVideoChainRequest outputVideoChainRequest(VideoInfo source, const AVFrame& frame, int32_t width,
+                                                int32_t height, float frameRate, std::string destination,
+                                                const Encoder& encoder)
+{
+    OutputVideoChainRequest request;
+    request.source = source;
+    request.source.width = frame.width;
+    request.source.height = frame.height;
+    request.source.pixelFormat = static_cast<AVPixelFormat>(frame.format);
+    request.width = width;
+    request.height = height;
+    request.frameRate = frameRate;
+    request.destination = std::move(destination);
+    request.encoderFormat = encoder.getRawContext()->pix_fmt;
+    request.encoderIsHW = encoder.getIsHW();
+    return request;
+}
+
 OutputVideoChain describeOutputVideoChain(const OutputVideoChainRequest& request)
 {
     OutputVideoChain chain;
@@ -30,7 +51,7 @@ OutputVideoChain describeOutputVideoChain(const OutputVideoChainRequest& request
     int32_t height = request.source.height;
     if (request.rotate > 0) {
         float angle = rotationRadians(request.rotate);
-        std::fprintf(stderr, "xxxxxxx:%f\n", angle);
+        logFormat(LogLevel::Debug, "outputfilterchain", "xxxxxxx:%f\n", angle);
         // Only a quarter turn stands the picture on its side; a half turn
         // keeps its box (turned into a portrait box it would lose its sides).
         if (request.rotate == 90 || request.rotate == 270) {
@@ -75,7 +96,7 @@ VideoFilter makeOutputVideoFilter(const OutputVideoChainRequest& request)
 
 AudioTranscoder makeOutputAudioConverter(const AudioInfo& encoderInfo, int32_t sourceChannels)
 {
-    std::fprintf(stderr, "%s - %d inFormat %d\n", "lazyInitDstAudioFilter", 1195, sourceChannels);
+    logFormat(LogLevel::Debug, "outputfilterchain", "%s - %d inFormat %d\n", "lazyInitDstAudioFilter", 1195, sourceChannels);
     return AudioTranscoder(encoderInfo);
 }
 

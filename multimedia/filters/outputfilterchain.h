@@ -1,8 +1,9 @@
 #pragma once
 
+#include "multimedia/base/frame.h"
+#include "multimedia/codec/encoder.h"
 #include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/filtergraph.h"
-#include "multimedia/base/tool.h"
 #include "multimedia/filters/videofilter.h"
 
 #include <cstdint>
@@ -23,6 +24,13 @@ struct OutputVideoChainRequest {
     AVPixelFormat encoderFormat = AV_PIX_FMT_NONE; // the opened encoder's
     bool encoderIsHW = false;
 };
+
+// The request for pictures described by `source` with the size and pixel
+// format of `frame`, brought to width x height at frameRate for `encoder`
+// writing `destination`; no rotation.
+OutputVideoChainRequest outputVideoChainRequest(VideoInfo source, const AVFrame& frame, int32_t width,
+                                                int32_t height, float frameRate, std::string destination,
+                                                const Encoder& encoder);
 
 struct OutputVideoChain {
     VideoInfo input;                // the buffer source: the frames, time base 1/1000

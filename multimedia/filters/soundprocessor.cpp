@@ -1,6 +1,8 @@
 #include "multimedia/filters/soundprocessor.h"
 
 #include "multimedia/base/audiolimits.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/filters/audiofilter.h"
 #include "multimedia/filters/libsoniceffect.h"
 

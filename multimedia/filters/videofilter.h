@@ -1,7 +1,7 @@
 #pragma once
 
+#include "multimedia/base/frame.h"
 #include "multimedia/filters/filtergraph.h"
-#include "multimedia/base/tool.h"
 
 #include <list>
 #include <string>

@@ -1,5 +1,8 @@
 #include "multimedia/filters/videotranscoder.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavutil/cpu.h>
 #include <libavutil/opt.h>

@@ -1,5 +1,8 @@
 #include "multimedia/filters/videowatermark.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 extern "C" {
 #include <libavfilter/buffersink.h>
 #include <libavfilter/buffersrc.h>
@@ -159,11 +162,11 @@ int VideoWatermark::init_filters()
     sink_ = nullptr;
     graph_ = allocGraph();
     if (!graph_) {
-        std::fprintf(stderr, "%s - %d error\n", "init_filters", 143);
+        logFormat(LogLevel::Error, "videowatermark", "%s - %d error\n", "init_filters", 143);
         return -1;
     }
     auto fail = [this](int step) {
-        std::fprintf(stderr, "%s - %d error\n", "init_filters", step);
+        logFormat(LogLevel::Error, "videowatermark", "%s - %d error\n", "init_filters", step);
         graph_.reset();
         return -2;
     };
@@ -206,7 +209,7 @@ int VideoWatermark::init_filters()
     }
     source_ = source;
     sink_ = sink;
-    std::fprintf(stderr, "%s - %d ok\n", "init_filters", 232);
+    logFormat(LogLevel::Debug, "videowatermark", "%s - %d ok\n", "init_filters", 232);
     return 0;
 }
 

@@ -1,8 +1,12 @@
 #include "multimedia/io/fileinput.h"
 
 #include "multimedia/base/audiolimits.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/streaminfo.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace multimedia {

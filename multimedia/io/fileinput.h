@@ -1,9 +1,10 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>

@@ -1,6 +1,9 @@
 #include "multimedia/io/fileoutput.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/base/streaminfo.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -102,7 +105,7 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
 
     const AVOutputFormat* outputFormat =
         av_guess_format(format.empty() ? nullptr : format.c_str(), nullptr, nullptr);
-    std::fprintf(stderr, "outputFormat:%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(outputFormat));
+    logFormat(LogLevel::Debug, "fileoutput", "outputFormat:%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(outputFormat));
 
     AVFormatContext* raw = nullptr;
     int rc = avformat_alloc_output_context2(&raw, outputFormat, nullptr, path.c_str());

@@ -1,6 +1,7 @@
 #include "multimedia/io/mediaduration.h"
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/io/fileinput.h"
 
 #include <cstdio>

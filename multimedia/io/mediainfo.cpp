@@ -1,9 +1,12 @@
 #include "multimedia/io/mediainfo.h"
-#include "multimedia/io/mediaduration.h"
 
-#include "multimedia/io/fileinput.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/base/streaminfo.h"
+#include "multimedia/io/fileinput.h"
+#include "multimedia/io/mediaduration.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -240,7 +243,7 @@ MediaInfoDetail MediaInfo::getInfo()
 
         int rotation = getStreamRotation(stream);
         if (rotation != 0) {
-            std::fprintf(stderr, "tag:%s %s\n", "rotate", std::to_string(rotation).c_str());
+            logFormat(LogLevel::Debug, "mediainfo", "tag:%s %s\n", "rotate", std::to_string(rotation).c_str());
             if (isVideoRotate(rotation)) {
                 std::swap(info.video.width, info.video.height);
             }

@@ -1,5 +1,9 @@
 #include "multimedia/readers/audioframeshifter.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -18,7 +22,7 @@ FramePtr AudioFrameShifter::getNext()
     }
     int64_t duration = FrameReader::getDuration();
     if (position_ >= duration) {
-        std::fprintf(stderr, "%s - %d over...\n", "getNext", 21);
+        logFormat(LogLevel::Debug, "audioframeshifter", "%s - %d over...\n", "getNext", 21);
         return nullptr;
     }
     if (offset_ > 0 && position_ < offset_) {
@@ -55,7 +59,7 @@ bool AudioFrameShifter::isAtEnd()
     }
     bool over = position_ >= FrameReader::getDuration();
     if (over) {
-        std::fprintf(stderr, "%s - %d over...\n", "isAtEnd", 97);
+        logFormat(LogLevel::Debug, "audioframeshifter", "%s - %d over...\n", "isAtEnd", 97);
     }
     return over;
 }

@@ -1,5 +1,9 @@
 #include "multimedia/readers/baseavframefiller.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -35,7 +39,7 @@ BaseAVFrameFiller::BaseAVFrameFiller(BaseAVFrameReader::Type type, std::string f
 FramePtr BaseAVFrameFiller::getNext()
 {
     if (duration_ < position_) {
-        std::fprintf(stderr, "%s - %d over...\n", "getNext", 19);
+        logFormat(LogLevel::Debug, "baseavframefiller", "%s - %d over...\n", "getNext", 19);
         return nullptr;
     }
     if (fileDuration_ < position_) {
@@ -64,7 +68,7 @@ bool BaseAVFrameFiller::isAtEnd()
 {
     bool over = duration_ < position_;
     if (over) {
-        std::fprintf(stderr, "%s - %d over...\n", "isAtEnd", 61);
+        logFormat(LogLevel::Debug, "baseavframefiller", "%s - %d over...\n", "isAtEnd", 61);
     }
     return over;
 }
@@ -84,7 +88,7 @@ void BaseAVFrameFiller::seekFast(int64_t ms)
 void BaseAVFrameFiller::seekTo(int64_t ms, bool fast)
 {
     if (ms >= duration_) {
-        std::fprintf(stderr, "%s - %d over...\n", "seek", 44);
+        logFormat(LogLevel::Debug, "baseavframefiller", "%s - %d over...\n", "seek", 44);
         return;
     }
     lastPicture_.reset();
@@ -162,7 +166,7 @@ FramePtr BaseAVFrameFiller::makeBlankFrame()
         }
         if (FramePtr frame = second.getNext()) {
             last = std::move(frame);
-            std::fprintf(stderr, "%s - %d\n", "makeBlankFrame", 123);
+            logFormat(LogLevel::Debug, "baseavframefiller", "%s - %d\n", "makeBlankFrame", 123);
         }
     }
     reachedEnd = reachedEnd || second.isAtEnd();

@@ -1,8 +1,11 @@
 #include "multimedia/readers/baseavframereader.h"
-#include "multimedia/io/mediaduration.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/io/fileinput.h"
+#include "multimedia/io/mediaduration.h"
 #include "multimedia/io/mediainfo.h"
 
 extern "C" {
@@ -70,14 +73,14 @@ bool BaseAVFrameReader::Content::openStream()
 {
     FileInput newInput(fileName, {});
     if (!newInput.isOpened()) {
-        std::fprintf(stderr, "input.isOpened");
+        logFormat(LogLevel::Debug, "baseavframereader", "input.isOpened");
         return false;
     }
     int64_t stream = -1;
     if (type == kAudio) {
         stream = newInput.getBestAudioStream();
         if (stream < 0) {
-            std::fprintf(stderr, "input.getBestAudioStream");
+            logFormat(LogLevel::Debug, "baseavframereader", "input.getBestAudioStream");
             return false;
         }
         seekStreamIndex = -1;
@@ -87,7 +90,7 @@ bool BaseAVFrameReader::Content::openStream()
     } else {
         stream = newInput.getBestVideoStream();
         if (stream < 0) {
-            std::fprintf(stderr, "input.getBestVideoStream");
+            logFormat(LogLevel::Debug, "baseavframereader", "input.getBestVideoStream");
             return false;
         }
     }
@@ -184,7 +187,7 @@ void BaseAVFrameReader::Content::seekInFile(int64_t target)
             inputEnded = true;
             queueFrames(decoder.decodeEnd(), target);
             if (queue.empty()) {
-                std::fprintf(stderr, "%s - %d\n", "seekInFile", 284);
+                logFormat(LogLevel::Debug, "baseavframereader", "%s - %d\n", "seekInFile", 284);
             }
             return;
         }

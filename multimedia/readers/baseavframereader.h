@@ -1,6 +1,7 @@
 #pragma once
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
 
 #include <cstdint>
 #include <memory>

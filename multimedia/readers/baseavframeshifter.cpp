@@ -1,5 +1,8 @@
 #include "multimedia/readers/baseavframeshifter.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -24,7 +27,7 @@ FramePtr BaseAVFrameShifter::getNext()
     }
     int64_t end = BaseAVFrameFiller::getDuration() + offset_;
     if (position_ >= end) {
-        std::fprintf(stderr, "%s - %d over...\n", "getNext", 21);
+        logFormat(LogLevel::Debug, "baseavframeshifter", "%s - %d over...\n", "getNext", 21);
         return nullptr;
     }
     if (offset_ > 0 && position_ < offset_) {
@@ -56,7 +59,7 @@ bool BaseAVFrameShifter::isAtEnd()
     }
     bool over = position_ >= BaseAVFrameFiller::getDuration() + offset_;
     if (over) {
-        std::fprintf(stderr, "%s - %d over...\n", "isAtEnd", 99);
+        logFormat(LogLevel::Debug, "baseavframeshifter", "%s - %d over...\n", "isAtEnd", 99);
     }
     return over;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "multimedia/base/frame.h"
 #include "multimedia/readers/baseavframefiller.h"
 #include "multimedia/readers/blankframes.h"
 

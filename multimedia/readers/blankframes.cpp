@@ -1,5 +1,6 @@
 #include "multimedia/readers/blankframes.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/filters/audiofilter.h"
 
 extern "C" {

@@ -1,11 +1,15 @@
 #include "multimedia/readers/framereader.h"
 
-#include "multimedia/readers/baseavframeshifter.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/io/mediainfo.h"
+#include "multimedia/readers/baseavframeshifter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace multimedia {
@@ -39,7 +43,18 @@ struct FrameReader::Content {
     std::list<TimeRange>::iterator clipAt(int index) { return std::next(clips.begin(), index); }
     // Timeline start of clip `index`; the timeline duration for the count.
     int64_t clipStart(int index) const;
+    // The clip that timeline position `ms` (below 0: 0) falls in and the file
+    // position there. A position at or past a clip's end falls in no clip,
+    // unless `holdInClip`: then the end of that clip or, past the last clip,
+    // the last clip holds it, one millisecond before the position.
+    struct Place {
+        int index;
+        int64_t position;
+    };
+    std::optional<Place> locate(int64_t ms, bool holdInClip) const;
     void makeCurrent(int index, int64_t position);
+    // As makeCurrent, with the source's fast (key frame) seek.
+    void makeCurrentFast(int index, int64_t position);
     void clearCurrent();
     TimeRange adjustByOffset(TimeRange clip) const;
 };
@@ -51,6 +66,31 @@ int64_t FrameReader::Content::clipStart(int index) const
         start += clipLength(*it);
     }
     return start;
+}
+
+std::optional<FrameReader::Content::Place> FrameReader::Content::locate(int64_t ms, bool holdInClip) const
+{
+    int64_t rest = std::max<int64_t>(ms, 0);
+    int index = 0;
+    for (auto it = clips.begin(); it != clips.end(); ++it, ++index) {
+        int64_t length = clipLength(*it);
+        if (rest < length) {
+            return Place{index, it->begin + rest};
+        }
+        if (holdInClip && (rest == length || std::next(it) == clips.end())) {
+            return Place{index, it->begin + rest - 1};
+        }
+        rest -= length;
+    }
+    return std::nullopt;
+}
+
+void FrameReader::Content::makeCurrentFast(int index, int64_t position)
+{
+    currentIndex = index;
+    currentClip = *clipAt(index);
+    currentPosition = position;
+    reader.seekFast(position);
 }
 
 void FrameReader::Content::makeCurrent(int index, int64_t position)
@@ -115,7 +155,7 @@ void FrameReader::reload(std::string fileName)
     c.fileName = fileName;
     c.reader = BaseAVFrameShifter(static_cast<BaseAVFrameReader::Type>(c.type), fileName);
     if (!c.reader.BaseAVFrameReader::isOpened()) {
-        std::fprintf(stderr, "input.isOpened");
+        logFormat(LogLevel::Debug, "framereader", "input.isOpened");
         return;
     }
     c.fileDuration = MediaInfo(fileName).getInfo().duration;
@@ -167,13 +207,13 @@ FramePtr FrameReader::getNext()
     }
     Content& c = *content_;
     if (c.clips.empty()) {
-        std::fprintf(stderr, "%s - %d over\n", "getNext", 152);
+        logFormat(LogLevel::Debug, "framereader", "%s - %d over\n", "getNext", 152);
         c.atEnd = true;
         return nullptr;
     }
     if (c.currentClip.end < c.currentPosition - outputOffset_) {
         if (c.currentIndex + 1 >= static_cast<int64_t>(c.clips.size())) {
-            std::fprintf(stderr, "%s - %d over\n", "getNext", 173);
+            logFormat(LogLevel::Debug, "framereader", "%s - %d over\n", "getNext", 173);
             c.atEnd = true;
             return nullptr;
         }
@@ -185,7 +225,7 @@ FramePtr FrameReader::getNext()
         frame = c.reader.getNext();
     }
     if (!frame) {
-        std::fprintf(stderr, "%s - %d over, pos:%d\n", "getNext", 199, static_cast<int>(c.currentPosition));
+        logFormat(LogLevel::Debug, "framereader", "%s - %d over, pos:%d\n", "getNext", 199, static_cast<int>(c.currentPosition));
         // Past the clip's end in the shifted time too, so that the next call
         // moves on whatever the output offset.
         c.currentPosition = c.currentClip.end + 1 + std::max<int64_t>(outputOffset_, 0);
@@ -212,20 +252,8 @@ void FrameReader::seek(int64_t ms)
     // The own mark, not the virtual isAtEnd: a derived reader's end is its
     // own, and this mark must still clear.
     c.atEnd = false;
-    int64_t rest = std::max<int64_t>(ms, 0);
-    int index = 0;
-    for (auto it = c.clips.begin(); it != c.clips.end(); ++it, ++index) {
-        int64_t length = clipLength(*it);
-        bool last = std::next(it) == c.clips.end();
-        if (rest < length) {
-            c.makeCurrent(index, it->begin + rest);
-            return;
-        }
-        if (rest == length || last) {
-            c.makeCurrent(index, it->begin + rest - 1);
-            return;
-        }
-        rest -= length;
+    if (std::optional<Content::Place> place = c.locate(ms, true)) {
+        c.makeCurrent(place->index, place->position);
     }
 }
 
@@ -236,17 +264,8 @@ void FrameReader::seekFast(int64_t ms)
     }
     Content& c = *content_;
     c.atEnd = false;
-    int64_t rest = std::max<int64_t>(ms, 0);
-    int index = 0;
-    for (auto it = c.clips.begin(); it != c.clips.end(); ++it, ++index) {
-        if (rest < clipLength(*it)) {
-            c.currentIndex = index;
-            c.currentClip = *it;
-            c.currentPosition = it->begin + rest;
-            c.reader.seekFast(c.currentPosition);
-            return;
-        }
-        rest -= clipLength(*it);
+    if (std::optional<Content::Place> place = c.locate(ms, false)) {
+        c.makeCurrentFast(place->index, place->position);
     }
 }
 
@@ -259,14 +278,9 @@ void FrameReader::seekByTimeRange(int index, int64_t offset)
 
 void FrameReader::seekFastByTimeRange(int index, int64_t offset)
 {
-    if (!content_ || !content_->hasClip(index)) {
-        return;
+    if (content_ && content_->hasClip(index)) {
+        content_->makeCurrentFast(index, content_->clipAt(index)->begin + offset);
     }
-    Content& c = *content_;
-    c.currentIndex = index;
-    c.currentClip = *c.clipAt(index);
-    c.currentPosition = c.currentClip.begin + offset;
-    c.reader.seekFast(c.currentPosition);
 }
 
 int FrameReader::timeRangeSetOutputOffset(int64_t ms)
@@ -300,7 +314,7 @@ int64_t FrameReader::timeRangeGetGlobalOffset()
 
 int FrameReader::timeRangeAdd(int index, int64_t begin, int64_t end)
 {
-    std::fprintf(stderr, "%s - %d\n", "timeRangeAdd", 345);
+    logFormat(LogLevel::Debug, "framereader", "%s - %d\n", "timeRangeAdd", 345);
     if (!content_ || begin < 0 || end < 0 || end < begin) {
         return -1;
     }
@@ -415,7 +429,7 @@ std::list<FrameReader::TimeRange> FrameReader::timeRangeGetAll()
 std::pair<int, int64_t> FrameReader::timeRangeGetLocalByGlobalPts(int64_t global)
 {
     if (!content_ || content_->clips.empty()) {
-        std::fprintf(stderr, "%s %s - %d errror\n", kSourcePath, "timeRangeGetLocalByGlobalPts", 462);
+        logFormat(LogLevel::Error, "framereader", "%s %s - %d errror\n", kSourcePath, "timeRangeGetLocalByGlobalPts", 462);
         return {-1, -1};
     }
     int64_t rest = global;
@@ -433,7 +447,7 @@ std::pair<int, int64_t> FrameReader::timeRangeGetLocalByGlobalPts(int64_t global
 int64_t FrameReader::timeRangeGetGlobalByFilePts(int index, int64_t pts)
 {
     if (!content_ || content_->clips.empty() || index >= static_cast<int>(content_->clips.size())) {
-        std::fprintf(stderr, "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalByFilePts", 491);
+        logFormat(LogLevel::Error, "framereader", "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalByFilePts", 491);
         return -1;
     }
     int at = std::max(index, 0);
@@ -443,7 +457,7 @@ int64_t FrameReader::timeRangeGetGlobalByFilePts(int index, int64_t pts)
 int64_t FrameReader::timeRangeGetGlobalPtsByOffset(int index, int64_t offset)
 {
     if (!content_ || index > static_cast<int>(content_->clips.size())) {
-        std::fprintf(stderr, "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalPtsByOffset", 509);
+        logFormat(LogLevel::Error, "framereader", "%s %s - %d error\n", kSourcePath, "timeRangeGetGlobalPtsByOffset", 509);
         return -1;
     }
     return content_->clipStart(index) + offset;

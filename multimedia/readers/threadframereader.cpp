@@ -1,7 +1,9 @@
 #include "multimedia/readers/threadframereader.h"
 
-#include "multimedia/readers/framereader.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/base/worker.h"
+#include "multimedia/readers/framereader.h"
 
 #include <atomic>
 #include <chrono>
@@ -61,7 +63,7 @@ void ThreadFrameReader::Content::work(unsigned forGeneration)
         buffer.push_back(std::move(frame));
     }
     if (source->isAtEnd()) {
-        std::fprintf(stderr, "%s - %d end\n", "work", 109);
+        logFormat(LogLevel::Debug, "threadframereader", "%s - %d end\n", "work", 109);
         if (bufSize() == 0) {
             // In this order, an owner that sees the task stopped also sees
             // the end, and a start right after it clears the end for good.

@@ -3,7 +3,9 @@
 #include "multimedia/rpc/rpcclient.h"
 #include "multimedia/rpc/rpcsupport.h"
 
-namespace media {
+#include <memory>
+
+namespace multimedia::media {
 
 namespace {
 
@@ -45,4 +47,4 @@ AppClient* getGlobalAppClient()
     return g_appClient;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace media {
+namespace multimedia::media {
 
 class RpcClient;
 
@@ -32,4 +32,4 @@ private:
 void setGlobalAppClient(AppClient* client);
 AppClient* getGlobalAppClient();
 
-}  // namespace media
+}  // namespace multimedia::media

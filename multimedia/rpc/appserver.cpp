@@ -1,11 +1,13 @@
 #include "multimedia/rpc/appserver.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/rpc/rpcserver.h"
 #include "multimedia/rpc/rpcsupport.h"
 
 #include <cstdio>
+#include <memory>
 
-namespace media {
+namespace multimedia::media {
 
 namespace {
 
@@ -21,7 +23,7 @@ AppServer::AppServer(int port) : server_(std::make_unique<RpcServer>(rpcPort(por
         return true;
     });
     thread_ = std::thread([this] {
-        std::fprintf(stderr, "start rpc srv!\n");
+        logFormat(LogLevel::Debug, "appserver", "start rpc srv!\n");
         server_->run();
     });
 }
@@ -38,7 +40,7 @@ bool AppServer::isListening() const
 
 void AppServer::onStop()
 {
-    std::fprintf(stderr, "onStop\n");
+    logFormat(LogLevel::Debug, "appserver", "onStop\n");
     quit_ = true;
 }
 
@@ -65,4 +67,4 @@ AppServer* getGlobalAppServer()
     return g_appServer;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -4,7 +4,7 @@
 #include <memory>
 #include <thread>
 
-namespace media {
+namespace multimedia::media {
 
 class RpcServer;
 
@@ -34,4 +34,4 @@ private:
 void setGlobalAppServer(AppServer* server);
 AppServer* getGlobalAppServer();
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -1,6 +1,9 @@
 #include "multimedia/rpc/network.h"
 
+#include "multimedia/base/log.h"
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -9,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace network {
+namespace multimedia::network {
 
 namespace {
 
@@ -54,13 +57,13 @@ bool isPortAvailable(int port)
     }
     int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
-        std::fprintf(stderr, "Failed to create socket: %s\n", std::strerror(errno));
+        logFormat(LogLevel::Error, "network", "Failed to create socket: %s\n", std::strerror(errno));
         return false;
     }
     sockaddr_in address = loopbackAddress(port);
     bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     if (!bound) {
-        std::fprintf(stderr, "Port %d is not available: %s\n", port, std::strerror(errno));
+        logFormat(LogLevel::Error, "network", "Port %d is not available: %s\n", port, std::strerror(errno));
     }
     ::close(fd);
     return bound;
@@ -76,4 +79,4 @@ int getAvailablePort(int base)
     return -1;
 }
 
-}  // namespace network
+}  // namespace multimedia::network

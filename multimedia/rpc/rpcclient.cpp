@@ -5,14 +5,17 @@
 #include <asio.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <future>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
 
-namespace media {
+namespace multimedia::media {
 
 namespace {
 
@@ -232,4 +235,4 @@ bool isLinkUp(std::unique_ptr<RpcClient>& client, uint16_t port)
     return client->getConnectionState() == RpcClient::ConnectionState::connected;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

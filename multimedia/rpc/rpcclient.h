@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-namespace media {
+namespace multimedia::media {
 
 // A msgpack-RPC client of one server on the loopback interface. The
 // connection is made in the background from the constructor on; a client
@@ -57,4 +57,4 @@ private:
 // takes its place, which is usually still connecting when this answers.
 bool isLinkUp(std::unique_ptr<RpcClient>& client, uint16_t port);
 
-}  // namespace media
+}  // namespace multimedia::media

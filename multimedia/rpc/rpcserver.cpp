@@ -1,23 +1,27 @@
 #include "multimedia/rpc/rpcserver.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/rpc/rpcsupport.h"
 
 #include <asio.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
-namespace media {
+namespace multimedia::media {
 
 namespace {
 
 void logRpcError(const std::string& text)
 {
-    std::fprintf(stderr, "<multimedia>[rpcserver]%s\n", text.c_str());
+    logFormat(LogLevel::Debug, "rpcserver", "<multimedia>[rpcserver]%s\n", text.c_str());
 }
 
 using HandlerMap = std::map<std::string, RpcServer::Handler>;
@@ -255,4 +259,4 @@ void RpcServer::stop()
     content_->io_.stop();
 }
 
-}  // namespace media
+}  // namespace multimedia::media

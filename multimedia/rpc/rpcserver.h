@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-namespace media {
+namespace multimedia::media {
 
 // A msgpack-RPC server on the loopback interface: requests
 // [0, id, method, params] are answered with [1, id, error, result];
@@ -58,4 +58,4 @@ bool readSingleParam(const msgpack::object& params, T& value)
     }
 }
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -8,7 +8,7 @@
 
 #include <fcntl.h>
 
-namespace media {
+namespace multimedia::media {
 
 // The longest wait for the answer of one call: a tool or engine that hangs
 // must not hang its peer.
@@ -44,4 +44,4 @@ inline msgpack::unpacker makeUnpacker()
                              msgpack::unpack_limit(kMaxItems, kMaxItems, kMaxBytes, kMaxBytes, kMaxBytes, kMaxDepth));
 }
 
-}  // namespace media
+}  // namespace multimedia::media

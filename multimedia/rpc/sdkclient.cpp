@@ -3,7 +3,9 @@
 #include "multimedia/rpc/rpcclient.h"
 #include "multimedia/rpc/rpcsupport.h"
 
-namespace media {
+#include <memory>
+
+namespace multimedia::media {
 
 SDKClient::SDKClient(int port) : client_(std::make_unique<RpcClient>("127.0.0.1", rpcPort(port))), port_(port) {}
 
@@ -22,4 +24,4 @@ int SDKClient::stop()
     return client_->call("stop", RpcClient::packParams(), kRpcCallTimeout) == RpcClient::kCallOk ? 0 : -1;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace media {
+namespace multimedia::media {
 
 class RpcClient;
 
@@ -29,4 +29,4 @@ private:
     int port_;
 };
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -1,11 +1,14 @@
 #include "multimedia/rpc/sdkserver.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/rpc/rpcserver.h"
 #include "multimedia/rpc/rpcsupport.h"
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
-namespace media {
+namespace multimedia::media {
 
 SDKServer::SDKServer(int port) : server_(std::make_unique<RpcServer>(rpcPort(port)))
 {
@@ -27,7 +30,7 @@ SDKServer::SDKServer(int port) : server_(std::make_unique<RpcServer>(rpcPort(por
         return true;
     });
     thread_ = std::thread([this] {
-        std::fprintf(stderr, "start rpc srv!\n");
+        logFormat(LogLevel::Debug, "sdkserver", "start rpc srv!\n");
         server_->run();
     });
 }
@@ -50,7 +53,7 @@ void SDKServer::setCallback(std::function<void(int, float)> callback)
 
 void SDKServer::onProgress(float progress)
 {
-    std::fprintf(stderr, "%s - %d %f\n", "onProgress", __LINE__, progress);
+    logFormat(LogLevel::Debug, "sdkserver", "%s - %d %f\n", "onProgress", __LINE__, progress);
     std::function<void(int, float)> callback;
     {
         std::lock_guard<std::mutex> lock(callbackMutex_);
@@ -63,7 +66,7 @@ void SDKServer::onProgress(float progress)
 
 int SDKServer::onState(int state)
 {
-    std::fprintf(stderr, "%s - %d state:%d\n", "onState", __LINE__, state);
+    logFormat(LogLevel::Debug, "sdkserver", "%s - %d state:%d\n", "onState", __LINE__, state);
     std::function<void(int, float)> callback;
     {
         std::lock_guard<std::mutex> lock(callbackMutex_);
@@ -84,4 +87,4 @@ int SDKServer::stopServer()
     return 0;
 }
 
-}  // namespace media
+}  // namespace multimedia::media

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <thread>
 
-namespace media {
+namespace multimedia::media {
 
 class RpcServer;
 
@@ -38,4 +38,4 @@ private:
     std::function<void(int, float)> callback_;
 };
 
-}  // namespace media
+}  // namespace multimedia::media

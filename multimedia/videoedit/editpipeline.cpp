@@ -1,12 +1,14 @@
 #include "multimedia/videoedit/editpipeline.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/filters/audiofilter.h"
+#include "multimedia/filters/soundprocessor.h"
+#include "multimedia/filters/videofilter.h"
 #include "multimedia/readers/blankframes.h"
 #include "multimedia/videoedit/editprocess.h"
 #include "multimedia/videoedit/editprocess2.h"
 #include "multimedia/videoedit/settingsjson.h"
-#include "multimedia/filters/soundprocessor.h"
-#include "multimedia/filters/videofilter.h"
 #include "multimedia/videoedit/videoedit.h"
 
 extern "C" {
@@ -335,7 +337,7 @@ bool EditPipeline<Editor>::isOpened()
 template <class Editor>
 void EditPipeline<Editor>::setCut(std::string json)
 {
-    std::fprintf(stderr, "%s - %d %s\n", "setCut", content_->setCutLine, json.c_str());
+    logFormat(LogLevel::Debug, "editpipeline", "%s - %d %s\n", "setCut", content_->setCutLine, json.c_str());
     nlohmann::json cuts = parseSettings(json);
     if (cuts.is_discarded()) {
         return;

@@ -1,5 +1,7 @@
 #include "multimedia/videoedit/editprocess.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 #include "multimedia/videoedit/imageprocess.h"
 #include "multimedia/videoedit/settingsjson.h"
 
@@ -47,7 +49,7 @@ public:
             image_process_.modifyFilter(key, "", false);
         }
         if (!applyWatermarks(parseSettings(json))) {
-            std::fprintf(stderr, "%s - %d error\n", "setWatermark", watermarkErrorLine_);
+            logFormat(LogLevel::Error, "editprocess", "%s - %d error\n", "setWatermark", watermarkErrorLine_);
         }
     }
 

@@ -1,5 +1,6 @@
 #include "multimedia/videoedit/frameprocess.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/videoedit/settingsjson.h"
 
 #include <algorithm>

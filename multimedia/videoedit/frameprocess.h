@@ -1,7 +1,8 @@
 #pragma once
 
-#include "multimedia/videoedit/editprocess.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/videoedit/editpipeline.h"
+#include "multimedia/videoedit/editprocess.h"
 
 #include <string>
 

@@ -1,5 +1,6 @@
 #include "multimedia/videoedit/frameprocess2.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/videoedit/settingsjson.h"
 
 #include <utility>

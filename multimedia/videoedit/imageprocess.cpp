@@ -1,10 +1,12 @@
 #include "multimedia/videoedit/imageprocess.h"
 
-#include "multimedia/codec/decoder.h"
-#include "multimedia/io/fileinput.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/base/linewriter.h"
-#include "multimedia/videoedit/settingsjson.h"
+#include "multimedia/base/log.h"
+#include "multimedia/codec/decoder.h"
 #include "multimedia/filters/videotranscoder.h"
+#include "multimedia/io/fileinput.h"
+#include "multimedia/videoedit/settingsjson.h"
 #include "multimedia/videoedit/videoedit.h"
 
 extern "C" {
@@ -430,7 +432,7 @@ cv::Mat ImageProcess::whiteBalcane_Gray(cv::Mat picture, std::string json)
         const double meanG = cv::mean(planes[1])[0];
         const double meanR = cv::mean(planes[2])[0];
         const double grey = (meanB + meanG + meanR) / 3;
-        std::fprintf(stderr, "%f %f %f %f\n", meanB, meanG, meanR, grey);
+        logFormat(LogLevel::Debug, "imageprocess", "%f %f %f %f\n", meanB, meanG, meanR, grey);
         if (meanB == 0 || meanG == 0 || meanR == 0) {
             return picture.clone();
         }

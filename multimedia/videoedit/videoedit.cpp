@@ -1,8 +1,9 @@
 #include "multimedia/videoedit/videoedit.h"
 
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/videoedit/settingsjson.h"
-#include "multimedia/base/tool.h"
 
 #include <uchardet.h>
 
@@ -12,6 +13,7 @@
 #include <array>
 #include <atomic>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <regex>
+#include <string>
 #include <vector>
 
 namespace multimedia::videoedit {
@@ -85,7 +88,7 @@ std::optional<std::string> assColour(std::string colour, int32_t transparency)
     char alpha[16];
     std::snprintf(alpha, sizeof alpha, "%x", static_cast<unsigned>((100 - percent) * 255 / 100));
     std::string result = "&H" + std::string(alpha) + colour.substr(5, 2) + colour.substr(3, 2) + colour.substr(1, 2);
-    std::fprintf(stderr, "color:%s\n", result.c_str());
+    logFormat(LogLevel::Debug, "videoedit", "color:%s\n", result.c_str());
     return result;
 }
 
@@ -193,7 +196,7 @@ void SubtileJsonParser(std::string json, int& enable, std::string& file, std::st
     std::replace(prepared->begin(), prepared->end(), '\\', '/');
     file = *prepared;
     forceStyle = *style;
-    std::fprintf(stderr, "%s\n", forceStyle.c_str());
+    logFormat(LogLevel::Debug, "videoedit", "%s\n", forceStyle.c_str());
 }
 
 int filterAssFile(std::string src, std::string dst)

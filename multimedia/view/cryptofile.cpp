@@ -1,6 +1,6 @@
 #include "multimedia/view/cryptofile.h"
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 #include "service/conf/secrets.h"
 
 #include "multimedia/view/textbytes.h"

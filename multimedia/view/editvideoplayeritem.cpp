@@ -1,4 +1,5 @@
 #include "multimedia/view/editvideoplayeritem.h"
+#include "multimedia/base/log.h"
 
 #include "multimedia/io/mediainfo.h"
 #include "multimedia/base/platform.h"
@@ -644,7 +645,8 @@ qlonglong EditVideoPlayerItem::timeRangeGetTotalDuration()
 
 void EditVideoPlayerItem::logClips(const char* operation)
 {
-    std::fprintf(stderr, "%s: %s\n", operation, timeRangeGetAll().toUtf8().constData());
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s: %s\n", operation,
+                          timeRangeGetAll().toUtf8().constData());
 }
 
 int EditVideoPlayerItem::thumbnailCaptureStop() { return content_->thumbnails.stop(); }

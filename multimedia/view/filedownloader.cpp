@@ -1,10 +1,12 @@
 #include "multimedia/view/filedownloader.h"
 
+#include "multimedia/base/log.h"
+
 #include <curl/curl.h>
 
 #include <atomic>
-#include <cstdio>
 #include <iostream>
+#include <cstdio>
 #include <mutex>
 #include <thread>
 
@@ -106,13 +108,14 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         content_->busy = 0;
         if (content_->aborted) return;
         if (result != CURLE_OK || transfer.writeFailed || !closed) {
-            std::cerr << "Failed to download file: "
-                      << (result != CURLE_OK ? curl_easy_strerror(result) : "cannot write the file") << std::endl;
+            logText(LogLevel::Error, "view",
+                    std::string("Failed to download file: ") +
+                        (result != CURLE_OK ? curl_easy_strerror(result) : "cannot write the file") + "\n");
             emit notify(10);
             return;
         }
         emit notify(100);
-        std::cerr << "download over..." << std::endl;
+        logText(LogLevel::Info, "view", "download over...\n");
     });
     return true;
 }

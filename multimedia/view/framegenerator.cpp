@@ -1,4 +1,5 @@
 #include "multimedia/view/framegenerator.h"
+#include "multimedia/base/log.h"
 
 #include "multimedia/filters/audiofilter.h"
 #include "multimedia/filters/audiomixer.h"
@@ -447,7 +448,8 @@ void FrameGenerator::Content::setPlayedTime(int64_t played)
     std::lock_guard<std::mutex> guard(clockLock);
     playedTime = std::max<int64_t>(played, 0);
     clockStart = Clock::now() - std::chrono::milliseconds(playedTime);
-    std::fprintf(stderr, "%s - %d pos:%d\n", "setPlayedTime", __LINE__, static_cast<int>(playedTime));
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d pos:%d\n", "setPlayedTime", __LINE__,
+                          static_cast<int>(playedTime));
 }
 
 void FrameGenerator::Content::syncClockByMode(int64_t played)
@@ -584,7 +586,7 @@ void FrameGenerator::Content::speedTask(float value)
 bool FrameGenerator::Content::startSequence(bool paused)
 {
     std::lock_guard<std::mutex> start(startLock);
-    std::fprintf(stderr, "FrameGenerator built %s %s\n", __DATE__, __TIME__);
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "FrameGenerator built %s %s\n", __DATE__, __TIME__);
     endFlag = 1;
     ++generation;
     endPosted = false;
@@ -623,8 +625,9 @@ bool FrameGenerator::Content::startSequence(bool paused)
             const bool small = static_cast<int64_t>(info.width) * info.height < 4000001;
             videoLimit = small ? 33 : 20;
             audioLimit = small ? 66 : 33;
-            std::fprintf(stderr, "%s - %d cache limits %d/%d for %dx%d\n", "startSequence", __LINE__,
-                         videoLimit.load(), audioLimit.load(), info.width, info.height);
+            multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d cache limits %d/%d for %dx%d\n",
+                                  "startSequence", __LINE__, videoLimit.load(), audioLimit.load(), info.width,
+                                  info.height);
             video.canvasWidth = info.width / 16 * 16;
             video.canvasHeight = info.height / 2 * 2;
         }
@@ -657,7 +660,7 @@ void FrameGenerator::Content::startTask(bool paused)
         return;
     }
     setState(kStopped);
-    std::fprintf(stderr, "%s - %d stoped\n", "startTask", __LINE__);
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d stoped\n", "startTask", __LINE__);
     if (owner) emit owner->errorNotifySig(0);
 }
 
@@ -721,7 +724,7 @@ void FrameGenerator::Content::readTurn()
         if (readStep()) {
             endTest();
             sleepMs(kEndPauseMs);
-            std::fprintf(stderr, "%s - %d EndOfMedia\n", "readTurn", __LINE__);
+            multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d EndOfMedia\n", "readTurn", __LINE__);
         } else if (static_cast<int>(video.cache.size()) > videoLimit ||
                    static_cast<int>(tracks[0].cache.size()) > audioLimit) {
             sleepMs(kCachePauseMs);
@@ -749,7 +752,7 @@ void FrameGenerator::Content::readTurn()
     if (readStep()) {
         endTest();
         sleepMs(kEndPauseMs);
-        std::fprintf(stderr, "[type%d]%s - %d over\n", type, "readTurn", __LINE__);
+        multimedia::logFormat(multimedia::LogLevel::Info, "view", "[type%d]%s - %d over\n", type, "readTurn", __LINE__);
         fulfilPromise();
     } else if (static_cast<int>(video.cache.size()) > videoLimit ||
                static_cast<int>(tracks[0].cache.size()) > audioLimit) {
@@ -804,7 +807,8 @@ void FrameGenerator::Content::seekStep()
     if (type == kVideo) {
         if (video.cache.isIn(target) == 0) {
             video.cache.setPos(target);
-            std::fprintf(stderr, "[=== mode ===][type:%d]seek cache:%d\n", type, static_cast<int>(target));
+            multimedia::logFormat(multimedia::LogLevel::Info, "view", "[=== mode ===][type:%d]seek cache:%d\n", type,
+                                  static_cast<int>(target));
         } else {
             std::lock_guard<std::mutex> guard(video.readerLock);
             if (video.opened) video.reader.seek(target);
@@ -894,11 +898,11 @@ void FrameGenerator::Content::videoTurn()
         FramePtr frame = takeFrame(video, videoLimit);
         if (!frame) {
             if (current == kSeeking && endFlag == 2) {
-                std::fprintf(stderr, "%s - %d\n", "videoTurn", __LINE__);
+                multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d\n", "videoTurn", __LINE__);
                 finishSeek();
             } else if (current == kPlaying && endFlag == 2) {
                 video.ended = true;
-                std::fprintf(stderr, "%d notify stop\n", type);
+                multimedia::logFormat(multimedia::LogLevel::Info, "view", "%d notify stop\n", type);
                 postEndOfMedia();
                 return;
             } else {
@@ -941,7 +945,7 @@ void FrameGenerator::Content::audioTurn()
                 for (AudioConfig& each : tracks) {
                     if (each.enabled) each.ended = true;
                 }
-                std::fprintf(stderr, "%d notify stop\n", type);
+                multimedia::logFormat(multimedia::LogLevel::Info, "view", "%d notify stop\n", type);
                 postEndOfMedia();
                 return;
             }
@@ -1093,8 +1097,9 @@ bool FrameGenerator::Content::anyMixQueue() const
 
 void FrameGenerator::Content::reinitTrack(AudioConfig& track, TrackValues& values, bool& fileChanged)
 {
-    std::fprintf(stderr, "Reinit %d\n", track.index);
-    std::fprintf(stderr, "%s - %d | %s\n", "lazyInitAudioFilter", __LINE__, track.text.c_str());
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "Reinit %d\n", track.index);
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d | %s\n", "lazyInitAudioFilter", __LINE__,
+                          track.text.c_str());
     const nlohmann::json settings = parseSettings(track.text);
     // A missing key reads its default.
     values.filePath = settingString(settings, "file_path").value_or("");
@@ -1153,7 +1158,8 @@ void FrameGenerator::Content::reinitTrack(AudioConfig& track, TrackValues& value
         track.filter = makeTrackFilter(values, track.reader.getAudioInfo(), track.reader.getDuration());
     }
     if (requestedMove != earlierMove && track.opened) {
-        std::fprintf(stderr, "track %d move %f -> %f\n", track.index, earlierMove, requestedMove);
+        multimedia::logFormat(multimedia::LogLevel::Info, "view", "track %d move %f -> %f\n", track.index, earlierMove,
+                              requestedMove);
         std::lock_guard<std::mutex> guard(track.readerLock);
         track.reader.timeRangeSetOutputOffset(static_cast<int64_t>(requestedMove * 1000));
         track.cache.clear();
@@ -1334,7 +1340,8 @@ void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
         std::lock_guard<std::mutex> guard(stateLock);
         if (state == kPaused) {
             if (clearCache) {
-                std::fprintf(stderr, "-=-=-=-=-=--=Set %d's pause_state_ = PauseState_seek in resetCache.\n", type);
+                multimedia::logFormat(multimedia::LogLevel::Info, "view",
+                                      "-=-=-=-=-=--=Set %d's pause_state_ = PauseState_seek in resetCache.\n", type);
             }
             pauseState = kPauseSeek;
             state = kSeeking;
@@ -1400,7 +1407,8 @@ int64_t FrameGenerator::position() { return content_->playPosition(); }
 void FrameGenerator::play(const QString& filePath, bool bPaused, const QString& config, qint64 seektime)
 {
     Content& c = *content_;
-    std::fprintf(stderr, "type %d : config:\n%s\n", c.type, config.toStdString().c_str());
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "type %d : config:\n%s\n", c.type,
+                          config.toStdString().c_str());
     {
         std::lock_guard<std::mutex> guard(c.stateLock);
         if (c.state != kStopped) return;
@@ -1423,7 +1431,7 @@ void FrameGenerator::stop(bool now)
     c.endLoops();
     postAndWait(c.controlWorker, [&c, now] { c.stopStep(now); });
     c.setState(kStopped);
-    std::fprintf(stderr, "%s - %d stoped\n", "stop", __LINE__);
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d stoped\n", "stop", __LINE__);
 }
 
 void FrameGenerator::pause(bool bPause)
@@ -1458,7 +1466,8 @@ void FrameGenerator::pause(bool bPause)
 void FrameGenerator::seekPos(qint64 pos, std::promise<int>* promise)
 {
     Content& c = *content_;
-    std::fprintf(stderr, "%s - %d | seekPos:%d\n", "seekPos", __LINE__, static_cast<int>(pos));
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d | seekPos:%d\n", "seekPos", __LINE__,
+                          static_cast<int>(pos));
     if (c.readState() == kStopped) return;
     {
         std::lock_guard<std::mutex> guard(c.stateLock);
@@ -1486,7 +1495,8 @@ void FrameGenerator::seekPos(qint64 pos, std::promise<int>* promise)
 void FrameGenerator::seekPos(int index, qint64 offset, std::promise<int>* promise)
 {
     Content& c = *content_;
-    std::fprintf(stderr, "%s - %d | index:%d offset:%d\n", "seekPos", __LINE__, index, static_cast<int>(offset));
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d | index:%d offset:%d\n", "seekPos", __LINE__,
+                          index, static_cast<int>(offset));
     if (c.readState() == kStopped) return;
     int64_t position = 0;
     {
@@ -1535,7 +1545,8 @@ void FrameGenerator::setSyncMode(int mode, FrameGenerator* source)
 
 void FrameGenerator::syncClockSlot(qint64 currentTime)
 {
-    std::fprintf(stderr, "%s - %d type%d\n", "syncClockSlot", __LINE__, content_->type);
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d type%d\n", "syncClockSlot", __LINE__,
+                          content_->type);
     content_->setPlayedTime(currentTime);
     content_->awaitingSource = false;
 }
@@ -1672,7 +1683,7 @@ int FrameGenerator::timeRangeSplit(qint64 globalpts)
         });
     }
     if (found < 0) {
-        std::fprintf(stderr, "timeRangeSplit(int64_t globalpts) error\n");
+        multimedia::logFormat(multimedia::LogLevel::Error, "view", "timeRangeSplit(int64_t globalpts) error\n");
         return -1;
     }
     return timeRangeSplit(index, offset);

@@ -1,6 +1,6 @@
 #include "multimedia/view/machelpers.h"
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/log.h"
 
 #include <QCameraInfo>
 #include <QDBusConnection>

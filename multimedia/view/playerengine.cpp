@@ -1,5 +1,9 @@
 #include "multimedia/view/playerengine.h"
 
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/base/streaminfo.h"
+
 #include <QAudioDeviceInfo>
 #include <QCoreApplication>
 #include <QEvent>

@@ -5,7 +5,7 @@
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/mediaduration.h"
 #include "multimedia/filters/soundprocessor.h"
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/filters/videotranscoder.h"
 #include "multimedia/view/soundoutput.h"
 #include "multimedia/base/worker.h"

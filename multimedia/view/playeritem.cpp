@@ -1,5 +1,6 @@
 #include "multimedia/view/playeritem.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/io/mediainfo.h"
 #include "multimedia/view/playerengine.h"
 
@@ -93,7 +94,7 @@ void PlayerItem::setBackground(QString filename)
 {
     content_->picture = backgroundPicture(filename, content_->paintWidth, content_->paintHeight);
     update();
-    std::fprintf(stderr, "setBackground:%s\n", filename.toUtf8().constData());
+    multimedia::logFormat(multimedia::LogLevel::Debug, "view", "setBackground:%s\n", filename.toUtf8().constData());
 }
 
 void PlayerItem::play(QString filePath)

@@ -4,6 +4,8 @@
 #include "multimedia/view/audiosink.h"
 #include "multimedia/view/nullaudiosink.h"
 #include "multimedia/view/thread.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
 
 #include <QAudioDeviceInfo>
 #include <QCoreApplication>
@@ -76,7 +78,9 @@ struct SoundOutput::Content {
             std::lock_guard<std::mutex> guard(deviceLock);
             device.reset();
         }
-        output.reset();
+        // Already on the sink's own thread: deleted now, not posted, so that
+        // a process ending right after the close does not leave it behind.
+        delete output.release();
     }
 };
 
@@ -237,7 +241,7 @@ QAudioFormat getAudioFormat(AudioInfo info)
         format.setSampleType(QAudioFormat::Float);
         break;
     default:
-        std::fputs("[get_audio_format]invalid sample format.\n", stderr);
+        multimedia::logText(multimedia::LogLevel::Error, "view", "[get_audio_format]invalid sample format.\n");
         break;
     }
     return format;
@@ -285,7 +289,7 @@ AudioInfo getAudioInfo(QAudioFormat format)
         info.codecId = AV_CODEC_ID_PCM_F32LE;
         break;
     default:
-        std::fputs("[get_audio_info]invalid sample type.\n", stderr);
+        multimedia::logText(multimedia::LogLevel::Error, "view", "[get_audio_info]invalid sample type.\n");
         info.codecId = AV_CODEC_ID_NONE;
         info.sampleFormat = AV_SAMPLE_FMT_NONE;
         break;

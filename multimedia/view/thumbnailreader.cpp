@@ -1,4 +1,5 @@
 #include "multimedia/view/thumbnailreader.h"
+#include "multimedia/base/log.h"
 
 #include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/videotranscoder.h"
@@ -101,8 +102,8 @@ void ThumbnailReader::Content::thumbnailRun(ThumbnailReader& owner, const Task& 
     VideoTranscoder transcoder(target);
     const int count = task.count == 0 ? 1 : task.count;
     const int64_t step = (task.end - task.start) / count;
-    std::fprintf(stderr, "thumbnails of %s: %lld..%lld, %d\n", task.source.c_str(),
-                 static_cast<long long>(task.start), static_cast<long long>(task.end), task.count);
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "thumbnails of %s: %lld..%lld, %d\n", task.source.c_str(),
+                          static_cast<long long>(task.start), static_cast<long long>(task.end), task.count);
 
     struct Entry {
         int64_t timestamp;

@@ -1,5 +1,6 @@
 #include "multimedia/view/videoplayer2.h"
 
+#include "multimedia/base/log.h"
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -175,7 +176,7 @@ void VideoPlayer2::performSeek(int64_t target)
     if (outside) {
         input_.seek(static_cast<unsigned long>(channel.streamIndex), timestamp, 1);
         readState_ = 1;
-        std::fprintf(stderr, "[=== mode ===]seek file:%d\n", static_cast<int>(target));
+        multimedia::logFormat(multimedia::LogLevel::Debug, "view", "[=== mode ===]seek file:%d\n", static_cast<int>(target));
         clearStreams();
         if (video_.decoder.isOpened()) video_.decoder.reset();
         if (audio_.decoder.isOpened()) audio_.decoder.reset();
@@ -183,7 +184,7 @@ void VideoPlayer2::performSeek(int64_t target)
     } else {
         videoCache_.setPos(target);
         audioCache_.setPos(target);
-        std::fprintf(stderr, "[=== mode ===]seek cache:%d\n", static_cast<int>(target));
+        multimedia::logFormat(multimedia::LogLevel::Debug, "view", "[=== mode ===]seek cache:%d\n", static_cast<int>(target));
     }
     pendingSeek_ = -1;
     rebaseClock(target);

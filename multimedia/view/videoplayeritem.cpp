@@ -1,5 +1,6 @@
 #include "multimedia/view/videoplayeritem.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/view/videoplayer.h"
 
 #include <cstdio>
@@ -7,7 +8,7 @@
 VideoPlayerItem::VideoPlayerItem(QQuickItem* parent)
     : PlayerItem(std::make_unique<multimedia::VideoPlayer>(), false, parent)
 {
-    std::fprintf(stderr, "%s - %d\n", "VideoPlayerItem", 74);
+    multimedia::logFormat(multimedia::LogLevel::Debug, "view", "%s - %d\n", "VideoPlayerItem", 74);
 }
 
-VideoPlayerItem::~VideoPlayerItem() { std::fprintf(stderr, "%s - %d\n", "~VideoPlayerItem", 83); }
+VideoPlayerItem::~VideoPlayerItem() { multimedia::logFormat(multimedia::LogLevel::Debug, "view", "%s - %d\n", "~VideoPlayerItem", 83); }

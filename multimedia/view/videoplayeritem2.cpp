@@ -1,5 +1,6 @@
 #include "multimedia/view/videoplayeritem2.h"
 
+#include "multimedia/base/log.h"
 #include "multimedia/view/videoplayer2.h"
 
 #include <cstdio>
@@ -11,10 +12,10 @@ constexpr int kFrameStepMs = 40;
 VideoPlayerItem2::VideoPlayerItem2(QQuickItem* parent)
     : PlayerItem(std::make_unique<multimedia::VideoPlayer2>(), true, parent)
 {
-    std::fprintf(stderr, "%s - %d\n", "VideoPlayerItem2", 75);
+    multimedia::logFormat(multimedia::LogLevel::Debug, "view", "%s - %d\n", "VideoPlayerItem2", 75);
 }
 
-VideoPlayerItem2::~VideoPlayerItem2() { std::fprintf(stderr, "%s - %d\n", "~VideoPlayerItem2", 84); }
+VideoPlayerItem2::~VideoPlayerItem2() { multimedia::logFormat(multimedia::LogLevel::Debug, "view", "%s - %d\n", "~VideoPlayerItem2", 84); }
 
 void VideoPlayerItem2::seekPosByMS(int pos) { player().seekPos(pos); }
 

@@ -1,3 +1,4 @@
+#include "multimedia/base/frame.h"
 #include "service/app/services/compatible.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // Frames built with FFmpeg directly, and the diagnostic lines of a captured
 // standard error, for the filter-graph tests.
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>

@@ -3,8 +3,7 @@
 // Reading the per-source edit pipelines in the tests: every frame until the
 // end, sound levels at a time, and the settings documents the engines send.
 
-#include "multimedia/base/tool.h"
-
+#include "multimedia/base/frame.h"
 #include "support/filterframes.h"
 #include "support/testsupport.h"
 

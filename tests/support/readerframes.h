@@ -4,7 +4,7 @@
 // their own time in the picture (luma = frame number) and in the sound
 // (sample value = millisecond).
 
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
 
 #include <gtest/gtest.h>
 

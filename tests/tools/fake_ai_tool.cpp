@@ -70,8 +70,8 @@ int main(int argc, char** argv)
     if (behaviour != "wait-for-stop") {
         return 5;
     }
-    media::AppServer server(toolPort);
-    media::AppClient client(enginePort);
+    multimedia::media::AppServer server(toolPort);
+    multimedia::media::AppClient client(enginePort);
     if (!waitFor([&client] { return client.is_connect(); }, std::chrono::seconds(5))) {
         return 6;
     }

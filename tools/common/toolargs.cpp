@@ -22,6 +22,41 @@ bool parsePort(const char* text, int& port)
     return true;
 }
 
+bool readOptions(int argc, char** argv, const OptionReader& reader, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        if (reader.flag && reader.flag(option)) {
+            continue;
+        }
+        if (reader.positional && (option.empty() || option[0] != '-')) {
+            if (!reader.positional(option, error)) {
+                return false;
+            }
+            continue;
+        }
+        if (i + 1 >= argc) {
+            error = "missing value of " + option;
+            return false;
+        }
+        const char* value = argv[++i];
+        if (auto text = reader.texts.find(option); text != reader.texts.end()) {
+            if (text->second != nullptr) {
+                *text->second = value;
+            }
+        } else if (auto port = reader.ports.find(option); port != reader.ports.end()) {
+            if (!parsePort(value, *port->second)) {
+                error = "bad port after " + option;
+                return false;
+            }
+        } else {
+            error = "unknown option " + option;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool isFile(const std::string& path)
 {
     struct stat status {};

@@ -16,12 +16,12 @@ constexpr float kReportStep = 1.0f;
 }  // namespace
 
 ToolLink::ToolLink(int enginePort, int toolPort, bool printProgress)
-    : server_(std::make_unique<media::AppServer>(toolPort)),
-      client_(std::make_unique<media::AppClient>(enginePort)),
+    : server_(std::make_unique<multimedia::media::AppServer>(toolPort)),
+      client_(std::make_unique<multimedia::media::AppClient>(enginePort)),
       printProgress_(printProgress)
 {
-    media::setGlobalAppServer(server_.get());
-    media::setGlobalAppClient(client_.get());
+    multimedia::media::setGlobalAppServer(server_.get());
+    multimedia::media::setGlobalAppClient(client_.get());
     auto deadline = std::chrono::steady_clock::now() + kConnectWait;
     while (!client_->is_connect() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kConnectPoll);
@@ -30,8 +30,8 @@ ToolLink::ToolLink(int enginePort, int toolPort, bool printProgress)
 
 ToolLink::~ToolLink()
 {
-    media::setGlobalAppServer(nullptr);
-    media::setGlobalAppClient(nullptr);
+    multimedia::media::setGlobalAppServer(nullptr);
+    multimedia::media::setGlobalAppClient(nullptr);
 }
 
 bool ToolLink::isServing() const

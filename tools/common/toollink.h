@@ -27,8 +27,8 @@ public:
     void workDone();
 
 private:
-    std::unique_ptr<media::AppServer> server_;
-    std::unique_ptr<media::AppClient> client_;
+    std::unique_ptr<multimedia::media::AppServer> server_;
+    std::unique_ptr<multimedia::media::AppClient> client_;
     bool printProgress_;
     float lastReported_ = -1.0f;
 };

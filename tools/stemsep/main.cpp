@@ -47,43 +47,22 @@ int fail(const std::string& message)
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        if (option == "--overwrite") {
-            continue;
-        }
-        if (option.empty() || option[0] != '-') {
-            if (!options.wave.empty()) {
-                error = "more than one input: " + option;
-                return false;
-            }
-            options.wave = option;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            error = "missing value of " + option;
+    OptionReader reader;
+    reader.flag = [](const std::string& option) { return option == "--overwrite"; };
+    reader.positional = [&options](const std::string& argument, std::string& error) {
+        if (!options.wave.empty()) {
+            error = "more than one input: " + argument;
             return false;
         }
-        const char* value = argv[++i];
-        if (option == "-t") {
-            options.model = value;
-        } else if (option == "-m") {
-            options.stems = value;
-        } else if (option == "-o") {
-            // The engine converts the raw voice into this file itself.
-        } else if (option == "-x") {
-            options.voiceRaw = value;
-        } else if (option == "-y") {
-            options.musicRaw = value;
-        } else if (option == "-s" || option == "-a") {
-            if (!parsePort(value, option == "-s" ? options.enginePort : options.toolPort)) {
-                error = "bad port after " + option;
-                return false;
-            }
-        } else {
-            error = "unknown option " + option;
-            return false;
-        }
+        options.wave = argument;
+        return true;
+    };
+    // -o names the voice file that the engine makes from the raw voice.
+    reader.texts = {{"-t", &options.model}, {"-m", &options.stems}, {"-o", nullptr},
+                    {"-x", &options.voiceRaw}, {"-y", &options.musicRaw}};
+    reader.ports = {{"-s", &options.enginePort}, {"-a", &options.toolPort}};
+    if (!readOptions(argc, argv, reader, error)) {
+        return false;
     }
     if (options.model.empty() || options.stems.empty() || options.wave.empty() || options.voiceRaw.empty() ||
         options.musicRaw.empty() || options.enginePort == 0 || options.toolPort == 0) {

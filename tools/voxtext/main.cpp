@@ -43,33 +43,22 @@ int fail(const std::string& message)
 
 bool parseOptions(int argc, char** argv, Options& options, std::string& error)
 {
-    for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
-        bool hasValue = i + 1 < argc;
+    OptionReader reader;
+    reader.flag = [&options](const std::string& option) {
         if (option == "-osrt" || option == "-otxt") {
             options.format = option.substr(2);
         } else if (option == "-pp") {
             options.printProgress = true;
-        } else if (!hasValue) {
-            error = "missing value of " + option;
-            return false;
-        } else if (option == "-m") {
-            options.model = argv[++i];
-        } else if (option == "-f") {
-            options.wave = argv[++i];
-        } else if (option == "-l") {
-            options.language = argv[++i];
-        } else if (option == "-of") {
-            options.base = argv[++i];
-        } else if (option == "-sp" || option == "-ap") {
-            if (!parsePort(argv[++i], option == "-sp" ? options.enginePort : options.toolPort)) {
-                error = "bad port after " + option;
-                return false;
-            }
         } else {
-            error = "unknown option " + option;
             return false;
         }
+        return true;
+    };
+    reader.texts = {{"-m", &options.model}, {"-f", &options.wave}, {"-l", &options.language},
+                    {"-of", &options.base}};
+    reader.ports = {{"-sp", &options.enginePort}, {"-ap", &options.toolPort}};
+    if (!readOptions(argc, argv, reader, error)) {
+        return false;
     }
     if (options.model.empty() || options.wave.empty() || options.language.empty() || options.base.empty() ||
         options.format.empty() || options.enginePort == 0 || options.toolPort == 0) {

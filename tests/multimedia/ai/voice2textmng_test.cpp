@@ -12,11 +12,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <string>
 #include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
+using multimedia::Voice2TextMng;
 using Reports = lumettest::AiReports<1>;
 namespace fs = std::filesystem;
 

@@ -1,4 +1,7 @@
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
+#include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
+#include "multimedia/base/streaminfo.h"
 
 #include "support/testsupport.h"
 

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+using multimedia::EditJobMng;
+using multimedia::editReportState;
 
 // Stands in for an engine: only what the registry touches.
 struct FakeEngine {

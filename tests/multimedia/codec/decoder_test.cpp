@@ -1,5 +1,6 @@
 #include "multimedia/codec/decoder.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/io/fileinput.h"
 
 #include "support/testsupport.h"

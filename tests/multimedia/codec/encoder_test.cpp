@@ -1,5 +1,7 @@
 #include "multimedia/codec/encoder.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "multimedia/engines/avgif.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/io/fileinput.h"
 

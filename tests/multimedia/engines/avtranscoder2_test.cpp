@@ -1,6 +1,7 @@
 // The multi-source transcoder through its C++ handle: sources one after
 // another on the output's timeline, its checks, stream copy, and how a job
 // ends.
+#include "multimedia/capi/settingsfaultcode.h"
 #include "multimedia/engines/avtranscoder2.h"
 
 #include "support/boundedwait.h"
@@ -126,7 +127,7 @@ protected:
     {
         AVTranscoder2 engine;
         reports_.attach(engine);
-        ASSERT_EQ(engine.start(std::move(config), video, audio), 0);
+        ASSERT_EQ(multimedia::settingsFaultCode(engine.start(std::move(config), video, audio)), 0);
         ASSERT_TRUE(reports_.waitForFinal());
     }
 
@@ -271,7 +272,7 @@ TEST_F(AVTranscoder2Test, CheckRefusesSettingsWithTheirCodes)
         AVTranscoder2 engine;
         JobReports reports;
         reports.attach(engine);
-        EXPECT_EQ(engine.start(c.config, c.video, c.audio), c.code) << c.what;
+        EXPECT_EQ(multimedia::settingsFaultCode(engine.start(c.config, c.video, c.audio)), c.code) << c.what;
         EXPECT_TRUE(reports.all().empty()) << c.what;
     }
     EXPECT_GT(durationOf(source), 0.9);
@@ -287,7 +288,7 @@ TEST_F(AVTranscoder2Test, SourceThatCanNotBeLoadedFailsTheJobWithOneFinalReport)
         {
             AVTranscoder2 engine;
             reports.attach(engine);
-            ASSERT_EQ(engine.start(audioJob(sources, output("failed.flac")), {}, flacAudio(1, 44100)), 0);
+            ASSERT_EQ(multimedia::settingsFaultCode(engine.start(audioJob(sources, output("failed.flac")), {}, flacAudio(1, 44100))), 0);
             ASSERT_TRUE(reports.waitForFinal());
             // Its destructor waits for every step, so whatever would follow
             // the final report has arrived.
@@ -311,7 +312,7 @@ TEST_F(AVTranscoder2Test, StopEndsTheJobAsStopped)
             engine.stop();
         }
     });
-    ASSERT_EQ(engine.start(audioJob({source, source}, output("stopped.flac")), {}, flacAudio(2, 44100)), 0);
+    ASSERT_EQ(multimedia::settingsFaultCode(engine.start(audioJob({source, source}, output("stopped.flac")), {}, flacAudio(2, 44100))), 0);
     ASSERT_TRUE(reports_.waitForFinal());
     EXPECT_EQ(reports_.sequence(), kStopped);
 }
@@ -327,7 +328,7 @@ TEST_F(AVTranscoder2Test, PauseHoldsTheJobUntilResumed)
             engine.pause(true);
         }
     });
-    ASSERT_EQ(engine.start(audioJob({source}, destination), {}, flacAudio(2, 44100)), 0);
+    ASSERT_EQ(multimedia::settingsFaultCode(engine.start(audioJob({source}, destination), {}, flacAudio(2, 44100))), 0);
     ASSERT_TRUE(reports_.waitFor([](const JobReport& r) { return r.kind == JobReport::kState && r.value == 2; }));
     reports_.onReport(nullptr);
     const size_t whilePaused = reports_.all().size();

@@ -1,6 +1,7 @@
 // The compression engine through its C++ handle: what the output file holds
 // after a re-encode or a stream copy, the settings it refuses, and the
 // report sequence of finished, stopped, paused and failed jobs.
+#include "multimedia/capi/settingsfaultcode.h"
 #include "multimedia/engines/avtranscoder.h"
 
 #include "support/boundedwait.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -99,7 +101,7 @@ Job jobOf(const std::string& source, const std::string& destination)
 
 int startJob(AVTranscoder& engine, const Job& job)
 {
-    return engine.start(job.config, job.video, job.audio);
+    return multimedia::settingsFaultCode(engine.start(job.config, job.video, job.audio));
 }
 
 std::string keyframeSource()

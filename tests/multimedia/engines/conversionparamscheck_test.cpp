@@ -1,3 +1,4 @@
+#include "multimedia/capi/settingsfaultcode.h"
 #include "multimedia/engines/conversionparamscheck.h"
 
 #include "support/testsupport.h"
@@ -74,7 +75,7 @@ int check(std::vector<Source>& sources, const std::string& destination = "/out/b
 {
     VideoMediaInfo video = h264(640, 360);
     AudioMediaInfo audio = audioOf(AV_CODEC_ID_AAC, 128000);
-    return conversionParamsCheck(sources, destination, 1, 1, video, audio);
+    return settingsFaultCode(conversionParamsCheck(sources, destination, 1, 1, video, audio));
 }
 
 TEST(ConversionParamsCheck, ValuesOutOfRangeRefuseTheJob)
@@ -206,7 +207,7 @@ TEST(ConversionParamsCheck, VideoSettingsAreRepairedOrRefused)
         SCOPED_TRACE(c.name);
         VideoMediaInfo video = c.video;
         AudioMediaInfo audio = audioOf(AV_CODEC_ID_AAC, 128000);
-        EXPECT_EQ(checkDestinationSettings(c.destination, 1, 1, video, audio), c.code);
+        EXPECT_EQ(settingsFaultCode(checkDestinationSettings(c.destination, 1, 1, video, audio)), c.code);
         EXPECT_EQ(video.codecId, c.codec);
         EXPECT_EQ(video.width, c.width);
         EXPECT_EQ(video.height, c.height);
@@ -218,7 +219,7 @@ TEST(ConversionParamsCheck, VideoSettingsAreRepairedOrRefused)
     VideoMediaInfo garbage = h264(-5, 7);
     garbage.codecId = AV_CODEC_ID_PRORES;
     AudioMediaInfo audio = audioOf(AV_CODEC_ID_AAC, 128000);
-    EXPECT_EQ(checkDestinationSettings("/o/a.mp4", 0, 1, garbage, audio), 0);
+    EXPECT_EQ(settingsFaultCode(checkDestinationSettings("/o/a.mp4", 0, 1, garbage, audio)), 0);
     EXPECT_EQ(garbage.width, -5);
     EXPECT_EQ(garbage.codecId, AV_CODEC_ID_PRORES);
 }
@@ -246,7 +247,7 @@ TEST(ConversionParamsCheck, AudioSettingsAreRepairedOrRefused)
         SCOPED_TRACE(c.name);
         VideoMediaInfo video = h264(640, 360);
         AudioMediaInfo audio = c.audio;
-        EXPECT_EQ(checkDestinationSettings(c.destination, 1, 1, video, audio), c.code);
+        EXPECT_EQ(settingsFaultCode(checkDestinationSettings(c.destination, 1, 1, video, audio)), c.code);
         EXPECT_EQ(audio.bitRate, c.bitRate);
         EXPECT_EQ(audio.channels, c.channels);
         EXPECT_EQ(audio.sampleRate, c.sampleRate);
@@ -255,7 +256,7 @@ TEST(ConversionParamsCheck, AudioSettingsAreRepairedOrRefused)
     // Without audio the audio settings are neither checked nor changed.
     VideoMediaInfo video = h264(640, 360);
     AudioMediaInfo none = audioOf(AV_CODEC_ID_ALAC, -4, 0, 0);
-    EXPECT_EQ(checkDestinationSettings("/o/a.mp4", 1, 0, video, none), 0);
+    EXPECT_EQ(settingsFaultCode(checkDestinationSettings("/o/a.mp4", 1, 0, video, none)), 0);
     EXPECT_EQ(none.bitRate, -4);
 }
 

@@ -1,5 +1,6 @@
 // The steps both edit engines share: the length a source adds to the
 // timeline, the audio encoder and the silence that keeps audio in step.
+#include "multimedia/base/frame.h"
 #include "multimedia/engines/editenginesteps.h"
 
 #include "support/testsupport.h"

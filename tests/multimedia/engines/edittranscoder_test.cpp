@@ -4,6 +4,7 @@
 #include "multimedia/engines/edittranscoder.h"
 
 #include "multimedia/engines/conversionparamscheck.h"
+#include "multimedia/capi/settingsfaultcode.h"
 
 #include "support/boundedwait.h"
 #include "support/editenginetests.h"
@@ -317,7 +318,8 @@ TEST(EditTranscoderTest, SourceTextsAreCheckedOrDropped)
         std::string cutText = c.cut;
         std::string subtitles;
         testing::internal::CaptureStderr();
-        int code = checkEditExportSourceTexts(0, effectText, audio, watermarkText, cutText, subtitles);
+        int code = multimedia::settingsFaultCode(
+            checkEditExportSourceTexts(0, effectText, audio, watermarkText, cutText, subtitles));
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(effectText.empty(), !c.effectKept);
@@ -372,7 +374,8 @@ TEST(EditTranscoderTest, DestinationSettingsAreFittedTheEditWay)
         SCOPED_TRACE(c.name);
         VideoMediaInfo video = c.video;
         AudioMediaInfo audio = c.audio;
-        EXPECT_EQ(checkDestinationSettings(c.destination, 1, 1, video, audio, kEditExportDestinationCheck), 0);
+        EXPECT_EQ(checkDestinationSettings(c.destination, 1, 1, video, audio, kEditExportDestinationCheck),
+                  multimedia::SettingsFault::None);
         EXPECT_EQ(video.width, c.width);
         EXPECT_EQ(video.height, c.height);
         if (c.videoBitRate > 0) {

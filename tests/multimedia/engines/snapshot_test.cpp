@@ -1,5 +1,6 @@
 #include "multimedia/engines/snapshot.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/io/fileinput.h"
 

@@ -1,5 +1,7 @@
 #include "multimedia/filters/audiomixer.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/filterframes.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,12 @@
 // The main road of a conversion: file input -> decoder -> format converter ->
 // encoder -> file output, as the engines build it from these classes.
-#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
 #include "multimedia/codec/encoder.h"
+#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/filters/videotranscoder.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
-#include "multimedia/filters/videotranscoder.h"
 
 #include "support/testsupport.h"
 

@@ -1,5 +1,7 @@
 #include "multimedia/filters/outputfilterchain.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/filterframes.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "multimedia/filters/soundprocessor.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/filters/libsoniceffect.h"
 
 #include "support/filterframes.h"

@@ -1,5 +1,7 @@
 #include "multimedia/filters/videotranscoder.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>

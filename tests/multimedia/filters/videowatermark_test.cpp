@@ -1,5 +1,7 @@
 #include "multimedia/filters/videowatermark.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/filterframes.h"
 #include "support/testsupport.h"
 

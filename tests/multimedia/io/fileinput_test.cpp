@@ -1,4 +1,6 @@
 #include "multimedia/io/fileinput.h"
+
+#include "multimedia/base/frame.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/codec/decoder.h"
 

@@ -1,5 +1,6 @@
 #include "multimedia/io/fileoutput.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/encoder.h"
 #include "multimedia/io/fileinput.h"
 

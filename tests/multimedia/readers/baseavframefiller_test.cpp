@@ -1,5 +1,7 @@
 #include "multimedia/readers/baseavframefiller.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/readerframes.h"
 #include "support/testsupport.h"
 

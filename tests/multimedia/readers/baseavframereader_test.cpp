@@ -1,5 +1,7 @@
 #include "multimedia/readers/baseavframereader.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/io/mediainfo.h"
 
 #include "support/readerframes.h"

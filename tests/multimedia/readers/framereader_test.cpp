@@ -1,10 +1,14 @@
 #include "multimedia/readers/framereader.h"
 
+#include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
+
 #include "support/readerframes.h"
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>

@@ -1,6 +1,12 @@
 #include "multimedia/readers/framesyncreader.h"
 
+#include "multimedia/base/frame.h"
+
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavutil/buffer.h>
+}
 
 #include <deque>
 #include <memory>
@@ -15,13 +21,13 @@ namespace {
 
 int liveFrames = 0;
 
+// Counted until FFmpeg frees the frame, whoever owns it by then: the count
+// rides on a buffer of the frame's own.
 FramePtr frameAt(int64_t pts)
 {
+    FramePtr frame = makeFrame();
+    frame->opaque_ref = av_buffer_create(nullptr, 0, [](void*, uint8_t*) { --liveFrames; }, nullptr, 0);
     ++liveFrames;
-    FramePtr frame(av_frame_alloc(), [](AVFrame* f) {
-        --liveFrames;
-        av_frame_free(&f);
-    });
     frame->pts = pts;
     return frame;
 }

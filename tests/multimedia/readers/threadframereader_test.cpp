@@ -1,5 +1,6 @@
 #include "multimedia/readers/threadframereader.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/readers/framereader.h"
 
 #include "support/boundedwait.h"

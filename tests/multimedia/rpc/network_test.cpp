@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -54,7 +56,7 @@ int freeRange(int count)
 TEST(Network, FindAvailableTCPPortGivesABindablePortNeverZero)
 {
     for (int i = 0; i < 20; ++i) {
-        int port = network::findAvailableTCPPort();
+        int port = multimedia::network::findAvailableTCPPort();
         ASSERT_GT(port, 0);
         ASSERT_LE(port, 65535);
         EXPECT_TRUE(HeldPort(port).bound()) << port;
@@ -65,17 +67,17 @@ TEST(Network, IsPortAvailableSeesABoundPortAndRefusesNumbersOutOfRange)
 {
     int base = freeRange(1);
     ASSERT_NE(base, -1);
-    EXPECT_TRUE(network::isPortAvailable(base));
+    EXPECT_TRUE(multimedia::network::isPortAvailable(base));
     {
         HeldPort held(base);
         ASSERT_TRUE(held.bound());
         testing::internal::CaptureStderr();
-        EXPECT_FALSE(network::isPortAvailable(base));
+        EXPECT_FALSE(multimedia::network::isPortAvailable(base));
         std::string errors = testing::internal::GetCapturedStderr();
         EXPECT_NE(errors.find("Port " + std::to_string(base) + " is not available: "), std::string::npos) << errors;
     }
     for (int port : {0, -1, 65536, 70000}) {
-        EXPECT_FALSE(network::isPortAvailable(port)) << port;
+        EXPECT_FALSE(multimedia::network::isPortAvailable(port)) << port;
     }
 }
 
@@ -86,7 +88,7 @@ TEST(Network, GetAvailablePortSkipsTakenPorts)
     HeldPort first(base);
     HeldPort second(base + 1);
     ASSERT_TRUE(first.bound() && second.bound());
-    EXPECT_EQ(network::getAvailablePort(base), base + 2);
+    EXPECT_EQ(multimedia::network::getAvailablePort(base), base + 2);
 }
 
 TEST(Network, GetAvailablePortGivesMinusOneWhenAllTwoHundredAreTaken)
@@ -100,10 +102,10 @@ TEST(Network, GetAvailablePortGivesMinusOneWhenAllTwoHundredAreTaken)
     }
     // base + 200 is free, but lies outside the range.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(network::getAvailablePort(base), -1);
+    EXPECT_EQ(multimedia::network::getAvailablePort(base), -1);
     testing::internal::GetCapturedStderr();
     held.pop_back();
-    EXPECT_EQ(network::getAvailablePort(base), base + 199);
+    EXPECT_EQ(multimedia::network::getAvailablePort(base), base + 199);
 }
 
 }  // namespace

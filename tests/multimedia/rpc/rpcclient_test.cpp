@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -15,7 +18,7 @@
 
 namespace {
 
-using media::RpcClient;
+using multimedia::media::RpcClient;
 using namespace std::chrono_literals;
 
 // A peer that accepts one connection and then does what `onConnection` says
@@ -106,7 +109,7 @@ TEST(RpcClient, AnErrorAnswerFailsTheCall)
 
 TEST(RpcClient, NothingListeningLeavesItDisconnected)
 {
-    int port = network::findAvailableTCPPort();
+    int port = multimedia::network::findAvailableTCPPort();
     ASSERT_GT(port, 0);
     RpcClient client("127.0.0.1", static_cast<uint16_t>(port));
     EXPECT_TRUE(lumettest::waitUntil(

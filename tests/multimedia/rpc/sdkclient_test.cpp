@@ -12,6 +12,7 @@
 
 #include <future>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,14 +22,14 @@ using namespace std::chrono_literals;
 
 TEST(SDKClient, StopFailsUntilTheToolServesAndThenSetsItsQuitFlag)
 {
-    int port = network::findAvailableTCPPort();
+    int port = multimedia::network::findAvailableTCPPort();
     ASSERT_GT(port, 0);
-    media::SDKClient client(port);
+    multimedia::media::SDKClient client(port);
     EXPECT_EQ(client.stop(), -1);
     EXPECT_FALSE(client.is_connect());
 
     testing::internal::CaptureStderr();
-    media::AppServer tool(port);
+    multimedia::media::AppServer tool(port);
     ASSERT_TRUE(tool.isListening());
     EXPECT_FALSE(tool.isQuit());
     EXPECT_TRUE(lumettest::waitUntil([&client] { return client.stop() == 0; }));
@@ -42,20 +43,20 @@ TEST(SDKClient, AToolProcessReportsAndIsStoppedAcrossProcesses)
 {
     std::string folder = lumettest::makeProgramFolder({{"tool", lumettest::builtProgram("fake_ai_tool")}},
                                                       "wait-for-stop");
-    int enginePort = network::findAvailableTCPPort();
-    int toolPort = network::findAvailableTCPPort();
+    int enginePort = multimedia::network::findAvailableTCPPort();
+    int toolPort = multimedia::network::findAvailableTCPPort();
     ASSERT_GT(enginePort, 0);
     ASSERT_GT(toolPort, 0);
     ASSERT_NE(enginePort, toolPort);
 
     std::mutex mutex;
     std::vector<std::pair<int, float>> reports;
-    media::SDKServer server(enginePort);
+    multimedia::media::SDKServer server(enginePort);
     server.setCallback([&](int state, float progress) {
         std::lock_guard<std::mutex> lock(mutex);
         reports.push_back({state, progress});
     });
-    media::SDKClient client(toolPort);
+    multimedia::media::SDKClient client(toolPort);
     std::future<int> status = std::async(std::launch::async, [&] {
         return multimedia::runProgram(
             {folder + "/tool", "-sp", std::to_string(enginePort), "-ap", std::to_string(toolPort)});
@@ -77,9 +78,9 @@ TEST(SDKClient, AToolProcessReportsAndIsStoppedAcrossProcesses)
 
 TEST(AppClient, ReportsWithoutAnEngineAreSkipped)
 {
-    int port = network::findAvailableTCPPort();
+    int port = multimedia::network::findAvailableTCPPort();
     ASSERT_GT(port, 0);
-    media::AppClient client(port);
+    multimedia::media::AppClient client(port);
     auto before = std::chrono::steady_clock::now();
     client.progress(50.0f);
     EXPECT_EQ(client.state(3), 0);

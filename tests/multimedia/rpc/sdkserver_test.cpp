@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -21,7 +24,7 @@
 namespace {
 
 using Calls = std::vector<std::pair<int, float>>;
-using media::RpcClient;
+using multimedia::media::RpcClient;
 
 class Recorder {
 public:
@@ -79,16 +82,16 @@ class SDKServerTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        port_ = network::findAvailableTCPPort();
+        port_ = multimedia::network::findAvailableTCPPort();
         ASSERT_GT(port_, 0);
-        server_ = std::make_unique<media::SDKServer>(port_);
+        server_ = std::make_unique<multimedia::media::SDKServer>(port_);
         ASSERT_TRUE(server_->isListening());
         server_->setCallback(recorder_.function());
     }
 
     int port_ = -1;
     Recorder recorder_;
-    std::unique_ptr<media::SDKServer> server_;
+    std::unique_ptr<multimedia::media::SDKServer> server_;
 };
 
 TEST_F(SDKServerTest, ProgressAndStateReachTheCallback)
@@ -186,7 +189,7 @@ TEST(SDKServer, APortNobodyCanReachIsNotListenedOn)
 {
     testing::internal::CaptureStderr();
     for (int port : {0, -5, 70000}) {
-        media::SDKServer server(port);
+        multimedia::media::SDKServer server(port);
         EXPECT_FALSE(server.isListening()) << port;
     }
     std::string errors = testing::internal::GetCapturedStderr();

@@ -1,5 +1,6 @@
 #include "multimedia/videoedit/editprocess.h"
 #include "multimedia/videoedit/editprocess2.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/videoedit/imageprocess.h"
 
 #include "support/picturefile.h"

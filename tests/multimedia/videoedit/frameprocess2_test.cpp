@@ -1,7 +1,8 @@
 #include "multimedia/videoedit/frameprocess2.h"
 
-#include "multimedia/filters/audiotranscoder.h"
+#include "multimedia/base/frame.h"
 #include "multimedia/codec/encoder.h"
+#include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/io/fileoutput.h"
 #include "multimedia/readers/framereader.h"
 

@@ -1,5 +1,6 @@
 #include "multimedia/videoedit/frameprocess.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/readers/framereader.h"
 
 #include "support/pipelineframes.h"

@@ -1,5 +1,7 @@
 #include "multimedia/videoedit/imageprocess.h"
 
+#include "multimedia/base/frame.h"
+
 #include "support/picturefile.h"
 #include "support/testsupport.h"
 

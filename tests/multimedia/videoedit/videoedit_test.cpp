@@ -1,5 +1,6 @@
 #include "multimedia/videoedit/videoedit.h"
 
+#include "multimedia/base/frame.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/filters/videofilter.h"
 

@@ -1,55 +1,24 @@
-#include "multimedia/base/tool.h"
+#include "multimedia/base/frame.h"
+
+#include "multimedia/base/log.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
-#include <libavutil/display.h>
 #include <libavutil/error.h>
 #include <libavutil/pixdesc.h>
 #include <libavutil/samplefmt.h>
 }
 
-#include <array>
-#include <cctype>
-#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
-#include <vector>
 
 namespace multimedia {
 
 namespace {
 
-void writeLine(const std::string& message)
-{
-    std::fprintf(stderr, "%s\n", ("<multimedia>" + message).c_str());
-}
+constexpr const char* kComponent = "frame";
 
 }  // namespace
-
-void printDebug(std::string message)
-{
-    writeLine(message);
-}
-
-void printInfo(std::string message)
-{
-    writeLine(message);
-}
-
-void printWarning(std::string message)
-{
-    writeLine(message);
-}
-
-void printError(std::string message)
-{
-    writeLine(message);
-}
-
-void printLog(std::string)
-{
-}
 
 std::string getFFmpegError(int code)
 {
@@ -60,20 +29,12 @@ std::string getFFmpegError(int code)
 
 FramePtr makeFrame()
 {
-    AVFrame* frame = av_frame_alloc();
-    if (!frame) {
-        return nullptr;
-    }
-    return FramePtr(frame, [](AVFrame* f) { av_frame_free(&f); });
+    return FramePtr(av_frame_alloc());
 }
 
 PacketPtr makePacket()
 {
-    AVPacket* packet = av_packet_alloc();
-    if (!packet) {
-        return nullptr;
-    }
-    return PacketPtr(packet, [](AVPacket* p) { av_packet_free(&p); });
+    return PacketPtr(av_packet_alloc());
 }
 
 FramePtr copyFrame(const AVFrame* source)
@@ -203,60 +164,6 @@ AVSampleFormat getValidEncodeSampleFormat(AVCodecID codecId, AVSampleFormat want
     return codec->sample_fmts[0];
 }
 
-bool isVideoRotate(int degrees)
-{
-    int r = degrees % 360;
-    return (r >= 46 && r <= 134) || (r >= 226 && r <= 314);
-}
-
-std::string getFileSuffix(const std::string& path)
-{
-    size_t dot = path.rfind('.');
-    if (dot == std::string::npos) {
-        return "";
-    }
-    std::string suffix = path.substr(dot + 1);
-    for (char& c : suffix) {
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    return suffix;
-}
-
-bool isAudioFile(const std::string& path)
-{
-    static const std::array<const char*, 23> kAudioSuffixes = {
-        "mp3", "wav", "m4a", "rm",  "mka", "wma", "aac", "ac3", "ape", "ogg", "iff", "aif",
-        "opus", "amr", "au", "flac", "mp2", "mpa", "ra", "ram", "m4b", "m4p", "m4r"};
-    if (path.rfind('.') == std::string::npos) {
-        return false;
-    }
-    const std::string suffix = getFileSuffix(path);
-    for (const char* known : kAudioSuffixes) {
-        if (suffix == known) {
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string getFilename(const std::string& path)
-{
-    size_t separator = path.find_last_of("/\\");
-    if (separator == std::string::npos) {
-        return path;
-    }
-    return path.substr(separator + 1);
-}
-
-bool isSys32Bit()
-{
-    return false;
-}
-
-void getSysType(int&, int&)
-{
-}
-
 int printFrame(const AVFrame* f)
 {
     if (!f) {
@@ -264,8 +171,8 @@ int printFrame(const AVFrame* f)
     }
     auto low = [](int64_t v) { return static_cast<int>(static_cast<int32_t>(v)); };
     // The slot that once held the packet pts prints pts.
-    return std::fprintf(
-        stderr,
+    return logFormat(
+        LogLevel::Debug, kComponent,
         "frame:%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d\n",
         f->linesize[0], f->width, f->height, f->nb_samples, f->format, f->key_frame, low(f->pts),
         low(f->pts), low(f->pkt_dts), f->coded_picture_number, f->display_picture_number,
@@ -283,7 +190,7 @@ int printPacket(const AVPacket* p)
         return 0;
     }
     auto low = [](int64_t v) { return static_cast<int>(static_cast<int32_t>(v)); };
-    return std::fprintf(stderr, "packet:%d,%d,%d,%d,%d,%d,%d,%d\n", low(p->pts), low(p->dts), p->size,
+    return logFormat(LogLevel::Debug, kComponent, "packet:%d,%d,%d,%d,%d,%d,%d,%d\n", low(p->pts), low(p->dts), p->size,
                         p->stream_index, p->flags, p->side_data_elems, low(p->duration), low(p->pos));
 }
 
@@ -295,7 +202,7 @@ int saveAudioFrame(const AVFrame* frame, const std::string& path)
     }
     const int width = av_get_bytes_per_sample(static_cast<AVSampleFormat>(frame->format));
     if (width <= 0) {
-        std::fprintf(stderr, "Failed to calculate data size\n");
+        logText(LogLevel::Error, kComponent, "Failed to calculate data size\n");
         return -1;
     }
     auto it = files.find(path);
@@ -318,58 +225,6 @@ int saveAudioFrame(const AVFrame* frame, const std::string& path)
         std::fwrite(frame->data[0], 1, static_cast<size_t>(channels) * frame->nb_samples * 2, out);
     }
     return 0;
-}
-
-int getStreamRotation(const AVStream* stream)
-{
-    if (!stream) {
-        return 0;
-    }
-    const uint8_t* matrix = av_stream_get_side_data(stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr);
-    if (!matrix) {
-        return 0;
-    }
-    double angle = -av_display_rotation_get(reinterpret_cast<const int32_t*>(matrix));
-    if (std::isnan(angle)) {
-        return 0;
-    }
-    int degrees = static_cast<int>(std::lround(angle)) % 360;
-    if (degrees < 0) {
-        degrees += 360;
-    }
-    return degrees;
-}
-
-std::string contextFile(const AVFormatContext* context)
-{
-    return context && context->url ? context->url : "";
-}
-
-uint32_t contextStreamCount(const AVFormatContext* context, const std::string& logPrefix)
-{
-    if (!context) {
-        printError(logPrefix + "invalid instance.");
-        return 0;
-    }
-    return context->nb_streams;
-}
-
-AVStream* contextStream(const AVFormatContext* context, size_t index, const std::string& logPrefix)
-{
-    if (!context) {
-        printError(logPrefix + "invalid instance.");
-        return nullptr;
-    }
-    if (index >= context->nb_streams) {
-        printError(logPrefix + "invalid stream index: " + std::to_string(index));
-        return nullptr;
-    }
-    return context->streams[index];
-}
-
-int64_t knownDuration(int64_t duration)
-{
-    return duration == AV_NOPTS_VALUE ? 0 : duration;
 }
 
 }  // namespace multimedia

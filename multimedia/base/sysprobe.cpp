@@ -1,0 +1,14 @@
+#include "multimedia/base/sysprobe.h"
+
+namespace multimedia {
+
+bool isSys32Bit()
+{
+    return false;
+}
+
+void getSysType(int&, int&)
+{
+}
+
+}  // namespace multimedia
