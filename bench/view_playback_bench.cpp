@@ -10,13 +10,13 @@
 // handed out is a dropped one. Pictures are counted on the player's own
 // thread, so the event loop's delay does not count as lateness.
 
+#include "bench/lib/viewbench.h"
 #include "multimedia/view/playerengine.h"
 #include "multimedia/view/videoplayer.h"
 #include "multimedia/view/videoplayer2.h"
 
 #include <QGuiApplication>
 #include <QImage>
-#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -32,21 +32,9 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
-
-rusage processUsage()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage;
-}
-
-double msBetween(Clock::time_point from, Clock::time_point to)
-{
-    return std::chrono::duration<double, std::milli>(to - from).count();
-}
+using viewbench::Clock;
+using viewbench::msBetween;
+using viewbench::seconds;
 
 // Arrival times of the pictures, taken on whichever thread emits them.
 class FrameClock {
@@ -67,29 +55,12 @@ private:
     std::vector<Clock::time_point> arrivals_;
 };
 
-// The largest delay of a picture behind its due time, frame i being due
-// i frame intervals after the first one; meaningful when none was dropped.
-double maxLagMs(const std::vector<Clock::time_point>& arrivals, double frameMs)
-{
-    double worst = 0;
-    for (size_t i = 0; i < arrivals.size(); ++i) {
-        worst = std::max(worst, msBetween(arrivals.front(), arrivals[i]) - static_cast<double>(i) * frameMs);
-    }
-    return worst;
-}
-
 // Runs the event loop until the player reports `state`; false after the
-// timeout. The loop sleeps between events (a polling loop would spend a core
-// and be counted as the player's); the heartbeat wakes it for the deadline.
+// timeout.
 bool waitForState(const std::vector<int>& states, int state, Clock::time_point deadline)
 {
-    QTimer heartbeat;
-    heartbeat.start(100);
-    while (std::find(states.begin(), states.end(), state) == states.end()) {
-        if (Clock::now() > deadline) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
+    return viewbench::waitFor([&] { return std::find(states.begin(), states.end(), state) != states.end(); },
+                              deadline);
 }
 
 int usage()
@@ -152,7 +123,7 @@ int main(int argc, char** argv)
     Clock::time_point ended = Clock::now();
     waitForState(states, multimedia::PlayerEngine::kStopped, Clock::now() + std::chrono::seconds(10));
     player.reset();
-    rusage used = processUsage();
+    rusage used = viewbench::processUsage();
 
     std::vector<Clock::time_point> arrivals = frames.arrivals();
     long shown = static_cast<long>(arrivals.size());
@@ -163,7 +134,7 @@ int main(int argc, char** argv)
     std::printf("frames due %ld\n", due);
     std::printf("frames shown %ld\n", shown);
     std::printf("frames dropped %ld\n", std::max(0L, due - shown));
-    std::printf("max lag ms %.1f\n", arrivals.empty() ? 0.0 : maxLagMs(arrivals, frameMs));
+    std::printf("max lag ms %.1f\n", arrivals.empty() ? 0.0 : viewbench::maxLagMs(arrivals, frameMs));
     std::printf("errors %zu\n", errors.size());
     std::printf("cpu user s %.3f\n", seconds(used.ru_utime));
     std::printf("cpu system s %.3f\n", seconds(used.ru_stime));

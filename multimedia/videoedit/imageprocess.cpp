@@ -19,6 +19,10 @@ extern "C" {
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+#ifdef LUMET_VIEW_BUILD
+#include <QImage>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -83,34 +87,43 @@ std::optional<Rect> readRect(const nlohmann::json& settings)
 
 using SwsContextPtr = std::unique_ptr<SwsContext, void (*)(SwsContext*)>;
 
-// The frame's first `width` columns as an 8-bit BGR matrix. Alpha is dropped
-// without blending, as OpenCV's colour decoding does; empty on failure.
-cv::Mat frameToBgr(const AVFrame& frame, int width)
+// Writes the frame's first `width` columns as packed 24-bit `target` (BGR24
+// or RGB24) rows of `lineSize` bytes at `data`. Alpha is dropped without
+// blending, as OpenCV's colour decoding does; false when the format has no
+// conversion.
+bool framePacked(const AVFrame& frame, int width, AVPixelFormat target, uint8_t* data, int lineSize)
 {
     const int height = frame.height;
-    if (width <= 0 || height <= 0) {
-        return {};
-    }
     bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
     const AVPixelFormat format = plainPixelFormat(static_cast<AVPixelFormat>(frame.format), &fullRange);
-    SwsContextPtr context(sws_getContext(width, height, format, width, height, AV_PIX_FMT_BGR24, SWS_BICUBIC,
+    SwsContextPtr context(sws_getContext(width, height, format, width, height, target, SWS_BICUBIC,
                                          nullptr, nullptr, nullptr),
                           sws_freeContext);
     if (!context) {
         printError(std::string(kLogPrefix) + "frame2cvMat: no conversion from pixel format " +
                    std::to_string(frame.format));
-        return {};
+        return false;
     }
     // The full-range formats are read by their plain twins; the scaler is
     // told the range itself and warns about none.
     setScalerInputRange(context.get(), fullRange);
+    uint8_t* planes[4] = {data};
+    int lineSizes[4] = {lineSize};
+    sws_scale(context.get(), frame.data, frame.linesize, 0, height, planes, lineSizes);
+    return true;
+}
+
+// The frame's first `width` columns as an 8-bit BGR matrix; empty on failure.
+cv::Mat frameToBgr(const AVFrame& frame, int width)
+{
+    if (width <= 0 || frame.height <= 0) {
+        return {};
+    }
     return guarded("frame2cvMat", cv::Mat(), [&] {
-        cv::Mat picture(height, width, CV_8UC3);
-        uint8_t* planes[4] = {};
-        int lineSizes[4] = {};
-        av_image_fill_arrays(planes, lineSizes, picture.data, AV_PIX_FMT_BGR24, width, height, 1);
-        sws_scale(context.get(), frame.data, frame.linesize, 0, height, planes, lineSizes);
-        return picture;
+        cv::Mat picture(frame.height, width, CV_8UC3);
+        return framePacked(frame, width, AV_PIX_FMT_BGR24, picture.data, static_cast<int>(picture.step))
+                   ? picture
+                   : cv::Mat();
     });
 }
 
@@ -305,8 +318,15 @@ cv::Mat ImageProcess::brightness(cv::Mat picture, std::string json)
         return picture;
     }
     return guarded("brightness", picture, [&] {
-        cv::Mat out;
+        // The last result's buffer is written again once nothing else holds
+        // it: a fresh picture-sized buffer for every frame of a playing
+        // preview costs more in page faults than the conversion itself.
+        if (brightnessOut_.u && CV_XADD(&brightnessOut_.u->refcount, 0) > 1) {
+            brightnessOut_.release();
+        }
+        cv::Mat out = brightnessOut_;
         picture.convertTo(out, -1, 1 + *contrast / 200, *offset);
+        brightnessOut_ = out;
         if (*saturation != 0) {
             cv::cvtColor(out, out, cv::COLOR_BGR2HSV);
             std::vector<cv::Mat> planes;
@@ -621,6 +641,29 @@ cv::Mat ImageProcess::frame2cvMat(FramePtr frame)
     }
     return frameToBgr(*frame, frame->width / 16 * 16);
 }
+
+#ifdef LUMET_VIEW_BUILD
+bool ImageProcess::frame2QImage(const AVFrame& frame, QImage& image)
+{
+    const int width = frame.width / 16 * 16;
+    if (width <= 0 || frame.height <= 0) {
+        image = QImage();
+        return false;
+    }
+    if (!image.isDetached() || image.width() != width || image.height() != frame.height ||
+        image.format() != QImage::Format_RGB888) {
+        image = QImage(width, frame.height, QImage::Format_RGB888);
+    }
+    // BGR, then swapped in place: the scaler's direct RGB route rounds some
+    // formats (NV12) otherwise than its BGR one.
+    if (image.isNull() || !framePacked(frame, width, AV_PIX_FMT_BGR24, image.bits(), image.bytesPerLine())) {
+        image = QImage();
+        return false;
+    }
+    image = std::move(image).rgbSwapped();
+    return true;
+}
+#endif
 
 FramePtr ImageProcess::cvMat2frame(cv::Mat picture)
 {

@@ -91,10 +91,17 @@ public:
 
 #ifdef LUMET_VIEW_BUILD
     static QImage cvMat2QImage(const cv::Mat& picture);
+    // The picture cvMat2QImage(frame2cvMat(frame)) gives, converted in one
+    // pass into `image`: its buffer is written again when no other image
+    // shares it and its size fits, else a new one is made. False, with
+    // `image` null, when nothing is left to convert.
+    static bool frame2QImage(const AVFrame& frame, QImage& image);
 #endif
 
 private:
     std::vector<Item> filters_;
+    // The buffer of brightness()'s last result, kept for the next one.
+    cv::Mat brightnessOut_;
 };
 
 }  // namespace multimedia

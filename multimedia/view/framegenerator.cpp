@@ -50,6 +50,9 @@ constexpr int64_t kEndThresholdMs = 1999;
 constexpr int kMixWaitMs = 30;
 constexpr int kMixWaitTries = 4;
 constexpr int kMixFillTries = 8;
+// How long a follower waits for its source's first time before it plays on
+// its own clock (a source that never plays).
+constexpr int kSourceWaitMs = 5000;
 const AVRational kMilliseconds{1, 1000};
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -107,6 +110,47 @@ AudioFilter makeTrackFilter(const TrackValues& values, const AudioInfo& info, in
     }
     filters.push_back(AudioFilter::getFormatFilterInfo("format", info));
     return AudioFilter(info, kMilliseconds, std::move(filters));
+}
+
+// The pictures a video channel hands out, converted into buffers that no one
+// holds any more where there is one (the scene keeps the picture it shows
+// until the next arrives): a fresh picture buffer for every frame costs more
+// in page faults than its conversion.
+class PictureSlots {
+public:
+    QImage convert(const FramePtr& frame)
+    {
+        if (!frame) return {};
+        QImage* slot = nullptr;
+        for (QImage& each : slots_) {
+            if (each.isDetached()) {
+                slot = &each;
+                break;
+            }
+        }
+        if (slot == nullptr) {
+            slot = &slots_[next_];
+            next_ = (next_ + 1) % slots_.size();
+        }
+        if (!ImageProcess::frame2QImage(*frame, *slot)) return {};
+        // Columns the conversion leaves out (past a multiple of 16) are black.
+        if (slot->width() != frame->width) return slot->copy(0, 0, frame->width, frame->height);
+        return *slot;
+    }
+
+    void clear() { slots_ = {}; }
+
+private:
+    std::array<QImage, 3> slots_;
+    size_t next_ = 0;
+};
+
+// Another reference to the frame's buffers: the video path only reads them.
+FramePtr shareFrame(const AVFrame& frame)
+{
+    FramePtr reference = makeFrame();
+    if (!reference || av_frame_ref(reference.get(), &frame) < 0) return nullptr;
+    return reference;
 }
 
 // Samples held back between calls so that every frame handed on has exactly
@@ -198,6 +242,8 @@ struct FrameGenerator::Content {
     struct VideoConfig : Channel {
         VideoFilter filter;
         FramePtr lastShown;
+        PictureSlots sourcePictures;
+        PictureSlots effectPictures;
         std::string subtitle;
         int canvasWidth = 0;
         int canvasHeight = 0;
@@ -253,6 +299,7 @@ struct FrameGenerator::Content {
     void videoTurn();
     void audioTurn();
     FramePtr takeFrame(Channel& channel, int limit);
+    bool holdForSource();
     void trim(Channel& channel, int limit);
     void postEndOfMedia();
     void stopStep(bool now);
@@ -312,6 +359,16 @@ struct FrameGenerator::Content {
     // Setting it here as well would put it behind by however long its own
     // (slower, exact video) seek took.
     std::atomic<bool> follows{false};
+    std::atomic<FrameGenerator*> source{nullptr};
+    // A follower's clock runs from the start point while its source still
+    // opens; until the source tells it the time, its pictures would all be
+    // dropped as late and then stand still while the sound catches up. The
+    // video loop holds its pictures until then (holdSince: its own).
+    std::atomic<bool> awaitingSource{false};
+    std::optional<Clock::time_point> holdSince;
+    // The source tells its time with its first frame of each playback; a
+    // follower started after that does not wait.
+    std::atomic<bool> announced{false};
 
     VideoConfig video;
     std::array<AudioConfig, 4> tracks;
@@ -498,8 +555,10 @@ bool FrameGenerator::Content::syncSleep(Channel& channel, int64_t time)
         return false;
     }
     if (current == kSeeking) return position >= time;
-    if (distance <= 50) return false;
-    if (position >= time) return true;
+    if (position >= time) return distance > 50;
+    // An early frame waits for its time, also when it is less than 50 ms
+    // early: at 25 frames a second that is more than a frame, and every
+    // second picture went out right behind the one before it.
     const auto wait = static_cast<int64_t>(static_cast<double>(std::min<int64_t>(distance, 1000)) / factor);
     if (wait > 0) waitWhileNotSeeking(wait);
     channel.lastTime = time;
@@ -534,6 +593,10 @@ bool FrameGenerator::Content::startSequence(bool paused)
     lastAudioTime = -1;
     lastSeekTarget = 0;
     pauseState = 0;
+    FrameGenerator* leader = source.load();
+    awaitingSource = type == kVideo && follows && !(leader && leader->content_->announced);
+    holdSince.reset();
+    announced = false;
     video.lastTime = 0;
     for (AudioConfig& track : tracks) track.lastTime = 0;
     if (owner) emit owner->updateCurrentTimeSig(0);
@@ -793,6 +856,16 @@ FramePtr FrameGenerator::Content::takeFrame(Channel& channel, int limit)
     return frame;
 }
 
+bool FrameGenerator::Content::holdForSource()
+{
+    if (!awaitingSource) return false;
+    const Clock::time_point now = Clock::now();
+    if (!holdSince) holdSince = now;
+    if (now - *holdSince < std::chrono::milliseconds(kSourceWaitMs)) return true;
+    awaitingSource = false;
+    return false;
+}
+
 void FrameGenerator::Content::postEndOfMedia()
 {
     if (endPosted.exchange(true) || !owner) return;
@@ -806,6 +879,19 @@ void FrameGenerator::Content::videoTurn()
     if (current == kPlaying || current == kSeeking) {
         if (pauseState == kPauseSeek) {
             sleepMs(10);
+            next();
+            return;
+        }
+        if (current == kPlaying && holdForSource()) {
+            // The first picture stands while the sound opens: the pictures'
+            // one-time set-up is then done before the clock runs.
+            if (!video.lastShown) {
+                if (FramePtr first = takeFrame(video, videoLimit)) {
+                    video.lastShown = shareFrame(*first);
+                    renderFrame(std::move(first));
+                }
+            }
+            sleepMs(kStarvedMs);
             next();
             return;
         }
@@ -828,14 +914,14 @@ void FrameGenerator::Content::videoTurn()
         video.ended = false;
         if (!syncSleep(video, frame->pts)) {
             if (readState() == kSeeking) finishSeek();
-            video.lastShown = copyFrame(frame.get());
+            video.lastShown = shareFrame(*frame);
             renderFrame(std::move(frame));
         }
         next();
         return;
     }
     if (current == kPaused) {
-        if (video.lastShown) renderFrame(copyFrame(video.lastShown.get()));
+        if (video.lastShown) renderFrame(shareFrame(*video.lastShown));
         sleepMs(kCachePauseMs);
         next();
     }
@@ -871,6 +957,7 @@ void FrameGenerator::Content::audioTurn()
         lastAudioTime = frame->pts;
         track.ended = false;
         syncSleep(track, frame->pts);
+        if (syncMode == 1 && !announced.exchange(true) && owner) emit owner->syncClockSig(currentPlayed());
         if (readState() == kSeeking) finishSeek();
         FrameList out = audioPath(std::move(frame));
         if (readState() == kPlaying) {
@@ -917,12 +1004,15 @@ void FrameGenerator::Content::resetChannels(bool now)
         video.cache.clear();
         video.opened = false;
         video.lastShown.reset();
+        video.sourcePictures.clear();
+        video.effectPictures.clear();
     }
 }
 
 void FrameGenerator::Content::stopStep(bool now)
 {
     setState(kStopped);
+    announced = false;
     resetChannels(now);
     stopClock();
     pendingSeek = -1;
@@ -1221,31 +1311,19 @@ bool FrameGenerator::Content::lazyInitVideoFilter(const AVFrame& rendered)
     return video.filter.isValid();
 }
 
-namespace {
-QImage frameImage(FramePtr frame)
-{
-    if (!frame) return {};
-    const int width = frame->width;
-    const int height = frame->height;
-    QImage image = ImageProcess::cvMat2QImage(ImageProcess::frame2cvMat(std::move(frame)));
-    if (!image.isNull() && image.width() != width) image = image.copy(0, 0, width, height);
-    return image;
-}
-}  // namespace
-
 void FrameGenerator::Content::renderFrame(FramePtr frame)
 {
     if (!frame) return;
     const int64_t sourceTime = frame->best_effort_timestamp;
-    FramePtr source = copyFrame(frame.get());
+    FramePtr source = shareFrame(*frame);
     FramePtr rendered = editProcess.processImage(std::move(frame));
     if (!rendered || !lazyInitVideoFilter(*rendered)) return;
     rendered->pts = sourceTime;
     rendered->pkt_dts = sourceTime;
     std::list<FramePtr> filtered = video.filter.process2(std::move(rendered));
     if (filtered.empty()) return;
-    QImage effect = frameImage(std::move(filtered.front()));
-    QImage original = frameImage(std::move(source));
+    QImage effect = video.effectPictures.convert(filtered.front());
+    QImage original = video.sourcePictures.convert(source);
     if (owner) emit owner->updatePairFrameSig(original, effect);
 }
 
@@ -1458,6 +1536,7 @@ void FrameGenerator::setSyncMode(int mode, FrameGenerator* source)
 {
     content_->syncMode = mode;
     content_->follows = mode == 1 && source != nullptr;
+    content_->source = mode == 1 ? source : nullptr;
     if (mode == 1 && source) {
         disconnect(source, &FrameGenerator::syncClockSig, nullptr, nullptr);
         connect(source, &FrameGenerator::syncClockSig, this, &FrameGenerator::syncClockSlot);
@@ -1469,6 +1548,7 @@ void FrameGenerator::syncClockSlot(qint64 currentTime)
     multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d type%d\n", "syncClockSlot", __LINE__,
                           content_->type);
     content_->setPlayedTime(currentTime);
+    content_->awaitingSource = false;
 }
 
 qint64 FrameGenerator::getDuration() { return content_->activeDuration(); }

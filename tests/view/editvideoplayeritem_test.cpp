@@ -20,6 +20,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace {
 
@@ -294,6 +296,51 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     audio.setSpeed(2, false);
     spin(200);
     expectTogether("at speed 2");
+    video.stop(true);
+    audio.stop(true);
+}
+
+// As the preview item starts them: a start point for both, the video opened
+// first, then the sound, which carries the clock. The sound here opens late:
+// the clip's first picture stands until it plays (on the video's own clock
+// the pictures would run on alone, then stand still while the sound catches
+// up), and then the pictures go on in step with the sound.
+TEST(GeneratorPair, PicturesWaitForTheSoundAndStartWithIt)
+{
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    FrameGenerator video(FrameGenerator::kVideo);
+    FrameGenerator audio(FrameGenerator::kAudio);
+    // The grey level of each picture shown: the clip's luma is its frame
+    // number, so frames up to 16 read 0 and frame n reads (n - 16) * 255 / 219.
+    std::mutex lock;
+    std::vector<int> greys;
+    QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video,
+        [&](const QImage& source, const QImage&) {
+            std::lock_guard<std::mutex> guard(lock);
+            greys.push_back(qRed(source.pixel(source.width() / 2, source.height() / 2)));
+        },
+        Qt::DirectConnection);
+    auto shown = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return greys;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    video.setStartPointTime(start);
+    audio.setStartPointTime(start);
+    video.setSyncMode(1, &audio);
+    audio.setSyncMode(1, nullptr);
+    video.play(QString::fromStdString(fixture("luma_is_frame_number_64x64_25fps_10s.mp4")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return !shown().empty(); }, 3000));
+    spin(800);
+    ASSERT_EQ(shown().size(), 1U);
+    EXPECT_LE(shown().front(), 2);
+    audio.play(QString::fromStdString(fixture("tone_1000hz_44100_mono_5s.wav")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return shown().size() > 1; }, 3000));
+    spin(1200);
+    const std::vector<int> later = shown();
+    const double frame = static_cast<double>(audio.position()) / 40;
+    EXPECT_NEAR(later.back(), (frame - 16) * 255 / 219, 5 * 255.0 / 219 + 1) << "sound at frame " << frame;
     video.stop(true);
     audio.stop(true);
 }

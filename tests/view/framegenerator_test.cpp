@@ -9,7 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -100,6 +102,33 @@ TEST(Generator, MixesTheTracksAtTheirVolumesOverTheCutAtItsSpeed)
     EXPECT_NEAR(tone1000 / source600, 0.5, 0.1);
     EXPECT_NEAR(tone1700 / source600, 0.9, 0.15);
     EXPECT_LT(sound.amplitudeAt(800, 0.2, 1.2), source600 / 10);
+}
+
+// Pictures go out at their own times, one frame apart: a frame less than
+// 50 ms early used to go out at once, and at 25 frames a second every second
+// picture came right behind the one before it (a scene paints one of them).
+TEST(Generator, PicturesAreHandedOutAFrameApart)
+{
+    useCapture();
+    FrameGenerator video(FrameGenerator::kVideo);
+    std::mutex lock;
+    std::vector<std::chrono::steady_clock::time_point> times;
+    QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video,
+        [&](const QImage&, const QImage&) {
+            std::lock_guard<std::mutex> guard(lock);
+            times.push_back(std::chrono::steady_clock::now());
+        },
+        Qt::DirectConnection);
+    video.play(source(), false, "", 0);
+    spin(2500);
+    video.stop(true);
+    std::lock_guard<std::mutex> guard(lock);
+    ASSERT_GT(times.size(), 20U);
+    size_t bunched = 0;
+    for (size_t i = 1; i < times.size(); ++i) bunched += times[i] - times[i - 1] < std::chrono::milliseconds(20);
+    // A stall on a loaded machine lets a few late ones catch up together.
+    EXPECT_LT(bunched * 5, times.size()) << bunched << " of " << times.size() << " within 20 ms of the one before";
 }
 
 TEST(Generator, StartedPausedShowsOneFrameAndSeeksWhilePaused)

@@ -12,6 +12,10 @@
 
 #include <opencv2/core.hpp>
 
+extern "C" {
+#include <libavutil/pixdesc.h>
+}
+
 #include <cstdlib>
 
 namespace {
@@ -94,6 +98,78 @@ TEST(PictureConversion, MatricesBecomePicturesInTheirOwnColours)
         picture = multimedia::ImageProcess::cvMat2QImage(source);
     }
     EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+// A frame whose every byte differs from its neighbours, so that a swapped
+// channel, plane or row shows.
+multimedia::FramePtr patternFrame(AVPixelFormat format, int width, int height, int seed)
+{
+    multimedia::FramePtr frame = multimedia::makeFrame();
+    frame->format = format;
+    frame->width = width;
+    frame->height = height;
+    if (av_frame_get_buffer(frame.get(), 0) < 0) return nullptr;
+    const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(format);
+    for (int plane = 0; plane < 4 && frame->data[plane]; ++plane) {
+        const int rows = plane == 0 || plane == 3 ? height : AV_CEIL_RSHIFT(height, descriptor->log2_chroma_h);
+        for (int y = 0; y < rows; ++y) {
+            for (int x = 0; x < frame->linesize[plane]; ++x) {
+                frame->data[plane][y * frame->linesize[plane] + x] =
+                    static_cast<uint8_t>((x * 7 + y * 13 + plane * 61 + seed * 29) % 251);
+            }
+        }
+    }
+    return frame;
+}
+
+TEST(PictureConversion, FramesConvertInOnePassToThePictureOfTheMatrixRoute)
+{
+    struct Case {
+        AVPixelFormat format;
+        int width;
+        int height;
+    };
+    // Full-range YUV, a width that is no multiple of 16 (only the first 48
+    // columns are converted), NV12 (which the scaler rounds otherwise on its
+    // way to RGB than to BGR), packed RGB with alpha.
+    for (const Case& c : {Case{AV_PIX_FMT_YUV420P, 64, 36}, Case{AV_PIX_FMT_YUVJ420P, 48, 20},
+                          Case{AV_PIX_FMT_YUV420P, 50, 20}, Case{AV_PIX_FMT_NV12, 32, 8},
+                          Case{AV_PIX_FMT_RGBA, 16, 6}}) {
+        multimedia::FramePtr frame = patternFrame(c.format, c.width, c.height, 1);
+        ASSERT_NE(frame, nullptr);
+        const QImage expected =
+            multimedia::ImageProcess::cvMat2QImage(multimedia::ImageProcess::frame2cvMat(multimedia::copyFrame(frame.get())));
+        QImage image;
+        ASSERT_TRUE(multimedia::ImageProcess::frame2QImage(*frame, image)) << av_get_pix_fmt_name(c.format);
+        EXPECT_EQ(image.size(), QSize(c.width / 16 * 16, c.height)) << av_get_pix_fmt_name(c.format);
+        EXPECT_TRUE(image == expected) << av_get_pix_fmt_name(c.format) << " " << c.width;
+    }
+}
+
+TEST(PictureConversion, AFramePictureReusesOnlyABufferNoOtherPictureHolds)
+{
+    multimedia::FramePtr first = patternFrame(AV_PIX_FMT_YUV420P, 32, 16, 1);
+    multimedia::FramePtr second = patternFrame(AV_PIX_FMT_YUV420P, 32, 16, 2);
+    QImage image;
+    ASSERT_TRUE(multimedia::ImageProcess::frame2QImage(*first, image));
+    const QImage firstPicture = image.copy();
+    const uchar* buffer = image.constBits();
+    ASSERT_TRUE(multimedia::ImageProcess::frame2QImage(*second, image));
+    EXPECT_EQ(image.constBits(), buffer);
+    EXPECT_FALSE(image == firstPicture);
+
+    // A picture handed on keeps what it showed.
+    const QImage handed = image;
+    const QImage secondPicture = image.copy();
+    ASSERT_TRUE(multimedia::ImageProcess::frame2QImage(*first, image));
+    EXPECT_TRUE(handed == secondPicture);
+    EXPECT_TRUE(image == firstPicture);
+
+    // Another size, and a frame with nothing left to convert.
+    ASSERT_TRUE(multimedia::ImageProcess::frame2QImage(*patternFrame(AV_PIX_FMT_YUV420P, 48, 8, 3), image));
+    EXPECT_EQ(image.size(), QSize(48, 8));
+    EXPECT_FALSE(multimedia::ImageProcess::frame2QImage(*patternFrame(AV_PIX_FMT_YUV420P, 14, 8, 3), image));
+    EXPECT_TRUE(image.isNull());
 }
 
 TEST(PictureConversion, AddTextDrawsTheEntrysTextOnACopy)

@@ -178,6 +178,34 @@ TEST(ImageProcess, BrightnessContrastAndSaturation)
     EXPECT_NEAR(hsv.at<cv::Vec3b>(0, 0)[2], 100, 1);
 }
 
+// Each result's buffer is written again by the next call only once the
+// caller has let go of it.
+TEST(ImageProcess, BrightnessReusesOnlyAResultNoOneHolds)
+{
+    ImageProcess process;
+    const std::string settings = R"({"brightness": 20, "contrast": 0, "saturation": 0})";
+    cv::Mat first = process.brightness(uniform(4, 4, {100, 100, 100}), settings);
+    cv::Mat second = process.brightness(uniform(4, 4, {10, 10, 10}), settings);
+    EXPECT_NE(second.data, first.data);
+    EXPECT_EQ(first.at<cv::Vec3b>(3, 3), cv::Vec3b(120, 120, 120));
+    EXPECT_EQ(second.at<cv::Vec3b>(3, 3), cv::Vec3b(30, 30, 30));
+
+    // Its own result handed back in is not written while it is read.
+    cv::Mat again = process.brightness(second, settings);
+    EXPECT_EQ(again.at<cv::Vec3b>(0, 0), cv::Vec3b(50, 50, 50));
+    EXPECT_EQ(second.at<cv::Vec3b>(0, 0), cv::Vec3b(30, 30, 30));
+
+    const uchar* buffer = again.data;
+    first.release();
+    second.release();
+    again.release();
+    cv::Mat reused = process.brightness(uniform(4, 4, {0, 0, 0}), settings);
+    EXPECT_EQ(reused.data, buffer);
+    EXPECT_EQ(reused.at<cv::Vec3b>(1, 2), cv::Vec3b(20, 20, 20));
+    // Another size gets a buffer of its own.
+    EXPECT_EQ(process.brightness(uniform(6, 2, {1, 2, 3}), settings).at<cv::Vec3b>(1, 5), cv::Vec3b(21, 22, 23));
+}
+
 TEST(ImageProcess, ColourMapsOneToTwentyOnly)
 {
     cv::Mat picture = gradient(64, 8);
