@@ -43,20 +43,23 @@ ffmpeg_cpu() {
   awk '{ print $1 + $2, $3 }' "$bench_work/ffmpeg_time.txt"
 }
 
-ff_cpu="" ff_wall="" our_cpu="" our_report=""
+# Medians over the rounds, as the other benchmarks give; our table is the
+# round whose processor time is that median.
+ff_cpus=() our_cpus=() ff_wall=""
 for ((i = 0; i < rounds; i++)); do
   read -r c w < <(ffmpeg_cpu)
-  ff_cpu=$(bench_best "$ff_cpu" "$c")
+  ff_cpus+=("$c")
   [ -z "$ff_wall" ] && ff_wall=$w
-  "$bench" "${player_flag[@]}" "$clip" "$frames" >"$bench_work/ours.txt" 2>"$bench_work/ours_err.txt" || {
-    cat "$bench_work/ours.txt" "$bench_work/ours_err.txt" >&2
+  "$bench" "${player_flag[@]}" "$clip" "$frames" >"$bench_work/ours_$i.txt" 2>"$bench_work/ours_err.txt" || {
+    cat "$bench_work/ours_$i.txt" "$bench_work/ours_err.txt" >&2
     exit 1
   }
-  c=$(awk '/^cpu s / { print $3 }' "$bench_work/ours.txt")
-  if [ -z "$our_cpu" ] || [ "$(bench_best "$our_cpu" "$c")" != "$our_cpu" ]; then
-    our_cpu=$c
-    our_report=$(cat "$bench_work/ours.txt")
-  fi
+  our_cpus+=("$(awk '/^cpu s / { print $3 }' "$bench_work/ours_$i.txt")")
+done
+ff_cpu=$(bench_median "${ff_cpus[@]}")
+our_cpu=$(printf '%s\n' "${our_cpus[@]}" | sort -g | sed -n "$(( (rounds + 1) / 2 ))p")
+for ((i = 0; i < rounds; i++)); do
+  [ "${our_cpus[$i]}" = "$our_cpu" ] && our_report=$(cat "$bench_work/ours_$i.txt") && break
 done
 
 field() { awk -v key="$1" 'index($0, key " ") == 1 { print $NF }' <<<"$our_report"; }
