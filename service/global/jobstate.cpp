@@ -83,6 +83,18 @@ std::shared_ptr<Doorbell> CompressionWorkerBell()
     return bell;
 }
 
+std::shared_ptr<Doorbell> ConvertDispatchBell()
+{
+    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
+    return bell;
+}
+
+std::shared_ptr<Doorbell> EditDispatchBell()
+{
+    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
+    return bell;
+}
+
 HandOver<std::string>& ConvertRunningChan()
 {
     static HandOver<std::string> channel(SetupWorkerBell());
@@ -174,23 +186,31 @@ const std::vector<std::string>& Voice2TextLang()
 namespace {
 
 template <typename State>
-void enqueue(Guarded<State>& family, TaskQueue State::*percent, TaskQueue State::*queue, const std::string& key)
+void enqueue(Guarded<State>& family, TaskQueue State::*percent, TaskQueue State::*queue, const std::string& key,
+             Doorbell* dispatcher = nullptr)
 {
-    auto state = family.lock();
-    ((*state).*percent).push_back(key);
-    ((*state).*queue).push_back(key);
+    {
+        auto state = family.lock();
+        ((*state).*percent).push_back(key);
+        ((*state).*queue).push_back(key);
+    }
+    if (dispatcher != nullptr) {
+        dispatcher->ring();
+    }
 }
 
 }  // namespace
 
 void SendConvertTask(const std::string& uuid)
 {
-    enqueue(ConvertJobs(), &ConvertJobState::ConvertPercentTotal, &ConvertJobState::ConvertTaskList, uuid);
+    enqueue(ConvertJobs(), &ConvertJobState::ConvertPercentTotal, &ConvertJobState::ConvertTaskList, uuid,
+            ConvertDispatchBell().get());
 }
 
 void SendEditExportTask(const std::string& uuid)
 {
-    enqueue(EditJobs(), &EditJobState::EditPercentTotal, &EditJobState::EditTaskList, uuid);
+    enqueue(EditJobs(), &EditJobState::EditPercentTotal, &EditJobState::EditTaskList, uuid,
+            EditDispatchBell().get());
 }
 
 void SendCompressionTask(const std::string& compressionId)

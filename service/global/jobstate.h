@@ -119,6 +119,10 @@ handlemodel::RunningTaskHolder& CompressionRunningTask();
 // set-up worker on its four through SetupWorkerBell.
 std::shared_ptr<Doorbell> SetupWorkerBell();
 std::shared_ptr<Doorbell> CompressionWorkerBell();
+// Rung when a task joins the convert or edit-export queue; the dispatcher of
+// that queue waits on it between its looks.
+std::shared_ptr<Doorbell> ConvertDispatchBell();
+std::shared_ptr<Doorbell> EditDispatchBell();
 HandOver<std::string>& ConvertRunningChan();
 HandOver<Empty>& ConvertMergeChan();
 HandOver<std::string>& EditRunningChan();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
@@ -53,6 +54,18 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex_);
         key_ = key;
+        if (key_.empty() && emptied_) {
+            emptied_();
+        }
+    }
+
+    // Called (under the holder's lock: it must not come back here) each
+    // time the holder is emptied, so that a dispatcher need not wait for
+    // its next look to start the next task.
+    void OnEmptied(std::function<void()> emptied)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        emptied_ = std::move(emptied);
     }
 
     std::string Get() const
@@ -69,8 +82,9 @@ public:
     std::string GetIsRunningTask() const { return Get(); }
 
 private:
-    mutable std::mutex mutex_;  // guards key_
+    mutable std::mutex mutex_;  // guards key_ and emptied_
     std::string key_;
+    std::function<void()> emptied_;
 };
 
 }  // namespace handlemodel

@@ -30,6 +30,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// A dispatcher looks at its queue at least this often, and at once when a
+// task is queued or the running one ends (its bell).
 constexpr auto kDispatchTick = 200ms;
 // How long a dispatcher offers the head before it looks at its queue again.
 constexpr auto kHandOverWait = 1s;
@@ -55,10 +57,13 @@ struct QueueView {
 // One dispatcher loop over a queue. `withLock` runs its argument on the
 // family's lists while the family lock is held.
 void dispatch(const char* name, const std::function<void(const std::function<void(QueueView)>&)>& withLock,
-              handlemodel::RunningTaskHolder& holder, global::HandOver<std::string>& channel)
+              handlemodel::RunningTaskHolder& holder, global::HandOver<std::string>& channel,
+              const std::shared_ptr<global::Doorbell>& bell)
 {
+    holder.OnEmptied([bell] { bell->ring(); });
     for (;;) {
-        std::this_thread::sleep_for(kDispatchTick);
+        // Taken before the look: a ring during it is not missed.
+        const uint64_t seen = bell->rings();
         std::string head;
         bool emptyHead = false;
         withLock([&](QueueView view) {
@@ -80,6 +85,7 @@ void dispatch(const char* name, const std::function<void(const std::function<voi
             say(std::string(name) + " Get First task error " + utils::LocalDateTime());
         }
         if (head.empty()) {
+            bell->waitAfter(seen, kDispatchTick);
             continue;
         }
         // Offer the head until the worker takes it; give up when the task
@@ -100,7 +106,7 @@ void dispatchConvertTask()
             auto state = global::ConvertJobs().lock();
             act({&state->ConvertTaskList, &state->ConvertPercentTotal});
         },
-        global::ConvertRunningTaskUuid(), global::ConvertRunningChan());
+        global::ConvertRunningTaskUuid(), global::ConvertRunningChan(), global::ConvertDispatchBell());
 }
 
 void dispatchEditTask()
@@ -111,7 +117,7 @@ void dispatchEditTask()
             auto state = global::EditJobs().lock();
             act({&state->EditTaskList, &state->EditPercentTotal});
         },
-        global::EditRunningTaskUuid(), global::EditRunningChan());
+        global::EditRunningTaskUuid(), global::EditRunningChan(), global::EditDispatchBell());
 }
 
 // Takes one ready hand-over, the kinds tried in a random order so that none
