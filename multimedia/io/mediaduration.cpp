@@ -45,7 +45,14 @@ int64_t getMetadataDuration(const std::string& path, int kind)
     if (kind != 0 && kind != 1) {
         return 0;
     }
-    FileInput input(path, {});
+    return getMetadataDuration(FileInput(path, {}), kind);
+}
+
+int64_t getMetadataDuration(const FileInput& input, int kind)
+{
+    if (kind != 0 && kind != 1) {
+        return 0;
+    }
     if (!input.isOpened()) {
         return 0;
     }

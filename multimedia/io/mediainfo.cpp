@@ -8,9 +8,13 @@
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/mediaduration.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -355,6 +359,45 @@ int64_t MediaInfo::estimateDuration()
 float MediaInfo::estimateFramerate()
 {
     return estimateInfo().video.frameRate;
+}
+
+namespace {
+
+struct KnownLength {
+    std::string path;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t lengthMs = 0;
+};
+
+}  // namespace
+
+int64_t fileLengthMs(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+        return MediaInfo(path).getLength();
+    }
+    const int64_t size = status.st_size;
+    const int64_t modifiedNs = static_cast<int64_t>(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    static std::mutex mutex;
+    static std::deque<KnownLength> known;  // newest first
+    constexpr size_t kKept = 16;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (const KnownLength& entry : known) {
+            if (entry.path == path && entry.size == size && entry.modifiedNs == modifiedNs) {
+                return entry.lengthMs;
+            }
+        }
+    }
+    const int64_t length = MediaInfo(path).getLength();
+    std::lock_guard<std::mutex> lock(mutex);
+    known.push_front({path, size, modifiedNs, length});
+    if (known.size() > kKept) {
+        known.pop_back();
+    }
+    return length;
 }
 
 }  // namespace multimedia

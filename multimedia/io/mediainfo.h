@@ -55,4 +55,9 @@ private:
     std::unique_ptr<Content> content_;
 };
 
+// MediaInfo(path).getLength(), remembered for the file as it is now (path,
+// size and modification time): a source's readers ask for it several times
+// while a job or a preview is set up, and each probe opens the file anew.
+int64_t fileLengthMs(const std::string& path);
+
 }  // namespace multimedia

@@ -56,7 +56,8 @@ struct BaseAVFrameReader::Content {
     void queueFrames(FrameList frames, int64_t fromMs);
     int64_t toMs(int64_t pts) const;
     void seekInFile(int64_t target);
-    int64_t getFileDuration();
+    // `opened`: the file already open (no probe of its own), else null.
+    int64_t getFileDuration(const FileInput* opened = nullptr);
     AudioInfo getAudioInfo();
     static int getThreadCount();
 };
@@ -84,7 +85,7 @@ bool BaseAVFrameReader::Content::openStream()
             return false;
         }
         seekStreamIndex = -1;
-        if (getFileDuration() >= kLongFileMs && isLongFileSeekSuffix(getFileSuffix(fileName))) {
+        if (getFileDuration(&newInput) >= kLongFileMs && isLongFileSeekSuffix(getFileSuffix(fileName))) {
             seekStreamIndex = static_cast<int>(newInput.getBestVideoStream());
         }
     } else {
@@ -110,6 +111,7 @@ bool BaseAVFrameReader::Content::openStream()
     }
     streamIndex = static_cast<int>(stream);
     startMs = newInput.getStartMs();
+    getFileDuration(&newInput);
     input = std::move(newInput);
     decoder = std::move(newDecoder);
     queue.clear();
@@ -197,13 +199,13 @@ void BaseAVFrameReader::Content::seekInFile(int64_t target)
     }
 }
 
-int64_t BaseAVFrameReader::Content::getFileDuration()
+int64_t BaseAVFrameReader::Content::getFileDuration(const FileInput* opened)
 {
     if (durationCache != -1) {
         return durationCache;
     }
-    int64_t duration = MediaInfo(fileName).getInfo().duration;
-    int64_t tagged = getMetadataDuration(fileName, type);
+    int64_t duration = fileLengthMs(fileName);
+    int64_t tagged = opened != nullptr ? getMetadataDuration(*opened, type) : getMetadataDuration(fileName, type);
     if (tagged != 0 && tagged < duration && duration - tagged > 5000) {
         duration = tagged;
     }

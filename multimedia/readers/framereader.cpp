@@ -158,7 +158,7 @@ void FrameReader::reload(std::string fileName)
         logFormat(LogLevel::Debug, "framereader", "input.isOpened");
         return;
     }
-    c.fileDuration = MediaInfo(fileName).getInfo().duration;
+    c.fileDuration = fileLengthMs(fileName);
     c.reader.setDuration(c.fileDuration);
     timeRangeAdd(0, 0, c.fileDuration);
 }

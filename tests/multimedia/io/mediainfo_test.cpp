@@ -300,3 +300,22 @@ TEST(MediaInfo, AMovieHeaderFarLongerThanItsStreamsIsReadFromThePackets)
     EXPECT_GT(info.getDuration(), 1000000);
     EXPECT_NEAR(info.getInfo().duration, 2000, 100);
 }
+
+TEST(MediaInfo, TheRememberedLengthFollowsTheFileAtItsPath)
+{
+    const std::string path = copyInto(lumettest::fixture("video_only_1s.mp4"), "changing.mp4");
+    const int64_t short1 = MediaInfo(path).getLength();
+    ASSERT_GT(short1, 0);
+    EXPECT_EQ(multimedia::fileLengthMs(path), short1);
+    EXPECT_EQ(multimedia::fileLengthMs(path), short1);
+
+    // Another file put in its place (a new size) is probed anew.
+    std::filesystem::copy_file(lumettest::fixture("h264_aac_keyframe_every_1s_4s.mp4"), path,
+                               std::filesystem::copy_options::overwrite_existing);
+    const int64_t longer = MediaInfo(path).getLength();
+    ASSERT_GT(longer, short1 + 2000);
+    EXPECT_EQ(multimedia::fileLengthMs(path), longer);
+
+    std::filesystem::remove(path);
+    EXPECT_EQ(multimedia::fileLengthMs(path), 0);
+}
