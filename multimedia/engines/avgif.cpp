@@ -1,5 +1,6 @@
 #include "multimedia/engines/avgif.h"
 
+#include "multimedia/base/boundedqueue.h"
 #include "multimedia/base/frame.h"
 #include "multimedia/base/log.h"
 #include "multimedia/codec/decoder.h"
@@ -22,7 +23,6 @@ extern "C" {
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <condition_variable>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -124,63 +124,9 @@ struct StagedPicture {
     int64_t doneUnits = 0;
 };
 
-// Hands pictures from the decoding thread to the encoding one. A few places
-// are enough to keep both busy; more would only hold memory.
-class PictureQueue {
-public:
-    static constexpr size_t kPlaces = 4;
-
-    // Waits for a free place; false once the taker has given up.
-    bool push(StagedPicture item)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return items_.size() < kPlaces || abandoned_; });
-        if (abandoned_) {
-            return false;
-        }
-        items_.push_back(std::move(item));
-        changed_.notify_all();
-        return true;
-    }
-
-    // The giver has nothing more.
-    void close()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        closed_ = true;
-        changed_.notify_all();
-    }
-
-    // The taker wants nothing more; a waiting giver returns.
-    void abandon()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        abandoned_ = true;
-        items_.clear();
-        changed_.notify_all();
-    }
-
-    // Waits for the next picture; empty once closed and drained.
-    std::optional<StagedPicture> pop()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return !items_.empty() || closed_; });
-        if (items_.empty()) {
-            return std::nullopt;
-        }
-        StagedPicture item = std::move(items_.front());
-        items_.pop_front();
-        changed_.notify_all();
-        return item;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<StagedPicture> items_;
-    bool closed_ = false;
-    bool abandoned_ = false;
-};
+// A few places are enough to keep both stages busy.
+constexpr size_t kStagedPlaces = 4;
+using PictureQueue = BoundedQueue<StagedPicture>;
 
 }  // namespace
 
@@ -551,7 +497,7 @@ void AVGif::Content::readSource()
     framesStaged_ = 0;
     windowPassed_ = false;
     lastFiltered_ = {};
-    PictureQueue queue;
+    PictureQueue queue(kStagedPlaces);
     std::thread decoding;
     try {
         queue_ = &queue;

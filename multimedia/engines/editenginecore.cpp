@@ -250,6 +250,10 @@ int EditEngineCore<Process, Handle>::loadNext()
             video_.process.setCut(source.cut);
             video_.process.setSubtitle(source.subtitles);
             video_.process.setSpeed(source.speed);
+            videoInfo_ = video_.process.getVideoInfo();
+            videoLength_ = video_.process.getDuration();
+            // Decoding and editing the pictures overlap their encoding.
+            reader_.readAhead(&video_.process);
         }
     }
     if (audio_.valid) {
@@ -284,9 +288,7 @@ void EditEngineCore<Process, Handle>::editProc()
         lifecycle.post([this] { editProc(); });
         return;
     }
-    const bool pending = (video_.inReader && !video_.process.isAtEnd()) ||
-                         (audio_.inReader && !audio_.process.isAtEnd());
-    if (pending) {
+    if (!reader_.atEnd()) {
         lifecycle.post([this] { editProc(); });
         return;
     }
@@ -431,7 +433,7 @@ int64_t EditEngineCore<Process, Handle>::longestPipeline()
 {
     int64_t longest = 0;
     if (video_.inReader) {
-        longest = std::max(longest, video_.process.getDuration());
+        longest = std::max(longest, videoLength_);
     }
     if (audio_.inReader) {
         longest = std::max(longest, audio_.process.getDuration());

@@ -186,6 +186,10 @@ public:
     std::string format_;
     FileOutput output_;
     Channel video_;
+    // The current source's picture pipeline as its settings describe it,
+    // taken before it is read ahead (its thread then owns the pipeline).
+    VideoInfo videoInfo_;
+    int64_t videoLength_ = 0;
     VideoMediaInfo video_config_;
     VideoFilter video_filter_;
     FramePtr lastPicture_;  // a reference to the last picture given to `video_filter_`

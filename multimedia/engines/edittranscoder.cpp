@@ -285,7 +285,7 @@ bool EditTranscoder::Content::lazyInitDstVideoFilter(const AVFrame& frame)
     if (video_filter_.isValid()) {
         return true;
     }
-    VideoInfo input = video_.process.getVideoInfo();
+    VideoInfo input = videoInfo_;
     input.timeBase = AVRational{1, 1000};
     input.frameRate = av_inv_q(video_.time_base);
     input.width = frame.width;

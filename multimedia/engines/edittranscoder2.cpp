@@ -233,7 +233,7 @@ bool EditTranscoder2::Content::lazyInitDstVideoFilter(const AVFrame& frame)
     if (video_filter_.isValid()) {
         return true;
     }
-    video_filter_ = makeOutputVideoFilter(outputVideoChainRequest(video_.process.getVideoInfo(), frame,
+    video_filter_ = makeOutputVideoFilter(outputVideoChainRequest(videoInfo_, frame,
                                                                   video_config_.width, video_config_.height,
                                                                   video_config_.frameRate, config_.filename,
                                                                   video_.encoder));
