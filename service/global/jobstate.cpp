@@ -21,6 +21,15 @@ T& tagged()
     return object;
 }
 
+// One bell per tag, made on first use and kept for the process.
+template <typename Tag>
+std::shared_ptr<Doorbell> bellOf()
+{
+    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
+    return bell;
+}
+
+struct SetupTag;
 struct ConvertTag;
 struct EditTag;
 struct CompressionTag;
@@ -71,29 +80,10 @@ handlemodel::RunningTaskHolder& CompressionRunningTask()
     return tagged<handlemodel::RunningTaskHolder, CompressionTag>();
 }
 
-std::shared_ptr<Doorbell> SetupWorkerBell()
-{
-    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
-    return bell;
-}
-
-std::shared_ptr<Doorbell> CompressionWorkerBell()
-{
-    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
-    return bell;
-}
-
-std::shared_ptr<Doorbell> ConvertDispatchBell()
-{
-    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
-    return bell;
-}
-
-std::shared_ptr<Doorbell> EditDispatchBell()
-{
-    static const std::shared_ptr<Doorbell> bell = std::make_shared<Doorbell>();
-    return bell;
-}
+std::shared_ptr<Doorbell> SetupWorkerBell() { return bellOf<SetupTag>(); }
+std::shared_ptr<Doorbell> CompressionWorkerBell() { return bellOf<CompressionTag>(); }
+std::shared_ptr<Doorbell> ConvertDispatchBell() { return bellOf<ConvertTag>(); }
+std::shared_ptr<Doorbell> EditDispatchBell() { return bellOf<EditTag>(); }
 
 HandOver<std::string>& ConvertRunningChan()
 {
