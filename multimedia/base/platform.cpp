@@ -13,6 +13,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -299,8 +300,17 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const posix_spawn_file_
     }
     arguments.push_back(nullptr);
 
+    // The caller's thread may block signals (the daemon reads SIGINT and
+    // SIGTERM on a thread of its own); the program must not inherit that.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), actions, nullptr, arguments.data(), environ);
+    int rc = posix_spawn(&pid, argv[0].c_str(), actions, &attributes, arguments.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     if (rc != 0) {
         printError(std::string(kLogPrefix) + "can not start " + argv[0] + ": " +
                    std::generic_category().message(rc) + ".");

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,6 +273,24 @@ TEST(PlatformPrograms, RunProgramFailsOnSignalsAndFailedStarts)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("<multimedia>[platform]can not start /no/such/program: "), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 3) << err;
+}
+
+TEST(PlatformPrograms, AProgramStartsWithNoSignalBlockedWhateverItsStarterBlocks)
+{
+    std::string output;
+    int status = -1;
+    // On a thread of its own: the test's own threads keep their signals.
+    std::thread starter([&] {
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGINT);
+        sigaddset(&blocked, SIGTERM);
+        pthread_sigmask(SIG_BLOCK, &blocked, nullptr);
+        status = runProgramOutput({"/bin/grep", "SigBlk", "/proc/self/status"}, output);
+    });
+    starter.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output, "SigBlk:\t0000000000000000\n");
 }
 
 TEST(PlatformProbe, RealProbeSaysNotArm64OnX86)
