@@ -144,6 +144,7 @@ struct AVTranscoder::Content {
     std::string format_;
     int64_t cur_pts_ = 0;        // ms
     int64_t clipStartMs_ = 0;    // decoded media before it is not written
+    ClipStreamEnds clipEnds_;    // of the opened source
     std::map<int32_t, int64_t> offsets_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
 
@@ -307,6 +308,7 @@ void AVTranscoder::Content::startJob()
 {
     logFormat(LogLevel::Debug, "avtranscoder", "transcode ... 32bit:%d\n", isSys32Bit() ? 1 : 0);
     input_ = FileInput(config_.source, {});
+    clipEnds_ = {};
     if (!input_.isOpened()) {
         endFailed(kErrFileOpen);
         return;
@@ -481,7 +483,7 @@ void AVTranscoder::Content::decodePacket(SourcePacket next)
 SourcePacket AVTranscoder::Content::readPacket()
 {
     return readSourcePacket(input_, video_.present ? video_.inStream : -1, audio_.present ? audio_.inStream : -1,
-                            config_.clip, config_.endTime, cur_pts_);
+                            config_.clip, config_.endTime, cur_pts_, clipEnds_);
 }
 
 // The seek lands on the key frame before the clip; the pictures before the

@@ -150,6 +150,7 @@ struct AVTranscoder2::Content {
     int32_t sourceCount_ = 0;
     int64_t offset_ = 0;     // ms: where the current source begins on the output
     int64_t clipStartMs_ = 0;  // the first source's media before it is decoded but not written
+    ClipStreamEnds clipEnds_;  // of the opened source
     std::string format_;
     std::map<int32_t, int64_t> firstDts_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
@@ -312,6 +313,7 @@ int AVTranscoder2::Content::openFirstSource()
     currentSource_ = sources_.front();
     sources_.pop_front();
     input_ = FileInput(currentSource_, {});
+    clipEnds_ = {};
     if (!input_.isOpened()) {
         return -1;
     }
@@ -407,6 +409,7 @@ int AVTranscoder2::Content::loadNext()
     currentSource_ = sources_.front();
     sources_.pop_front();
     input_ = FileInput(currentSource_, {});
+    clipEnds_ = {};
     video_.used = false;
     audio_.used = false;
     // Only streams the output has: the encoders are those of the first source.
@@ -483,7 +486,7 @@ void AVTranscoder2::Content::proc()
 SourcePacket AVTranscoder2::Content::readPacket()
 {
     return readSourcePacket(input_, video_.used ? video_.inIndex : -1, audio_.used ? audio_.inIndex : -1,
-                            config_.clip, config_.endTime, curPts_);
+                            config_.clip, config_.endTime, curPts_, clipEnds_);
 }
 
 void AVTranscoder2::Content::decodeVideo(PacketPtr packet)

@@ -188,7 +188,7 @@ bool reachedClipEnd(const FileInput& input, const AVPacket& packet, bool clip, i
 }
 
 SourcePacket readSourcePacket(FileInput& input, int32_t videoIn, int32_t audioIn, bool clip, int64_t endMs,
-                              int64_t& positionMs)
+                              int64_t& positionMs, ClipStreamEnds& ends)
 {
     SourcePacket next;
     next.packet = input.read();
@@ -200,8 +200,23 @@ SourcePacket readSourcePacket(FileInput& input, int32_t videoIn, int32_t audioIn
         next.kind = SourcePacket::Kind::Other;
         return next;
     }
-    if (reachedClipEnd(input, *next.packet, clip, endMs, positionMs)) {
-        next.packet.reset();
+    bool& ended = stream == videoIn ? ends.video : ends.audio;
+    // Past its end a stream's packets are dropped, also those stamped
+    // before it (their pictures may lean on the dropped one).
+    if (!ended && reachedClipEnd(input, *next.packet, clip, endMs, positionMs)) {
+        ended = true;
+    }
+    if (ended) {
+        // A stream that never gets there (it ran out early, or has no
+        // packets) is waited for through a few more seconds of the file only.
+        constexpr int64_t kOtherStreamWaitMs = 5000;
+        int64_t scratch = 0;
+        const bool everyEnded = (videoIn < 0 || ends.video) && (audioIn < 0 || ends.audio);
+        if (everyEnded || reachedClipEnd(input, *next.packet, clip, endMs + kOtherStreamWaitMs, scratch)) {
+            next.packet.reset();
+        } else {
+            next.kind = SourcePacket::Kind::Other;
+        }
         return next;
     }
     next.kind = stream == videoIn ? SourcePacket::Kind::Video : SourcePacket::Kind::Audio;

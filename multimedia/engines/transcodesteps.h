@@ -99,11 +99,20 @@ struct SourcePacket {
     PacketPtr packet;
 };
 
+// Which taken streams have passed a clip's end, for one opened source.
+struct ClipStreamEnds {
+    bool video = false;
+    bool audio = false;
+};
+
 // Reads the next packet of `input`; the taken streams are `videoIn` and
-// `audioIn` (-1: none), and their packets move `positionMs` and end a clip
-// as `reachedClipEnd` says.
+// `audioIn` (-1: none), and their packets move `positionMs`. A clip ends
+// each taken stream at its own first packet past the end (`reachedClipEnd`;
+// its later packets read as Other), and the source once every taken stream
+// has ended: in a file that muxes one stream well ahead of the other, the
+// first to pass the end does not cut the other short.
 SourcePacket readSourcePacket(FileInput& input, int32_t videoIn, int32_t audioIn, bool clip, int64_t endMs,
-                              int64_t& positionMs);
+                              int64_t& positionMs, ClipStreamEnds& ends);
 
 void writePackets(FileOutput& output, PacketList packets, int32_t stream);
 

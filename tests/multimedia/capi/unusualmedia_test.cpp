@@ -296,6 +296,9 @@ TEST(UnusualMedia, AClipOfALateStartingSourceCountsFromItsStart)
         const Probed clip = probe(output);
         ASSERT_EQ(clip.kinds, (std::vector<std::string>{"video", "audio"}));
         EXPECT_NEAR(clip.durations[0], 0.5, 0.041);
+        // The sound is muxed half a second behind the pictures: it is cut
+        // at its own end, not where the pictures' end was read.
+        EXPECT_NEAR(clip.durations[1], 0.5, 0.05);
         if (begin == 0) {
             EXPECT_NEAR(clip.packets[0], 12.5, 1.5);
             EXPECT_NEAR(clip.starts[0], clip.starts[1], 0.041);

@@ -73,10 +73,11 @@ TEST(TranscodeSteps, SourcePacketsEndAtTheClipEndAndPassOverStreamsNotTaken)
 
     // Only the audio is taken: the video packets move nothing.
     int64_t positionMs = 0;
+    ClipStreamEnds ends;
     int audioPackets = 0;
     int otherPackets = 0;
     for (;;) {
-        SourcePacket next = readSourcePacket(input, -1, audioIn, true, 1000, positionMs);
+        SourcePacket next = readSourcePacket(input, -1, audioIn, true, 1000, positionMs, ends);
         if (next.kind == SourcePacket::Kind::End) {
             EXPECT_FALSE(next.packet);
             break;
@@ -116,9 +117,10 @@ TEST(TranscodeSteps, ACopiedClipStartsEachStreamAtZero)
     ASSERT_TRUE(output.isOpened());
     std::map<int32_t, int64_t> firstTimes;
     int64_t positionMs = 0;
+    ClipStreamEnds ends;
     for (;;) {
-        SourcePacket next =
-            readSourcePacket(input, streams.videoIn, streams.audioIn, config.clip, config.endTime, positionMs);
+        SourcePacket next = readSourcePacket(input, streams.videoIn, streams.audioIn, config.clip, config.endTime,
+                                             positionMs, ends);
         if (next.kind == SourcePacket::Kind::End) {
             break;
         }
