@@ -18,6 +18,15 @@ packages=(
   qtbase5-dev qtdeclarative5-dev qtmultimedia5-dev libqt5multimedia5-plugins
   qml-module-qttest qml-module-qtquick2 qtdeclarative5-dev-tools
   openssl curl
+  # the application: Qt's QML modules, its compiler and tools, the animation
+  # renderer, the programs it starts
+  qtquickcontrols2-5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools librlottie-dev
+  qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-layouts
+  qml-module-qtquick-shapes qml-module-qtgraphicaleffects qml-module-qtqml-models2
+  qml-module-qt-labs-platform qml-module-qtquick-window2 qml-module-qtquick-dialogs
+  unzip xdg-utils
+  # the application's tests: a private desktop with the accessibility bus
+  xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
 )
 
 missing=()

@@ -1,0 +1,9 @@
+#include "studio/lottie/lottieqml.h"
+
+namespace LottieQml {
+
+void InitCompat(QQmlEngine*)
+{
+}
+
+}  // namespace LottieQml
