@@ -21,10 +21,11 @@ utils::OptionSet updateOptions() {
 }
 
 // The signing text is the per-install secret that the GUI signs with; a
-// line that cannot be checked is refused.
+// line that cannot be checked is refused. Checking writes nothing: the GUI
+// made the secrets before it signed.
 bool signAccepted(const std::vector<std::string>& received) {
   std::string error;
-  conf::Secrets secrets = conf::loadSecrets(conf::secretsPath(), error);
+  conf::Secrets secrets = conf::readSecrets(conf::secretsPath(), error);
   return error.empty() && app_secret::VerifyCommandSign(received, secrets.signText);
 }
 

@@ -1,5 +1,5 @@
 # The msgpack-RPC link between the engine and its outside AI tools: one
-# implementation, compiled into liblumetcore and into the tool programs.
+# implementation, linked into liblumetcore and into the tool programs.
 set(LUMET_RPC_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/rpcserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rpcclient.cpp

@@ -100,7 +100,7 @@ std::string readDocument(const std::string& path, nlohmann::json& document) {
   return std::string();
 }
 
-std::string readSecrets(const std::string& path, Secrets& secrets) {
+std::string readInto(const std::string& path, Secrets& secrets) {
   nlohmann::json document;
   std::string error = readDocument(path, document);
   if (!error.empty()) return error;
@@ -167,11 +167,17 @@ Secrets loadSecrets(const std::string& path, std::string& error) {
     error = createSecrets(path);
     if (!error.empty()) return secrets;
   }
-  error = readSecrets(path, secrets);
+  error = readInto(path, secrets);
   if (error.empty() && (secrets.fileKey.empty() || secrets.fileIv.empty())) {
     error = addFileKeys(path);
-    if (error.empty()) error = readSecrets(path, secrets);
+    if (error.empty()) error = readInto(path, secrets);
   }
+  return secrets;
+}
+
+Secrets readSecrets(const std::string& path, std::string& error) {
+  Secrets secrets;
+  error = readInto(path, secrets);
   return secrets;
 }
 

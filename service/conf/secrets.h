@@ -25,4 +25,9 @@ std::string secretsPath();
 // success.
 Secrets loadSecrets(const std::string& path, std::string& error);
 
+// Reads the secrets file at `path` as it is, writing nothing: a missing file
+// is an error, and file keys it lacks stay empty. For a program that only
+// checks a signature, which no line can carry before the file exists.
+Secrets readSecrets(const std::string& path, std::string& error);
+
 }  // namespace conf

@@ -15,7 +15,6 @@
 #include <spdlog/spdlog.h>
 
 #include "multimedia/base/linewriter.h"
-#include "service/global/global.h"
 #include "service/utils/writesyncer.h"
 
 namespace core {
@@ -188,7 +187,5 @@ std::shared_ptr<Logger> Zap(const conf::Zap& config) {
   if (!sink) multimedia::LineWriter::instance().writeLine(fmt::format("Get Write Syncer Failed err:{}", error));
   return std::make_shared<Logger>(config, std::move(sink));
 }
-
-int level() { return static_cast<int>(global::NuvexZap().level()); }
 
 }  // namespace core

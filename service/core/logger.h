@@ -95,7 +95,4 @@ class Logger {
 // logger that drops every entry.
 std::shared_ptr<Logger> Zap(const conf::Zap& config);
 
-// The level of the process logger as a number (-1 debug .. 5 fatal).
-int level();
-
 }  // namespace core

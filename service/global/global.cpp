@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "service/core/viper.h"
-#include "service/initialize/nuvexapp.h"
 
 namespace global {
 
@@ -37,11 +36,6 @@ const YAML::Node& NuvexVp() { return loaded().tree; }
 core::Logger& NuvexZap() {
   static const std::shared_ptr<core::Logger> logger = core::Zap(NuvexConfig().Zap);
   return *logger;
-}
-
-utils::CliApp& NuvexApp() {
-  static utils::CliApp app = initialize::makeNuvexApp(NuvexConfig().System);
-  return app;
 }
 
 }  // namespace global

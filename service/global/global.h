@@ -4,7 +4,6 @@
 
 #include "service/conf/config.h"
 #include "service/core/logger.h"
-#include "service/utils/cliapp.h"
 
 // Process-wide configuration and logger. Each is made on first use (the
 // configuration before the logger) and never changes afterwards; a missing or
@@ -17,9 +16,5 @@ const conf::Server& NuvexConfig();
 const YAML::Node& NuvexVp();
 
 core::Logger& NuvexZap();
-
-// The command-line application of the tools; lumetcfg registers its commands
-// on it and runs it.
-utils::CliApp& NuvexApp();
 
 }  // namespace global

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 namespace routes {
 

@@ -64,7 +64,7 @@ OptionSet::Status OptionSet::parse(const std::vector<std::string>& args, size_t&
         error = "invalid boolean value \"" + value + "\" for -" + name + ": parse error";
         return Status::Error;
       }
-      option->value = on ? "true" : "false";
+      parsed_[option->name] = on ? "true" : "false";
       continue;
     }
     if (!hasValue) {
@@ -74,14 +74,16 @@ OptionSet::Status OptionSet::parse(const std::vector<std::string>& args, size_t&
       }
       value = args[next++];
     }
-    option->value = value;
+    parsed_[option->name] = value;
   }
   return Status::Ok;
 }
 
 std::string OptionSet::value(const std::string& name) const {
   const Option* option = find(name);
-  return option ? option->value : std::string();
+  if (!option) return std::string();
+  auto parsed = parsed_.find(option->name);
+  return parsed != parsed_.end() ? parsed->second : option->value;
 }
 
 bool OptionSet::flag(const std::string& name) const { return value(name) == "true"; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ struct Option {
   std::string name;
   std::vector<std::string> aliases;
   std::string usage;
-  std::string value;  // the default until parsed
+  std::string value;  // the default; a parsed value is kept by the OptionSet
   bool isFlag = false;
   bool hidden = false;  // left out of the help text
 };
@@ -35,7 +36,8 @@ class OptionSet {
   void sortByName();
   const std::vector<Option>& options() const { return options_; }
 
-  // "  -name string\n    \tusage\n" per visible option.
+  // "  -name string\n    \tusage\n" per visible option, with its default
+  // (never a parsed value).
   std::string usage() const;
 
  private:
@@ -43,6 +45,7 @@ class OptionSet {
   const Option* find(const std::string& name) const;
 
   std::vector<Option> options_;
+  std::map<std::string, std::string> parsed_;  // by option name
 };
 
 }  // namespace utils

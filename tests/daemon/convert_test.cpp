@@ -23,8 +23,6 @@ using namespace std::chrono_literals;
 
 const char* const kHd720 = "0x00100006";  // HD 720P: mp4, B264 1280*720 2500 kbps, MAAC
 const char* const kMine = "0xF0000001";   // a user preset: size and frame rate from the source, 8000 kbps
-// Lets the event reader take the lines printed before a reply.
-constexpr auto kSettle = std::chrono::milliseconds(150);
 
 // The shipped preset database with one user preset added.
 void seedPresets(const DaemonHome& home)
@@ -382,7 +380,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).body,
               json({{"code", 0}, {"data", {{"uuid", a}}}, {"message", "Success"}}).dump());
     EXPECT_EQ(statusInListing(daemon, a), 3);
-    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(daemon.settle());
     const size_t whilePaused = reportCount(daemon, a);
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(reportCount(daemon, a), whilePaused);
@@ -391,9 +389,10 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     EXPECT_GT(reportCount(daemon, a), whilePaused + 1);
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json()["code"], 2006);
 
-    // Deleting a queued item leaves the running one and the rest of the queue.
-    // A dispatcher tick on the empty queue first, so the batch counts afresh.
-    std::this_thread::sleep_for(400ms);
+    // Deleting a queued item leaves the running one and the rest of the queue,
+    // and takes it out of the batch's count. (Whether the batch still counts
+    // the finished item depends on when the dispatcher last saw the queue
+    // empty, so the count is compared with the batch's own first one.)
     ASSERT_EQ(convert({b, c, d})["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return running(daemon, b); }, 10s));
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", c}}).json()["code"], 4001);
@@ -401,16 +400,17 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, d, 4); }, 15s)) << lumettest::describe(daemon);
     EXPECT_TRUE(finishedWith(daemon, b, 4));
     EXPECT_EQ(reportCount(daemon, c), 0u);
+    const json bFirst = eventsFor(daemon, "convert_process", b).front()["data"];
     const json dLast = eventsFor(daemon, "convert_process", d).back()["data"];
-    EXPECT_EQ(dLast["total"], 2);
-    EXPECT_EQ(dLast["current_index"], 2);
+    EXPECT_EQ(dLast["total"], bFirst["total"].get<int>() - 1) << bFirst << dLast;
+    EXPECT_EQ(dLast["current_index"], dLast["total"]);
     EXPECT_EQ(dLast["total_percent"], "100.00");
 
     // Cancelling the running item: no further report, no output, status 0.
     ASSERT_EQ(convert({e})["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return running(daemon, e); }, 10s));
     EXPECT_EQ(daemon.post("/convert/cancel_signal", {{"uuid", e}}).json()["code"], 0);
-    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(daemon.settle());
     const size_t atCancel = reportCount(daemon, e);
     std::this_thread::sleep_for(600ms);
     EXPECT_EQ(reportCount(daemon, e), atCancel);
@@ -421,7 +421,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_EQ(convert({e, a})["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return reportCount(daemon, e) > atCancel; }, 10s));
     EXPECT_EQ(daemon.get("/convert/cancel_all").json()["code"], 0);
-    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(daemon.settle());
     const size_t eAtCancelAll = reportCount(daemon, e);
     const size_t aAtCancelAll = reportCount(daemon, a);
     std::this_thread::sleep_for(600ms);
@@ -434,7 +434,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_EQ(daemon.post("/convert/merge", uuidsForm({b, d}, {{"save_path", save}})).json()["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return !eventsOf(daemon, "convert_merge_process").empty(); }, 10s));
     EXPECT_EQ(daemon.get("/convert/merge/cancel").json()["code"], 0);
-    std::this_thread::sleep_for(kSettle);
+    ASSERT_TRUE(daemon.settle());
     const size_t merged = eventsOf(daemon, "convert_merge_process").size();
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(eventsOf(daemon, "convert_merge_process").size(), merged);

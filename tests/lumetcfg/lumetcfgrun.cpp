@@ -3,9 +3,13 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
-#include <spawn.h>
+#include <fcntl.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -78,34 +82,64 @@ nlohmann::json Run::result() const
     return results.size() == 1 ? results.front() : nlohmann::json();
 }
 
-Run runRaw(const std::vector<std::string>& args, const std::string& cwd)
+namespace {
+
+// Gives up the capability that lets root write any file, for the programs
+// this process starts next; false when that cannot be done.
+bool dropFileModeOverride()
 {
-    prepareHome();
-    Run run;
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) {
-        return run;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeFds[1]);
-    if (!cwd.empty()) {
-        posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
-    }
-    std::vector<std::string> argv = {lumettest::binDir() + "/lumetcfg"};
-    argv.insert(argv.end(), args.begin(), args.end());
+    return geteuid() != 0 || prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0;
+}
+
+// Starts argv[0] with standard output on `out`; -1 when it did not start.
+pid_t start(std::vector<std::string> argv, const std::string& cwd, Privilege privilege, int out)
+{
     std::vector<char*> pointers;
     for (std::string& arg : argv) {
         pointers.push_back(arg.data());
     }
     pointers.push_back(nullptr);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // After fork only async-signal-safe calls, as the test may run threads.
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (dup2(out, STDOUT_FILENO) < 0 || (!cwd.empty() && chdir(cwd.c_str()) != 0) ||
+            (privilege == Privilege::FileModesBind && !dropFileModeOverride())) {
+            _exit(127);
+        }
+        execve(pointers[0], pointers.data(), environ);
+        _exit(127);
+    }
+    return pid;
+}
+
+}  // namespace
+
+bool fileModesBindChildren()
+{
+    const std::string locked = lumettest::makeTempDir("modes") + "/locked";
+    std::ofstream(locked) << "x";
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    pid_t pid = fork();
+    if (pid == 0) {
+        _exit(dropFileModeOverride() && open(locked.c_str(), O_WRONLY) < 0 && errno == EACCES ? 0 : 1);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+Run runRaw(const std::vector<std::string>& args, const std::string& cwd, Privilege privilege)
+{
+    prepareHome();
+    Run run;
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0) {
+        return run;
+    }
+    std::vector<std::string> argv = {lumettest::binDir() + "/lumetcfg"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    pid_t pid = start(argv, cwd, privilege, pipeFds[1]);
     close(pipeFds[1]);
-    if (rc != 0) {
+    if (pid < 0) {
         close(pipeFds[0]);
         return run;
     }
@@ -127,7 +161,7 @@ Run runRaw(const std::vector<std::string>& args, const std::string& cwd)
     return run;
 }
 
-Run runSigned(const std::vector<std::string>& args, const std::string& cwd)
+Run runSigned(const std::vector<std::string>& args, const std::string& cwd, Privilege privilege)
 {
     std::string joined;
     for (const std::string& arg : args) {
@@ -135,7 +169,7 @@ Run runSigned(const std::vector<std::string>& args, const std::string& cwd)
     }
     std::vector<std::string> signedArgs = {"-timestamp", "1700000000", "-sign", utils::StrToMd5(joined + signText())};
     signedArgs.insert(signedArgs.end(), args.begin(), args.end());
-    return runRaw(signedArgs, cwd);
+    return runRaw(signedArgs, cwd, privilege);
 }
 
 Run command(const std::string& name, const nlohmann::json& params)

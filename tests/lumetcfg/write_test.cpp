@@ -241,18 +241,105 @@ TEST_F(PresetWrite, ConcurrentSavesGetDistinctIds)
     EXPECT_EQ(*ids.rbegin(), "0x0010003b");
 }
 
-// Without its data folder every command still answers its own failure line.
-TEST(NoDatabase, CommandsAnswerTheirFailures)
+namespace {
+
+struct Answer {
+    const char* command;
+    json params;
+    json result;
+};
+
+// What each change answers when the shared database cannot be opened for
+// writing: the failure lines of a database that is not there.
+std::vector<Answer> changesWithoutADatabase()
+{
+    json audio = {{"origin_cfg_id", "0x12200002"}, {"name", "Mine"}, {"audio_code", "MP3"}, {"audio_used", "1"},
+                  {"channel", "2"}, {"def_sample_rate", "44100 Hz"}, {"def_audio_bitrate", "128 kbps"}};
+    return {
+        {"save_video_setting", videoSave("0x00100005"), failure("origin_cfg_id 未找到信息")},
+        {"save_audio_setting", audio, failure("origin_cfg_id 未找到信息")},
+        {"save_recent_setting", {{"cfg_id", "0x00100002"}}, failure("当前cfg_id: 0x00100002 不存在")},
+        {"delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", json::array()}}, outcome(-1, "删除失败")},
+    };
+}
+
+}  // namespace
+
+// Without the shared database every command answers its own failure line
+// and makes no database: the GUI copies its seeded one only where there is
+// none, so an empty file made here would hide the built-in presets for good.
+TEST(NoDatabase, CommandsAnswerTheirFailuresAndMakeNone)
 {
     lumetcfgtest::prepareHome();
-    std::filesystem::remove_all(std::filesystem::path(lumetcfgtest::sharedDatabasePath()).parent_path());
-    EXPECT_EQ(resultOf("list", {{"cfg_id", "0x00100002"}}),
-              failure("获取defalutCategroyTypeId、defaultFormatTypeId信息错误"));
-    EXPECT_EQ(resultOf("details_default", {{"cfg_id", "0x00100002"}}), failure("cfg_id错误"));
-    EXPECT_EQ(resultOf("save_video_setting", videoSave("0x00100005")), failure("origin_cfg_id 未找到信息"));
-    EXPECT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x00100002"}}),
-              failure("当前cfg_id: 0x00100002 不存在"));
-    EXPECT_EQ(resultOf("delete", {{"cfg_id", "0x0010000a"}, {"global_cfg_id", json::array()}}),
-              outcome(-1, "删除失败"));
-    EXPECT_FALSE(std::filesystem::exists(lumetcfgtest::sharedDatabasePath()));
+    const std::string dataFolder = std::filesystem::path(lumetcfgtest::sharedDatabasePath()).parent_path();
+    std::vector<Answer> answers = {
+        {"list", {{"cfg_id", "0x00100002"}}, failure("获取defalutCategroyTypeId、defaultFormatTypeId信息错误")},
+        {"details_default", {{"cfg_id", "0x00100002"}}, failure("cfg_id错误")},
+        {"details_custom", {{"cfg_id", "0x0010000a"}}, failure("获取自定义模板参数详情失败啦")},
+        {"details_video_list",
+         {{"cfg_id", "0x00100005"}, {"denpend_id", "0x00000001"}, {"video_code", "B264"},
+          {"resolution", "1920*1080"}, {"audio_code", "MAAC"}, {"channel", "2"}},
+         failure("cfg_id 未找到信息")},
+        {"details_audio_list",
+         {{"cfg_id", "0x12200002"}, {"denpend_id", "0x00000011"}, {"audio_code", "MP3"}, {"channel", "2"}},
+         failure("cfg_id 未找到信息")},
+    };
+    for (Answer& change : changesWithoutADatabase()) {
+        answers.push_back(std::move(change));
+    }
+    for (bool folderExists : {false, true}) {
+        std::filesystem::remove_all(dataFolder);
+        if (folderExists) {
+            std::filesystem::create_directories(dataFolder);
+        }
+        for (const Answer& answer : answers) {
+            EXPECT_EQ(resultOf(answer.command, answer.params), answer.result)
+                << answer.command << (folderExists ? " in" : " without") << " the data folder";
+        }
+        EXPECT_EQ(std::filesystem::exists(dataFolder), folderExists);
+        if (folderExists) {
+            EXPECT_TRUE(std::filesystem::is_empty(dataFolder)) << "a command made a database";
+        }
+    }
+}
+
+// A database the user cannot write is still read; a change to it is refused
+// as if there were no database, and leaves it as it was.
+TEST_F(PresetWrite, AReadOnlyDatabaseIsReadAndRefusesChanges)
+{
+    if (!lumetcfgtest::fileModesBindChildren()) {
+        GTEST_SKIP() << "file modes cannot be made to bind a child here";
+    }
+    auto boundByModes = [](const std::string& name, const json& params) {
+        lumetcfgtest::Run run =
+            lumetcfgtest::runSigned({name, "--params", params.dump()}, "", lumetcfgtest::Privilege::FileModesBind);
+        return run.status == 0 ? run.result() : json({{"status", run.status}, {"out", run.out}});
+    };
+    // The shipped copy is in WAL mode; a copy in rollback mode is read the
+    // same way.
+    for (const char* journal : {"WAL", "DELETE"}) {
+        lumetcfgtest::installSeededDatabase();
+        ASSERT_EQ(resultOf("save_video_setting", videoSave("0x00100005"))["data"]["cfgId"], "0x0010000a");
+        ASSERT_EQ(resultOf("save_recent_setting", {{"cfg_id", "0x0010000a"}})["code"], 0);
+        exec(std::string("PRAGMA journal_mode = ") + journal);
+        std::vector<Answer> reads = {
+            {"list", {{"cfg_id", "0x00100002"}}, {}},
+            {"details_default", {{"cfg_id", "0x00100005"}}, {}},
+            {"details_custom", {{"cfg_id", "0x0010000a"}}, {}},
+        };
+        for (Answer& read : reads) {
+            read.result = resultOf(read.command, read.params);
+            ASSERT_EQ(read.result["code"], 0) << read.result;
+        }
+        std::filesystem::permissions(db_, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
+        const std::string before = lumetcfgtest::dumpOf(db_);
+        for (const std::vector<Answer>& answers : {reads, changesWithoutADatabase()}) {
+            for (const Answer& answer : answers) {
+                EXPECT_EQ(boundByModes(answer.command, answer.params), answer.result)
+                    << answer.command << " " << journal;
+            }
+        }
+        EXPECT_EQ(lumetcfgtest::dumpOf(db_), before) << journal;
+    }
 }

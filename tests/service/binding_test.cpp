@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 namespace {
 

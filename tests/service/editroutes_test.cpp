@@ -38,6 +38,12 @@ class EditRoutesTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // Each case starts as a fresh daemon does: no edit item in memory.
+        global::DisplayList left;
+        std::swap(left, global::EditJobs().lock()->EditList);
+        for (const std::string& uuid : left) {
+            global::EditInfoMap().Delete(uuid);
+        }
         services::SetSqliteDbPath(presetfixture::makePresetDatabase());
         std::string error;
         ASSERT_TRUE(services::Compatible(error)) << error;

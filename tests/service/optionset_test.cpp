@@ -74,4 +74,18 @@ TEST(OptionSet, UsageLeavesHiddenOptionsOut) {
   EXPECT_EQ(usage.find("sign"), std::string::npos) << usage;
 }
 
+// The usage printed after a refused line shows what the options default to,
+// never the values that line gave.
+TEST(OptionSet, UsageAfterParsingShowsTheDefaultsNotTheGivenValues) {
+  utils::OptionSet options = sample();
+  size_t next = 0;
+  std::string error;
+  ASSERT_EQ(options.parse({"-params", "secret-ish", "-open", "yes", "-verbose", "-x"}, next, error),
+            utils::OptionSet::Status::Error);
+  EXPECT_EQ(options.value("params"), "secret-ish");
+  EXPECT_EQ(options.value("open"), "yes");
+  EXPECT_TRUE(options.flag("verbose"));
+  EXPECT_EQ(options.usage(), sample().usage());
+}
+
 }  // namespace

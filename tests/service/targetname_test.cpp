@@ -1,4 +1,4 @@
-#include "service/app/controllers/common/targetname.h"
+#include "service/app/common/targetname.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -9,8 +9,8 @@
 
 namespace {
 
-using controllers::common::CopyFile;
-using controllers::common::GetRealTargetName;
+using common::CopyFile;
+using common::GetRealTargetName;
 
 TEST(GetRealTargetName, NumbersTakenNamesBeforeTheirExtension)
 {

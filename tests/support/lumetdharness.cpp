@@ -283,6 +283,28 @@ nlohmann::json Daemon::waitForEvent(const std::string& route, std::chrono::milli
     }
 }
 
+bool Daemon::settle(std::chrono::milliseconds timeout)
+{
+    auto signEvents = [this] {
+        size_t count = 0;
+        for (const std::string& line : lines_) {
+            nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+            count += event.is_object() && routeOf(event) == "sign" ? 1 : 0;
+        }
+        return count;
+    };
+    size_t before = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        before = signEvents();
+    }
+    if (get("/").status != 200) {
+        return false;
+    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return signEvents() > before || outClosed_; }) && !outClosed_;
+}
+
 bool Daemon::refusedItsToken()
 {
     if (!freshToken_ || waitExit(std::chrono::seconds(5)) != 0) {

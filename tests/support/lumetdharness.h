@@ -95,6 +95,11 @@ public:
     // it; null on timeout or when the daemon ended without it.
     nlohmann::json waitForEvent(const std::string& route, std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+    // Returns once every line the daemon printed before this call was read:
+    // the "sign" event of a signed request comes after them. False when that
+    // event did not come in time.
+    bool settle(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
     // Waits for the process to end; its exit status, -1 when it was killed
     // by a signal, -2 on timeout.
     int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));

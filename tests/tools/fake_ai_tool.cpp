@@ -4,7 +4,9 @@
 // in its own folder says:
 //   wait-for-stop   report progress 37.5 and state 7, then wait for `stop`:
 //                   exit 4 when it comes, 3 when it does not within 20 s
-//   deaf            serve nothing, report nothing, exit 0 after 6 s
+//   deaf            serve nothing, report nothing, exit 0 once the test puts
+//                   the file "release" beside it (3 when none comes within
+//                   60 s)
 //   fail            exit 2
 //   crash           end by SIGKILL
 
@@ -56,7 +58,8 @@ int main(int argc, char** argv)
             toolPort = std::atoi(argv[i + 1]);
         }
     }
-    std::string behaviour = behaviourBeside(argv[0]);
+    const std::string program = argv[0];
+    std::string behaviour = behaviourBeside(program);
     if (behaviour == "fail") {
         return 2;
     }
@@ -64,8 +67,8 @@ int main(int argc, char** argv)
         std::raise(SIGKILL);
     }
     if (behaviour == "deaf") {
-        std::this_thread::sleep_for(std::chrono::seconds(6));
-        return 0;
+        const std::string release = program.substr(0, program.rfind('/') + 1) + "release";
+        return waitFor([&release] { return std::ifstream(release).good(); }, std::chrono::seconds(60)) ? 0 : 3;
     }
     if (behaviour != "wait-for-stop") {
         return 5;

@@ -308,6 +308,61 @@ TEST(BrindleNet, GetNetContentReturnsTheBodyWhateverTheStatus) {
   EXPECT_EQ(moved.body, "[VERSION]\n");
 }
 
+// An update description is small: a reply over 1 MiB fails, whether it says
+// its size, streams without one, or only grows that large once decompressed.
+TEST(BrindleNet, GetNetContentRefusesRepliesOverOneMebibyte) {
+  const size_t limit = brindle::utils::kMaxNetContentBytes;
+  ASSERT_EQ(limit, 1u << 20);
+  const std::string description = "[VERSION]\nProduct Version = 2.2.0\n";
+  const std::string exact = description + std::string(limit - description.size(), '#');
+  const std::string bomb = lumettest::gzipped(std::string(64u << 20, '\0'));  // about 64 KB
+  ASSERT_LT(bomb.size(), limit);
+  lumettest::LoopbackServer loopback([&](httplib::Server& server) {
+    server.Get("/exact", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_content(exact, "text/plain");
+    });
+    server.Get("/over", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_content(exact + "#", "text/plain");
+    });
+    server.Get("/streamed", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 64u << 20) {
+          sink.done();
+          return true;
+        }
+        std::string block(64 << 10, '#');
+        return sink.write(block.data(), block.size());
+      });
+    });
+    server.Get("/small.gz", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content(lumettest::gzipped(description), "application/octet-stream");
+    });
+    server.Get("/bomb.gz", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content(bomb, "application/octet-stream");
+    });
+  });
+  struct Case {
+    const char* path;
+    std::string body;  // "" when refused
+  };
+  const Case cases[] = {
+      {"/exact", exact}, {"/small.gz", description}, {"/over", ""}, {"/streamed", ""}, {"/bomb.gz", ""},
+  };
+  for (const Case& c : cases) {
+    std::string url = loopback.url(c.path);
+    brindle::utils::NetContent content = brindle::utils::GetNetContent(url);
+    if (c.body.empty()) {
+      EXPECT_EQ(content.error, "Get \"" + url + "\": the reply is larger than 1048576 bytes");
+      EXPECT_EQ(content.body, "") << c.path;
+    } else {
+      EXPECT_EQ(content.error, "") << c.path;
+      EXPECT_TRUE(content.body == c.body) << c.path << ": " << content.body.size() << " bytes";
+    }
+  }
+}
+
 TEST(BrindleNet, GetNetContentFailsOnTransportErrorsAndOtherSchemes) {
   std::string local = lumettest::makeTempDir("net") + "/description.ini";
   lumettest::writeFile(local, "[VERSION]\n");

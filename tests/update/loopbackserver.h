@@ -1,6 +1,7 @@
 #pragma once
 
 #include <httplib.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <functional>
@@ -34,5 +35,20 @@ class LoopbackServer {
   int port_ = -1;
   std::thread thread_;
 };
+
+// `text` in gzip form, to serve with "Content-Encoding: gzip".
+inline std::string gzipped(const std::string& text) {
+  z_stream stream{};
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY) != Z_OK) return "";
+  std::string out(deflateBound(&stream, text.size()), '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  stream.avail_in = static_cast<uInt>(text.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  int result = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  return result == Z_STREAM_END ? out : "";
+}
 
 }  // namespace lumettest

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <regex>
@@ -257,6 +259,29 @@ TEST_F(LumetUpdate, UnreachableOrRefusedUrlsFailWithTheTransportError) {
   }
 }
 
+TEST_F(LumetUpdate, AReplyOverOneMebibyteFailsTheCheck) {
+  const std::string notes = description("2.2.0", "notes", "https://dl.example/x");
+  const std::string bomb = lumettest::gzipped(notes + std::string(64u << 20, '#'));
+  lumettest::LoopbackServer server([&](httplib::Server& routes) {
+    routes.Get("/large.ini", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_content(notes + std::string(1u << 20, '#'), "application/octet-stream");
+    });
+    routes.Get("/bomb.ini", [&](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Content-Encoding", "gzip");
+      response.set_content(bomb, "application/octet-stream");
+    });
+  });
+  for (const std::string& url : {server.url("/large.ini"), server.url("/bomb.ini")}) {
+    Output output = runSigned({"--url", url, "--language", "English"});
+    EXPECT_EQ(output.status, 0);
+    ASSERT_EQ(output.lines.size(), 2u) << output.out;
+    std::string message = "Get \"" + url + "\": the reply is larger than 1048576 bytes";
+    nlohmann::json result = nlohmann::json::parse(output.lines[0], nullptr, false);
+    EXPECT_EQ(result, nlohmann::json({{"code", -1}, {"data", nlohmann::json::parse(kEmptyData)}, {"message", message}}));
+    expectTrace(output.lines[1], message + " & code(-1)");
+  }
+}
+
 TEST_F(LumetUpdate, AWrongOrMissingSignActsOnNothing) {
   DescriptionServer server;
   std::string url = server.serve("/update.ini", description("2.2.0", "d", "https://dl.example/x"));
@@ -284,6 +309,25 @@ TEST_F(LumetUpdate, AWrongOrMissingSignActsOnNothing) {
   ASSERT_EQ(accepted.lines.size(), 2u) << accepted.out;
   EXPECT_EQ(nlohmann::json::parse(accepted.lines[0]).value("code", -1), 0) << accepted.out;
   EXPECT_EQ(server.requests(), 1);
+}
+
+// Only the GUI signs, with the secrets it made: a line checked on an account
+// that has none is refused and makes none.
+TEST_F(LumetUpdate, ARefusedRunOnAFreshAccountWritesNoSecrets) {
+  const std::string dataHome = lumettest::makeTempDir("fresh");
+  const std::string saved = std::getenv("XDG_DATA_HOME");
+  setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+  const std::vector<std::string> lines[] = {
+      {"--url", "http://127.0.0.1:1/update.ini", "--language", "English"},
+      {"-timestamp", "1700000000", "-sign", std::string(32, '0'), "--url", "http://127.0.0.1:1/update.ini"},
+  };
+  for (const std::vector<std::string>& line : lines) {
+    Output output = run(line);
+    ASSERT_EQ(output.lines.size(), 2u) << output.out;
+    EXPECT_EQ(nlohmann::json::parse(output.lines[0], nullptr, false).value("message", ""), "sign check failed");
+  }
+  setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  EXPECT_TRUE(std::filesystem::is_empty(dataHome));
 }
 
 TEST_F(LumetUpdate, RefusedArgumentsAndHelpPrintNoResultLine) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "service/app/appmiddleware/jsonbinding.h"
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 namespace appmiddleware {
 

@@ -12,9 +12,10 @@ namespace services {
 namespace {
 
 struct SharedHandle {
-    std::mutex mutex;  // guards path and pool
+    std::mutex mutex;  // guards path, access and pool
     std::string path;
     bool pathSet = false;
+    DbAccess access = DbAccess::Create;
     std::shared_ptr<SqlitePool> pool;
 };
 
@@ -48,6 +49,16 @@ void SetSqliteDbPath(const std::string& path)
     handle.pathSet = true;
 }
 
+void SetSqliteDbAccess(DbAccess access)
+{
+    SharedHandle& handle = shared();
+    std::lock_guard<std::mutex> lock(handle.mutex);
+    if (handle.pool && handle.pool->access() != access) {
+        handle.pool.reset();
+    }
+    handle.access = access;
+}
+
 std::string SqliteDbPath()
 {
     SharedHandle& handle = shared();
@@ -65,7 +76,7 @@ std::shared_ptr<SqlitePool> GetSqliteGormDb(std::string& error)
     const std::string path = pathLocked(handle);
     error = checkFolder(path);
     if (error.empty()) {
-        handle.pool = SqlitePool::open(path, error);
+        handle.pool = SqlitePool::open(path, handle.access, error);
     }
     if (!handle.pool) {
         global::NuvexZap().error("GetSqliteGormDb failed to connect database err: {}", error);
@@ -81,11 +92,18 @@ std::shared_ptr<SqlitePool> GetSqliteGormDb()
 
 std::unique_ptr<SQLite::Database> GetSqliteDb()
 {
-    const std::string path = SqliteDbPath();
+    std::string path;
+    DbAccess access;
+    {
+        SharedHandle& handle = shared();
+        std::lock_guard<std::mutex> lock(handle.mutex);
+        path = pathLocked(handle);
+        access = handle.access;
+    }
     std::string error = checkFolder(path);
     std::unique_ptr<SQLite::Database> database;
     if (error.empty()) {
-        database = SqlitePool::openConnection(path, error);
+        database = SqlitePool::openConnection(path, access, error);
     }
     if (!database) {
         global::NuvexZap().error("GetSqliteDb failed to connect database err: {}", error);

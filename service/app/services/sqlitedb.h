@@ -18,6 +18,10 @@ namespace services {
 void SetSqliteDbPath(const std::string& path);
 std::string SqliteDbPath();
 
+// How this process opens that file; DbAccess::Create unless set. Another
+// access drops the shared handle opened with the old one.
+void SetSqliteDbAccess(DbAccess access);
+
 // The shared handle, opened on first use and kept for the whole run; null
 // when its folder is missing or opening failed (logged; the next call tries
 // again).

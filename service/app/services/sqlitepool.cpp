@@ -2,7 +2,11 @@
 
 #include <SQLiteCpp/Exception.h>
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 namespace services {
 
@@ -42,14 +46,28 @@ void SqlitePool::Connection::giveBack()
     database_.reset();
 }
 
-SqlitePool::SqlitePool(PrivateTag, std::string path) : path_(std::move(path)) {}
+SqlitePool::SqlitePool(PrivateTag, std::string path, DbAccess access) : path_(std::move(path)), access_(access) {}
 
-std::unique_ptr<SQLite::Database> SqlitePool::openConnection(const std::string& path, std::string& error)
+std::unique_ptr<SQLite::Database> SqlitePool::openConnection(const std::string& path, DbAccess access,
+                                                             std::string& error)
 {
+    int flags = SQLite::OPEN_READWRITE;
+    if (access == DbAccess::Create) {
+        flags |= SQLite::OPEN_CREATE;
+    } else if (::access(path.c_str(), W_OK) != 0) {
+        // SQLite would open a write-protected file read-only without a word.
+        if (access == DbAccess::Write || errno == ENOENT) {
+            error = path + ": " + std::strerror(errno);
+            return nullptr;
+        }
+        flags = SQLite::OPEN_READONLY;
+    }
     try {
-        auto database = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+        auto database = std::make_unique<SQLite::Database>(path, flags);
         database->setBusyTimeout(kBusyTimeoutMs);
-        database->exec("PRAGMA journal_mode=WAL");
+        if (flags != SQLite::OPEN_READONLY) {
+            database->exec("PRAGMA journal_mode=WAL");
+        }
         return database;
     } catch (const std::exception& e) {
         error = e.what();
@@ -57,13 +75,13 @@ std::unique_ptr<SQLite::Database> SqlitePool::openConnection(const std::string& 
     }
 }
 
-std::shared_ptr<SqlitePool> SqlitePool::open(const std::string& path, std::string& error)
+std::shared_ptr<SqlitePool> SqlitePool::open(const std::string& path, DbAccess access, std::string& error)
 {
-    std::unique_ptr<SQLite::Database> first = openConnection(path, error);
+    std::unique_ptr<SQLite::Database> first = openConnection(path, access, error);
     if (!first) {
         return nullptr;
     }
-    auto pool = std::make_shared<SqlitePool>(PrivateTag{}, path);
+    auto pool = std::make_shared<SqlitePool>(PrivateTag{}, path, access);
     pool->openCount_ = 1;
     pool->idle_.push_back(std::move(first));
     return pool;
@@ -83,7 +101,7 @@ SqlitePool::Connection SqlitePool::acquire()
     ++openCount_;
     lock.unlock();
     std::string error;
-    std::unique_ptr<SQLite::Database> database = openConnection(path_, error);
+    std::unique_ptr<SQLite::Database> database = openConnection(path_, access_, error);
     if (!database) {
         lock.lock();
         --openCount_;

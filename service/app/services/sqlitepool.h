@@ -10,6 +10,15 @@
 
 namespace services {
 
+// How a process opens the database file. The daemon makes a missing file;
+// the settings tool never does, since the GUI copies its seeded database only
+// where there is none, and it lists presets from a file it may not write.
+enum class DbAccess {
+    Create,  // read and write; a missing file is made
+    Write,   // read and write; a missing or write-protected file fails the open
+    Read,    // as Write, but a write-protected file is opened read-only
+};
+
 // Connections to one SQLite file for callers on many threads: each caller
 // borrows a connection of its own for as long as it holds the Connection.
 // At most 20 are open and at most 3 are kept idle. Every connection waits for
@@ -40,28 +49,32 @@ public:
         std::unique_ptr<SQLite::Database> database_;
     };
 
-    // Opens the file (created when missing, its folder must exist) and keeps
-    // the first connection idle. Null with the error text when that fails.
-    static std::shared_ptr<SqlitePool> open(const std::string& path, std::string& error);
+    // Opens the file as `access` says (its folder must exist) and keeps the
+    // first connection idle. Null with the error text when that fails.
+    static std::shared_ptr<SqlitePool> open(const std::string& path, DbAccess access, std::string& error);
 
-    // One connection with the settings above; null with the error text.
-    static std::unique_ptr<SQLite::Database> openConnection(const std::string& path, std::string& error);
+    // One connection with the settings above; null with the error text. A
+    // read-only connection leaves the journal mode as the file has it.
+    static std::unique_ptr<SQLite::Database> openConnection(const std::string& path, DbAccess access,
+                                                            std::string& error);
 
     // Waits up to 30 s while all connections are lent out.
     Connection acquire();
 
     const std::string& path() const { return path_; }
+    DbAccess access() const { return access_; }
 
 private:
     struct PrivateTag {};
 
 public:
-    SqlitePool(PrivateTag, std::string path);
+    SqlitePool(PrivateTag, std::string path, DbAccess access);
 
 private:
     void release(std::unique_ptr<SQLite::Database> database);
 
     const std::string path_;
+    const DbAccess access_;
     std::mutex mutex_;  // guards idle_ and openCount_
     std::condition_variable released_;
     std::vector<std::unique_ptr<SQLite::Database>> idle_;

@@ -54,12 +54,13 @@ response::Result handleDeleteFile(const std::string& params)
 
 void InitDeleteCustom(utils::CliApp& app)
 {
-    addParamsCommand(app, "delete", "delete config type (custom config)", handleDeleteCustom);
+    addParamsCommand(app, "delete", "delete config type (custom config)", services::DbAccess::Write,
+                     handleDeleteCustom);
 }
 
 void InitDeleteFile(utils::CliApp& app)
 {
-    addParamsCommand(app, "delete_file", "delete file", handleDeleteFile);
+    addParamsCommand(app, "delete_file", "delete file", services::DbAccess::Write, handleDeleteFile);
 }
 
 }  // namespace subcli

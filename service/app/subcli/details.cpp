@@ -221,22 +221,24 @@ response::Result handleDetailsAudioList(const std::string& params)
 
 void InitDetailsDefault(utils::CliApp& app)
 {
-    addParamsCommand(app, "details_default", "Get Param Info（Default）", handleDetailsDefault);
+    addParamsCommand(app, "details_default", "Get Param Info（Default）", services::DbAccess::Read,
+                     handleDetailsDefault);
 }
 
 void InitDetailsCustom(utils::CliApp& app)
 {
-    addParamsCommand(app, "details_custom", "Get Param Info (Custom)", handleDetailsCustom);
+    addParamsCommand(app, "details_custom", "Get Param Info (Custom)", services::DbAccess::Read, handleDetailsCustom);
 }
 
 void InitDetailsVideoList(utils::CliApp& app)
 {
-    addParamsCommand(app, "details_video_list", "Get Details Video List", handleDetailsVideoList);
+    addParamsCommand(app, "details_video_list", "Get Details Video List", services::DbAccess::Read,
+                     handleDetailsVideoList);
 }
 
 void InitDetailsAudioList(utils::CliApp& app)
 {
-    addParamsCommand(app, "details_audio_list", "Get config list", handleDetailsAudioList);
+    addParamsCommand(app, "details_audio_list", "Get config list", services::DbAccess::Read, handleDetailsAudioList);
 }
 
 }  // namespace subcli

@@ -164,7 +164,7 @@ response::Result handleList(const std::string& params)
 
 void InitList(utils::CliApp& app)
 {
-    addParamsCommand(app, "list", "Config list", handleList);
+    addParamsCommand(app, "list", "Config list", services::DbAccess::Read, handleList);
 }
 
 }  // namespace subcli

@@ -1,17 +1,20 @@
 #include "service/app/subcli/paramscommand.h"
 
+#include "service/app/services/sqlitedb.h"
+
 namespace subcli {
 
 const char* const kParameterMissing = "Parameter is missing";
 
 void addParamsCommand(utils::CliApp& app, const std::string& name, const std::string& usage,
-                      std::function<response::Result(const std::string& params)> handle)
+                      services::DbAccess access, std::function<response::Result(const std::string& params)> handle)
 {
     utils::CliCommand command;
     command.name = name;
     command.usage = usage;
     command.options.push_back({"params", {"p"}, "参数字段", "", false, false});
-    command.action = [handle](const utils::CliContext& context) {
+    command.action = [access, handle](const utils::CliContext& context) {
+        services::SetSqliteDbAccess(access);
         response::result(handle(context.options.value("params")));
     };
     app.addCommand(std::move(command));

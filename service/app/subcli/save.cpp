@@ -153,17 +153,20 @@ response::Result handleSaveRecentSetting(const std::string& params)
 
 void InitSaveRecentSetting(utils::CliApp& app)
 {
-    addParamsCommand(app, "save_recent_setting", "Add Recent Config", handleSaveRecentSetting);
+    addParamsCommand(app, "save_recent_setting", "Add Recent Config", services::DbAccess::Write,
+                     handleSaveRecentSetting);
 }
 
 void InitSaveVideoSetting(utils::CliApp& app)
 {
-    addParamsCommand(app, "save_video_setting", "Save Video Setting", handleSaveVideoSetting);
+    addParamsCommand(app, "save_video_setting", "Save Video Setting", services::DbAccess::Write,
+                     handleSaveVideoSetting);
 }
 
 void InitSaveAudioSetting(utils::CliApp& app)
 {
-    addParamsCommand(app, "save_audio_setting", "Save Audio Setting", handleSaveAudioSetting);
+    addParamsCommand(app, "save_audio_setting", "Save Audio Setting", services::DbAccess::Write,
+                     handleSaveAudioSetting);
 }
 
 }  // namespace subcli

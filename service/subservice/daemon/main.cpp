@@ -9,6 +9,7 @@
 #include "multimedia/base/linewriter.h"
 #include "service/app/common/freeport.h"
 #include "service/app/common/process.h"
+#include "service/app/controllers/ai/voice2text.h"
 #include "service/app/services/compatible.h"
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/editservice/loadingeditinglist.h"
@@ -50,6 +51,7 @@ void stopJobs()
     taskservice::StopConvertTask();
     taskservice::StopConvertMerge();
     taskservice::StopAiTasks();
+    controllers::ai::StopVoice2TextExport();
     taskservice::ClearTempDir();
 }
 

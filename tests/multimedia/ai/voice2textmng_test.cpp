@@ -271,7 +271,8 @@ class Voice2TextFakeToolTest : public Voice2TextTest {
 protected:
     std::shared_ptr<Voice2TextMng> runnerWith(const std::string& behaviour)
     {
-        auto runner = std::make_shared<Voice2TextMng>(lumettest::makeFakeToolFolder("voxtext_x86.exe", behaviour));
+        toolFolder_ = lumettest::makeFakeToolFolder("voxtext_x86.exe", behaviour);
+        auto runner = std::make_shared<Voice2TextMng>(toolFolder_);
         runner->setCallback(multimedia::aiJobCallback(Reports::record), 9);
         return runner;
     }
@@ -284,6 +285,8 @@ protected:
         document.model = modelFile();
         return document;
     }
+
+    std::string toolFolder_;
 };
 
 TEST_F(Voice2TextFakeToolTest, AStartWhileAJobRunsIsRefusedAndTheToolReportsGoThrough)
@@ -324,7 +327,8 @@ TEST_F(Voice2TextFakeToolTest, AStopNobodyHearsTriesEightTimesAndTheJobGoesOn)
         ++lines;
     }
     EXPECT_EQ(lines, 9u) << errors;
-    // The deaf tool ends by itself, successfully.
+    // The deaf tool, let go, ends by itself, successfully.
+    lumettest::writeFile(toolFolder_ + "/release", "");
     EXPECT_EQ(reportsAfterEnd().back().state, 3);
 }
 

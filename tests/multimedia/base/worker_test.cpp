@@ -113,12 +113,17 @@ TEST(Worker, DestructorRunsEveryQueuedTask)
     for (int i = 0; i < 50; ++i) {
         post(*worker, [&] { ++ran; });
     }
+    // Destroyed while the first task still blocks and 50 wait behind it: the
+    // gate opens once the destruction was called.
+    std::atomic<bool> destroying{false};
     std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lumettest::waitUntil([&] { return destroying.load(); });
         gate.open();
     });
-    // Destroyed while the first task still blocks and 50 wait behind it.
-    ASSERT_TRUE(lumettest::finishesWithin([&] { worker.reset(); }));
+    ASSERT_TRUE(lumettest::finishesWithin([&] {
+        destroying = true;
+        worker.reset();
+    }));
     opener.join();
     EXPECT_EQ(ran, 51);
 }
@@ -184,11 +189,14 @@ TEST(Worker, MovedWorkerKeepsItsQueueAndAssignmentDrainsTheOldOne)
     Worker target;
     bool oldRan = false;
     post(target, [&] { oldRan = true; });
+    // The first task blocks until the assignment was called.
+    std::atomic<bool> assigning{false};
     std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        lumettest::waitUntil([&] { return assigning.load(); });
         gate.open();
     });
     ASSERT_TRUE(lumettest::finishesWithin([&] {
+        assigning = true;
         target = std::move(moved);
         EXPECT_TRUE(oldRan);
         target.wait();

@@ -197,8 +197,9 @@ TEST(EngineLifecycle, StopBeforeRunningEndsTheJobAsStoppedWithoutProcessing)
     ToyEngine engine(1000);
     engine.setUpGate = std::make_shared<Gate>();
     engine.start();
+    // The set-up goes on only once the stop was asked.
     std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        lumettest::waitUntil([&] { return engine.lifecycle().stopRequested(); });
         engine.setUpGate->open();
     });
     ASSERT_TRUE(lumettest::finishesWithin([&] { engine.stop(); }));

@@ -2,6 +2,8 @@
 
 #include "multimedia/base/frame.h"
 
+#include "support/boundedwait.h"
+
 #include <gtest/gtest.h>
 
 extern "C" {
@@ -202,18 +204,13 @@ TEST(FrameSyncReader, ClearingStopsAReadAheadThatWaitsForRoomAndReleasesItsFrame
     FramePtr first = reader.getNext(index);
     ASSERT_TRUE(first);
     EXPECT_FALSE(reader.atEnd());
-    // The reader fills its few places and waits there.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    int seen = -1;
-    while (std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (video.calls.load() == seen) {
-            break;
-        }
-        seen = video.calls.load();
-    }
-    EXPECT_LT(video.calls.load(), 10);
-    EXPECT_GT(liveFrames.load(), 1);
+    // The reader fills its few places and waits there, one more frame in
+    // hand: besides the frame handed out, kPlaces + 1 are read and no more.
+    const int filled = static_cast<int>(FrameReadAhead<ScriptedPipeline>::kPlaces) + 2;
+    ASSERT_TRUE(lumettest::waitUntil([&] { return liveFrames.load() >= filled; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(video.calls.load(), filled);
+    EXPECT_EQ(liveFrames.load(), filled);
     reader.clear();
     EXPECT_EQ(liveFrames.load(), 1);  // only the frame handed out
     first.reset();

@@ -39,6 +39,23 @@ public:
     std::atomic<bool> seenEnd{false};
 };
 
+// A reader that counts the frames the read-ahead task took from it.
+class CountedReader : public FrameReader {
+public:
+    using FrameReader::FrameReader;
+
+    FramePtr getNext() override
+    {
+        FramePtr frame = FrameReader::getNext();
+        if (frame) {
+            ++reads;
+        }
+        return frame;
+    }
+
+    std::atomic<int> reads{0};
+};
+
 // Takes frames until the read-ahead reports its end, within the bound.
 std::vector<Stamp> takeAll(ThreadFrameReader& ahead, bool* ended)
 {
@@ -87,24 +104,20 @@ TEST(ThreadFrameReader, EndComesOnlyAfterEveryFrameWasTaken)
 
 TEST(ThreadFrameReader, BufferHoldsAtMostTenFrames)
 {
-    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    CountedReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
     ThreadFrameReader ahead;
     ASSERT_EQ(ahead.start(&reader), 0);
-    // Reading 250 small frames takes far less than this; the buffer stops it.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(lumettest::waitUntil([&] { return reader.reads.load() >= 10; }));
+    // Full: however long nothing is taken, no eleventh frame is read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(reader.reads.load(), 10);
+    for (int i = 0; i < 10; ++i) {
+        FramePtr frame = ahead.getNext();
+        ASSERT_TRUE(frame) << i;
+        EXPECT_EQ((Stamp{frame->pts, lumettest::lumaOf(frame.get())}), (Stamp{40 * int64_t{i}, i}));
+    }
     ahead.stop();
     EXPECT_TRUE(ahead.isAtEnd());
-    // The task may finish the frame it was reading when stop came.
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    std::vector<Stamp> buffered;
-    while (FramePtr frame = ahead.getNext()) {
-        buffered.push_back({frame->pts, lumettest::lumaOf(frame.get())});
-    }
-    ASSERT_FALSE(buffered.empty());
-    EXPECT_LE(buffered.size(), 10u);
-    for (size_t i = 0; i < buffered.size(); ++i) {
-        EXPECT_EQ(buffered[i], (Stamp{40 * static_cast<int64_t>(i), static_cast<int>(i)}));
-    }
 }
 
 TEST(ThreadFrameReader, StopEndsAtOnceAndKeepsTheBufferedFrames)

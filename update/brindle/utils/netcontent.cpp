@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace brindle::utils {
 
@@ -16,9 +17,22 @@ struct EasyCleanup {
   void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 
-size_t appendBody(char* data, size_t size, size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
-  return size * count;
+struct Reply {
+  std::string body;
+  bool tooLarge = false;
+};
+
+// Gets the body after decompression: a small compressed reply can still
+// grow without bound here.
+size_t appendBody(char* data, size_t size, size_t count, void* userData) {
+  Reply* reply = static_cast<Reply*>(userData);
+  size_t bytes = size * count;
+  if (bytes > kMaxNetContentBytes - reply->body.size()) {
+    reply->tooLarge = true;
+    return 0;  // ends the transfer with a write error
+  }
+  reply->body.append(data, bytes);
+  return bytes;
 }
 
 }  // namespace
@@ -45,13 +59,18 @@ NetContent GetNetContent(const std::string& url) {
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTimeLimitSeconds);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxNetContentBytes));
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &content.body);
+  Reply reply;
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &reply);
   CURLcode result = curl_easy_perform(easy);
-  if (result != CURLE_OK) {
-    content.body.clear();
+  if (reply.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    content.error = "Get \"" + url + "\": the reply is larger than " + std::to_string(kMaxNetContentBytes) + " bytes";
+  } else if (result != CURLE_OK) {
     content.error = "Get \"" + url + "\": " + (errorText[0] ? errorText : curl_easy_strerror(result));
+  } else {
+    content.body = std::move(reply.body);
   }
   return content;
 }

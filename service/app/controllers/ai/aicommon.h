@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/global/request.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
-#include "service/routes/request.h"
 
 // What the three AI audio route groups share: paths, the progress event and
 // the guard of an engine runner.

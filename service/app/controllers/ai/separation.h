@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // The vocal separation ("/spleeter") and noise removal ("/voice_denoise")
 // route groups. Both run on the engine's one separation runner.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // The speech-to-text route group ("/voicetotext") and its subtitle export.
 namespace controllers::ai {

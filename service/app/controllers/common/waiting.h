@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 namespace controllers::common {
 

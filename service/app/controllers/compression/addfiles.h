@@ -8,7 +8,7 @@
 
 #include "service/app/handlemodel/compressioninfo.h"
 #include "service/app/model/compressionformat.h"
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // Adding source files to the compressor page's list.
 namespace controllers::compression {

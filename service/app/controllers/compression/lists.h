@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // The compressor page's two lists: the items being worked on and the
 // finished compressions; renaming, deleting and media information of both.

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 #include "service/utils/asciicase.h"
 
 // What every compression and GIF route shares: the reply at once, the work on

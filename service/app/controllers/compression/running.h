@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // Starting, pausing, resuming and cancelling compressions, stopping the
 // adding of files, and previews.

@@ -6,8 +6,8 @@
 
 #include "service/app/handlemodel/compressioninfo.h"
 #include "service/app/handlemodel/compressionsetting.h"
+#include "service/global/request.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
-#include "service/routes/request.h"
 
 // The settings dialog of the compressor page: option lists of presets, one
 // item's target settings, and changing the target of one or all items.

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/global/request.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
-#include "service/routes/request.h"
 
 // Finished conversions (the stored list) and the media information of files.
 namespace controllers::convert {

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "service/app/handlemodel/convertinfo.h"
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // The convert list: adding files, listing, deleting, renaming and changing
 // the preset or speed options of items.

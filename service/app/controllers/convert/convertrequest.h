@@ -5,7 +5,7 @@
 
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // Request checks shared by the convert routes.
 namespace controllers::convert {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // Running conversions and merges: queueing, pause, resume, cancel, and the
 // one convert merge.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // The handlers of the /edit routes (and /test/mediainfo).
 namespace controllers::edit {

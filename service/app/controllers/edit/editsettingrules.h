@@ -7,7 +7,7 @@
 
 #include "service/app/handlemodel/editconfigure.h"
 #include "service/global/jsonfield.h"
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // The checks the edit settings routes share. Each gives the first failure's
 // reply code and data, or none.

@@ -5,7 +5,7 @@
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/common/paths.h"
-#include "service/app/controllers/common/targetname.h"
+#include "service/app/common/targetname.h"
 #include "service/app/controllers/edit/edit.h"
 #include "service/app/controllers/edit/editsettingrules.h"
 #include "service/app/services/editservice/edititems.h"
@@ -101,12 +101,12 @@ void ExportSubtitles(routes::Context& context)
     }
     Json written = Json::array();
     for (const std::string& name : names) {
-        std::string target = controllers::common::GetRealTargetName(savePath, name);
+        std::string target = common::GetRealTargetName(savePath, name);
         if (target.empty()) {
             continue;
         }
         std::string destination = utils::slashpath::Join({savePath, target});
-        if (controllers::common::CopyFile(destination, utils::slashpath::Join({folder, name})).empty()) {
+        if (common::CopyFile(destination, utils::slashpath::Join({folder, name})).empty()) {
             written.push_back(destination);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 // Animated GIFs from up to 30 pictures or from a clip of one video.
 namespace controllers::gif {

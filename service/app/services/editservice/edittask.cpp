@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "service/app/controllers/common/targetname.h"
+#include "service/app/common/targetname.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/handlemodel/totalpercent.h"
@@ -340,7 +340,7 @@ std::string outputName(const std::string& fileName, const std::string& format)
 
 std::optional<ortam_sdk::edit::DstConfig> getEditDstConfig(const EditInfo& item)
 {
-    std::string name = controllers::common::GetRealTargetName(
+    std::string name = common::GetRealTargetName(
         item.TargetFile.FileDir, outputName(item.TargetFile.FileName, item.TargetFile.Format));
     if (name.empty()) {
         return std::nullopt;
@@ -403,7 +403,7 @@ std::optional<ortam_sdk::edit::DstConfig> getEditMergeDstConfig(std::string& err
         auto state = global::EditJobs().lock();
         targetName = first->TargetFile.FileName;
     }
-    std::string name = controllers::common::GetRealTargetName(merge.SavePath, outputName(targetName, merge.VideoTargetFormat));
+    std::string name = common::GetRealTargetName(merge.SavePath, outputName(targetName, merge.VideoTargetFormat));
     if (name.empty()) {
         error = "the target name is not one file name";
         return std::nullopt;

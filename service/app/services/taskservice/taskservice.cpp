@@ -15,7 +15,6 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "service/app/applog/debugout.h"
 #include "service/app/common/paths.h"
-#include "service/app/controllers/ai/voice2text.h"
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/convertservice/convertmerge.h"
 #include "service/app/services/convertservice/converttask.h"
@@ -321,7 +320,6 @@ void StopAiTasks()
     Spleeter_stop();
     VoiceDenoise_stop();
     Voice2Text_stop();
-    controllers::ai::StopVoice2TextExport();
 }
 
 bool removeTempFolders(const std::string& home, const std::string& dataRoot, const std::vector<std::string>& folders)

@@ -1,4 +1,4 @@
-#include "service/routes/request.h"
+#include "service/global/request.h"
 
 #include "service/app/code/code.h"
 #include "service/global/httpresult.h"

@@ -1,4 +1,4 @@
-#include "service/app/controllers/common/targetname.h"
+#include "service/app/common/targetname.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include "service/utils/fileutil.h"
 #include "service/utils/slashpath.h"
 
-namespace controllers::common {
+namespace common {
 
 namespace {
 
@@ -96,4 +96,4 @@ std::string CopyFile(const std::string& dst, const std::string& src)
     return error;
 }
 
-}  // namespace controllers::common
+}  // namespace common

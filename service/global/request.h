@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+// One HTTP request and its reply as the router, the middleware and the
+// handlers see it: it stands below all three, under the name they know.
 namespace routes {
 
 // Decoded form or query values in the order they came, a key once per

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace controllers::common {
+namespace common {
 
 // The name under which a fresh output can be written into `dir` without
 // replacing a file: `name` when nothing but possibly a folder is there, else
@@ -16,4 +16,4 @@ std::string GetRealTargetName(const std::string& dir, const std::string& name);
 // that fails midway leaves a partial `dst`.
 std::string CopyFile(const std::string& dst, const std::string& src);
 
-}  // namespace controllers::common
+}  // namespace common

@@ -1,0 +1,50 @@
+# Fails when a file of the service tree includes a file of a floor above its
+# own. FLOORS lists the floors from the ground up, each a path below service/
+# ("app/services") or the stem of files ("global/jobstate"); a file stands on
+# the longest floor its path starts with. FILES and FLOORS are comma-separated;
+# STAMP is touched on success.
+string(REPLACE "," ";" files "${FILES}")
+string(REPLACE "," ";" floors "${FLOORS}")
+
+# The index of the floor of `path` (relative to the source root) in `out`; -1
+# when it is on none.
+function(floor_of path out)
+  set(found -1)
+  set(longest 0)
+  set(index 0)
+  foreach(floor ${floors})
+    string(LENGTH "${floor}" length)
+    if(path MATCHES "^service/${floor}[/.]" AND length GREATER longest)
+      set(found ${index})
+      set(longest ${length})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+set(faults)
+foreach(file ${files})
+  file(RELATIVE_PATH relative ${ROOT} ${file})
+  floor_of(${relative} own)
+  if(own LESS 0)
+    list(APPEND faults "${relative}: on no floor of the service tree")
+    continue()
+  endif()
+  list(GET floors ${own} ownName)
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"service/")
+  foreach(line ${includes})
+    string(REGEX REPLACE ".*\"(service/[^\"]*)\".*" "\\1" header "${line}")
+    floor_of(${header} included)
+    if(included LESS 0)
+      list(APPEND faults "${relative}: includes ${header}, on no floor of the service tree")
+    elseif(included GREATER own)
+      list(APPEND faults "${relative}: includes ${header}, above ${ownName}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+file(TOUCH ${STAMP})
