@@ -37,6 +37,7 @@ import re
 import shutil
 import signal
 import subprocess
+import threading
 import time
 import urllib.request
 import hashlib
@@ -274,4 +275,7 @@ def start_named(name, folder, mode="silent", user=None):
     # it says "ready" once its handlers are in place
     line = proc.stdout.readline()
     assert line.strip() == b"ready", line
+    # reaped as soon as it ends, as the system reaps an orphan: a zombie
+    # still counts as a process of its name
+    threading.Thread(target=proc.wait, daemon=True).start()
     return proc
