@@ -3,8 +3,10 @@
 # window of the same size: time from launch to the main window's first
 # frame, to lumetd's announcement, and the resident memory 1 s after start
 # (the application alone, and with its daemon). Median of ROUNDS runs (5),
-# each on a fresh home. Needs the release tree (LUMET_BUILD, default
-# build-rel); runs itself under xvfb-run when there is no display.
+# each on a fresh home holding the shipped presets. Needs the release tree
+# (LUMET_BUILD, default build-rel; another build tree can be named, its
+# figures then say nothing of the release); runs itself under xvfb-run when
+# there is no display.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${LUMET_BUILD:-$root/build-rel}
@@ -24,11 +26,17 @@ import QtQuick.Window 2.15
 Window { visible: true; width: 1180; height: 767; color: "white"; title: "empty" }
 QML
 
-export QT_MESSAGE_PATTERN='%{time process} %{category}: %{message}'
+# Every line starts with the local time of day; launch times are taken the same way.
+export QT_MESSAGE_PATTERN='%{time hh:mm:ss.zzz} %{category}: %{message}'
 export QT_LOGGING_RULES='qt.scenegraph.time.renderloop.debug=true;qml.debug=true'
 
-# first_frame LOG: seconds from launch to the first rendered frame.
-first_frame() { awk '/rendered/ { print $1; exit }' "$1"; }
+now() { date +%H:%M:%S.%N; }
+# since LAUNCH LOG PATTERN: seconds from LAUNCH to the first line matching.
+since() {
+  awk -v launch="$1" -v pattern="$3" '
+    function seconds(t, parts) { split(t, parts, ":"); return parts[1] * 3600 + parts[2] * 60 + parts[3] }
+    $0 ~ pattern { print seconds($1) - seconds(launch); exit }' "$2"
+}
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 wait_for() {   # wait_for SECONDS COMMAND...
   local end=$((SECONDS + $1)); shift
@@ -42,8 +50,11 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 : > "$work/app"; : > "$work/ref"
 for round in $(seq "$rounds"); do
   home=$work/home$round
-  mkdir -p "$home"
+  # the data folder as the first start leaves it: the shipped presets
+  mkdir -p "$home/.local/share/Tarvio_Nuvex/data"
+  cp "$build/bin/nuvex.db" "$home/.local/share/Tarvio_Nuvex/data/"
   log=$work/app$round.log
+  launch=$(now)
   HOME=$home XDG_DATA_HOME=$home/.local/share XDG_CONFIG_HOME=$home/.config \
     "$build/bin/lumetstudio" > "$log" 2>&1 &
   app=$!
@@ -51,16 +62,17 @@ for round in $(seq "$rounds"); do
   wait_for 60 grep -q rendered "$log"
   sleep 1
   daemon=$(pgrep -P "$app" | head -n1)
-  ready=$(awk '/lumetd ready at/ { print $1; exit }' "$log")
-  echo "$(first_frame "$log") $ready $(rss_kb "$app") $(rss_kb "$daemon")" >> "$work/app"
+  echo "$(since "$launch" "$log" rendered) $(since "$launch" "$log" "lumetd ready at") $(rss_kb "$app")" \
+    "$(rss_kb "$daemon")" >> "$work/app"
   kill -TERM "$app"; wait "$app" || true
 
   log=$work/ref$round.log
-  qmlscene "$work/empty.qml" > "$log" 2>&1 &
+  launch=$(now)
+  QT_SELECT=qt5 qmlscene "$work/empty.qml" > "$log" 2>&1 &
   ref=$!
   wait_for 60 grep -q rendered "$log"
   sleep 1
-  echo "$(first_frame "$log") $(rss_kb "$ref")" >> "$work/ref"
+  echo "$(since "$launch" "$log" rendered) $(rss_kb "$ref")" >> "$work/ref"
   kill -TERM "$ref"; wait "$ref" || true
 done
 
