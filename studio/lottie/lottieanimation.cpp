@@ -205,12 +205,36 @@ void LottieAnimation::load()
     }
 }
 
+void LottieAnimation::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
+        followVisibility();
+    }
+}
+
+void LottieAnimation::followVisibility()
+{
+    // The screens keep every page alive: an animation no one sees holds its
+    // frame and costs no timer, and goes on from there when shown again.
+    if (!m_running) {
+        return;
+    }
+    const bool shown = isVisible() && window() != nullptr;
+    if (shown && !m_timer.isActive()) {
+        restartClock();
+    } else if (!shown) {
+        m_timer.stop();
+    }
+}
+
 void LottieAnimation::restartClock()
 {
     m_clockStartFrame = m_frame;
     m_clock.start();
-    const qreal rate = frameRate();
-    m_timer.start(qMax(1, qRound(1000.0 / rate)));
+    if (isVisible() && window() != nullptr) {
+        m_timer.start(qMax(1, qRound(1000.0 / frameRate())));
+    }
 }
 
 void LottieAnimation::advance()

@@ -71,6 +71,7 @@ signals:
 
 protected:
     void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void load();
@@ -79,6 +80,7 @@ private:
     void play();
     void showFrame(int frame);
     void restartClock();
+    void followVisibility();
 
     QUrl m_source;
     Status m_status = Null;

@@ -7,6 +7,11 @@ import LottieCompat 1.0
 TestCase {
     id: testCase
     name: "Lottie"
+    // Animations tick only while shown.
+    when: windowShown
+    visible: true
+    width: 240
+    height: 180
 
     Component {
         id: animationComponent
@@ -89,6 +94,17 @@ TestCase {
         // A good file after a bad one plays.
         animation.source = "qrc:/animations/merge.json"
         compare(animation.status, LottieAnimation.Ready)
+    }
+
+    function test_aHiddenAnimationGoesOnWhenShown() {
+        var animation = make({ source: "qrc:/animations/merge.json", frameRate: 600, visible: false })
+        finishedSpy.target = animation
+        finishedSpy.clear()
+        animation.running = true
+        verify(animation.running)
+        animation.visible = true
+        finishedSpy.wait(10000)
+        compare(animation.currentFrame, animation.frameCount - 1)
     }
 
     function test_runningSetBeforeTheSourceStartsOnLoad() {
