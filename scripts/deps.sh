@@ -29,6 +29,8 @@ packages=(
   # reader of its ICNS window icon
   adwaita-icon-theme fonts-open-sans fonts-inter fonts-play fonts-droid-fallback
   qt5-image-formats-plugins
+  # the reference of the start-up benchmark, and the GUI tools' demo
+  qmlscene
   # the application's tests: a private desktop with the accessibility bus
   xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
 )
