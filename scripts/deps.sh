@@ -29,6 +29,8 @@ packages=(
   # reader of its ICNS window icon
   adwaita-icon-theme fonts-open-sans fonts-inter fonts-play fonts-droid-fallback
   qt5-image-formats-plugins
+  # the system font that Korean text falls back to
+  fonts-nanum
   # the reference of the start-up benchmark, and the GUI tools' demo
   qmlscene
   # the application's tests: a private desktop with the accessibility bus
