@@ -85,6 +85,7 @@ TEST(DaemonStartup, SecondDaemonOfAHomePrintsOnlyTheRunningEventAndLeavesTheFirs
     const std::string data = home.supportDir() + "/data";
     std::filesystem::rename(data, data + ".away");
     Daemon second(home);
+    EXPECT_EQ(second.waitForUrl(), "");
     EXPECT_EQ(second.waitExit(), 0) << lumettest::describe(second);
     EXPECT_EQ(second.lines(), std::vector<std::string>{kRunningLine});
     EXPECT_FALSE(std::filesystem::exists(data));
@@ -177,6 +178,7 @@ TEST(DaemonStartup, LinkInPlaceOfTheLockFileStopsTheStart)
     lumettest::writeFile(target, "keep");
     std::filesystem::create_symlink(target, home.supportDir() + "/lumetd.lock");
     Daemon daemon(home);
+    EXPECT_EQ(daemon.waitForUrl(), "");
     EXPECT_GT(daemon.waitExit(), 0) << lumettest::describe(daemon);
     EXPECT_TRUE(daemon.events().empty()) << lumettest::describe(daemon);
     EXPECT_NE(daemon.errorOutput().find("lumetd.lock"), std::string::npos) << daemon.errorOutput();

@@ -331,7 +331,7 @@ std::string Daemon::waitForUrl(std::chrono::milliseconds timeout)
     nlohmann::json event = waitForEvent("service", timeout);
     // A token minted for a test can age out before a sanitizer build on a
     // loaded machine reads it; that start never reached the daemon proper.
-    for (int retry = 0; retry < 2 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
+    for (int retry = 0; retry < 4 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
         respawn();
         event = waitForEvent("service", timeout);
     }
