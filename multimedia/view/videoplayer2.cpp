@@ -280,9 +280,11 @@ void VideoPlayer2::audioPass()
 // `speed` media milliseconds a real one, and stands still while paused); it
 // is judged against the clock as it stands, not as the read loop last saw it.
 // A late picture is dropped, so that the pictures keep the clock; late sound
-// is played all the same, or every stall and every speed change would cut
-// pieces out of it; only sound from before a seek's target is left out. A
-// frame that a seek or a stop overtook while it waited is dropped.
+// is played all the same, however late (a machine too busy to decode at
+// the speed falls seconds behind), or every stall and every speed change
+// would cut pieces out of it; only sound from before a seek's target is left
+// out. A frame more than 5 s early (a jump in the stamps), or one that a
+// seek or a stop overtook while it waited, is dropped.
 VideoPlayer2::Sync VideoPlayer2::syncDecision(Channel& channel, int64_t pts)
 {
     const bool seeking = state() == kSeeking;
@@ -302,7 +304,7 @@ VideoPlayer2::Sync VideoPlayer2::syncDecision(Channel& channel, int64_t pts)
         }
         if (current != kPlaying || seeks_ != seeks) return Sync::kDrop;
         const int64_t early = ms - static_cast<int64_t>(static_cast<double>(elapsedMs()) * speed());
-        if (std::llabs(early) > kTooFarMs) return Sync::kDrop;
+        if (early > kTooFarMs) return Sync::kDrop;
         if (early < 0) {
             const bool play = sound ? ms >= seekBase_ : -early < kOnTimeMs;
             return play ? Sync::kShow : Sync::kDrop;
