@@ -24,7 +24,7 @@ packages=(
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-layouts
   qml-module-qtquick-shapes qml-module-qtgraphicaleffects qml-module-qtqml-models2
   qml-module-qt-labs-platform qml-module-qtquick-window2 qml-module-qtquick-dialogs
-  unzip xdg-utils
+  unzip xdg-utils tzdata
   # the application's tests: a private desktop with the accessibility bus
   xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
 )
