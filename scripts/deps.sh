@@ -25,6 +25,8 @@ packages=(
   qml-module-qtquick-shapes qml-module-qtgraphicaleffects qml-module-qtqml-models2
   qml-module-qt-labs-platform qml-module-qtquick-window2 qml-module-qtquick-dialogs
   unzip xdg-utils tzdata
+  # the reference of the start-up benchmark, and the GUI tools' demo
+  qmlscene
   # the application's tests: a private desktop with the accessibility bus
   xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
 )

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+// The application's diagnostics, one category per concern.
+Q_DECLARE_LOGGING_CATEGORY(lcCommand)
+Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+
+namespace studio {
+
+// The command line with every secret argument replaced, for a log line: the
+// daemon's start token must never reach a log.
+QString redactedCommand(const QString& commandLine);
+
+}  // namespace studio
