@@ -3,14 +3,12 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QSaveFile>
 
 #include <optional>
 
 #include "studio/settingsfiles.h"
-
-Q_LOGGING_CATEGORY(lcConfigParser, "studio.configparser")
+#include "studio/studiolog.h"
 
 namespace {
 
@@ -53,7 +51,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        qCWarning(lcConfigParser).noquote() << "cannot write" << path + ":" << file.errorString();
+        qCWarning(lcSettings).noquote() << "cannot write" << path + ":" << file.errorString();
         return false;
     }
     return true;
@@ -100,7 +98,7 @@ QString ConfigParser::getCompressorGlobalConfig() const
         return fallback;
     }
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcConfigParser).noquote() << "cannot read" << path + ":" << file.errorString();
+        qCWarning(lcSettings).noquote() << "cannot read" << path + ":" << file.errorString();
         return defaultCompressorConfig();
     }
     QByteArray bytes = file.readAll();
@@ -109,7 +107,7 @@ QString ConfigParser::getCompressorGlobalConfig() const
         bytes.truncate(end);
     }
     if (!QJsonDocument::fromJson(bytes).isObject()) {
-        qCWarning(lcConfigParser).noquote() << path << "holds no JSON object; the default settings serve";
+        qCWarning(lcSettings).noquote() << path << "holds no JSON object; the default settings serve";
         return defaultCompressorConfig();
     }
     return QString::fromUtf8(bytes);

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -13,10 +12,8 @@
 #include <unistd.h>
 
 #include "multimedia/base/platform.h"
+#include "studio/studiolog.h"
 #include "studio/supportfolder.h"
-
-// Its debug lines (every lookup) are off unless QT_LOGGING_RULES turns them on.
-Q_LOGGING_CATEGORY(lcSettings, "studio.settings", QtInfoMsg)
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QTimeZone>
 
 #include <cstdio>
@@ -11,7 +10,7 @@
 #include <sys/sysinfo.h>
 #include <unistd.h>
 
-Q_LOGGING_CATEGORY(lcSystemInfo, "studio.systeminfo")
+#include "studio/studiolog.h"
 
 namespace {
 
