@@ -67,6 +67,11 @@ TEST_F(Pictures, TextIsDrawnFromTheTopLeftOnATransparentPicture)
     EXPECT_LT(ink.right(), 60);  // three letters, no more
     EXPECT_EQ(qAlpha(picture.pixel(99, 39)), 0);
     EXPECT_EQ(solidInk(picture), QColor(255, 136, 0));
+
+    // The screens' default family: where it is not installed, the family
+    // fontconfig gives for it draws the text.
+    const QImage arial(utils_.textToImage("ABC", 24, false, false, false, "#000000", "Arial", 100, 40, "arial"));
+    EXPECT_FALSE(inkBox(arial).isNull());
 }
 
 TEST_F(Pictures, ColourTextIsHexadecimalWithAlphaIgnored)
