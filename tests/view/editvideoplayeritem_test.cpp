@@ -155,6 +155,24 @@ TEST_F(EditItem, AFileWithoutStreamsReportsAnErrorAndThenAnotherFilePlays)
     preview->stop();
 }
 
+// Pictures that cannot be decoded beside sound that can: the error stops the
+// whole item, its sound too (none is heard), and the next file plays at once.
+TEST_F(EditItem, AFileWhosePicturesCannotBeDecodedEndsInTheErrorWithoutSound)
+{
+    QSignalSpy errors(preview, &EditVideoPlayerItem::errorNotifySig);
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    preview->play(QString::fromStdString(fixture("unknown_video_codec_600hz_3s.avi")));
+    ASSERT_TRUE(waitUntil([&] { return errors.count() == 1; }, 5000));
+    EXPECT_EQ(errors.last().at(0).toInt(), 0);
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 0; }, 5000));
+    preview->play(clip5s(), true);
+    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    EXPECT_EQ(errors.count(), 1);
+    // Started paused, the clip has played nothing either.
+    EXPECT_EQ(lumettest::readWavCapture(capture).seconds(), 0);
+    preview->stop();
+}
+
 TEST_F(EditItem, ThumbnailCapturesAreAnsweredInOrder)
 {
     QSignalSpy all(preview, &EditVideoPlayerItem::pushAllThumbnail);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "multimedia/view/videoplayer.h"
+#include "multimedia/view/videoplayer2.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +70,27 @@ TEST(VideoPlayer, PlaysAClipToTheEndWithItsFramesPositionsAndSound)
                   .status,
               0);
     EXPECT_NEAR(sound.rms(1, 9), lumettest::readWavCapture(reference).rms(1, 9), 0.003);
+}
+
+// Both players play a file whose pictures cannot be decoded as sound only,
+// to its end, without an error.
+TEST(VideoPlayer, BothPlayersPlayAFileWhosePicturesCannotBeDecodedAsSound)
+{
+    std::vector<std::unique_ptr<PlayerEngine>> players;
+    players.push_back(std::make_unique<VideoPlayer>());
+    players.push_back(std::make_unique<multimedia::VideoPlayer2>());
+    for (size_t i = 0; i < players.size(); ++i) {
+        std::string capture = useCapture();
+        PlayerRecorder recorder(*players[i]);
+        players[i]->play(QString::fromStdString(fixture("unknown_video_codec_600hz_3s.avi")), -1);
+        ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 15000)) << "player " << i;
+        EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0})) << "player " << i;
+        EXPECT_TRUE(recorder.errors.empty()) << "player " << i;
+        EXPECT_TRUE(recorder.frames.empty()) << "player " << i;
+        lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+        EXPECT_NEAR(sound.seconds(), 3.0, 0.1) << "player " << i;
+        EXPECT_NEAR(sound.frequency(0.5, 2.5), 600, 5) << "player " << i;
+    }
 }
 
 TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
