@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -189,6 +190,60 @@ json doubleScript()
              {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 4000},
               {"width", 64}, {"height", 48}, {"video_bitrate", 1000}, {"frame_rate", 25}, {"video_codec", 303},
               {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000}, {"audio_bitrate", 1000}}}};
+}
+
+// The statuses of the project's items, by uuid.
+std::map<std::string, int> itemStatuses(Daemon& daemon)
+{
+    std::map<std::string, int> statuses;
+    const json projects = reply(daemon.get("/edit/project/list"))["data"]["list"];
+    for (const json& project : projects) {
+        const std::string id = project["project_id"];
+        const json items = reply(daemon.get("/edit/list/editing/" + id))["data"]["list"];
+        for (const json& item : items) {
+            statuses[item["uuid"]] = item["status"];
+        }
+    }
+    return statuses;
+}
+
+// A merge's items end with it: none stays queued or running. A merge whose
+// sources are gone fails before any source was rendered, and its end event
+// names the merge (its first item) rather than no one.
+TEST(EditExport, AMergeSettlesItsItemsAndAFailedOneNamesItself)
+{
+    {
+        DaemonHome home;
+        Daemon daemon(home, {std::nullopt, doubleScript(), ""});
+        ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+        const std::string clip = lumettest::fixture("h264_aac_2s.mp4");
+        std::vector<std::string> uuids = addFiles(daemon, {clip, clip});
+        ASSERT_EQ(uuids.size(), 2u) << lumettest::describe(daemon);
+        const std::string folder = lumettest::makeTempDir("merged");
+        ASSERT_EQ(reply(daemon.post("/edit/merge", exportForm(uuids, folder, "720*480", "H264", "MP4")))["code"], 0);
+        ASSERT_FALSE(waitFor(daemon, "edit_merge_process", [](const json& data) { return data["status"] == 4; })
+                         .is_null())
+            << lumettest::describe(daemon);
+        EXPECT_EQ(itemStatuses(daemon), (std::map<std::string, int>{{uuids[0], 4}, {uuids[1], 4}}));
+    }
+    DaemonHome home;
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("vanishing");
+    std::vector<std::string> files;
+    for (const char* name : {"a.mp4", "b.mp4"}) {
+        std::filesystem::copy_file(lumettest::fixture("h264_aac_2s.mp4"), sources + "/" + name);
+        files.push_back(sources + "/" + name);
+    }
+    std::vector<std::string> uuids = addFiles(daemon, files);
+    ASSERT_EQ(uuids.size(), 2u) << lumettest::describe(daemon);
+    std::filesystem::remove_all(sources);
+    const std::string folder = lumettest::makeTempDir("merged");
+    ASSERT_EQ(reply(daemon.post("/edit/merge", exportForm(uuids, folder, "720*480", "H264", "MP4")))["code"], 0);
+    json failed = waitFor(daemon, "edit_merge_process", [](const json& data) { return data["status"] == 5; });
+    ASSERT_FALSE(failed.is_null()) << lumettest::describe(daemon);
+    EXPECT_EQ(failed["data"]["uuid"], uuids[0]) << failed.dump();
+    EXPECT_EQ(itemStatuses(daemon), (std::map<std::string, int>{{uuids[0], 5}, {uuids[1], 5}}));
 }
 
 // The stored status of an item whose export was under way (written by a
