@@ -40,9 +40,6 @@ Window {
     modality: Qt.ApplicationModal
     color: "transparent"
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: title
-
     // A row's setting comes from lumetd, the global one from its file.
     function init(id) {
         compressionId = id ? String(id) : ""
@@ -290,7 +287,8 @@ Window {
                     textRole: "name"
                     currentIndex: dialog.configure ? CompressSetting.formatIndex(dialog.lists.formatList,
                                                      dialog.configure.same_as_source_id, dialog.configure.format) : -1
-                    Accessible.name: qsTr("Format") + " " + displayText
+                    Accessible.name: qsTr("Format")
+                    Accessible.description: displayText
                     onActivated: dialog.pickFormat(index)
                 }
             }
@@ -309,7 +307,8 @@ Window {
                         }
                         return -1
                     }
-                    Accessible.name: qsTr("Quality") + " " + displayText
+                    Accessible.name: qsTr("Quality")
+                    Accessible.description: displayText
                     onActivated: {
                         var value = Constant.QUALITY_LIST_MODEL[index].value
                         dialog.change(function (c, whole) { whole.compression_quality = value })
@@ -337,8 +336,8 @@ Window {
                         model: Constant.BITERATE_MODEL
                         textRole: "text"
                         currentIndex: dialog.cbr ? 1 : 0
-                        Accessible.name: qsTr("Bitrate") + " " + displayText
-                        Accessible.description: bitrateTips.text
+                        Accessible.name: qsTr("Bitrate")
+                        Accessible.description: displayText
                         onActivated: {
                             var value = Constant.BITERATE_MODEL[index].value
                             dialog.change(function (c) { c.bitrate_type = value })
@@ -502,7 +501,8 @@ Window {
         model: entries
         textRole: "name"
         currentIndex: CompressSetting.indexOfValue(entries, value, bySampleRate)
-        Accessible.name: parent && parent.parent ? parent.parent.label + " " + displayText : displayText
+        Accessible.name: parent && parent.parent ? parent.parent.label : ""
+        Accessible.description: displayText
         onActivated: picked(String(entries[index].value))
     }
 }

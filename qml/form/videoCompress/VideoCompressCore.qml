@@ -203,12 +203,13 @@ Item {
         if (Number(progress.totalPercent) >= 100)
             _root_window_.hideAddFilesProgressDialog()
         showWorkingTab()
-        _root_window_.addFileProgressDialog.setData({
-            percent: Number(progress.totalPercent),
-            total: progress.total,
-            currentIndex: progress.currentIndex,
-            fileInfo: { sourceInfo: { name: item.sourceFile.fileName } }
-        })
+        if (_root_window_.addFileProgressDialog)
+            _root_window_.addFileProgressDialog.setData({
+                percent: Number(progress.totalPercent),
+                total: progress.total,
+                currentIndex: progress.currentIndex,
+                fileInfo: { sourceInfo: { name: item.sourceFile.fileName } }
+            })
         if (Number(progress.currentPercent) < 100)
             return
         if (compressingListModel.count === 0 && configParser.getConfig("show_global_tool_tips", "", moduleType) === "") {

@@ -47,7 +47,8 @@ Item {
                 width: 88
                 textRole: "text"
                 valueRole: "value"
-                Accessible.name: qsTr("File Size") + " " + displayText
+                Accessible.name: qsTr("File Size")
+                Accessible.description: displayText
             }
             Item { width: 8; height: 1 }
             MTextView {
@@ -61,7 +62,8 @@ Item {
                 width: 168
                 textRole: "text"
                 valueRole: "value"
-                Accessible.name: qsTr("Quality") + " " + displayText
+                Accessible.name: qsTr("Quality")
+                Accessible.description: displayText
             }
             EIconButton {
                 id: settingButton
@@ -88,7 +90,8 @@ Item {
                 objectName: "saveToBox"
                 width: 200
                 textRole: "text"
-                Accessible.name: qsTr("Save to") + " " + displayText
+                Accessible.name: qsTr("Save to")
+                Accessible.description: displayText
             }
             EIconButton {
                 id: folderButton
