@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
@@ -219,6 +220,37 @@ public:
             files.append(folder + QLatin1Char('/') + name);
         }
         return QString::fromUtf8(QJsonDocument(files).toJson(QJsonDocument::Compact));
+    }
+
+    // ffprobe's streams (frames counted) and format of a file, parsed; null
+    // when it cannot be read.
+    Q_INVOKABLE QVariant probe(const QString& path) const
+    {
+        QProcess ffprobe;
+        ffprobe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                  QStringLiteral("-count_frames"), QStringLiteral("-show_streams"),
+                                                  QStringLiteral("-show_format"), QStringLiteral("-of"),
+                                                  QStringLiteral("json"), path});
+        if (!ffprobe.waitForFinished(60000) || ffprobe.exitCode() != 0) {
+            return {};
+        }
+        return QJsonDocument::fromJson(ffprobe.readAllStandardOutput()).toVariant();
+    }
+    // The colour of a pixel of a picture's frame (of a GIF too), "#rrggbb";
+    // "" when there is no such frame.
+    Q_INVOKABLE QString pixel(const QString& path, int frame, int x, int y) const
+    {
+        QImageReader reader(path);
+        if (!reader.jumpToImage(frame) && frame != 0) {
+            for (int i = 0; i < frame && reader.canRead(); ++i) {
+                reader.read();
+            }
+        }
+        const QImage picture = reader.read();
+        if (picture.isNull() || !picture.rect().contains(x, y)) {
+            return {};
+        }
+        return picture.pixelColor(x, y).name();
     }
 
 private:
