@@ -232,13 +232,12 @@ void EditVideoPlayerItem::play(QString filePath, bool bPaused, QString config, q
             c.video.setStartPointTime(start);
             // A video alone keeps its own clock, also after a file with both.
             c.video.setSyncMode(c.hasAudio ? 1 : 0, c.hasAudio ? &c.audio : nullptr);
-            c.video.play(filePath, bPaused, config, seektime);
         }
         if (c.hasAudio) {
             c.audio.setStartPointTime(start);
             if (c.hasVideo) c.audio.setSyncMode(1, nullptr);
-            c.audio.play(filePath, bPaused, config, seektime);
         }
+        startGenerators(c.hasVideo, c.hasAudio, bPaused, config, seektime);
         // Nothing to play is an error the screens must hear of.
         if (!c.hasVideo && !c.hasAudio) emit errorNotifySig(0);
     } else {
@@ -253,6 +252,24 @@ void EditVideoPlayerItem::play(QString filePath, bool bPaused, QString config, q
         c.hasVideo = false;
     }
     c.played = true;
+}
+
+// Starts the generators of the streams the file has. A generator's start
+// waits for its start task, so its state tells at once whether the stream
+// started. One that failed is the item's error: the other stream is not
+// played alone, or its sound would go on under an item that reports the
+// stop, refuses a pause and refuses the next file.
+void EditVideoPlayerItem::startGenerators(bool video, bool audio, bool paused, const QString& config, qint64 seektime)
+{
+    Content& c = *content_;
+    if (video) {
+        c.video.play(c.filePath, paused, config, seektime);
+        if (c.video.state() == FrameGenerator::kStopped) return;
+    }
+    if (audio) {
+        c.audio.play(c.filePath, paused, config, seektime);
+        if (video && c.audio.state() == FrameGenerator::kStopped) c.video.stop(true);
+    }
 }
 
 void EditVideoPlayerItem::breakPlay(QString, qlonglong) {}

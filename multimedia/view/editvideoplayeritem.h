@@ -112,6 +112,7 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
+    void startGenerators(bool video, bool audio, bool paused, const QString& config, qint64 seektime);
     void startSeek(int userdata);
     void stateReported(bool video, int state);
     void seekEndCheck();

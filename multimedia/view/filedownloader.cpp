@@ -8,6 +8,7 @@
 #include <iostream>
 #include <cstdio>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace multimedia {
@@ -19,6 +20,13 @@ namespace {
 constexpr long kLowSpeedBytes = 1;
 constexpr long kLowSpeedSeconds = 30;
 constexpr long kConnectSeconds = 30;
+// Mirrors and download services send a few hops at most; a loop ends here.
+constexpr long kMaxRedirects = 10;
+
+// A transfer delivered the body only when the last answer was a success
+// that carries one: a redirect left unfollowed, or any other status, ends
+// with a file that is not what was asked for.
+bool answeredWithBody(long status) { return status >= 200 && status < 300 && status != 204; }
 
 struct Transfer {
     std::FILE* file = nullptr;
@@ -83,6 +91,9 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         CURL* curl = handle.get();
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
@@ -102,15 +113,23 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
         curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
         CURLcode result = curl_easy_perform(curl);
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         // A full disk may only show when the last bytes are flushed.
         bool closed = std::fclose(transfer.file) == 0;
         handle.reset();
         content_->busy = 0;
         if (content_->aborted) return;
-        if (result != CURLE_OK || transfer.writeFailed || !closed) {
-            logText(LogLevel::Error, "view",
-                    std::string("Failed to download file: ") +
-                        (result != CURLE_OK ? curl_easy_strerror(result) : "cannot write the file") + "\n");
+        std::string failure;
+        if (result != CURLE_OK) {
+            failure = curl_easy_strerror(result);
+        } else if (!answeredWithBody(status)) {
+            failure = "the server answered " + std::to_string(status) + " without the file";
+        } else if (transfer.writeFailed || !closed) {
+            failure = "cannot write the file";
+        }
+        if (!failure.empty()) {
+            logText(LogLevel::Error, "view", "Failed to download file: " + failure + "\n");
             emit notify(10);
             return;
         }

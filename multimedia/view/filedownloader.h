@@ -8,7 +8,9 @@
 namespace multimedia {
 
 // Fetches one URL into a local file at a time, on a thread of its own, with
-// progress reports. Only http and https; TLS certificates are verified.
+// progress reports. Only http and https, redirects included (a few hops);
+// TLS certificates are verified. A transfer that ends without the body (an
+// error status, a redirect that leads nowhere) is a failure.
 class FileDownloader : public QObject {
     Q_OBJECT
 public:

@@ -4,7 +4,9 @@ class QQmlEngine;
 
 namespace Toou2D {
 
-// Registers the kit's types under "Toou2D" 1.0 on the engine.
+// Registers the kit's types under "Toou2D" 1.0 (T2DWorld, TThemeBinder) and
+// gives the engine its theme manager. Call before loading QML that imports
+// the kit.
 void create(QQmlEngine* engine);
 
 }  // namespace Toou2D

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <regex>
 
 #include <SQLiteCpp/Database.h>
@@ -12,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/boundedwait.h"
 #include "support/lumetdharness.h"
 #include "support/testsupport.h"
 
@@ -69,25 +71,118 @@ TEST(DaemonStartup, ReleaseModeThenTheServiceUrlThatServes)
     EXPECT_TRUE(database.tableExists("convert_completed"));
 }
 
-TEST(DaemonStartup, SecondInstancePrintsOnlyTheRunningEventAndLeavesTheFirstServing)
+const std::string kRunningLine = "{\"code\":999,\"message\":\"service is running\",\"route_name\":\"service\",\"data\":{}}";
+
+// A second daemon of the same home, under another program name: only the
+// 999 event. Its data folder is away meanwhile: had the second one run the
+// schema step, it would have failed with status 1.
+TEST(DaemonStartup, SecondDaemonOfAHomePrintsOnlyTheRunningEventAndLeavesTheFirstServing)
 {
     DaemonHome home;
-    std::string name = Daemon::uniqueName();
-    Daemon first(home, {std::nullopt, std::nullopt, name});
-    ASSERT_FALSE(first.waitForUrl().empty()) << first.errorOutput();
+    Daemon first(home);
+    ASSERT_FALSE(first.waitForUrl().empty()) << lumettest::describe(first);
 
-    // The second instance's own home has no data folder: had it run the
-    // schema step, it would have failed with status 1.
-    DaemonHome otherHome(false);
-    std::filesystem::create_directories(otherHome.supportDir() + "/logs/lumetcfg");
-    Daemon second(otherHome, {std::nullopt, std::nullopt, name});
-    EXPECT_EQ(second.waitExit(), 0) << second.errorOutput();
-    EXPECT_EQ(second.lines(),
-              std::vector<std::string>{
-                  "{\"code\":999,\"message\":\"service is running\",\"route_name\":\"service\",\"data\":{}}"});
-    EXPECT_FALSE(std::filesystem::exists(otherHome.databasePath()));
+    const std::string data = home.supportDir() + "/data";
+    std::filesystem::rename(data, data + ".away");
+    Daemon second(home);
+    EXPECT_EQ(second.waitForUrl(), "");
+    EXPECT_EQ(second.waitExit(), 0) << lumettest::describe(second);
+    EXPECT_EQ(second.lines(), std::vector<std::string>{kRunningLine});
+    EXPECT_FALSE(std::filesystem::exists(data));
+    std::filesystem::rename(data + ".away", data);
 
     EXPECT_EQ(first.get("/").body, "lumetd");
+}
+
+// Daemons of two homes (two users) under the very same program name both
+// serve, each its own.
+TEST(DaemonStartup, EveryHomeGetsADaemonOfItsOwn)
+{
+    const std::string name = Daemon::uniqueName();
+    DaemonHome mine;
+    DaemonHome theirs;
+    Daemon first(mine, {std::nullopt, std::nullopt, name});
+    ASSERT_FALSE(first.waitForUrl().empty()) << lumettest::describe(first);
+    Daemon second(theirs, {std::nullopt, std::nullopt, name});
+    ASSERT_FALSE(second.waitForUrl().empty()) << lumettest::describe(second);
+    EXPECT_NE(first.url(), second.url());
+    EXPECT_EQ(first.get("/").body, "lumetd");
+    EXPECT_EQ(second.get("/").body, "lumetd");
+    EXPECT_TRUE(std::filesystem::exists(theirs.databasePath()));
+}
+
+// Daemons started together on one home: exactly one serves, every other one
+// answers 999 and ends with 0.
+TEST(DaemonStartup, DaemonsStartedTogetherOnOneHomeLeaveExactlyOneServing)
+{
+    constexpr int kDaemons = 3;
+    DaemonHome home;
+    const std::string name = Daemon::uniqueName();
+    lumettest::StartGate gate;
+    std::vector<std::unique_ptr<Daemon>> daemons;
+    std::vector<pid_t> pids;
+    for (int i = 0; i < kDaemons; ++i) {
+        daemons.push_back(std::make_unique<Daemon>(home, DaemonStart{std::nullopt, std::nullopt, name, &gate}));
+        pids.push_back(daemons.back()->pid());
+    }
+    ASSERT_TRUE(gate.holds(pids));
+    gate.release();
+    Daemon* serving = nullptr;
+    int refused = 0;
+    for (auto& daemon : daemons) {
+        if (!daemon->waitForUrl().empty()) {
+            EXPECT_EQ(serving, nullptr) << "a second daemon serves";
+            serving = daemon.get();
+            continue;
+        }
+        EXPECT_EQ(daemon->waitExit(), 0) << lumettest::describe(*daemon);
+        EXPECT_EQ(withoutLogFolderLine(daemon->lines()), std::vector<std::string>{kRunningLine})
+            << lumettest::describe(*daemon);
+        ++refused;
+    }
+    ASSERT_NE(serving, nullptr) << "no daemon serves";
+    EXPECT_EQ(refused, kDaemons - 1);
+    EXPECT_EQ(serving->get("/").body, "lumetd");
+}
+
+char processState(pid_t pid)
+{
+    std::string stat = lumettest::readFile("/proc/" + std::to_string(pid) + "/stat");
+    size_t end = stat.rfind(')');
+    return end == std::string::npos || end + 2 >= stat.size() ? '?' : stat[end + 2];
+}
+
+// A daemon killed and not yet reaped by its parent (a zombie of the same
+// name) does not keep the next one from serving.
+TEST(DaemonStartup, DeadDaemonNotYetReapedDoesNotBlockTheNextStart)
+{
+    DaemonHome home;
+    const std::string name = Daemon::uniqueName();
+    Daemon dead(home, {std::nullopt, std::nullopt, name});
+    ASSERT_FALSE(dead.waitForUrl().empty()) << lumettest::describe(dead);
+    dead.signal(SIGKILL);
+    ASSERT_TRUE(lumettest::waitUntil([&] { return processState(dead.pid()) == 'Z'; }));
+
+    Daemon next(home, {std::nullopt, std::nullopt, name});
+    ASSERT_FALSE(next.waitForUrl().empty()) << lumettest::describe(next);
+    EXPECT_EQ(next.get("/").body, "lumetd");
+    EXPECT_EQ(processState(dead.pid()), 'Z');
+}
+
+// The lock file is never reached through a link planted in its place: the
+// daemon refuses to start and leaves the link's target alone.
+TEST(DaemonStartup, LinkInPlaceOfTheLockFileStopsTheStart)
+{
+    DaemonHome home;
+    const std::string target = home.home() + "/elsewhere";
+    lumettest::writeFile(target, "keep");
+    std::filesystem::create_symlink(target, home.supportDir() + "/lumetd.lock");
+    Daemon daemon(home);
+    EXPECT_EQ(daemon.waitForUrl(), "");
+    EXPECT_GT(daemon.waitExit(), 0) << lumettest::describe(daemon);
+    EXPECT_TRUE(daemon.events().empty()) << lumettest::describe(daemon);
+    EXPECT_NE(daemon.errorOutput().find("lumetd.lock"), std::string::npos) << daemon.errorOutput();
+    EXPECT_EQ(lumettest::readFile(target), "keep");
 }
 
 TEST(DaemonStartup, RefusedTokenPrintsVerifyAndTouchesNothing)

@@ -59,7 +59,7 @@ TEST(Logger, WritesConsoleLinesIntoTheFileOfToday) {
   std::vector<std::string> written = lines(lumettest::readFile(todaysFile(zap)));
   ASSERT_EQ(written.size(), 2u);
   const std::regex format(
-      R"(\[Nuvex\]\d{4}/\d{2}/\d{2} - \d{2}:\d{2}:\d{2}\.\d{3}\tinfo\t[^\t]*tests/service/logger_test\.cpp:\d+\tconverted 3 files)");
+      R"(\[Nuvex\]\d{4}/\d{2}/\d{2} - \d{2}:\d{2}:\d{2}\.\d{3}\tinfo\t(.*/)?tests/service/logger_test\.cpp:\d+\tconverted 3 files)");
   EXPECT_TRUE(std::regex_match(written[0], format)) << written[0];
   EXPECT_NE(written[1].find("\twarn\t"), std::string::npos) << written[1];
   EXPECT_EQ(written[1].substr(written[1].size() - 8), "\tname {}") << written[1];

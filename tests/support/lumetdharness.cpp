@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,6 +120,9 @@ std::string Daemon::uniqueName()
 Daemon::Daemon(const DaemonHome& home, DaemonStart start) : home_(home)
 {
     std::string name = start.programName.empty() ? uniqueName() : start.programName;
+    if (start.gate != nullptr) {
+        gate_ = start.gate->path();
+    }
     program_ = home.home() + "/" + name;
     std::error_code ignored;
     if (!std::filesystem::exists(program_)) {
@@ -173,12 +177,21 @@ void Daemon::spawn()
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
-    std::vector<char*> argv = {program_.data()};
+    // Through the gate: a shell reads the gate to its end, then becomes
+    // lumetd under the same process id.
+    static std::string shell = "/bin/sh";
+    static std::string dashC = "-c";
+    static std::string waitThenRun = "read -r _ < \"$0\"; exec \"$@\"";
+    std::vector<char*> argv;
+    if (!gate_.empty()) {
+        argv = {shell.data(), dashC.data(), waitThenRun.data(), gate_.data()};
+    }
+    argv.push_back(program_.data());
     for (std::string& arg : args) {
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
-    int rc = posix_spawn(&pid_, program_.c_str(), &actions, nullptr, argv.data(), envp.data());
+    int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -330,6 +343,8 @@ void Daemon::respawn()
     }
     exitStatus_ = -3;
     pid_ = -1;
+    // The gate was released long ago.
+    gate_.clear();
     spawn();
 }
 
@@ -338,7 +353,7 @@ std::string Daemon::waitForUrl(std::chrono::milliseconds timeout)
     nlohmann::json event = waitForEvent("service", timeout);
     // A token minted for a test can age out before a sanitizer build on a
     // loaded machine reads it; that start never reached the daemon proper.
-    for (int retry = 0; retry < 2 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
+    for (int retry = 0; retry < 4 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
         respawn();
         event = waitForEvent("service", timeout);
     }
@@ -435,6 +450,53 @@ HttpReply Daemon::post(const std::string& path, const std::multimap<std::string,
 HttpReply Daemon::del(const std::string& path, bool signed_)
 {
     return send("DELETE", path, signed_ ? signHeaders({}) : std::map<std::string, std::string>(), "");
+}
+
+StartGate::StartGate() : path_(makeTempDir("gate") + "/gate")
+{
+    if (mkfifo(path_.c_str(), 0600) == 0) {
+        // Never blocks: this end is a reader too.
+        fd_ = open(path_.c_str(), O_RDWR | O_CLOEXEC);
+    }
+}
+
+StartGate::~StartGate()
+{
+    release();
+}
+
+bool StartGate::holds(const std::vector<pid_t>& pids, std::chrono::milliseconds timeout) const
+{
+    auto held = [this](pid_t pid) {
+        std::error_code ec;
+        std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", ec);
+        for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            std::error_code ignored;
+            if (std::filesystem::read_symlink(it->path(), ignored) == path_) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (pid_t pid : pids) {
+        while (!held(pid)) {
+            if (fd_ < 0 || std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    return true;
+}
+
+void StartGate::release()
+{
+    // The last writer gone: every reader reads the end at once.
+    if (fd_ >= 0) {
+        close(fd_);
+        fd_ = -1;
+    }
 }
 
 std::string describe(Daemon& daemon)

@@ -57,16 +57,40 @@ private:
     DaemonKeys keys_;
 };
 
+class StartGate;
+
 struct DaemonStart {
     // Command-line arguments; empty: a fresh valid token.
     std::optional<std::vector<std::string>> args;
     // Run the engine test double in place of liblumetcore, replaying this
     // script (the JSON the double reads; see enginedouble.h).
     std::optional<nlohmann::json> engineScript;
-    // The program's name on this run. Each daemon of a test runs under a name
-    // of its own (a link to the real binary), so that the single-instance
-    // check never sees daemons of other tests.
+    // The program's name on this run (a link to the real binary); empty: a
+    // name of its own, so that nothing that looks for daemons by name (the
+    // application's sweep of stale ones) meets the daemons of the tests.
     std::string programName;
+    // When set, the process waits on this gate before it becomes lumetd.
+    StartGate* gate = nullptr;
+};
+
+// Holds back the daemons started with it until release(), then lets them
+// all go at once, so that their start-ups truly meet.
+class StartGate {
+public:
+    StartGate();
+    ~StartGate();
+    StartGate(const StartGate&) = delete;
+    StartGate& operator=(const StartGate&) = delete;
+
+    const std::string& path() const { return path_; }
+    // Waits until every one of these processes is held at the gate; false
+    // on timeout.
+    bool holds(const std::vector<pid_t>& pids, std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+    void release();
+
+private:
+    std::string path_;
+    int fd_ = -1;  // the gate's only writer: while open, readers wait
 };
 
 struct HttpReply {
@@ -139,6 +163,7 @@ private:
 
     const DaemonHome& home_;
     std::string program_;
+    std::string gate_;
     bool freshToken_ = false;
     std::vector<std::string> args_;
     std::vector<std::string> environment_;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -18,7 +19,10 @@ namespace {
 using multimedia::FileDownloader;
 
 // A loopback server on a free port: /file (a known body of 300 000 bytes),
-// /missing (404), /endless (a body that never ends, sent slowly).
+// /missing (404), /endless (a body that never ends, sent slowly), and
+// redirects: /moved (302 to /file), /hop/N (N hops before /file), /loop (to
+// itself), /to-ftp and /to-local (to other schemes), /nowhere (302 without a
+// target), /nothing (204).
 class LoopbackServer {
 public:
     LoopbackServer()
@@ -27,6 +31,24 @@ public:
         server_.Get("/file", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(body_, "application/octet-stream");
         });
+        server_.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/file", 302);
+        });
+        server_.Get(R"(/hop/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+            int left = std::stoi(request.matches[1]);
+            response.set_redirect(left == 0 ? "/file" : "/hop/" + std::to_string(left - 1), 301);
+        });
+        server_.Get("/loop", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("/loop", 302);
+        });
+        server_.Get("/to-ftp", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("ftp://127.0.0.1:" + std::to_string(port_) + "/file", 302);
+        });
+        server_.Get("/to-local", [](const httplib::Request&, httplib::Response& response) {
+            response.set_redirect("file:///etc/hostname", 302);
+        });
+        server_.Get("/nowhere", [](const httplib::Request&, httplib::Response& response) { response.status = 302; });
+        server_.Get("/nothing", [](const httplib::Request&, httplib::Response& response) { response.status = 204; });
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("not here", "text/plain");
@@ -88,6 +110,20 @@ TEST(FileDownloader, DownloadsWithProgressAndRefusesASecondTransferMeanwhile)
     EXPECT_EQ(waitForNotify(notify), 100);
 }
 
+TEST(FileDownloader, RedirectsAreFollowedToTheFile)
+{
+    LoopbackServer server;
+    std::string folder = lumettest::makeTempDir("download");
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    for (const char* path : {"/moved", "/hop/4"}) {
+        std::string saved = folder + "/saved.bin";
+        ASSERT_TRUE(downloader.downloadFile2(server.url(path), QString::fromStdString(saved))) << path;
+        EXPECT_EQ(waitForNotify(notify), 100) << path;
+        EXPECT_TRUE(lumettest::readFile(saved) == server.body()) << path;
+    }
+}
+
 TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
 {
     LoopbackServer server;
@@ -103,6 +139,12 @@ TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
         {"a folder that does not exist", server.url("/file"), folder + "/no/such/file.bin"},
         {"a name that does not resolve", "http://no-such-host.invalid/file", folder + "/unresolved.bin"},
         {"a scheme other than http", QString::fromStdString("file://" + folder + "/missing.bin"), folder + "/f.bin"},
+        {"a redirect without a target", server.url("/nowhere"), folder + "/nowhere.bin"},
+        {"an answer without content", server.url("/nothing"), folder + "/nothing.bin"},
+        {"a redirect loop", server.url("/loop"), folder + "/loop.bin"},
+        {"more hops than allowed", server.url("/hop/20"), folder + "/hops.bin"},
+        {"a redirect to ftp", server.url("/to-ftp"), folder + "/ftp.bin"},
+        {"a redirect to a local file", server.url("/to-local"), folder + "/local.bin"},
     };
     FileDownloader downloader;
     QSignalSpy notify(&downloader, &FileDownloader::notify);
@@ -111,6 +153,7 @@ TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
         EXPECT_EQ(waitForNotify(notify), 10) << c.name;
     }
     EXPECT_NE(lumettest::readFile(folder + "/missing.bin"), "not here");
+    EXPECT_EQ(lumettest::readFile(folder + "/local.bin"), "");
 }
 
 TEST(FileDownloader, DestroyingItDuringATransferReturnsAtOnce)

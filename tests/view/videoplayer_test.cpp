@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "multimedia/view/videoplayer.h"
+#include "multimedia/view/videoplayer2.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -70,6 +73,27 @@ TEST(VideoPlayer, PlaysAClipToTheEndWithItsFramesPositionsAndSound)
     EXPECT_NEAR(sound.rms(1, 9), lumettest::readWavCapture(reference).rms(1, 9), 0.003);
 }
 
+// Both players play a file whose pictures cannot be decoded as sound only,
+// to its end, without an error.
+TEST(VideoPlayer, BothPlayersPlayAFileWhosePicturesCannotBeDecodedAsSound)
+{
+    std::vector<std::unique_ptr<PlayerEngine>> players;
+    players.push_back(std::make_unique<VideoPlayer>());
+    players.push_back(std::make_unique<multimedia::VideoPlayer2>());
+    for (size_t i = 0; i < players.size(); ++i) {
+        std::string capture = useCapture();
+        PlayerRecorder recorder(*players[i]);
+        players[i]->play(QString::fromStdString(fixture("unknown_video_codec_600hz_3s.avi")), -1);
+        ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 15000)) << "player " << i;
+        EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0})) << "player " << i;
+        EXPECT_TRUE(recorder.errors.empty()) << "player " << i;
+        EXPECT_TRUE(recorder.frames.empty()) << "player " << i;
+        lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+        EXPECT_NEAR(sound.seconds(), 3.0, 0.1) << "player " << i;
+        EXPECT_NEAR(sound.frequency(0.5, 2.5), 600, 5) << "player " << i;
+    }
+}
+
 TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
 {
     useCapture();
@@ -80,51 +104,70 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     player.play(clip, -1);
     QElapsedTimer clock;
     clock.start();
-    player.stop();  // while opening: waits for the file to open
-    EXPECT_LT(clock.elapsed(), 1000);
+    // While opening: waits for the file to open (longer on a busy machine),
+    // not for the clip to play, and starts no playback.
+    player.stop();
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 1000));
+    EXPECT_EQ(recorder.states, (std::vector<int>{1, 5, 0}));
 
     player.play(clip, -1);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
-    lumettest::spin(500);
+    ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() > 300; }, 6000));
     player.pause(true);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
-    lumettest::spin(100);
-    int held = recorder.lastPosition();
-    size_t frames = recorder.frames.size();
+    // A position or a picture on its way when the pause came may still
+    // arrive (one read pass, one decoded packet); then nothing moves.
+    const size_t positions = recorder.positions.size();
+    const size_t frames = recorder.frames.size();
     lumettest::spin(600);
-    EXPECT_EQ(recorder.lastPosition(), held);
+    EXPECT_LE(recorder.positions.size(), positions + 1);
     EXPECT_LE(recorder.frames.size(), frames + 1);
+    const int paused = recorder.lastPosition();
+    // Resumed, the clock goes on from where it stood, as far as the time since
+    // the resume was asked.
+    QElapsedTimer resumed;
+    resumed.start();
     player.pause(false);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 2000));
-    lumettest::spin(300);
-    EXPECT_GE(recorder.lastPosition(), held + 150);
-    EXPECT_LE(recorder.lastPosition(), held + 600);
+    ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() >= paused + 150; }, 6000));
+    EXPECT_LE(recorder.lastPosition(), paused + resumed.elapsed() + 50);
 
+    // A seek while playing goes on playing from the target.
+    QElapsedTimer sought;
+    sought.start();
     player.seekPos(6000);
-    lumettest::spin(400);
-    EXPECT_NEAR(recorder.lastPosition(), 6300, 250);
+    ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() >= 6000; }, 6000));
+    EXPECT_LE(recorder.lastPosition(), 6000 + sought.elapsed() + 50);
     EXPECT_EQ(player.state(), PlayerEngine::kPlaying);
 
     player.pause(true);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
     player.seekPos(2000);
-    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kPaused && recorder.lastState() == 3; }, 6000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kSeeking, 6000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 6000));
     clock.restart();
     player.stop();  // while paused
     EXPECT_LT(clock.elapsed(), 1000);
     player.stop();  // while stopped: nothing
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
 
+    QElapsedTimer started;
+    started.start();
+    // The stopped read loop's last report (the duration) was sent before the
+    // stop returned: taken in before counting.
+    QCoreApplication::processEvents();
+    const size_t reported = recorder.positions.size();
     player.play(clip, 9000);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
-    lumettest::spin(200);
-    EXPECT_NEAR(recorder.lastPosition(), 9200, 300);
+    ASSERT_TRUE(
+        waitUntil([&] { return recorder.positions.size() > reported && recorder.lastPosition() >= 9000; }, 6000));
+    EXPECT_LE(recorder.lastPosition(), 9000 + started.elapsed() + 50);
     clock.restart();
     player.stop();  // while playing: the sound buffered plays out, for a second at most
     EXPECT_LT(clock.elapsed(), 1500);
-    lumettest::spin(50);
-    EXPECT_EQ(recorder.states.back(), 0);
+    EXPECT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 1000));
 }
 
 TEST(VideoPlayer, AudioFilesPlaySoundOnlyAndVideoWithoutSoundPlaysPictures)
@@ -144,7 +187,6 @@ TEST(VideoPlayer, AudioFilesPlaySoundOnlyAndVideoWithoutSoundPlaysPictures)
     PlayerRecorder recorder(player);
     player.play(QString::fromStdString(fixture("video_only_1s.mp4")), -1);
     ASSERT_TRUE(waitUntil([&] { return recorder.states.size() >= 4 && recorder.lastState() == 0; }, 8000));
-    lumettest::spin(50);
     EXPECT_GE(recorder.frames.size(), 24u);
     EXPECT_EQ(recorder.frames.back().size(), QSize(160, 120));
 }

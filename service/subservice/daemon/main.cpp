@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "multimedia/base/linewriter.h"
+#include "multimedia/base/platform.h"
 #include "service/app/common/freeport.h"
-#include "service/app/common/process.h"
-#include "service/app/controllers/ai/voice2text.h"
+#include "service/app/common/instancelock.h"
 #include "service/app/services/compatible.h"
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/editservice/loadingeditinglist.h"
@@ -70,10 +70,15 @@ int main(int argc, char** argv)
         say("Verify lumetd");
         return 0;
     }
-    // Before the schema step: a second instance must leave the database alone.
-    if (common::runningNumber(common::selfProcessName()) >= 2) {
+    // One daemon per application-support folder, that is per user. Before the
+    // schema step: a second instance must leave the database alone.
+    common::InstanceLock instance = common::LockSingleInstance(multimedia::applicationSupportDir());
+    if (instance.result == common::InstanceLockResult::HeldElsewhere) {
         console_response::v2::result({999, "service is running", "service", nlohmann::ordered_json::object()});
         return 0;
+    }
+    if (instance.result == common::InstanceLockResult::Failed) {
+        stop(instance.error);
     }
 
     ortam_sdk::UseEngineProbeAndSnapshot();
@@ -81,6 +86,7 @@ int main(int argc, char** argv)
     if (!services::Compatible(error)) {
         stop(error);
     }
+    taskservice::RecoverKilledRun();
     editservice::LoadingEdtingList();
     std::thread(ortam_sdk::InitMedia).detach();
 

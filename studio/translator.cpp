@@ -1,0 +1,118 @@
+#include "studio/translator.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QQmlEngine>
+
+#include <array>
+
+Q_LOGGING_CATEGORY(lcTranslator, "lumet.translator")
+
+namespace {
+
+struct Language {
+    const char* name;
+    const char* resource;
+};
+
+// Index order is part of the interface: the settings store names, the menus
+// pass indexes.
+constexpr std::array<Language, 10> kLanguages{{
+    {"English", ":/lang/tv_en.qm"},
+    {"Japanese", ":/lang/tv_jp.qm"},
+    {"German", ":/lang/tv_de.qm"},
+    {"French", ":/lang/tv_fr.qm"},
+    {"Portuguese", ":/lang/tv_pt.qm"},
+    {"Spanish", ":/lang/tv_es.qm"},
+    {"Italian", ":/lang/tv_it.qm"},
+    {"ChineseTrad", ":/lang/tv_zh_tw.qm"},
+    {"Korean", ":/lang/tv_kr.qm"},
+    {"ChineseSimp", ":/lang/tv_zh_cn.qm"},
+}};
+
+bool isTranslatedIndex(int index)
+{
+    return index >= 1 && index < static_cast<int>(kLanguages.size());
+}
+
+// A QTranslator that looks a text up in the shared context when the asking
+// file's own context has no translation for it.
+class SharedContextTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override
+    {
+        QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && qstrcmp(context, Translator::sharedContext()) != 0) {
+            text = QTranslator::translate(Translator::sharedContext(), sourceText, disambiguation, n);
+        }
+        return text;
+    }
+};
+
+}  // namespace
+
+Translator::Translator(QObject* parent) : QObject(parent), m_translator(new SharedContextTranslator) {}
+
+Translator::~Translator()
+{
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::removeTranslator(m_translator);
+    }
+    delete m_translator;
+}
+
+Translator* Translator::getInstance()
+{
+    // Lives until process exit, with its QTranslator, as the rest of the
+    // program's static state.
+    static Translator instance(nullptr);
+    return &instance;
+}
+
+void Translator::setEngine(QQmlEngine* engine)
+{
+    m_engine = engine;
+}
+
+const char* Translator::sharedContext()
+{
+    return "shared";
+}
+
+QString Translator::getLanguageString(int langInt) const
+{
+    return QString::fromLatin1(kLanguages[isTranslatedIndex(langInt) ? langInt : 0].name);
+}
+
+int Translator::getLanguageFromString(const QString& langString) const
+{
+    for (std::size_t i = 0; i < kLanguages.size(); ++i) {
+        if (langString == QLatin1String(kLanguages[i].name)) {
+            return static_cast<int>(i);
+        }
+    }
+    return 0;
+}
+
+QString Translator::getLanguageQrcPath(int langInt) const
+{
+    return QString::fromLatin1(kLanguages[isTranslatedIndex(langInt) ? langInt : 0].resource);
+}
+
+void Translator::loadLanguage(QString lang)
+{
+    qCInfo(lcTranslator) << "load" << lang;
+    const QString path = getLanguageQrcPath(getLanguageFromString(lang));
+    qCInfo(lcTranslator) << "load" << path;
+    // A file that does not load leaves the translator empty: the interface
+    // shows its English source texts.
+    if (!m_translator->load(path)) {
+        qCWarning(lcTranslator) << "cannot load the translation" << path << "for" << lang;
+    }
+    QCoreApplication::installTranslator(m_translator);
+    if (m_engine) {
+        m_engine->retranslate();
+    }
+    emit languageChanged(lang);
+}

@@ -1,0 +1,47 @@
+#!/usr/bin/python3
+"""The application starts with its real daemon, shows its main window, lets
+no second instance run, and quits through SIGTERM by the daemon's own exit."""
+import subprocess
+import time
+
+import studio_gui as gui
+
+with gui.Studio("startup") as app:
+    app.start()
+    frame = app.wait_window()
+    url = app.wait_daemon_url()
+    print("window up after", round(time.monotonic() - app.started_at, 2), "s; lumetd at", url)
+
+    # The announced daemon accepted the start token and serves signed requests.
+    assert app.signed_request(url + "/") == "lumetd", app.signed_request(url + "/")
+    daemons = app.daemon_pids()
+    assert len(daemons) == 1, daemons
+
+    # The window: the design size on a 1080-pixel screen, the theme's white
+    # background, its title.
+    shot = app.screenshot("main.png")
+    size = subprocess.check_output(["identify", "-format", "%wx%h", shot], text=True)
+    assert size == "1180x767", size
+    corner = subprocess.check_output(
+        ["convert", shot, "-format", "%[pixel:p{600,400}]", "info:"], text=True)
+    assert corner in ("srgb(255,255,255)", "white"), corner
+
+    # A second instance exits at once with 0, starts no daemon, ends none.
+    second = app.launch()
+    assert second.wait(60) == 0
+    assert app.log().count("lumetd command id") == 1, app.log()
+    assert app.daemon_pids() == daemons
+    assert app.proc.poll() is None
+
+    # SIGTERM: the window closes, the signed DELETE /shutdown makes lumetd
+    # quit, and its "service_quit" ends the application, not the 3-s timer.
+    app.terminate()
+    assert app.wait_exit(60) == 0
+    took = time.monotonic() - app.signalled_at
+    log = app.log()
+    assert "exit: lumetd quit" in log and "did not quit in time" not in log, log
+    assert "HTTP[DELETE] " + url + "/shutdown response: 200" in log, log
+    assert app.daemon_pids() == []
+    assert "-daemonsecret" not in log or "-daemonsecret <redacted>" in log
+    print(f"SIGTERM to exit: {took:.2f} s")
+print("PASSED")

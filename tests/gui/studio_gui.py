@@ -1,0 +1,281 @@
+"""studio_gui - runs lumetstudio for a GUI test, inside gui-session.sh.
+
+A test file is one CTest test (label "gui"), run as
+    gui-session.sh --screenshot-dir <build>/screenshots/<test> -- /usr/bin/python3 <test>.py
+with this folder and the shared GUI tools (atspi_drive) on PYTHONPATH.
+The screen is 1920x1080x24 unless the test file has a line "# screen: WxHxD".
+
+    import studio_gui as gui
+    with gui.Studio("startup") as app:        # fresh home, own daemon name
+        app.start()
+        app.wait_window()                     # the main window on the AT-SPI bus
+        url = app.wait_daemon_url()           # lumetd's announcement
+        app.screenshot("main.png")            # <build>/screenshots/<test>/main.png
+        app.terminate()                       # SIGTERM, as the system asks
+        assert app.wait_exit() == 0
+    # leaving the block ends whatever the test left running
+
+Environment (set by CTest, see tests/gui/CMakeLists.txt):
+    LUMET_BIN_DIR        the build's bin folder (lumetstudio and its children)
+    LUMET_GUI_RUNS       where each test's run folder goes (<build>/gui-runs)
+    GUI_SCREENSHOT_DIR   set by gui-session.sh: screenshots go there
+Environment the application gets from Studio:
+    ASAN_OPTIONS         the caller's, with strict_string_checks=0 (the X
+                         keyboard library trips it) and detect_leaks=0
+    QT_MESSAGE_PATTERN   every log line starts with the seconds since start
+    HOME, XDG_DATA_HOME, XDG_CONFIG_HOME   a fresh home in the run folder
+    LUMET_DAEMON_NAME    the daemon's program name: "lumetd-<pid>", a link to
+                         the real lumetd (or to a stand-in) in the test's own
+                         application folder, so the stale-daemon sweep and
+                         the daemon's own one-per-user check never meet
+                         another test's daemon or the user's
+    PATH                 the run folder's bin first: a recording xdg-open
+"""
+import json
+import os
+import re
+import shutil
+import signal
+import subprocess
+import threading
+import time
+import urllib.request
+import hashlib
+
+import atspi_drive as ui
+
+APP_NAME = "Tarvio Veloment"          # the application name on the AT-SPI bus
+WINDOW_TITLE = "Tarvio Veloment"
+HERE = os.path.dirname(os.path.abspath(__file__))
+BIN = os.environ.get("LUMET_BIN_DIR", "")
+STANDIN = os.path.join(HERE, "standin_daemon.py")
+
+XDG_OPEN = """#!/bin/sh
+# records what the application opens instead of opening it
+printf '%s\\n' "$*" >> "{record}"
+"""
+
+
+def wait_until(predicate, timeout=30, what="condition"):
+    """Bounded wait for a state, polling; returns the predicate's value."""
+    return ui.wait_until(predicate, timeout, what)
+
+
+def md5(text):
+    return hashlib.md5(text.encode()).hexdigest()
+
+
+def alive(pid):
+    """Running and not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat") as f:
+            return f.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def processes_named(name, uid=None):
+    """Live process ids whose program name is `name` (and of user `uid`)."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/comm") as f:
+                comm = f.read().rstrip("\n")
+            owner = os.stat(f"/proc/{entry}").st_uid
+        except OSError:
+            continue
+        if comm == name[:15] and (uid is None or owner == uid) and alive(int(entry)):
+            found.append(int(entry))
+    return found
+
+
+class Studio:
+    """One run of lumetstudio on a fresh home with a daemon name of its own.
+
+    daemon: "lumetd" runs the real daemon; "silent" or "crash" a stand-in
+    (standin_daemon.py) in its place.
+    seed_home: puts the shipped preset database into the fresh home's data
+    folder, as a previous start of the application leaves it."""
+
+    def __init__(self, test, daemon="lumetd", seed_home=True):
+        self.test = test
+        runs = os.environ.get("LUMET_GUI_RUNS") or os.path.join(BIN, "..", "gui-runs")
+        self.run = os.path.abspath(os.path.join(runs, test))
+        shutil.rmtree(self.run, ignore_errors=True)
+        self.home = os.path.join(self.run, "home")
+        self.app_dir = os.path.join(self.run, "app")
+        self.tools = os.path.join(self.run, "bin")
+        for folder in (self.home, self.app_dir, self.tools):
+            os.makedirs(folder)
+        os.chmod(self.run, 0o755)
+        os.chmod(self.app_dir, 0o755)
+        self.daemon_name = f"lumetd-{os.getpid()}"
+        self._lay_out_app(daemon)
+        self.opened = os.path.join(self.run, "xdg-open.log")
+        with open(os.path.join(self.tools, "xdg-open"), "w") as f:
+            f.write(XDG_OPEN.format(record=self.opened))
+        os.chmod(os.path.join(self.tools, "xdg-open"), 0o755)
+        self.env = dict(os.environ)
+        self.env.update({
+            "HOME": self.home,
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "LUMET_DAEMON_NAME": self.daemon_name,
+            "PATH": self.tools + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
+        })
+        # libxkbcommon-x11 hands strndup a name that is not NUL-terminated,
+        # which is legal but fails ASan's strict string checks; the rest of
+        # the sanitizer options stay as the test run sets them.
+        # Leaks are the C++ tests' to find: the desktop's libraries (X,
+        # Mesa, the accessibility bridge) keep blocks until the process ends.
+        asan = [o for o in os.environ.get("ASAN_OPTIONS", "").split(":")
+                if o and not o.startswith(("strict_string_checks", "detect_leaks"))]
+        self.env["ASAN_OPTIONS"] = ":".join(asan + ["strict_string_checks=0", "detect_leaks=0"])
+        self.env["QT_MESSAGE_PATTERN"] = "%{time process} %{category}: %{message}"
+        self.support = os.path.join(self.env["XDG_DATA_HOME"], "Tarvio_Nuvex")
+        if seed_home:
+            os.makedirs(os.path.join(self.support, "data"))
+            shutil.copy(os.path.join(BIN, "nuvex.db"), os.path.join(self.support, "data", "nuvex.db"))
+        self.log_path = os.path.join(self.run, "lumetstudio.log")
+        self.proc = None
+        self.others = []
+
+    def _lay_out_app(self, daemon):
+        """The application's folder: the program itself (a hard link, so that
+        it finds its children here) and links to everything beside it."""
+        for name in os.listdir(BIN):
+            source = os.path.join(BIN, name)
+            target = os.path.join(self.app_dir, name)
+            if name == "lumetstudio":
+                try:
+                    os.link(source, target)
+                except OSError:
+                    shutil.copy2(source, target)
+            else:
+                os.symlink(source, target)
+        daemon_target = os.path.join(BIN, "lumetd") if daemon == "lumetd" else STANDIN
+        os.symlink(daemon_target, os.path.join(self.app_dir, self.daemon_name))
+        self.standin_mode = None if daemon == "lumetd" else daemon
+
+    # --- the application ---------------------------------------------------
+    def start(self, *args, **popen):
+        """Starts lumetstudio; its standard output and error go to the log."""
+        self.proc = self.launch(*args, **popen)
+        return self.proc
+
+    def launch(self, *args, **popen):
+        """Starts another lumetstudio with the same environment (a second
+        instance); its output is appended to the log. The caller waits."""
+        env = dict(self.env)
+        if self.standin_mode:
+            env["LUMET_STANDIN"] = self.standin_mode
+        log = open(self.log_path, "ab")
+        proc = subprocess.Popen([os.path.join(self.app_dir, "lumetstudio"), *args], env=env,
+                                stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                **popen)
+        log.close()
+        self.started_at = time.monotonic()
+        self.others.append(proc)
+        return proc
+
+    def log(self):
+        try:
+            with open(self.log_path, errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def wait_log(self, pattern, timeout=60):
+        """The first match of the regex in the application's log."""
+        regex = re.compile(pattern)
+        return wait_until(lambda: regex.search(self.log()), timeout, f"log line {pattern!r}")
+
+    def wait_window(self, timeout=90):
+        """The main window, once it is on the accessibility bus."""
+        ui.wait_for_app(APP_NAME, timeout)
+        return ui.find("frame", WINDOW_TITLE, timeout)
+
+    def wait_daemon_url(self, timeout=90):
+        return self.wait_log(r"lumetd ready at (http://127\.0\.0\.1:\d+)", timeout).group(1)
+
+    def daemon_pids(self):
+        return processes_named(self.daemon_name, os.getuid())
+
+    def terminate(self, sig=signal.SIGTERM):
+        self.signalled_at = time.monotonic()
+        self.proc.send_signal(sig)
+
+    def wait_exit(self, timeout=60):
+        return self.proc.wait(timeout)
+
+    def screenshot(self, name, element=WINDOW_TITLE):
+        """A PNG of the window (or of another element, None for the whole
+        screen) in the test's screenshot folder; returns its path."""
+        return ui.screenshot(name, element)
+
+    def opened_paths(self):
+        """What the application asked xdg-open to open, one entry a call."""
+        try:
+            with open(self.opened) as f:
+                return f.read().splitlines()
+        except OSError:
+            return []
+
+    # --- the daemon, as the application talks to it --------------------------
+    def secrets(self):
+        with open(os.path.join(self.support, "config", "secrets.json")) as f:
+            return json.load(f)
+
+    def signed_request(self, url, method="GET", params=None):
+        """A request signed as the application signs it (sign, timestamp)."""
+        keys = self.secrets()
+        t = str(int(time.time()))
+        pairs = sorted((params or {}).items())
+        text = "&".join(f"{k}={v}" for k, v in pairs)
+        text = (text + "&" if text else "&") + f"appKey={keys['app_key']}&timestamp={t}"
+        if not pairs:
+            text = f"&appKey={keys['app_key']}&timestamp={t}"
+        sign = md5(keys["app_secret"] + text + keys["app_secret"])
+        query = "&".join(f"{k}={urllib.request.quote(str(v))}" for k, v in pairs)
+        request = urllib.request.Request(url + ("?" + query if query and method == "GET" else ""),
+                                         method=method, headers={"sign": sign, "timestamp": t})
+        with urllib.request.urlopen(request, timeout=10) as reply:
+            return reply.read().decode()
+
+    # --- clean-up ------------------------------------------------------------
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        for proc in self.others:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait(10)
+        for pid in self.daemon_pids():
+            os.kill(pid, signal.SIGKILL)
+        if exc[0] is not None:
+            print("---- lumetstudio log ----\n" + self.log()[-6000:])
+        return False
+
+
+def start_named(name, folder, mode="silent", user=None):
+    """Starts a stand-in daemon under the program name `name` (a link in
+    `folder`), as this user or, with user=(uid, gid), as another one (root
+    only). Returns its Popen."""
+    link = os.path.join(folder, name)
+    if not os.path.lexists(link):
+        os.symlink(STANDIN, link)
+    command = [link]
+    if user is not None:
+        command = ["setpriv", f"--reuid={user[0]}", f"--regid={user[1]}", "--clear-groups", link]
+    env = dict(os.environ, LUMET_STANDIN=mode)
+    proc = subprocess.Popen(command, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE)
+    # it says "ready" once its handlers are in place
+    line = proc.stdout.readline()
+    assert line.strip() == b"ready", line
+    # reaped as soon as it ends, as the system reaps an orphan: a zombie
+    # still counts as a process of its name
+    threading.Thread(target=proc.wait, daemon=True).start()
+    return proc

@@ -1,0 +1,150 @@
+// The user interface's script libraries under qmltestrunner, offscreen. The
+// set-up hands the tests a real lumetd on a home of its own, a loopback
+// server that records what reaches it, and a stand-in for the command runner
+// that records command lines and replays output lines.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QObject>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QTemporaryDir>
+#include <QtQuickTest>
+
+#include <httplib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "testobjects.h"
+
+// Qt's offscreen platform plugin keeps its screen objects until the process
+// ends; nothing else of Qt is excused.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\n";
+}
+
+namespace {
+
+using qmltest::TestDaemon;
+using qmltest::TestFiles;
+using qmltest::TestKeys;
+
+// What the command runner would be asked, and the output lines it would hand
+// back to the command's callback.
+class CommandRecorder : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE int cmd(const QString& command, const QJSValue& callback, bool sync)
+    {
+        lastCommand_ = command;
+        lastSync_ = sync;
+        callback_ = callback;
+        return ++count_;
+    }
+    Q_INVOKABLE QString lastCommand() const { return lastCommand_; }
+    Q_INVOKABLE bool lastSync() const { return lastSync_; }
+    Q_INVOKABLE void reply(const QString& line)
+    {
+        if (callback_.isCallable()) {
+            callback_.call({QJSValue(line)});
+        }
+    }
+    // The arguments the command runner makes of a command text.
+    Q_INVOKABLE QStringList split(const QString& command) const { return QProcess::splitCommand(command); }
+
+private:
+    QString lastCommand_;
+    bool lastSync_ = false;
+    QJSValue callback_;
+    int count_ = 0;
+};
+
+// A loopback server that answers every GET with an empty success and keeps
+// the targets it was sent.
+class RecordingServer : public QObject {
+    Q_OBJECT
+public:
+    RecordingServer()
+    {
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            targets_.append(QString::fromStdString(request.target));
+            response.set_content("{}", "application/json");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~RecordingServer() override
+    {
+        server_.stop();
+        thread_.join();
+    }
+    Q_INVOKABLE QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    Q_INVOKABLE QStringList targets() const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return targets_;
+    }
+    Q_INVOKABLE void clear()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        targets_.clear();
+    }
+
+private:
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    QStringList targets_;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable() { lumettest::useFreshHome(); }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        if (!daemon_) {
+            daemon_ = std::make_unique<TestDaemon>();
+            keys_ = std::make_unique<TestKeys>(daemon_->keys());
+            commands_ = std::make_unique<CommandRecorder>();
+            server_ = std::make_unique<RecordingServer>();
+            files_ = std::make_unique<TestFiles>();
+        }
+        engine->rootContext()->setContextProperty("formatAble", false);
+        engine->rootContext()->setContextProperty("commandHelper", commands_.get());
+        engine->rootContext()->setContextProperty("daemonKeys", keys_.get());
+        engine->rootContext()->setContextProperty("testDaemon", daemon_.get());
+        engine->rootContext()->setContextProperty("recordingServer", server_.get());
+        engine->rootContext()->setContextProperty("testFiles", files_.get());
+    }
+
+private:
+    std::unique_ptr<TestDaemon> daemon_;
+    std::unique_ptr<TestKeys> keys_;
+    std::unique_ptr<CommandRecorder> commands_;
+    std::unique_ptr<RecordingServer> server_;
+    std::unique_ptr<TestFiles> files_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_tests, Setup)
+
+#include "main.moc"

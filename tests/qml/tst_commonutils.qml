@@ -1,0 +1,128 @@
+import QtQuick 2.12
+import QtTest 1.2
+import "../../qml/utils/CommonUtils.js" as CommonUtils
+import "../../qml/utils/Enum.js" as ENUM
+import "../../qml/utils/Constant.js" as Constant
+import "../../qml/manager"
+
+TestCase {
+    name: "CommonUtils"
+
+    function qmlLog() {}
+
+    RootStandIn { id: _root_window_ }
+    RouteNameManager { id: routes }
+    SignalSpy { id: exportSpy; target: routes; signalName: "vide2TextExportCallback" }
+    SignalSpy { id: addSpy; target: routes; signalName: "vide2TextAddFileCallback" }
+    SignalSpy { id: langSpy; target: routes; signalName: "vide2TextChangeLangCallback" }
+
+    function test_durations_data() {
+        return [
+            { tag: "zero", time: 0, unit: undefined, text: "00:00:00" },
+            { tag: "none", time: undefined, unit: undefined, text: "00:00:00" },
+            { tag: "h m s", time: 3725000, unit: undefined, text: "01:02:05" },
+            { tag: "frames", time: 3725360, unit: 40, text: "01:02:05.09" },
+            { tag: "long", time: 100 * 3600000 + 59000, unit: undefined, text: "100:00:59" }
+        ]
+    }
+    function test_durations(data) {
+        compare(CommonUtils.getDurationStr(data.time, data.unit), data.text)
+    }
+
+    function test_sizes_data() {
+        return [
+            { tag: "bytes", size: 500, text: "0.49 KB" },
+            { tag: "kilobytes", size: 1023 * 1024, text: "1023.00 KB" },
+            { tag: "one MiB", size: 1048576, text: "1.00 MB" },
+            { tag: "gigabytes", size: 3 * 1073741824, text: "3.00 GB" },
+            { tag: "numeric text", size: "2048", text: "2.00 KB" }
+        ]
+    }
+    function test_sizes(data) {
+        compare(CommonUtils.getMediaSizeStr(data.size), data.text)
+    }
+
+    function test_namesAndPaths() {
+        compare(CommonUtils.getFloatNum("12.345"), "12.35")
+        compare(CommonUtils.getFloatNum(7), "7.00")
+        compare(CommonUtils.getFileNameInfo("clip.final.mp4", "suffix"), ".mp4")
+        compare(CommonUtils.getFileNameInfo("clip.final.mp4", "name"), "clip.final")
+        compare(CommonUtils.getFileNameInfo("noext", "name"), "noext")
+        compare(CommonUtils.getFileNameInfo("clip.mp4"), "clip.mp4")
+        compare(CommonUtils.getFilePath("file:///home/u/a.mp4"), "/home/u/a.mp4")
+        compare(CommonUtils.getAbsoluteFilePath("/home/u/a.mp4"), "file:///home/u/a.mp4")
+        compare(CommonUtils.getAbsoluteFilePath(""), "")
+        compare(CommonUtils.encodeDisplayName("HEVC"), "H265/HEVC")
+        compare(CommonUtils.encodeDisplayName("mp2a"), "MPEG-2 audio")
+        compare(CommonUtils.encodeDisplayName("B264"), "H264/AVC")
+        compare(CommonUtils.encodeDisplayName("prores"), "prores")
+    }
+
+    function test_acceptedFileTypes() {
+        compare(CommonUtils.getValidationFileUrls(["/a/A.MP4", "/a/notes.txt", "/a/x.ap3", "/a/noext", "/a.b/c"],
+                                                  CommonUtils.formatLists.video),
+                ["/a/A.MP4", "/a/x.ap3"])
+        compare(CommonUtils.getValidationFileUrls(["/p/a.JPG", "/p/b.gif"], CommonUtils.formatLists.gif_picture), ["/p/a.JPG"])
+    }
+
+    function test_fileDialogFilters() {
+        compare(CommonUtils.mediaFormats.ve_video.length, CommonUtils.mediaFormats.video.length - 1)
+        compare(CommonUtils.mediaFormats.video[CommonUtils.mediaFormats.video.length - 1], "All files (*.*)")
+        compare(CommonUtils.mediaFormats.ve_video_audio.length, CommonUtils.mediaFormats.ve_video.length + 14)
+        compare(CommonUtils.mediaFormats.audio.length, 14)
+    }
+
+    // Each table exists in both files with its own members: each screen reads
+    // the one its code names.
+    function test_sharedTables() {
+        compare(CommonUtils.PLAYER_STATUS.PAUSED, 3)
+        compare(ENUM.PLAYER_STATUS.PLAYING, 2)
+        compare(ENUM.PLAYER_STATUS.PAUSED, undefined)
+        compare(CommonUtils.CONVERT_STATUS, ENUM.CONVERT_STATUS)
+        compare(CommonUtils.MODULE_TYPE_NO.MERGE, 4)
+        compare(CommonUtils.ERROR_CODE.TIMEOUT, -886)
+        compare(Constant.SUBTITLE_LANGUAGES.length, 100)
+        compare(Constant.SUBTITLE_LANGUAGES[0].value, "auto")
+        compare(Constant.SUBTITLE_LANGUAGES[99], { value: "su", name: "sundanese" })
+        compare(ENUM.VIDEO_EDITOR_EFFECT_FILTERS.Zeke, 35)
+    }
+
+    function test_errorDialogs_data() {
+        return [
+            { tag: "general", type: undefined, title: "Error Tips", text: "An error occurred, Please try again later." },
+            { tag: "rename", type: "rename", title: "Rename File",
+              text: "The name you entered already exists. Please use a different name." },
+            { tag: "in use", type: "delte_in_use", title: "Delete File", text: "Unable to delete this file because it is in use." },
+            { tag: "missing", type: "file_not_found", title: "Error", text: "The file does not exist." },
+            { tag: "player", type: "video_error", title: "Playback Error",
+              text: "Please check if the file exists and play it with another player on your computer" }
+        ]
+    }
+    function test_errorDialogs(data) {
+        _root_window_.shown = []
+        CommonUtils.showErrorDialog(data.type)
+        compare(_root_window_.shown, [data.title + "|" + data.text])
+        verify(_root_window_.errorDialog.visible)
+    }
+
+    function test_aSecondErrorReplacesTheFirst() {
+        _root_window_.shown = []
+        CommonUtils.showErrorDialog("rename")
+        CommonUtils.showErrorDialog()
+        compare(_root_window_.errorDialog.dialogTitle, "Error Tips")
+        compare(_root_window_.shown.length, 2)
+        verify(!CommonUtils.validateSyStemError({ code: 3001 }))
+        verify(CommonUtils.validateSyStemError({ code: 0 }))
+    }
+
+    function test_subtitleEventsReachOnlyTheirSignal() {
+        exportSpy.clear(); addSpy.clear(); langSpy.clear()
+        routes.routeNameSwitch("voice2text_export_process", { code: 0 })
+        routes.routeNameSwitch("sign", { code: 0 })
+        routes.routeNameSwitch("convert_convert", { code: 0 })
+        compare(exportSpy.count, 1)
+        compare(addSpy.count + langSpy.count, 0)
+        routes.routeNameSwitch("voice2text_change_lang_process", {})
+        compare(langSpy.count, 1)
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick 2.12
+import QtTest 1.2
+
+// The translator as the language menu drives it: texts of any file follow
+// the shared translations at once.
+TestCase {
+    id: testCase
+    name: "Translator"
+
+    Text { id: cancel; text: qsTr("Cancel") }
+    Text { id: menuEntry; text: qsTr("Check for Updates") }
+    Text { id: ownText; text: qsTr("A text nobody translated") }
+    SignalSpy { id: changed; target: translator; signalName: "languageChanged" }
+    property string announced
+    Connections {
+        target: translator
+        function onLanguageChanged(lang) { testCase.announced = lang }
+    }
+
+    function cleanup() {
+        translator.loadLanguage("English")
+        changed.clear()
+    }
+
+    function test_germanShowsAtOnce() {
+        translator.loadLanguage("German")
+        compare(cancel.text, "Abbrechen")
+        compare(menuEntry.text, "Nach Updates suchen")
+        compare(ownText.text, "A text nobody translated")
+        compare(changed.count, 1)
+        compare(announced, "German")
+        translator.loadLanguage("English")
+        compare(cancel.text, "Cancel")
+    }
+
+    function test_otherNamesFallBackToEnglish_data() {
+        return [{ tag: "lower case", lang: "german" }, { tag: "unknown", lang: "Klingon" },
+                { tag: "empty", lang: "" }, { tag: "untranslated yet", lang: "Korean" }]
+    }
+
+    function test_otherNamesFallBackToEnglish(data) {
+        translator.loadLanguage("German")
+        compare(cancel.text, "Abbrechen")
+        translator.loadLanguage(data.lang)
+        compare(cancel.text, "Cancel")
+        compare(changed.count, 2)
+        compare(announced, data.lang)
+    }
+
+    function test_theLanguageTable() {
+        compare(translator.getLanguageFromString("Korean"), 8)
+        compare(translator.getLanguageString(8), "Korean")
+        compare(translator.getLanguageString(42), "English")
+    }
+}

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include "studio/translator.h"
+
+namespace {
+
+TEST(Translator, MapsTheTenLanguagesBothWays)
+{
+    struct Case {
+        int index;
+        const char* name;
+        const char* resource;
+    };
+    const Case cases[] = {
+        {0, "English", ":/lang/tv_en.qm"},     {1, "Japanese", ":/lang/tv_jp.qm"},
+        {2, "German", ":/lang/tv_de.qm"},      {3, "French", ":/lang/tv_fr.qm"},
+        {4, "Portuguese", ":/lang/tv_pt.qm"},  {5, "Spanish", ":/lang/tv_es.qm"},
+        {6, "Italian", ":/lang/tv_it.qm"},     {7, "ChineseTrad", ":/lang/tv_zh_tw.qm"},
+        {8, "Korean", ":/lang/tv_kr.qm"},      {9, "ChineseSimp", ":/lang/tv_zh_cn.qm"},
+    };
+    const Translator* translator = Translator::getInstance();
+    for (const Case& c : cases) {
+        EXPECT_EQ(translator->getLanguageFromString(c.name), c.index);
+        EXPECT_EQ(translator->getLanguageString(c.index).toStdString(), c.name);
+        EXPECT_EQ(translator->getLanguageQrcPath(c.index).toStdString(), c.resource);
+        // Every file the table names is among the resources.
+        EXPECT_TRUE(QFile::exists(c.resource)) << c.resource;
+        EXPECT_TRUE(QFile::exists(QString(c.resource).replace(".qm", ".ts"))) << c.resource;
+    }
+}
+
+TEST(Translator, AnythingElseIsEnglish)
+{
+    const Translator* translator = Translator::getInstance();
+    for (const char* name : {"german", "GERMAN", "", "Klingon", " English", "ChineseSimp "}) {
+        EXPECT_EQ(translator->getLanguageFromString(name), 0) << '"' << name << '"';
+    }
+    for (int index : {-1, 10, 42}) {
+        EXPECT_EQ(translator->getLanguageString(index), "English") << index;
+        EXPECT_EQ(translator->getLanguageQrcPath(index), ":/lang/tv_en.qm") << index;
+    }
+}
+
+// The texts the menus, dialogs and buttons share, as qml/lang/SharedTexts.js
+// lists them.
+QStringList sharedTexts()
+{
+    QFile list(LUMET_QML_SOURCE_DIR "/lang/SharedTexts.js");
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly));
+    static const QRegularExpression entry(QStringLiteral(R"re(QT_TRANSLATE_NOOP\("shared", "((?:[^"\\]|\\.)*)"\))re"));
+    QStringList texts;
+    auto matches = entry.globalMatch(QString::fromUtf8(list.readAll()));
+    while (matches.hasNext()) {
+        texts << matches.next().captured(1).replace(QStringLiteral("\\\""), QStringLiteral("\""));
+    }
+    return texts;
+}
+
+TEST(Translator, EverySharedTextHasAGermanTranslation)
+{
+    const QStringList texts = sharedTexts();
+    ASSERT_GT(texts.size(), 50);
+    QTranslator german;
+    ASSERT_TRUE(german.load(":/lang/tv_de.qm"));
+    QStringList missing;
+    for (const QString& text : texts) {
+        if (german.translate(Translator::sharedContext(), text.toUtf8().constData()).isEmpty()) {
+            missing << text;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no German for: " << missing.join(", ").toStdString();
+    EXPECT_EQ(german.translate(Translator::sharedContext(), "Cancel"), "Abbrechen");
+}
+
+}  // namespace
