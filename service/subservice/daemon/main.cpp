@@ -12,6 +12,7 @@
 #include "service/app/common/instancelock.h"
 #include "service/app/services/compatible.h"
 #include "service/app/services/compressionservice/compressionservice.h"
+#include "service/app/services/databasecheck.h"
 #include "service/app/services/editservice/loadingeditinglist.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/app/services/verifydaemonstart.h"
@@ -82,7 +83,7 @@ int main(int argc, char** argv)
 
     ortam_sdk::UseEngineProbeAndSnapshot();
     std::string error;
-    if (!services::Compatible(error)) {
+    if (!services::CheckDatabase(error) || !services::Compatible(error)) {
         stop(error);
     }
     taskservice::RecoverKilledRun();

@@ -186,6 +186,8 @@ void compressionCompletedHandle(const RunReport& report, int status)
         std::string error = SaveCompressionCompletedInfo(*finished);
         if (!error.empty()) {
             global::NuvexZap().error("{}", error);
+            // The file is made, but the finished list will not show it.
+            printEvent("compression", code::SystemError, {{"compressionId", report.id}, {"error", error}});
         }
     }
     std::optional<nlohmann::ordered_json> data;
