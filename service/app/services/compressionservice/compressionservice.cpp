@@ -21,6 +21,7 @@
 #include "service/app/services/gifservice/gifservice.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/global.h"
+#include "service/global/serverquit.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/slashpath.h"
@@ -367,7 +368,7 @@ void dispatchCompressionTask(const std::atomic<bool>& stopping)
                 } else {
                     ++idle;
                 }
-            } else if (!marker.GetIsRunningTask().empty() || currentRun().token != 0) {
+            } else if (!marker.GetIsRunningTask().empty() || currentRun().token != 0 || global::Quitting()) {
                 idle = 0;
             } else {
                 head = state->CompressionTaskList.front();
