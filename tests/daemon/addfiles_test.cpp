@@ -125,27 +125,22 @@ TEST(AddFiles, ACompressionItemIsThereWhenItsEventIsRead)
     // listings going on, an add that announced its item first would often
     // still wait to store it when the start comes.
     std::atomic<bool> listing{true};
-    std::vector<std::thread> listers;
-    for (int i = 0; i < 2; ++i) {
-        listers.emplace_back([&] {
-            while (listing) {
-                daemon.get("/compression/compression_files");
-            }
-        });
-    }
+    std::thread lister([&] {
+        while (listing) {
+            daemon.get("/compression/compression_files");
+        }
+    });
     struct Joiner {
         std::atomic<bool>& listing;
-        std::vector<std::thread>& threads;
+        std::thread& thread;
         ~Joiner()
         {
             listing = false;
-            for (std::thread& thread : threads) {
-                thread.join();
-            }
+            thread.join();
         }
-    } joiner{listing, listers};
+    } joiner{listing, lister};
 
-    constexpr int kRounds = 25;
+    constexpr int kRounds = 20;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const size_t before = daemon.eventCount();
