@@ -2,6 +2,9 @@
 
 #include <ctime>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "service/app/services/verifydaemonstart.h"
 
 namespace {
@@ -69,6 +72,30 @@ TEST(StartToken, TheLaunchTimeIsThisProcesssStart) {
   EXPECT_LE(launched, now);
   // The test program has run for minutes at most, not since the boot.
   EXPECT_GT(launched, now - 600);
+}
+
+// A child launched after a moment is never placed before that moment: a
+// launch time read a second or two early let a six-second-old token pass.
+TEST(StartToken, AChildsLaunchIsNotBeforeItWasStarted) {
+  for (int round = 0; round < 20; ++round) {
+    const int64_t before = static_cast<int64_t>(std::time(nullptr));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int64_t launched = services::ProcessLaunchTime();
+      ssize_t written = write(fds[1], &launched, sizeof launched);
+      _exit(written == sizeof launched ? 0 : 1);
+    }
+    close(fds[1]);
+    int64_t launched = 0;
+    ASSERT_EQ(read(fds[0], &launched, sizeof launched), static_cast<ssize_t>(sizeof launched));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_GE(launched, before) << "round " << round;
+  }
 }
 
 TEST(StartToken, ParsingStopsAtTheFirstNonOption) {

@@ -1,6 +1,7 @@
 #include "service/app/services/verifydaemonstart.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <sstream>
 
+#include <time.h>
 #include <unistd.h>
 
 #include "service/app/app_secret/appsecret.h"
@@ -51,9 +53,14 @@ bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSe
 }
 
 int64_t ProcessLaunchTime() {
-  const int64_t now = static_cast<int64_t>(std::time(nullptr));
-  // Field 22 of /proc/self/stat: clock ticks from boot to the launch; the
-  // text before it ends with the command name's ")", which may hold blanks.
+  timespec wall{}, sinceBoot{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+  const int64_t now = static_cast<int64_t>(wall.tv_sec);
+  // Field 22 of /proc/self/stat: clock ticks from boot to the launch, on the
+  // boot clock; the text before it ends with the command name's ")", which
+  // may hold blanks. The boot clock is read here too rather than /proc/stat's
+  // btime, which is whole seconds and made a launch look up to 2 s early.
   std::ifstream statFile("/proc/self/stat");
   std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
   size_t nameEnd = stat.rfind(')');
@@ -67,15 +74,15 @@ int64_t ProcessLaunchTime() {
       break;
     }
   }
-  std::ifstream systemStat("/proc/stat");
-  std::string line;
-  int64_t bootTime = 0;
-  while (std::getline(systemStat, line)) {
-    if (line.rfind("btime ", 0) == 0) bootTime = std::strtoll(line.c_str() + 6, nullptr, 10);
-  }
   long ticksPerSecond = sysconf(_SC_CLK_TCK);
-  if (ticks == 0 || bootTime == 0 || ticksPerSecond <= 0) return now;
-  int64_t launched = bootTime + static_cast<int64_t>(ticks / static_cast<unsigned long long>(ticksPerSecond));
+  if (ticks == 0 || ticksPerSecond <= 0) return now;
+  // The kernel truncates to a tick: take the tick's end so the launch is
+  // never placed before it happened, which would let an old token pass.
+  const double started = static_cast<double>(ticks + 1) / static_cast<double>(ticksPerSecond);
+  const double running = static_cast<double>(sinceBoot.tv_sec) + sinceBoot.tv_nsec / 1e9 - started;
+  if (running <= 0) return now;
+  const double wallNow = static_cast<double>(wall.tv_sec) + wall.tv_nsec / 1e9;
+  const int64_t launched = static_cast<int64_t>(std::floor(wallNow - running));
   return launched <= now ? launched : now;
 }
 
