@@ -170,14 +170,17 @@ int64_t sourceShift(const FileInput& input, int64_t clipStartMs, AVRational time
 
 std::optional<int64_t> outputLengthLimitMs(const std::string& source, bool clip, int64_t startMs, int64_t endMs)
 {
+    // A clip ends at its window's end already; after a seek its pictures'
+    // stamps may start short of the window, and a bound here cut a clip of
+    // a late-starting source short.
+    if (clip) {
+        return std::nullopt;
+    }
     const int64_t length = fileLengthMs(source);
     if (length <= 0) {
         return std::nullopt;
     }
-    if (!clip) {
-        return length;
-    }
-    return std::max<int64_t>(std::min(endMs, length) - std::max<int64_t>(startMs, 0), 0);
+    return length;
 }
 
 bool pastOutputLength(const std::optional<int64_t>& limitMs, const std::optional<int64_t>& ms)

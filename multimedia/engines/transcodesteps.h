@@ -88,8 +88,8 @@ int64_t sourceShift(const FileInput& input, int64_t clipStartMs, AVRational time
 std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase);
 
 // How long a job's output may last, in ms from what it counts from: the
-// source's probed length (fileLengthMs), from the clip's start up to its end
-// for a clip; empty when the length is not known. A picture or sound that
+// source's probed length (fileLengthMs); empty for a clip (its window bounds
+// it) and when the length is not known. A picture or sound that
 // starts later than this carries a damaged or far-off stamp: written, it
 // would stretch the output to its time (hours or days of one picture).
 std::optional<int64_t> outputLengthLimitMs(const std::string& source, bool clip, int64_t startMs, int64_t endMs);

@@ -114,10 +114,7 @@ TEST(AddFiles, ACompressionItemIsThereWhenItsEventIsRead)
     lumettest::writeFile(source, "not read: the engine double probes it");
     lumettest::CompressionDaemon lumetd(json{
         {"compression", json::object()},
-        {"probe",
-         {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 4000},
-          {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25}, {"video_codec", 303},
-          {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 44100}, {"audio_bitrate", 64000}}}});
+        {"probe", lumettest::probedClip()}});
     ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
     Daemon& daemon = lumetd.daemon();
 

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compressiondaemon.h"
 #include "service/database/jobtables.h"
 #include "support/lumetdharness.h"
 #include "support/testsupport.h"
@@ -179,18 +180,7 @@ TEST(DatabaseFaults, ARecordThatCannotBeStoredIsToldAsAnEvent)
     // A compression.
     json compress = added("/compression/add_files",
                           {{"files", source},
-                           {"global_setting", json{{"bitrate_type", 1},
-                                                   {"compression_quality", 2},
-                                                   {"quality_percentage", 50},
-                                                   {"format", "MP4"},
-                                                   {"same_as_source_id", "0x00100001"},
-                                                   {"video_code", "H264"},
-                                                   {"video_resolution", "AUTO"},
-                                                   {"video_frame_rate", "AUTO"},
-                                                   {"audio_code", "AAC"},
-                                                   {"audio_sample_rate", "44100 Hz"},
-                                                   {"audio_channel", 2}}
-                                                  .dump()}},
+                           {"global_setting", lumettest::mp4Setting()}},
                           "add_files");
     const std::string compressionId = compress["data"].value("compressionId", "");
     ASSERT_EQ(daemon.post("/compression/compression", {{"compression_id", compressionId}, {"save_path", saved}})

@@ -110,13 +110,15 @@ TEST(StuckJobs, ACancelEndsAnHoursLongJobAndTheQueueGoesOn)
     for (const Route& route : kRoutes) {
         SCOPED_TRACE(route.name);
         const std::string id = startJob(daemon, route, hours, saved);
-        // Running, and well past the first pictures: several progress reports.
-        int reports = 0;
+        // Running, and inside the gap: past the clip's one second, which is
+        // under 0.01 % of the hours its stamps claim.
         json running = daemon.waitForEventWhere(
             [&](const json& e) {
-                return routeOf(e) == route.progressRoute && idOf(e) == id && statusOf(e) == 2 && ++reports == 5;
+                const json data = e.value("data", json::object());
+                return routeOf(e) == route.progressRoute && idOf(e) == id && statusOf(e) == 2 &&
+                       data.is_object() && data.value("percent", "0.00") != "0.00";
             },
-            0, 60s);
+            0, 120s);
         ASSERT_TRUE(running.is_object()) << lumettest::describe(daemon);
         const auto asked = Clock::now();
         ASSERT_EQ(daemon.get(route.cancelPath).json().value("code", -1), 0);
@@ -138,10 +140,7 @@ TEST(StuckJobs, AQuitEndsTheDaemonWhateverItsJobsDo)
         SCOPED_TRACE(static_cast<int>(quit));
         lumettest::CompressionDaemon lumetd(json{
             {"convert", {{"deaf", true}}},
-            {"probe",
-             {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 4000},
-              {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25}, {"video_codec", 303},
-              {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 44100}, {"audio_bitrate", 64000}}}});
+            {"probe", lumettest::probedClip()}});
         ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
         Daemon& daemon = lumetd.daemon();
         const std::string folder = lumettest::makeTempDir("deaf");
