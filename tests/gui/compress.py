@@ -9,6 +9,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 import pyatspi
 
@@ -279,3 +280,13 @@ def loading_player():
                     for n in shell.walk(window)):
                 return window
     return gui.wait_until(look, 30, "the loading player")
+
+
+def close_player(player):
+    """The player's close button, once the pointer over it shows its bars."""
+    x, y, w, h = player.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    def shown():
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + 20 + int(time.monotonic()) % 5, "abs")
+        return is_shown("push button", "Close", root=player)
+    gui.wait_until(shown, 30, "the player's bars")
+    shell.press("Close", root=player)
