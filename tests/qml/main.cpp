@@ -3,6 +3,9 @@
 // server that records what reaches it, and a stand-in for the command runner
 // that records command lines and replays output lines.
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
@@ -12,16 +15,18 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#include "support/lumetdharness.h"
-#include "support/testhome.h"
+#include "testobjects.h"
 
 // Qt's offscreen platform plugin keeps its screen objects until the process
 // ends; nothing else of Qt is excused.
@@ -34,6 +39,10 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 namespace {
+
+using qmltest::TestDaemon;
+using qmltest::TestFiles;
+using qmltest::TestKeys;
 
 // What the command runner would be asked, and the output lines it would hand
 // back to the command's callback.
@@ -63,27 +72,6 @@ private:
     bool lastSync_ = false;
     QJSValue callback_;
     int count_ = 0;
-};
-
-// The request keys of the test's daemon, offered as the application offers
-// its own: the key, and signatures made with the secret.
-class TestKeys : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString appKey READ appKey CONSTANT)
-public:
-    explicit TestKeys(lumettest::DaemonKeys keys) : keys_(std::move(keys)) {}
-    QString appKey() const { return QString::fromStdString(keys_.appKey); }
-    Q_INVOKABLE QString requestSign(const QString& text) const
-    {
-        QByteArray secret = secret_.isEmpty() ? QByteArray::fromStdString(keys_.appSecret) : secret_.toUtf8();
-        return QCryptographicHash::hash(secret + text.toUtf8() + secret, QCryptographicHash::Md5).toHex();
-    }
-    // Signs with another secret until called with "".
-    Q_INVOKABLE void useSecret(const QString& secret) { secret_ = secret; }
-
-private:
-    lumettest::DaemonKeys keys_;
-    QString secret_;
 };
 
 // A loopback server that answers every GET with an empty success and keeps
@@ -126,34 +114,6 @@ private:
     QStringList targets_;
 };
 
-class TestDaemon : public QObject {
-    Q_OBJECT
-public:
-    TestDaemon() : daemon_(home_, {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
-    {
-        url_ = QString::fromStdString(daemon_.waitForUrl());
-    }
-    ~TestDaemon() override { daemon_.signal(SIGTERM); daemon_.waitExit(); }
-    const lumettest::DaemonKeys& keys() const { return home_.keys(); }
-    Q_INVOKABLE QString url() const { return url_; }
-    // The route names of the signature checks seen so far with a non-zero code.
-    Q_INVOKABLE int refusedSignatures() const
-    {
-        int refused = 0;
-        for (const nlohmann::json& event : daemon_.events()) {
-            if (event.value("routeName", "") == "sign" && event.value("code", 0) != 0) {
-                ++refused;
-            }
-        }
-        return refused;
-    }
-
-private:
-    lumettest::DaemonHome home_;
-    lumettest::Daemon daemon_;
-    QString url_;
-};
-
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -165,12 +125,14 @@ public slots:
             keys_ = std::make_unique<TestKeys>(daemon_->keys());
             commands_ = std::make_unique<CommandRecorder>();
             server_ = std::make_unique<RecordingServer>();
+            files_ = std::make_unique<TestFiles>();
         }
         engine->rootContext()->setContextProperty("formatAble", false);
         engine->rootContext()->setContextProperty("commandHelper", commands_.get());
         engine->rootContext()->setContextProperty("daemonKeys", keys_.get());
         engine->rootContext()->setContextProperty("testDaemon", daemon_.get());
         engine->rootContext()->setContextProperty("recordingServer", server_.get());
+        engine->rootContext()->setContextProperty("testFiles", files_.get());
     }
 
 private:
@@ -178,6 +140,7 @@ private:
     std::unique_ptr<TestKeys> keys_;
     std::unique_ptr<CommandRecorder> commands_;
     std::unique_ptr<RecordingServer> server_;
+    std::unique_ptr<TestFiles> files_;
 };
 
 }  // namespace

@@ -1,0 +1,320 @@
+// The AI tools' screens and their model manager under qmltestrunner,
+// offscreen, on engines set up as lumetstudio sets up its own (the kits, the
+// view library's types, the real settings and utility objects), against a
+// real lumetd whose home is the test program's own, and a loopback model
+// server that hands out the stand-in models.
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QVariant>
+#include <QtQuickTest>
+
+#include <httplib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "multimedia/view/registertypes.h"
+#include "studio/configparser.h"
+#include "studio/lottie/lottieqml.h"
+#include "studio/qmlutils.h"
+#include "studio/toou2d/toou2d.h"
+#include "studio/translator.h"
+#include "support/lumetdharness.h"
+#include "support/testsupport.h"
+
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libqoffscreen.so\n"
+           "leak:QScreen::QScreen\n"
+           "leak:QPlatformScreen::QPlatformScreen\n"
+           "leak:QWindowSystemInterface::handleScreenAdded\n"
+           "leak:QQuickPixmap::load\n"
+           "leak:QSGRenderContext::textureForFactory\n"
+           "leak:QQuickImage::updatePaintNode\n";
+}
+
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+
+namespace {
+
+// The request keys of the test's daemon, offered as the application offers
+// its own.
+class TestKeys : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString appKey READ appKey CONSTANT)
+public:
+    explicit TestKeys(lumettest::DaemonKeys keys) : keys_(std::move(keys)) {}
+    QString appKey() const { return QString::fromStdString(keys_.appKey); }
+    Q_INVOKABLE QString requestSign(const QString& text) const
+    {
+        const QByteArray secret = QByteArray::fromStdString(keys_.appSecret);
+        return QCryptographicHash::hash(secret + text.toUtf8() + secret, QCryptographicHash::Md5).toHex();
+    }
+
+private:
+    lumettest::DaemonKeys keys_;
+};
+
+// The real daemon, on the home the test program uses as its own, so that
+// both read one model folder.
+class TestDaemon : public QObject {
+    Q_OBJECT
+public:
+    explicit TestDaemon(const lumettest::DaemonHome& home)
+        : daemon_(home, {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
+    {
+        url_ = QString::fromStdString(daemon_.waitForUrl());
+    }
+    ~TestDaemon() override
+    {
+        daemon_.signal(SIGTERM);
+        daemon_.waitExit();
+    }
+    Q_INVOKABLE QString url() const { return url_; }
+    Q_INVOKABLE int eventCount() const { return static_cast<int>(daemon_.events().size()); }
+    // The daemon's events from the index-th on, as the application parses them.
+    Q_INVOKABLE QVariantList eventsFrom(int index) const
+    {
+        QVariantList list;
+        const std::vector<nlohmann::json> events = daemon_.events();
+        for (size_t i = static_cast<size_t>(std::max(index, 0)); i < events.size(); ++i) {
+            list.append(QJsonDocument::fromJson(QByteArray::fromStdString(events[i].dump())).toVariant());
+        }
+        return list;
+    }
+
+private:
+    lumettest::Daemon daemon_;
+    QString url_;
+};
+
+// Serves the files of a folder under their names; a name can be made to
+// answer 404 or other bytes. Counts the requests per path.
+class ModelServer : public QObject {
+    Q_OBJECT
+public:
+    explicit ModelServer(QString root) : root_(std::move(root))
+    {
+        server_.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            std::string body;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                const QString path = QString::fromStdString(request.path);
+                ++counts_[path];
+                if (missing_.contains(path)) {
+                    response.status = 404;
+                    return;
+                }
+                if (replaced_.contains(path)) {
+                    body = replaced_.value(path).toStdString();
+                }
+            }
+            if (body.empty()) {
+                QFile file(root_ + QString::fromStdString(request.path));
+                if (request.path.find("..") != std::string::npos || !file.open(QIODevice::ReadOnly)) {
+                    response.status = 404;
+                    return;
+                }
+                body = file.readAll().toStdString();
+            }
+            response.set_content(body, "application/octet-stream");
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+    }
+    ~ModelServer() override
+    {
+        server_.stop();
+        thread_.join();
+    }
+    Q_INVOKABLE QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    Q_INVOKABLE void setMissing(const QString& path, bool missing)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (missing) {
+            missing_.insert(path);
+        } else {
+            missing_.remove(path);
+        }
+    }
+    Q_INVOKABLE void replace(const QString& path, const QString& bytes)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (bytes.isEmpty()) {
+            replaced_.remove(path);
+        } else {
+            replaced_.insert(path, bytes.toUtf8());
+        }
+    }
+    Q_INVOKABLE int count(const QString& path) const
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return counts_.value(path);
+    }
+
+private:
+    QString root_;
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    QSet<QString> missing_;
+    QHash<QString, QByteArray> replaced_;
+    QHash<QString, int> counts_;
+};
+
+// Files of a test, and what a test reads of its outcome.
+class TestFiles : public QObject {
+    Q_OBJECT
+public:
+    explicit TestFiles(QString home) : home_(std::move(home)) {}
+    Q_INVOKABLE QString fixture(const QString& name) const
+    {
+        return QString::fromStdString(lumettest::fixture(name.toStdString()));
+    }
+    Q_INVOKABLE QString modelFixture(const QString& name) const
+    {
+        return QStringLiteral(LUMET_FIXTURE_DIR "/models/ortam/model/") + name;
+    }
+    // The stand-in models' digests by key (text_md5, vocal_md5, vocal_zip_md5).
+    Q_INVOKABLE QString digest(const QString& key) const
+    {
+        QFile file(QStringLiteral(LUMET_FIXTURE_DIR "/models/digests.txt"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.startsWith(key.toUtf8() + '=')) {
+                return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+            }
+        }
+        return {};
+    }
+    Q_INVOKABLE QString newFolder()
+    {
+        const QString path = home_ + QStringLiteral("/work/%1").arg(++folders_);
+        QDir().mkpath(path);
+        return path;
+    }
+    Q_INVOKABLE bool copy(const QString& from, const QString& to) const
+    {
+        QFile::remove(to);
+        return QFile::copy(from, to);
+    }
+    Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE bool removeAll(const QString& path) const
+    {
+        return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path) || !exists(path);
+    }
+    Q_INVOKABLE bool writeBytes(const QString& path, const QString& text) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+    }
+    // The file's bytes as UTF-8 text.
+    Q_INVOKABLE QString readText(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    Q_INVOKABLE QString md5(const QString& path) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
+                                              : QString();
+    }
+    Q_INVOKABLE QStringList list(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // ffprobe's JSON of a file's streams and format.
+    Q_INVOKABLE QVariant probe(const QString& path) const
+    {
+        QProcess process;
+        process.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
+                                                  QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
+                                                  QStringLiteral("-of"), QStringLiteral("json"), path});
+        process.waitForFinished(60000);
+        return QJsonDocument::fromJson(process.readAllStandardOutput()).toVariant();
+    }
+
+private:
+    QString home_;
+    int folders_ = 0;
+};
+
+class Setup : public QObject {
+    Q_OBJECT
+public slots:
+    void applicationAvailable()
+    {
+        home_ = std::make_unique<lumettest::DaemonHome>();
+        // The application and the daemon share one support folder.
+        setenv("HOME", home_->home().c_str(), 1);
+        setenv("XDG_DATA_HOME", home_->dataHome().c_str(), 1);
+        std::filesystem::create_directories(home_->supportDir() + "/config");
+        multimedia::registerQmlTypes();
+    }
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        if (!daemon_) {
+            daemon_ = std::make_unique<TestDaemon>(*home_);
+            keys_ = std::make_unique<TestKeys>(home_->keys());
+            server_ = std::make_unique<ModelServer>(QStringLiteral(LUMET_FIXTURE_DIR "/models"));
+            files_ = std::make_unique<TestFiles>(QString::fromStdString(home_->home()));
+            configParser_ = std::make_unique<ConfigParser>();
+            qmlUtils_ = std::make_unique<QmlUtils>();
+        }
+        Toou2D::create(engine);
+        LottieQml::InitCompat(engine);
+        Translator::getInstance()->setEngine(engine);
+        QQmlContext* context = engine->rootContext();
+        context->setContextProperty(QStringLiteral("translator"), Translator::getInstance());
+        context->setContextProperty(QStringLiteral("formatAble"), false);
+        context->setContextProperty(QStringLiteral("daemonKeys"), keys_.get());
+        context->setContextProperty(QStringLiteral("testDaemon"), daemon_.get());
+        context->setContextProperty(QStringLiteral("modelServer"), server_.get());
+        context->setContextProperty(QStringLiteral("testFiles"), files_.get());
+        context->setContextProperty(QStringLiteral("configParser"), configParser_.get());
+        context->setContextProperty(QStringLiteral("qmlUtils"), qmlUtils_.get());
+    }
+    void cleanupTestCase()
+    {
+        qmlUtils_.reset();
+        configParser_.reset();
+        files_.reset();
+        server_.reset();
+        keys_.reset();
+        daemon_.reset();
+    }
+
+private:
+    std::unique_ptr<lumettest::DaemonHome> home_;
+    std::unique_ptr<TestDaemon> daemon_;
+    std::unique_ptr<TestKeys> keys_;
+    std::unique_ptr<ModelServer> server_;
+    std::unique_ptr<TestFiles> files_;
+    std::unique_ptr<ConfigParser> configParser_;
+    std::unique_ptr<QmlUtils> qmlUtils_;
+};
+
+}  // namespace
+
+QUICK_TEST_MAIN_WITH_SETUP(qml_ai_tests, Setup)
+
+#include "main.moc"
