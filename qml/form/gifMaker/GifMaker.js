@@ -169,8 +169,10 @@ function videoRefusal(info) {
     return ""
 }
 
+// A picture probes as video alone with a size: a file that only claims to
+// be one has no size.
 function isPicture(info) {
-    return !!info && info.format === 2
+    return !!info && info.format === 2 && !!info.video && info.video.width > 0 && info.video.height > 0
 }
 
 function hasExtension(path, extensions) {
