@@ -10,27 +10,7 @@
 #include "studio/lottie/lottieqml.h"
 #include "studio/toou2d/toou2d.h"
 #include "studio/translator.h"
-
-// Qt's offscreen platform plugin keeps its screen objects until the process
-// ends, and the software scene graph its textures of pictures (from the
-// pixmap cache) with the test window that the runner never deletes; nothing
-// else of Qt is excused.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QQuickPixmap::load\n"
-           "leak:QSGRenderContext::textureForFactory\n"
-           "leak:QQuickImage::updatePaintNode\n";
-}
-
-// Deep stacks, so that the suppressions above meet the Qt frames they name.
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
+#include "offscreenleaks.h"
 
 class Setup : public QObject {
     Q_OBJECT
