@@ -8,11 +8,19 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 
 import pyatspi
 
-import shell
 import studio_gui as gui
+
+try:
+    import shell
+except ImportError:
+    # Without the application's shell there is no side menu to reach the
+    # tools from: the tests skip (CTest's skip status) until it is there.
+    print("SKIPPED: no shell.py beside the tests")
+    sys.exit(77)
 
 ui = shell.ui
 

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import Qt.labs.platform 1.1 as Platform
-import QtQuick.Dialogs 1.3 as Dialogs
 import "../../utils/CommonUtils.js" as CommonUtils
 import "../../utils/LoggerUtils.js" as LoggerUtils
 
@@ -144,15 +143,13 @@ MConverterTabPageForm {
         }
     }
 
-    // The folder the user chose is the dialog's selection: the labs dialog
-    // without a native one answers the folder it was showing instead.
     readonly property Loader folderDialogLoader: Loader {
         active: false
-        sourceComponent: Dialogs.FileDialog {
-            title: qsTr("Add Folder")
-            selectFolder: true
-            folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
-            onAccepted: converterCore.handleAddFiles([fileUrl], 0, true)
+        source: "MFolderDialog.qml"
+        onLoaded: {
+            item.title = qsTr("Add Folder")
+            item.folder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+            item.accepted.connect(function () { converterCore.handleAddFiles([item.fileUrl], 0, true) })
         }
     }
 
