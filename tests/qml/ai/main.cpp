@@ -16,6 +16,7 @@
 
 #include <httplib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,9 @@
 #include "studio/qmlutils.h"
 #include "studio/toou2d/toou2d.h"
 #include "studio/translator.h"
+#include "support/audiolevels.h"
 #include "support/lumetdharness.h"
+#include "support/testhome.h"
 #include "support/testsupport.h"
 
 extern "C" const char* __lsan_default_suppressions()
@@ -212,6 +215,7 @@ public:
     }
     Q_INVOKABLE bool copy(const QString& from, const QString& to) const
     {
+        QDir().mkpath(QFileInfo(to).absolutePath());
         QFile::remove(to);
         return QFile::copy(from, to);
     }
@@ -238,9 +242,53 @@ public:
         return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
                                               : QString();
     }
+    // What the recording xdg-open was asked to open, one entry a call.
+    Q_INVOKABLE QStringList opened() const
+    {
+        QFile file(home_ + QStringLiteral("/xdg-open.log"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
     Q_INVOKABLE QStringList list(const QString& folder) const
     {
         return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // The mean difference of the grey levels of two videos' frames at a time,
+    // one value per pixel row (a subtitle burnt in shows as the rows it
+    // covers).
+    Q_INVOKABLE QVariantList rowDifferences(const QString& a, const QString& b, double seconds) const
+    {
+        const QByteArray first = greyFrame(a, seconds);
+        const QByteArray second = greyFrame(b, seconds);
+        QVariantList rows;
+        const int width = 160;
+        if (first.size() != second.size() || first.isEmpty() || first.size() % width != 0) {
+            return rows;
+        }
+        for (int row = 0; row < first.size() / width; ++row) {
+            double sum = 0;
+            for (int x = 0; x < width; ++x) {
+                sum += std::abs(static_cast<unsigned char>(first[row * width + x]) -
+                                static_cast<unsigned char>(second[row * width + x]));
+            }
+            rows.append(sum / width);
+        }
+        return rows;
+    }
+    // Levels in decibels of b against a, as the daemon's own tests measure a
+    // separation: the amplitude of one frequency on the left channel, and
+    // the loudness of the right channel.
+    Q_INVOKABLE double toneRatioDb(const QString& a, const QString& b, double frequency) const
+    {
+        return lumettest::decibels(lumettest::toneLevel(lumettest::channelsOf(b.toStdString()).first, frequency) /
+                                   lumettest::toneLevel(lumettest::channelsOf(a.toStdString()).first, frequency));
+    }
+    Q_INVOKABLE double rightRatioDb(const QString& a, const QString& b) const
+    {
+        return lumettest::decibels(lumettest::rms(lumettest::channelsOf(b.toStdString()).second) /
+                                   lumettest::rms(lumettest::channelsOf(a.toStdString()).second));
     }
     // ffprobe's JSON of a file's streams and format.
     Q_INVOKABLE QVariant probe(const QString& path) const
@@ -254,6 +302,20 @@ public:
     }
 
 private:
+    // One frame scaled to 160 pixels wide, as grey bytes.
+    static QByteArray greyFrame(const QString& path, double seconds)
+    {
+        QProcess process;
+        process.start(QStringLiteral("ffmpeg"),
+                      {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+                       QString::number(seconds), QStringLiteral("-i"), path, QStringLiteral("-frames:v"),
+                       QStringLiteral("1"), QStringLiteral("-vf"), QStringLiteral("scale=160:120"),
+                       QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                       QStringLiteral("gray"), QStringLiteral("-")});
+        process.waitForFinished(60000);
+        return process.readAllStandardOutput();
+    }
+
     QString home_;
     int folders_ = 0;
 };
@@ -263,11 +325,21 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
+        lumettest::useFreshHome();
         home_ = std::make_unique<lumettest::DaemonHome>();
         // The application and the daemon share one support folder.
         setenv("HOME", home_->home().c_str(), 1);
         setenv("XDG_DATA_HOME", home_->dataHome().c_str(), 1);
         std::filesystem::create_directories(home_->supportDir() + "/config");
+        // What the application opens goes to a recording xdg-open.
+        const std::string bin = home_->home() + "/bin";
+        std::filesystem::create_directories(bin);
+        {
+            std::ofstream opener(bin + "/xdg-open");
+            opener << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << home_->home() << "/xdg-open.log\"\n";
+        }
+        std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
         multimedia::registerQmlTypes();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
