@@ -123,6 +123,10 @@ def daemon_round(setting, bin_dir):
         ids = [e["data"]["compressionId"] for e in events if e.get("routeName") == "add_files"
                and e["data"].get("progress", {}).get("currentPercent") == "100.00"]
         del added
+        # As the tool bar does: the global setting applied to the listed items.
+        post("/compression/change_global_setting", [(k, str(v)) for k, v in setting.items()])
+        wait(lambda e: e.get("routeName") == "change_global_setting")
+        os.makedirs(home + "/out")
         start = time.monotonic()
         post("/compression/compression", [("compression_id", i) for i in ids] + [("save_path", home + "/out")])
         wait(lambda e: e.get("routeName") == "compression" and e["data"].get("compressionStatus") == 4
