@@ -57,7 +57,9 @@ public:
     }
     ~TestDaemon() override { daemon_.signal(SIGTERM); daemon_.waitExit(); }
     const lumettest::DaemonKeys& keys() const { return home_.keys(); }
+    const lumettest::DaemonHome& home() const { return home_; }
     Q_INVOKABLE QString url() const { return url_; }
+    Q_INVOKABLE int eventCount() const { return static_cast<int>(daemon_.events().size()); }
     // The daemon's events from the index-th on, as the application parses them.
     Q_INVOKABLE QVariantList eventsFrom(int index) const
     {

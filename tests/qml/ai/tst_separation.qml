@@ -63,13 +63,20 @@ Item {
 
         function withModel() {
             testFiles.removeAll(modelFolder)
-            verify(testFiles.copy(testFiles.modelFixture("2stems.zip"), modelFolder + "/2stems.zip"))
+            verify(testFiles.place(testFiles.modelFixture("2stems.zip"), modelFolder + "/2stems.zip"))
             verify(qmlUtils.unzip(modelFolder + "/2stems.zip", modelFolder))
+        }
+
+        function shot(name) {
+            var saved = null
+            verify(top.grabToImage(function (result) { saved = result.saveToFile(testFiles.screenshot(name)) }))
+            tryVerify(function () { return saved !== null })
+            verify(saved)
         }
 
         function copyFixture(name, as) {
             var folder = testFiles.newFolder()
-            verify(testFiles.copy(testFiles.fixture(name), folder + "/" + as))
+            verify(testFiles.place(testFiles.fixture(name), folder + "/" + as))
             return folder + "/" + as
         }
 
@@ -87,6 +94,8 @@ Item {
             modelServer.replace("/ortam/model/2stems.zip", "PK\u0003\u0004 not the model")
             noise.pageSelected()
             tryCompare(noise, "downloadError", true, 30000)
+            noise.z = 1
+            shot("noise_download_failed")
             compare(vocalModelManager.downloadIndex, 8)
             verify(!testFiles.exists(modelFolder + "/2stems"))
             compare(noise.isModelExist, false)
@@ -110,6 +119,8 @@ Item {
             tryCompare(vocal, "isModelExist", true)
             compare(modelServer.count("/ortam/model/2stems.zip"), requests + 1)
             verify(findChild(vocal, "aiAddPage").visible)
+            vocal.z = 2
+            shot("vocal_add_page")
         }
 
         function test_fileWithoutSoundIsRefused_data() {
@@ -154,6 +165,8 @@ Item {
                 tryVerify(function () { return trackDrawn(detail, t) }, 30000, "track " + t + " drawn")
                 verify(detail.trackModel.get(t).totalMs > 3000)
             }
+            tryCompare(_root_window_.globalStackView, "busy", false)
+            shot("vocal_detail")
 
             // One track at a time.
             detail.handlePlayStateChange(1)
@@ -164,6 +177,7 @@ Item {
             detail.handleClickWave(0, 346, 692)
             tryCompare(detail.trackModel.get(0), "playState", 2, 10000)
             tryVerify(function () { return detail.trackModel.get(2).playState !== 2 }, 10000)
+            shot("vocal_detail_playing")
             detail.handlePlayStateChange(0)
             tryVerify(function () { return detail.trackModel.get(0).playState !== 2 }, 10000)
 
@@ -209,6 +223,8 @@ Item {
             compare(detail.musicUrl, done.data.target_file.dst_voice)
             for (var t = 0; t < 2; ++t)
                 tryVerify(function () { return trackDrawn(detail, t) }, 30000, "track " + t + " drawn")
+            tryCompare(_root_window_.globalStackView, "busy", false)
+            shot("noise_detail")
 
             detail.handlePlayStateChange(0)
             tryCompare(detail.trackModel.get(0), "playState", 2, 10000)

@@ -55,7 +55,15 @@ Item {
 
         function withModel() {
             testFiles.removeAll(modelFolder)
-            verify(testFiles.copy(testFiles.modelFixture("ggml-base.bin"), textModel))
+            verify(testFiles.place(testFiles.modelFixture("ggml-base.bin"), textModel))
+        }
+
+        // The window as a user sees it at this step.
+        function shot(name) {
+            var saved = null
+            verify(top.grabToImage(function (result) { saved = result.saveToFile(testFiles.screenshot("subtitle_" + name)) }))
+            tryVerify(function () { return saved !== null })
+            verify(saved)
         }
 
         function newPage() {
@@ -89,7 +97,7 @@ Item {
 
         function copyFixture(name, as) {
             var folder = testFiles.newFolder()
-            verify(testFiles.copy(testFiles.fixture(name), folder + "/" + as))
+            verify(testFiles.place(testFiles.fixture(name), folder + "/" + as))
             return folder + "/" + as
         }
 
@@ -110,6 +118,7 @@ Item {
             var again = findChild(page, "downloadAgainButton")
             verify(again.visible)
             verify(!findChild(page, "downloadBar").visible)
+            shot("download_failed")
 
             modelServer.setMissing("/ortam/model/ggml-base.bin", false)
             mouseClick(again)
@@ -119,6 +128,7 @@ Item {
             compare(sideMenuModel.get(6).showDownload, false)
             compare(testFiles.md5(textModel), testFiles.digest("text_md5"))
             verify(findChild(page, "aiAddPage").visible)
+            shot("add_page")
         }
 
         function test_modelOfOtherContentIsFetchedWhenThePageOpens() {
@@ -147,6 +157,7 @@ Item {
             page.handAddFile(["file://" + copyFixture(row.file, "clip.mp4")])
             tryCompare(page, "errorShown", true, 120000)
             compare(page.errorText, row.text)
+            shot("refused_" + row.file)
             compare(page.analyzingShown, false)
             compare(_root_window_.globalStackView.depth, 1)
         }
@@ -161,6 +172,8 @@ Item {
             tryCompare(page, "analyzingShown", true)
             tryCompare(_root_window_.globalStackView, "depth", 2, 120000)
             compare(page.analyzingShown, false)
+            tryCompare(_root_window_.globalStackView, "busy", false)
+            shot("edit_page")
             compare(page.downloadRate, 1)
 
             var editPage = _root_window_.globalStackView.currentItem
@@ -183,6 +196,7 @@ Item {
             compare(editor.text, daemonRows[0].text)
             editor.text = edited
             editor.forceActiveFocus()
+            shot("row_editor")
             keyClick(Qt.Key_Return)
             compare(editPage.listViewModel.get(0).editStatus, false)
             compare(editPage.listViewModel.get(0).value, edited)
@@ -190,6 +204,10 @@ Item {
             verify(saved.indexOf("1\n" + daemonRows[0].start + " --> " + daemonRows[0].end + "\n" + edited + "\n") === 0,
                    saved)
             compare(srtRows(saved)[0].text, edited)
+            shot("row_saved")
+            editPage.currentTab = 1
+            shot("style_tab")
+            editPage.currentTab = 0
 
             // Exported with an SRT beside the video, into the stored folder.
             var folder = configParser.getConfig("location", "", "subtitle_generator")
