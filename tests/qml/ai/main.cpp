@@ -32,26 +32,11 @@
 #include "studio/toou2d/toou2d.h"
 #include "studio/translator.h"
 #include "support/audiolevels.h"
+#include "offscreenleaks.h"
 #include "testobjects.h"
 #include "support/lumetdharness.h"
 #include "support/testhome.h"
 #include "support/testsupport.h"
-
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QQuickPixmap::load\n"
-           "leak:QSGRenderContext::textureForFactory\n"
-           "leak:QQuickImage::updatePaintNode\n";
-}
-
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
 
 namespace {
 
