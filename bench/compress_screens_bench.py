@@ -35,7 +35,7 @@ def screens_round(number):
             paths.append(os.path.join(sources, os.path.basename(clip)))
             os.symlink(clip, paths[-1])
         app.start()
-        app.wait_window()
+        compress.wait_window_of(app)
         app.wait_daemon_url()
         panel = compress.open_tool()
         compress.choose_files(panel, paths)
