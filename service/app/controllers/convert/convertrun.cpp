@@ -6,17 +6,17 @@
 #include <memory>
 #include <vector>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
-#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/uuid.h"
+#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/services/convertservice/convertpreset.h"
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::convert {
@@ -32,7 +32,7 @@ constexpr auto kPauseWait = 10s;
 constexpr auto kMergeHandOverWait = 60s;
 constexpr auto kMergeEndWait = 30s;
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 std::shared_ptr<ConvertInfo> findItem(const std::string& id, std::string& error)
 {

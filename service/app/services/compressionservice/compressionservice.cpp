@@ -21,6 +21,7 @@
 #include "service/app/services/gifservice/gifservice.h"
 #include "service/global/global.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace compressionservice {
@@ -71,7 +72,7 @@ uint64_t nextToken()
 
 void writeLine(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(text);
+    utils::PlainLine(text);
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& id)

@@ -1,7 +1,7 @@
 #include "service/ortam_sdk/multimedia/sdk/multisourcejob.h"
 
-#include "multimedia/base/linewriter.h"
 #include "service/ortam_sdk/multimedia/sdk/callbackinfo.h"
+#include "service/utils/plainline.h"
 
 namespace ortam_sdk::sdk {
 
@@ -26,13 +26,13 @@ int MultiSourceJob::Callback(MultiSourceCallback callback, std::any userData)
 
 void MultiSourceJob::sendSource(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine("srcConfigString =  " + text);
+    utils::PlainLine("srcConfigString =  " + text);
     family_.addSrcConfig(id_, text.c_str());
 }
 
 void MultiSourceJob::sendDestinationText(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine("dstConfigString =  " + text);
+    utils::PlainLine("dstConfigString =  " + text);
     family_.setDstConfig(id_, text.c_str());
 }
 
