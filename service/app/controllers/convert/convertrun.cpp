@@ -156,7 +156,7 @@ void Convert(routes::Context& context)
             }
         }
     }
-    if (!utils::IsDir(savePath)) {
+    if (!utils::slashpath::IsAbs(savePath) || !utils::IsDir(savePath)) {
         context.reply(code::FileDirNotFound);
         return;
     }
@@ -318,7 +318,7 @@ void Merge(routes::Context& context)
         }
     }
     utils::PathStatus saved = utils::PathExists(savePath);
-    if (!saved.exists || !saved.error.empty()) {
+    if (!utils::slashpath::IsAbs(savePath) || !saved.exists || !saved.error.empty()) {
         context.reply(code::FileDirNotFound);
         return;
     }

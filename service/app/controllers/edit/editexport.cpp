@@ -115,7 +115,7 @@ bool checkItems(routes::Context& context, const std::vector<std::string>& uuids,
 bool saveFolderThere(routes::Context& context, const std::string& savePath)
 {
     utils::PathStatus status = utils::PathExists(savePath);
-    if (savePath.empty() || !status.exists || !status.error.empty()) {
+    if (!utils::slashpath::IsAbs(savePath) || !status.exists || !status.error.empty()) {
         context.reply(code::FileDirNotFound);
         return false;
     }

@@ -69,7 +69,7 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
             return code::FileNotFound;
         }
     }
-    if (!utils::PathExists(record.SavePath).exists) {
+    if (!utils::slashpath::IsAbs(record.SavePath) || !utils::PathExists(record.SavePath).exists) {
         return code::FileDirNotFound;
     }
     return code::Success;
