@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import Toou2D 1.0
 
 Window {
     id: _root_window_
@@ -45,8 +46,13 @@ Window {
         property string video_compress: "unknown"
     }
 
-    QtObject {
+    // The palette's values here are what shows when the theme file is
+    // missing or damaged.
+    T2DWorld {
         id: appTheme
+        appThemePaths: ["qrc:/themes/"]
+        appStartupTheme: defaultAppStartupTheme
+        mouseAreaCursorShape: Qt.PointingHandCursor
         property color c1_1: "#000000"
         property color c1_2: "#2E3B4F"
         property color c1_3: "#878DAA"

@@ -24,11 +24,13 @@ packages=(
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-layouts
   qml-module-qtquick-shapes qml-module-qtgraphicaleffects qml-module-qtqml-models2
   qml-module-qt-labs-platform qml-module-qtquick-window2 qml-module-qtquick-dialogs
-  unzip xdg-utils
+  unzip xdg-utils tzdata
   # its pictures and fonts, copied into its resources at build time, and the
   # reader of its ICNS window icon
   adwaita-icon-theme fonts-open-sans fonts-inter fonts-play fonts-droid-fallback
   qt5-image-formats-plugins
+  # the system font that Korean text falls back to
+  fonts-nanum
   # the reference of the start-up benchmark, and the GUI tools' demo
   qmlscene
   # the application's tests: a private desktop with the accessibility bus

@@ -4,6 +4,9 @@
 
 Q_LOGGING_CATEGORY(lcCommand, "lumet.command")
 Q_LOGGING_CATEGORY(lcStartup, "lumet.startup")
+Q_LOGGING_CATEGORY(lcSettings, "lumet.settings", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSystemInfo, "lumet.systeminfo", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUtils, "lumet.utils")
 
 namespace studio {
 

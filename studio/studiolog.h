@@ -5,6 +5,11 @@
 // The application's diagnostics, one category per concern.
 Q_DECLARE_LOGGING_CATEGORY(lcCommand)
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
+// The settings files and objects; their debug lines (one per lookup) are off
+// unless QT_LOGGING_RULES turns them on.
+Q_DECLARE_LOGGING_CATEGORY(lcSettings)
+Q_DECLARE_LOGGING_CATEGORY(lcSystemInfo)
+Q_DECLARE_LOGGING_CATEGORY(lcUtils)
 
 namespace studio {
 

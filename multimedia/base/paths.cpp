@@ -45,4 +45,11 @@ std::string getFilename(const std::string& path)
     return path.substr(separator + 1);
 }
 
+std::string partialOutputPath(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    return path.substr(0, nameAt) + "." + path.substr(nameAt) + ".part";
+}
+
 }  // namespace multimedia

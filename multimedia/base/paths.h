@@ -10,5 +10,9 @@ std::string getFileSuffix(const std::string& path);
 bool isAudioFile(const std::string& path);
 // What follows the last "/" or "\\"; the whole path without one.
 std::string getFilename(const std::string& path);
+// Where an output file is written until it is complete: a hidden name
+// beside it ("/a/.clip.mp4.part" for "/a/clip.mp4"), so that a job that
+// never ends leaves nothing under the name a user would open.
+std::string partialOutputPath(const std::string& path);
 
 }  // namespace multimedia

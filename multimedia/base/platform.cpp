@@ -3,6 +3,7 @@
 #include "multimedia/base/linewriter.h"
 #include "multimedia/base/log.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -14,7 +15,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -63,13 +64,20 @@ std::string homeFolder()
     return found->pw_dir;
 }
 
+std::string tempBase()
+{
+    const char* tmp = std::getenv("TMPDIR");
+    return (tmp != nullptr && tmp[0] == '/') ? tmp : "/tmp";
+}
+
 class PrivateTempFolder {
 public:
     PrivateTempFolder() : owner_(getpid())
     {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string base = (tmp != nullptr && tmp[0] == '/') ? tmp : "/tmp";
-        std::string pattern = (fs::path(base) / "lumet-XXXXXX").string();
+        std::string base = tempBase();
+        // The owner's pid in the name lets a later process tell a folder
+        // whose owner was killed before its clean-up.
+        std::string pattern = (fs::path(base) / ("lumet-" + std::to_string(getpid()) + "-XXXXXX")).string();
         if (mkdtemp(pattern.data()) == nullptr) {
             printError(std::string(kLogPrefix) + "can not make the private temporary folder in " + base + ".");
             return;
@@ -99,7 +107,43 @@ private:
     std::string path_;
 };
 
+// The pid in a private temporary folder's name "lumet-<pid>-XXXXXX"; 0 for
+// any other name.
+pid_t ownerOfPrivateFolder(const std::string& name)
+{
+    const std::string prefix = "lumet-";
+    if (name.compare(0, prefix.size(), prefix) != 0) {
+        return 0;
+    }
+    size_t end = prefix.size();
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end])) != 0) {
+        ++end;
+    }
+    if (end == prefix.size() || end - prefix.size() > 9 || name.size() != end + 7 || name[end] != '-') {
+        return 0;
+    }
+    return static_cast<pid_t>(std::stol(name.substr(prefix.size(), end - prefix.size())));
+}
+
 }  // namespace
+
+void removeStalePrivateTempDirs()
+{
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(tempBase(), ec)) {
+        const pid_t owner = ownerOfPrivateFolder(entry.path().filename().string());
+        struct stat status {};
+        if (owner <= 0 || owner == getpid() || lstat(entry.path().c_str(), &status) != 0 ||
+            !S_ISDIR(status.st_mode) || status.st_uid != geteuid()) {
+            continue;
+        }
+        if (kill(owner, 0) == 0 || errno != ESRCH) {
+            continue;  // its owner still runs (or is not ours to ask)
+        }
+        std::error_code ignored;
+        fs::remove_all(entry.path(), ignored);
+    }
+}
 
 int64_t ToolGetFileSize(const char* path)
 {
@@ -287,7 +331,35 @@ namespace {
 
 // Starts argv[0] by absolute path with `actions` applied in the child; the
 // child's pid, or -1 (with the diagnostic line) when it did not start.
-pid_t spawnProgram(const std::vector<std::string>& argv, const posix_spawn_file_actions_t* actions)
+// The child's side of spawnProgram, between fork and exec: async-signal-safe
+// calls only. An exec that fails writes its errno to `report`.
+[[noreturn]] void execChild(char* const* arguments, pid_t parent, int stdoutFd, int report)
+{
+    // A program never outlives the process that started it, also one that
+    // is killed (the thread that starts a program waits for it).
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) {
+        _exit(127);
+    }
+    // The caller's thread may block signals (the daemon reads SIGINT and
+    // SIGTERM on a thread of its own); the program must not inherit that.
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (stdoutFd >= 0 && dup2(stdoutFd, STDOUT_FILENO) < 0) {
+        int error = errno;
+        (void)!write(report, &error, sizeof error);
+        _exit(127);
+    }
+    execve(arguments[0], arguments, environ);
+    int error = errno;
+    (void)!write(report, &error, sizeof error);
+    _exit(127);
+}
+
+// Starts the program; its standard output goes to `stdoutFd` unless that is
+// negative. The child's pid, or -1 when it could not start.
+pid_t spawnProgram(const std::vector<std::string>& argv, int stdoutFd)
 {
     if (argv.empty() || argv[0].empty() || argv[0][0] != '/') {
         printError(std::string(kLogPrefix) + "program path is not absolute.");
@@ -300,20 +372,33 @@ pid_t spawnProgram(const std::vector<std::string>& argv, const posix_spawn_file_
     }
     arguments.push_back(nullptr);
 
-    // The caller's thread may block signals (the daemon reads SIGINT and
-    // SIGTERM on a thread of its own); the program must not inherit that.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
-    pid_t pid = 0;
-    int rc = posix_spawn(&pid, argv[0].c_str(), actions, &attributes, arguments.data(), environ);
-    posix_spawnattr_destroy(&attributes);
-    if (rc != 0) {
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        printError(std::string(kLogPrefix) + "can not make a pipe for " + argv[0] + ".");
+        return -1;
+    }
+    const pid_t parent = getpid();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execChild(arguments.data(), parent, stdoutFd, report[1]);
+    }
+    close(report[1]);
+    int error = 0;
+    ssize_t got = 0;
+    if (pid > 0) {
+        do {
+            got = read(report[0], &error, sizeof error);
+        } while (got < 0 && errno == EINTR);
+    } else {
+        error = errno;
+    }
+    close(report[0]);
+    if (pid < 0 || got > 0) {
+        if (pid > 0) {
+            waitpid(pid, nullptr, 0);
+        }
         printError(std::string(kLogPrefix) + "can not start " + argv[0] + ": " +
-                   std::generic_category().message(rc) + ".");
+                   std::generic_category().message(error) + ".");
         return -1;
     }
     return pid;
@@ -336,7 +421,7 @@ int waitProgram(pid_t pid)
 
 int runProgram(const std::vector<std::string>& argv)
 {
-    pid_t pid = spawnProgram(argv, nullptr);
+    pid_t pid = spawnProgram(argv, -1);
     return pid < 0 ? -1 : waitProgram(pid);
 }
 
@@ -347,11 +432,7 @@ int runProgramOutput(const std::vector<std::string>& argv, std::string& output)
         printError(std::string(kLogPrefix) + "can not make a pipe for " + (argv.empty() ? "" : argv[0]) + ".");
         return -1;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    pid_t pid = spawnProgram(argv, &actions);
-    posix_spawn_file_actions_destroy(&actions);
+    pid_t pid = spawnProgram(argv, pipeEnds[1]);
     close(pipeEnds[1]);
     if (pid < 0) {
         close(pipeEnds[0]);

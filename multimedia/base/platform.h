@@ -61,4 +61,9 @@ std::string applicationSupportDir();
 // first use and removed at normal exit; empty when it could not be made.
 std::string privateTempDir();
 
+// Removes the private temporary folders (see privateTempDir) that processes
+// of this user left when they were killed before their clean-up: those named
+// for a process that no longer runs.
+void removeStalePrivateTempDirs();
+
 }  // namespace multimedia

@@ -2,11 +2,14 @@
 
 #include "multimedia/base/frame.h"
 #include "multimedia/base/log.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/base/streaminfo.h"
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace multimedia {
@@ -74,11 +77,13 @@ FileOutput::FileOutput(FileOutput&& other) noexcept
       savedTimeBases_(std::move(other.savedTimeBases_)),
       packetsWritten_(std::move(other.packetsWritten_)),
       madeFile_(std::move(other.madeFile_)),
+      finalFile_(std::move(other.finalFile_)),
       writeErrors_(std::exchange(other.writeErrors_, 0))
 {
     other.savedTimeBases_.clear();
     other.packetsWritten_.clear();
     other.madeFile_.clear();
+    other.finalFile_.clear();
 }
 
 FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
@@ -92,6 +97,8 @@ FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
         other.packetsWritten_.clear();
         madeFile_ = std::move(other.madeFile_);
         other.madeFile_.clear();
+        finalFile_ = std::move(other.finalFile_);
+        other.finalFile_.clear();
         writeErrors_ = std::exchange(other.writeErrors_, 0);
     }
     return *this;
@@ -102,13 +109,20 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
 {
     ToolRemoveFile(path.c_str());
     madeFile_ = path;
+    finalFile_ = path;
 
     const AVOutputFormat* outputFormat =
         av_guess_format(format.empty() ? nullptr : format.c_str(), nullptr, nullptr);
     logFormat(LogLevel::Debug, "fileoutput", "outputFormat:%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(outputFormat));
+    // The container follows the file's own name, not its partial one.
+    const AVOutputFormat* muxer = outputFormat ? outputFormat : av_guess_format(nullptr, path.c_str(), nullptr);
+    if (muxer && !(muxer->flags & AVFMT_NOFILE)) {
+        madeFile_ = partialOutputPath(path);
+        ToolRemoveFile(madeFile_.c_str());
+    }
 
     AVFormatContext* raw = nullptr;
-    int rc = avformat_alloc_output_context2(&raw, outputFormat, nullptr, path.c_str());
+    int rc = avformat_alloc_output_context2(&raw, muxer, nullptr, madeFile_.c_str());
     if (!raw) {
         reportError(getFFmpegError(rc));
         return;
@@ -147,6 +161,19 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
     printDebug(std::string(kLogPrefix) + "open success: " + getFile());
 }
 
+void FileOutput::takeOwnName()
+{
+    if (madeFile_.empty() || madeFile_ == finalFile_) {
+        return;
+    }
+    if (std::rename(madeFile_.c_str(), finalFile_.c_str()) != 0) {
+        ++writeErrors_;
+        reportError("can not name " + finalFile_ + ": " + std::strerror(errno));
+        return;
+    }
+    madeFile_ = finalFile_;
+}
+
 void FileOutput::close()
 {
     if (!context_) {
@@ -164,6 +191,7 @@ void FileOutput::close()
         }
     }
     context_.reset();
+    takeOwnName();
 }
 
 void FileOutput::discard()
@@ -213,7 +241,7 @@ uint32_t FileOutput::getWriteErrorCount() const
 
 std::string FileOutput::getFile() const
 {
-    return contextFile(context_.get());
+    return context_ ? finalFile_ : "";
 }
 
 AVFormatContext* FileOutput::getRawContext() const

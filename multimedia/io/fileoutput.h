@@ -13,8 +13,10 @@ namespace multimedia {
 
 // Muxer handle: creates the output file (removing one already at the path),
 // sets up its streams, writes the header, takes packets in the time base each
-// stream was set up with and writes the trailer on close. Used by one thread
-// at a time.
+// stream was set up with and writes the trailer on close. Until the close the
+// file is written under its partial name (`partialOutputPath`) and takes its
+// own name only then, so that a process killed mid-way leaves no unplayable
+// file under the name. Used by one thread at a time.
 class FileOutput {
 public:
     using Setup = std::function<bool(AVStream*)>;
@@ -35,6 +37,8 @@ public:
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
 
+    // Writes the trailer and gives the file its own name; a file that
+    // cannot be renamed counts as a write error.
     void close();
     // Closes and removes the file this output made, for a job that failed:
     // no partial file is left behind. Works after `close` too.
@@ -60,11 +64,14 @@ private:
 
     void open(const std::string& path, size_t streamCount, const Setup& setup,
               const std::string& format);
+    // Renames the closed file from its partial name to its own.
+    void takeOwnName();
 
     ContextPtr context_;
     std::vector<AVRational> savedTimeBases_;
     std::vector<uint64_t> packetsWritten_;  // per stream
     std::string madeFile_;                  // the path this output created, until discarded
+    std::string finalFile_;                 // the path the caller asked for
     uint32_t writeErrors_ = 0;
 };
 

@@ -126,11 +126,11 @@ HandOver<std::shared_ptr<handlemodel::GifVideoInfo>>& GifVideoChan()
     return channel;
 }
 
-Notice<Empty>& ConvertPauseChan() { return tagged<Notice<Empty>, std::pair<ConvertTag, PauseTag>>(); }
+Notice<PauseReport>& ConvertPauseChan() { return tagged<Notice<PauseReport>, std::pair<ConvertTag, PauseTag>>(); }
 Notice<Empty>& ConvertMergeEndChan() { return tagged<Notice<Empty>, std::pair<ConvertTag, MergeEndTag>>(); }
-Notice<Empty>& EditPauseChan() { return tagged<Notice<Empty>, std::pair<EditTag, PauseTag>>(); }
+Notice<PauseReport>& EditPauseChan() { return tagged<Notice<PauseReport>, std::pair<EditTag, PauseTag>>(); }
 Notice<Empty>& EditMergeEndChan() { return tagged<Notice<Empty>, std::pair<EditTag, MergeEndTag>>(); }
-Notice<Empty>& CompressionPauseChan() { return tagged<Notice<Empty>, std::pair<CompressionTag, PauseTag>>(); }
+Notice<PauseReport>& CompressionPauseChan() { return tagged<Notice<PauseReport>, std::pair<CompressionTag, PauseTag>>(); }
 Notice<std::shared_ptr<handlemodel::CompressionInfo>>& CompressionPreviewEndChan()
 {
     return instance<Notice<std::shared_ptr<handlemodel::CompressionInfo>>>();

@@ -132,12 +132,16 @@ HandOver<std::string>& CompressionPreviewChan();
 HandOver<std::shared_ptr<handlemodel::GifPictureInfo>>& GifPictureChan();
 HandOver<std::shared_ptr<handlemodel::GifVideoInfo>>& GifVideoChan();
 
+// What a job tells the pause request that waits for it: it paused, or it
+// ended before it could pause.
+enum class PauseReport { Paused, Ended };
+
 // Engine report thread to a waiting route: never blocks the engine.
-Notice<Empty>& ConvertPauseChan();
+Notice<PauseReport>& ConvertPauseChan();
 Notice<Empty>& ConvertMergeEndChan();
-Notice<Empty>& EditPauseChan();
+Notice<PauseReport>& EditPauseChan();
 Notice<Empty>& EditMergeEndChan();
-Notice<Empty>& CompressionPauseChan();
+Notice<PauseReport>& CompressionPauseChan();
 Notice<std::shared_ptr<handlemodel::CompressionInfo>>& CompressionPreviewEndChan();
 Notice<std::shared_ptr<handlemodel::GifPictureInfo>>& GifPictureEndChan();
 Notice<std::shared_ptr<handlemodel::GifVideoInfo>>& GifVideoEndChan();

@@ -111,6 +111,8 @@ void LottieAnimation::play()
 void LottieAnimation::setCurrentFrame(int frame)
 {
     if (m_frameCount == 0) {
+        // Shown once a file is there.
+        m_pendingFrame = frame;
         return;
     }
     showFrame(qBound(0, frame, m_frameCount - 1));
@@ -186,6 +188,8 @@ void LottieAnimation::load()
     m_frameCount = static_cast<int>(m_animation->totalFrame());
     m_fileFrameRate = m_animation->frameRate();
     m_status = Ready;
+    m_frame = qBound(0, m_pendingFrame, m_frameCount - 1);
+    m_pendingFrame = 0;
     if (qmlContext(this) != nullptr && qmlContext(this)->contextProperty(QStringLiteral("lottieQmlDebug")).toBool()) {
         qCInfo(lcLottie) << "LottieAnimation: loaded" << url << m_frameCount << "frames at" << m_fileFrameRate
                          << "fps";

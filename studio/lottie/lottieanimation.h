@@ -91,6 +91,7 @@ private:
     qreal m_frameRate = 0;  // 0: the file's
     int m_frameCount = 0;
     int m_frame = 0;
+    int m_pendingFrame = 0;
     int m_loopsDone = 0;
     std::unique_ptr<rlottie::Animation> m_animation;
     QTimer m_timer;

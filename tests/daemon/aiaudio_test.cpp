@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -58,9 +59,9 @@ std::function<bool(const nlohmann::json&)> runningOtherThan(const std::string& u
 }
 
 // Children of the daemon whose program name starts with `name`.
-int childrenNamed(pid_t parent, const std::string& name)
+std::vector<pid_t> childPids(pid_t parent, const std::string& name)
 {
-    int count = 0;
+    std::vector<pid_t> pids;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::ifstream stat(entry.path() / "stat");
         std::string text;
@@ -77,10 +78,27 @@ int childrenNamed(pid_t parent, const std::string& name)
         char state = 0;
         if (std::sscanf(text.c_str() + close + 1, " %c %ld", &state, &ppid) == 2 && ppid == parent &&
             state != 'Z' && comm.rfind(name, 0) == 0) {
-            ++count;
+            pids.push_back(static_cast<pid_t>(std::stol(entry.path().filename().string())));
         }
     }
-    return count;
+    return pids;
+}
+
+int childrenNamed(pid_t parent, const std::string& name)
+{
+    return static_cast<int>(childPids(parent, name).size());
+}
+
+// Whether the process runs (a zombie does not).
+bool alive(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) {
+        return false;
+    }
+    size_t close = text.rfind(')');
+    return close != std::string::npos && close + 2 < text.size() && text[close + 2] != 'Z';
 }
 
 bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s)
@@ -240,7 +258,7 @@ TEST_F(AiRoutes, SeparationRunsExportsAndCancelsThroughTheDaemon)
     EXPECT_EQ(waitEvent(daemon, "spleeter_process", withStatus(5, second), before, 0s), nullptr);
 }
 
-TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndGivesWayToASeparation)
+TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndKeepsTheRunnerUntilItsOwnEnd)
 {
     const std::string work = lumettest::makeTempDir("den");
     for (const BadFile& bad : badFiles(work, false)) {
@@ -277,8 +295,9 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndGivesWayToASeparation)
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", work + "/none"}})["code"], 3004);
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", ".."}})["code"], 3004);
 
-    // A separation started while a noise removal runs replaces it on the
-    // shared runner: the old job ends without an end event of its own.
+    // While a noise removal runs, a second noise removal and a separation
+    // (the same runner) are refused; the running job goes on to its own end,
+    // and its output can be exported.
     const std::string story = copyFixture("speech_28s.mp3", work + "/long", "story.mp3");
     ASSERT_EQ(post("/voice_denoise/add_file", {{"file", story}})["code"], 0);
     nlohmann::json running = waitEvent(daemon, "voice_denoise_process", runningOtherThan(uuid));
@@ -289,16 +308,29 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndGivesWayToASeparation)
     EXPECT_EQ(childrenNamed(daemon.pid(), "stemsep"), 1);
 
     const std::string song = copyFixture("centre_voice_left_tone_4s.flac", work + "/music", "song.flac");
-    ASSERT_EQ(post("/spleeter/add_file", {{"file", song}})["code"], 0);
-    ASSERT_TRUE(waitEvent(daemon, "spleeter_process", withStatus(4)).is_object()) << lumettest::describe(daemon);
-    std::this_thread::sleep_for(300ms);
-    for (int status : {4, 5}) {
-        EXPECT_EQ(waitEvent(daemon, "voice_denoise_process", withStatus(status, longUuid), 0, 0s), nullptr);
+    const nlohmann::json busy = {{"code", 4003}, {"data", {{"uuid", longUuid}}}, {"message", "Task is running"}};
+    EXPECT_EQ(post("/spleeter/add_file", {{"file", song}}), busy);
+    EXPECT_EQ(post("/voice_denoise/add_file", {{"file", noisy}}), busy);
+    EXPECT_EQ(childrenNamed(daemon.pid(), "stemsep"), 1);
+    nlohmann::json longDone = waitEvent(daemon, "voice_denoise_process", withStatus(4, longUuid), 0, 180s);
+    ASSERT_TRUE(longDone.is_object()) << lumettest::describe(daemon);
+    size_t ends = 0;
+    for (const nlohmann::json& event : daemon.events()) {
+        if (event.value("route_name", "") == "voice_denoise_process" && event["data"].value("uuid", "") == longUuid &&
+            event["data"].value("status", 0) >= 4) {
+            ++ends;
+        }
     }
-    EXPECT_FALSE(fs::exists(tempRoot() + "/VoiceDenoise/" + longUuid));
-    EXPECT_EQ(post("/voice_denoise/export", {{"uuid", longUuid}, {"save_path", work}})["code"], -1);
+    EXPECT_EQ(ends, 1u);
+    nlohmann::json longExport = post("/voice_denoise/export", {{"uuid", longUuid}, {"save_path", work}});
+    EXPECT_EQ(longExport["code"], 0) << longExport;
+    EXPECT_TRUE(fs::is_regular_file(work + "/story.mp3"));
     // The finished noise removal task was replaced: its folder is gone.
     EXPECT_FALSE(fs::exists(taskDir));
+
+    // Once it ended, the runner takes the next job at once.
+    ASSERT_EQ(post("/spleeter/add_file", {{"file", song}})["code"], 0);
+    ASSERT_TRUE(waitEvent(daemon, "spleeter_process", withStatus(4)).is_object()) << lumettest::describe(daemon);
 
     // Its own cancel, midway.
     size_t before = daemon.events().size();
@@ -310,6 +342,40 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndGivesWayToASeparation)
     EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "stemsep") == 0; }));
     EXPECT_TRUE(eventually([&] { return !fs::exists(tempRoot() + "/VoiceDenoise/" + cancelled); }));
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", cancelled}, {"save_path", work}})["code"], -1);
+}
+
+// A daemon killed mid-job takes its tool along, and the next start removes
+// the folders the job left.
+TEST_F(AiRoutes, AToolDiesWithItsDaemonAndTheNextStartClearsItsFolders)
+{
+    fs::create_directories(modelDir() + "/2stems");
+    const std::string work = lumettest::makeTempDir("killed");
+    const std::string story = copyFixture("speech_28s.mp3", work, "story.mp3");
+    ASSERT_EQ(post("/spleeter/add_file", {{"file", story}})["code"], 0);
+    nlohmann::json running = waitEvent(daemon, "spleeter_process", withStatus(2));
+    ASSERT_TRUE(running.is_object()) << lumettest::describe(daemon);
+    const std::string taskDir = tempRoot() + "/Spleeter/" + running["data"]["uuid"].get<std::string>();
+    std::vector<pid_t> tools = childPids(daemon.pid(), "stemsep");
+    ASSERT_EQ(tools.size(), 1u);
+    std::vector<fs::path> privateFolders;
+    for (const auto& entry : fs::directory_iterator(fs::temp_directory_path())) {
+        if (entry.path().filename().string().rfind("lumet-" + std::to_string(daemon.pid()) + "-", 0) == 0) {
+            privateFolders.push_back(entry.path());
+        }
+    }
+    ASSERT_FALSE(privateFolders.empty());
+    EXPECT_TRUE(fs::exists(taskDir));
+
+    daemon.signal(SIGKILL);
+    ASSERT_EQ(daemon.waitExit(), -1);
+    EXPECT_TRUE(eventually([&] { return !alive(tools[0]); }, 10s)) << "the tool outlived its daemon";
+
+    Daemon next(home);
+    ASSERT_FALSE(next.waitForUrl().empty()) << lumettest::describe(next);
+    EXPECT_FALSE(fs::exists(taskDir));
+    for (const fs::path& folder : privateFolders) {
+        EXPECT_FALSE(fs::exists(folder)) << folder;
+    }
 }
 
 const char* kSubtitleStyle = R"({"name":"ignored.srt","file_path":"%s","text_attribute":{"font_name":"No Such Font 7q",
@@ -458,6 +524,11 @@ TEST_F(AiRoutes, SpeechToTextWritesSubtitlesAndExportsThem)
     ASSERT_TRUE(running.is_object()) << lumettest::describe(daemon);
     const std::string longUuid = running["data"]["uuid"];
     EXPECT_FALSE(fs::exists(tempRoot() + "/Voice2Text/" + uuid));
+    // A second transcription waits for the user to end this one.
+    const nlohmann::json busy = {{"code", 4003}, {"data", {{"uuid", longUuid}}}, {"message", "Task is running"}};
+    EXPECT_EQ(post("/voicetotext/add_file", {{"file", video}}), busy);
+    EXPECT_EQ(post("/voicetotext/change_lang", {{"uuid", longUuid}, {"lang", "en"}}), busy);
+    EXPECT_EQ(childrenNamed(daemon.pid(), "voxtext"), 1);
     EXPECT_EQ(get("/voicetotext/cancel_add_file")["code"], 0);
     EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "voxtext") == 0; }));
     EXPECT_TRUE(eventually([&] { return !fs::exists(tempRoot() + "/Voice2Text/" + longUuid); }));

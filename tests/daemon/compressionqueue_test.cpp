@@ -189,18 +189,54 @@ TEST(CompressionQueue, PauseRestoreAndCancelsLeaveTheQueueMoving)
     EXPECT_FALSE(lumetd.waitFor("compression", forCompression(two, kFinished)).is_null())
         << lumettest::describe(lumetd.daemon());
 
-    // Deleting the running item lets its job end and the queue go on.
+    // Deleting the running item stops its job, which writes nothing more,
+    // and the queue goes on.
     const size_t threeRan = lumetd.events("compression", forCompression(three, 2)).size();
     ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", three}, {"compression_id", one}}));
     ASSERT_FALSE(lumetd.waitFor("compression", forCompression(three, 2), threeRan + 1).is_null());
     json deleted = lumetd.call("POST", "/compression/delete", "delete", {{"id", three}, {"remove_local", "0"}, {"type", "0"}});
     EXPECT_EQ(deleted["code"], 0);
+    const size_t threeAtDelete = lumetd.events("compression", forCompression(three, 2)).size();
     EXPECT_FALSE(lumetd.waitFor("compression", forCompression(one, kFinished)).is_null())
         << lumettest::describe(lumetd.daemon());
+    EXPECT_EQ(lumetd.events("compression", forCompression(three, 2)).size(), threeAtDelete);
+    EXPECT_TRUE(std::filesystem::exists(items.folder + "/three.mp4"));  // its earlier run's
+    EXPECT_FALSE(std::filesystem::exists(items.folder + "/three(1).mp4"));
     json listed = lumetd.call("GET", "/compression/compression_files", "compression_files");
     ASSERT_EQ(listed["data"].size(), 2u);
     EXPECT_EQ(listed["data"][0]["compressionId"], one);
     EXPECT_EQ(listed["data"][0]["targetFile"]["fileDir"], items.folder);
+}
+
+// The save folder removed while the job runs (a drive unplugged): the job
+// fails and no finished row is stored; the next one, into a folder that
+// stays, finishes.
+TEST(CompressionQueue, AnOutputFolderThatVanishedMidwayFailsTheJob)
+{
+    CompressionDaemon lumetd(engineScript({{"steps", {20, 40, 60, 80}},
+                                           {"step_ms", 200},
+                                           {"final", 3},
+                                           {"output_bytes", 100}}));
+    ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
+    Items items = addThree(lumetd);
+    ASSERT_EQ(items.ids.size(), 3u);
+    const std::string save = lumettest::makeTempDir("drive") + "/volume";
+    std::filesystem::create_directories(save);
+
+    ASSERT_TRUE(lumetd.post("/compression/compression", {{"save_path", save}, {"compression_id", items.ids[0]}}));
+    ASSERT_FALSE(lumetd.waitFor("compression", forCompression(items.ids[0], 2)).is_null());
+    std::filesystem::remove_all(save);
+    const int kFailed = 5;
+    ASSERT_FALSE(lumetd.waitFor("compression", forCompression(items.ids[0], kFailed)).is_null())
+        << lumettest::describe(lumetd.daemon());
+    EXPECT_TRUE(lumetd.events("compression", forCompression(items.ids[0], kFinished)).empty());
+    EXPECT_EQ(lumetd.call("GET", "/compression/completed_files", "completed_files")["data"].size(), 0u);
+
+    std::filesystem::create_directories(save);
+    ASSERT_TRUE(lumetd.post("/compression/compression", {{"save_path", save}, {"compression_id", items.ids[1]}}));
+    ASSERT_FALSE(lumetd.waitFor("compression", forCompression(items.ids[1], kFinished)).is_null())
+        << lumettest::describe(lumetd.daemon());
+    EXPECT_EQ(lumetd.call("GET", "/compression/completed_files", "completed_files")["data"].size(), 1u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -339,6 +340,130 @@ bool running(Daemon& daemon, const std::string& uuid)
     return false;
 }
 
+// A daemon killed mid-job: its output was written under a hidden partial
+// name only, and the next start removes that file and says the job was lost;
+// the real name stays free, so a retry is not numbered.
+TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    makeClip(sources + "/long.mp4", "320x240", 30);
+    const std::string output = save + "/long.mp4";
+    const std::string partial = save + "/.long.mp4.part";
+    {
+        Daemon daemon(home);
+        ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+        const std::string id = addFiles(daemon, {sources + "/long.mp4"}, kHd720, 1, 1)["long.mp4"];
+        ASSERT_FALSE(id.empty()) << lumettest::describe(daemon);
+        ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({id}, {{"save_path", save}})).json()["code"], 0);
+        ASSERT_TRUE(waitUntil([&] { return running(daemon, id) && std::filesystem::exists(partial); }, 60s))
+            << lumettest::describe(daemon);
+        daemon.signal(SIGKILL);
+        ASSERT_EQ(daemon.waitExit(), -1);
+        EXPECT_FALSE(std::filesystem::exists(output));
+        EXPECT_TRUE(std::filesystem::exists(partial));
+    }
+    Daemon restarted(home);
+    ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);
+    std::vector<json> lost = eventsOf(restarted, "job_lost");
+    ASSERT_EQ(lost.size(), 1u) << lumettest::describe(restarted);
+    EXPECT_EQ(lost[0].value("code", 0), -1);
+    EXPECT_EQ(lost[0]["data"]["output"], output);
+    EXPECT_FALSE(std::filesystem::exists(partial));
+
+    // The retry takes the real name.
+    const std::string again = addFiles(restarted, {sources + "/long.mp4"}, kHd720, 1, 1)["long.mp4"];
+    ASSERT_FALSE(again.empty());
+    ASSERT_EQ(restarted.post("/convert/convert", uuidsForm({again}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(restarted, again); }, 60s)) << lumettest::describe(restarted);
+    bool named = false;
+    for (const std::string& line : restarted.lines()) {
+        named = named || (line.rfind("dstConfigString =", 0) == 0 &&
+                          line.find("\"" + output + "\"") != std::string::npos);
+    }
+    EXPECT_TRUE(named) << lumettest::describe(restarted);
+    EXPECT_EQ(restarted.get("/convert/cancel_all").json()["code"], 0);
+    // A daemon that ends normally leaves nothing to recover.
+    restarted.signal(SIGTERM);
+    EXPECT_EQ(restarted.waitExit(), 0);
+    Daemon third(home);
+    ASSERT_FALSE(third.waitForUrl().empty()) << lumettest::describe(third);
+    EXPECT_TRUE(eventsOf(third, "job_lost").empty());
+}
+
+// An engine that cannot pause this job runs it to its end: the pause request
+// hears of that end and answers with the job's real state, not after a
+// long wait and not "Success".
+TEST(ConvertControl, APauseThatMeetsTheJobsEndAnswersNotRunning)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {20, 40, 60, 80}}, {"step_ms", 250}, {"pausable", false}, {"final", 3},
+                     {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    const std::string a = addFiles(daemon, {sources + "/a.mp4"}, kHd720, 1, 1)["a.mp4"];
+    ASSERT_FALSE(a.empty()) << lumettest::describe(daemon);
+    ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json(),
+              json({{"code", 4001}, {"data", {{"uuid", a}}}, {"message", "Task not running"}}));
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s);
+    EXPECT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 4); }, 10s));
+    EXPECT_EQ(statusInListing(daemon, a), 4);
+}
+
+// The save folder removed while the job runs (a drive unplugged): the engine
+// still reports its end, but nothing was written, so the job fails and the
+// finished list stays empty.
+TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {20, 40, 60, 80}}, {"step_ms", 200}, {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save") + "/drive";
+    std::filesystem::create_directories(save);
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    lumettest::writeFile(sources + "/b.mp4", "x");
+    std::map<std::string, std::string> ids = addFiles(daemon, {sources + "/a.mp4", sources + "/b.mp4"}, kHd720, 1, 2);
+    ASSERT_EQ(ids.size(), 2u) << lumettest::describe(daemon);
+    const std::string a = ids["a.mp4"];
+    const std::string b = ids["b.mp4"];
+
+    ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s));
+    std::filesystem::remove_all(save);
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 5); }, 10s)) << lumettest::describe(daemon);
+    EXPECT_FALSE(finishedWith(daemon, a, 4));
+    EXPECT_EQ(statusInListing(daemon, a), 5);
+    EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"], json::array());
+
+    // The same job into a folder that stays finishes and is listed.
+    std::filesystem::create_directories(save);
+    ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({b}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, b, 4); }, 10s)) << lumettest::describe(daemon);
+    EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 1u);
+}
+
 // Pause, resume, cancel, delete and cancel-all on the engine double, whose
 // jobs step at a fixed pace, then every route's refusals on the same daemon.
 TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
@@ -382,6 +507,11 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).body,
               json({{"code", 0}, {"data", {{"uuid", a}}}, {"message", "Success"}}).dump());
     EXPECT_EQ(statusInListing(daemon, a), 3);
+    // A second pause finds the job paused and says so at once.
+    const auto secondPause = std::chrono::steady_clock::now();
+    EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json(),
+              json({{"code", 0}, {"data", {{"uuid", a}}}, {"message", "Success"}}));
+    EXPECT_LT(std::chrono::steady_clock::now() - secondPause, 5s);
     std::this_thread::sleep_for(kSettle);
     const size_t whilePaused = reportCount(daemon, a);
     std::this_thread::sleep_for(500ms);
@@ -494,12 +624,26 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
         HttpReply reply = c.method == "GET" ? daemon.get(c.path, c.form) : daemon.post(c.path, c.form);
         EXPECT_EQ(reply.json().value("code", 0), c.code) << c.path << " " << reply.body;
     }
-    EXPECT_EQ(daemon.post("/convert/listing/rename", {{"uuid", a}, {"new_file_name", "renamed.mp4"}}).json()["code"], 0);
+    // A name without an extension keeps the target's: the container follows it.
+    EXPECT_EQ(daemon.post("/convert/listing/rename", {{"uuid", a}, {"new_file_name", "renamed"}}).json()["code"], 0);
     EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "renamed.mp4");
     // The queue still runs after all that.
     ASSERT_EQ(convert({a})["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(save + "/renamed.mp4"); }, 10s))
         << lumettest::describe(daemon);
+    ASSERT_TRUE(waitUntil([&] { return statusInListing(daemon, a) == 4; }, 10s));
+
+    // Deleting the running item stops its job: it writes nothing more, and
+    // the next item runs in its place.
+    const size_t aReports = reportCount(daemon, a);
+    ASSERT_EQ(convert({a, e})["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return reportCount(daemon, a) > aReports; }, 10s));
+    EXPECT_EQ(daemon.post("/convert/listing/delete", {{"uuids", a}}).json()["code"], 0);
+    const size_t aAtDelete = reportCount(daemon, a);
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, e, 4); }, 15s)) << lumettest::describe(daemon);
+    EXPECT_EQ(reportCount(daemon, a), aAtDelete);
+    EXPECT_FALSE(std::filesystem::exists(save + "/renamed(1).mp4"));
+    EXPECT_TRUE(listingItem(daemon, 1, a).is_null());
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -190,6 +192,92 @@ json doubleScript()
               {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000}, {"audio_bitrate", 1000}}}};
 }
 
+// The statuses of the project's items, by uuid.
+std::map<std::string, int> itemStatuses(Daemon& daemon)
+{
+    std::map<std::string, int> statuses;
+    const json projects = reply(daemon.get("/edit/project/list"))["data"]["list"];
+    for (const json& project : projects) {
+        const std::string id = project["project_id"];
+        const json items = reply(daemon.get("/edit/list/editing/" + id))["data"]["list"];
+        for (const json& item : items) {
+            statuses[item["uuid"]] = item["status"];
+        }
+    }
+    return statuses;
+}
+
+// A merge's items end with it: none stays queued or running. A merge whose
+// sources are gone fails before any source was rendered, and its end event
+// names the merge (its first item) rather than no one.
+TEST(EditExport, AMergeSettlesItsItemsAndAFailedOneNamesItself)
+{
+    {
+        DaemonHome home;
+        Daemon daemon(home, {std::nullopt, doubleScript(), ""});
+        ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+        const std::string clip = lumettest::fixture("h264_aac_2s.mp4");
+        std::vector<std::string> uuids = addFiles(daemon, {clip, clip});
+        ASSERT_EQ(uuids.size(), 2u) << lumettest::describe(daemon);
+        const std::string folder = lumettest::makeTempDir("merged");
+        ASSERT_EQ(reply(daemon.post("/edit/merge", exportForm(uuids, folder, "720*480", "H264", "MP4")))["code"], 0);
+        ASSERT_FALSE(waitFor(daemon, "edit_merge_process", [](const json& data) { return data["status"] == 4; })
+                         .is_null())
+            << lumettest::describe(daemon);
+        EXPECT_EQ(itemStatuses(daemon), (std::map<std::string, int>{{uuids[0], 4}, {uuids[1], 4}}));
+    }
+    DaemonHome home;
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("vanishing");
+    std::vector<std::string> files;
+    for (const char* name : {"a.mp4", "b.mp4"}) {
+        std::filesystem::copy_file(lumettest::fixture("h264_aac_2s.mp4"), sources + "/" + name);
+        files.push_back(sources + "/" + name);
+    }
+    std::vector<std::string> uuids = addFiles(daemon, files);
+    ASSERT_EQ(uuids.size(), 2u) << lumettest::describe(daemon);
+    std::filesystem::remove_all(sources);
+    const std::string folder = lumettest::makeTempDir("merged");
+    ASSERT_EQ(reply(daemon.post("/edit/merge", exportForm(uuids, folder, "720*480", "H264", "MP4")))["code"], 0);
+    json failed = waitFor(daemon, "edit_merge_process", [](const json& data) { return data["status"] == 5; });
+    ASSERT_FALSE(failed.is_null()) << lumettest::describe(daemon);
+    EXPECT_EQ(failed["data"]["uuid"], uuids[0]) << failed.dump();
+    EXPECT_EQ(itemStatuses(daemon), (std::map<std::string, int>{{uuids[0], 5}, {uuids[1], 5}}));
+}
+
+// The stored status of an item whose export was under way (written by a
+// settings change during the export) when its daemon was killed: the next
+// start ends that export as failed instead of showing it still running.
+TEST(EditExport, AnExportUnderWayWhenItsDaemonWasKilledComesBackFailed)
+{
+    DaemonHome home;
+    std::string uuid;
+    {
+        Daemon daemon(home, {std::nullopt, doubleScript(), ""});
+        ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+        std::vector<std::string> uuids = addFiles(daemon, {lumettest::fixture("h264_aac_2s.mp4")});
+        ASSERT_EQ(uuids.size(), 1u) << lumettest::describe(daemon);
+        uuid = uuids[0];
+        const std::string folder = lumettest::makeTempDir("out");
+        ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuid}, folder, "AUTO", "H264", "MP4")))["code"], 0);
+        ASSERT_FALSE(waitFor(daemon, "edit_export_process", [&](const json& data) {
+                         return data.value("uuid", "") == uuid && data.value("status", 0) == 2;
+                     }).is_null())
+            << lumettest::describe(daemon);
+        ASSERT_EQ(reply(daemon.post("/edit/set_speed_config", {{"uuid", uuid}, {"speed", "1.5"}}))["code"], 0);
+        daemon.signal(SIGKILL);
+        ASSERT_EQ(daemon.waitExit(), -1);
+    }
+    Daemon restarted(home, {std::nullopt, doubleScript(), ""});
+    ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);
+    const std::string projectId = reply(restarted.get("/edit/project/list"))["data"]["list"][0]["project_id"];
+    json items = reply(restarted.get("/edit/list/editing/" + projectId))["data"]["list"];
+    ASSERT_EQ(items.size(), 1u) << items.dump();
+    EXPECT_EQ(items[0]["uuid"], uuid);
+    EXPECT_EQ(items[0]["status"], 5) << items.dump();
+}
+
 TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
 {
     DaemonHome home;
@@ -224,6 +312,10 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     auto before = std::chrono::steady_clock::now();
     json paused = reply(daemon.post("/edit/pause", {{"uuid", uuids[0]}}));
     EXPECT_EQ(paused, json({{"code", 0}, {"message", "Success"}, {"data", {{"uuid", uuids[0]}}}}));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    // A second pause finds the export paused and says so at once.
+    before = std::chrono::steady_clock::now();
+    EXPECT_EQ(reply(daemon.post("/edit/pause", {{"uuid", uuids[0]}})), paused);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     EXPECT_EQ(reply(daemon.post("/edit/restore", {{"uuid", uuids[0]}}))["code"], 0);
 

@@ -182,6 +182,15 @@ TEST(EditProjects, SubtitleStreamsAreListedAndCopiedUnderFreeNames)
     EXPECT_EQ(saved["data"]["srt_files"], json::array({folder + "/clip_0(1).srt"}));
     EXPECT_EQ(lumettest::readFile(folder + "/clip_0.srt"), "mine");
     EXPECT_NE(lumettest::readFile(folder + "/clip_0(1).srt").find("Hello from the first track"), std::string::npos);
+
+    // A folder that takes no file (procfs refuses even root): the failure is
+    // answered, not a success with nothing written.
+    json unwritable = reply(
+        daemon.post("/edit/export_subtitles", {{"uuid", uuid}, {"save_path", "/proc"}, {"subtitle_name", "clip_1.srt"}}));
+    EXPECT_EQ(unwritable["code"], -1) << unwritable.dump();
+    EXPECT_EQ(unwritable["message"], "Error");
+    EXPECT_EQ(unwritable["data"]["srt_files"], json::array());
+    EXPECT_FALSE(unwritable["data"].value("err", "").empty()) << unwritable.dump();
 }
 
 }  // namespace

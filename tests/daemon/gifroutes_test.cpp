@@ -12,10 +12,14 @@ using lumettest::CompressionDaemon;
 using lumettest::withCode;
 using nlohmann::json;
 
+// Every file probes as a 10-s picture stream: the finished GIFs are checked
+// to hold one.
 json gifScript()
 {
     return {{"gif",
-             {{"steps", {20, 40, 60, 80}}, {"step_ms", 120}, {"final", 3}, {"output_bytes", 50}, {"partial_bytes", 5}}}};
+             {{"steps", {20, 40, 60, 80}}, {"step_ms", 120}, {"final", 3}, {"output_bytes", 50}, {"partial_bytes", 5}}},
+            {"probe", {{"has_video", 1}, {"format", 2}, {"file_size", 50}, {"duration", 10000}, {"width", 64},
+                       {"height", 48}, {"frame_rate", 25}}}};
 }
 
 struct GifFolder {

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "service/app/controllers/ai/aicommon.h"
 #include "service/app/controllers/ai/separation.h"
@@ -13,7 +11,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
 using controllers::ai::RunnerGuard;
 
 struct SrtCase {
@@ -80,40 +77,20 @@ TEST(DenoiseTargetName, OnlyAWaveNameThatMeetsTheWaveCopyIsChanged)
     }
 }
 
-TEST(RunnerGuard, AStartWaitsForTheFinalReportOfTheJobItReplaces)
+TEST(RunnerGuard, OnlyTheJobsOwnEndFreesTheRunner)
 {
     RunnerGuard guard;
     EXPECT_EQ(guard.RunningKind(), -1);
-    EXPECT_TRUE(guard.StopAndWait([] { FAIL() << "nothing runs"; }, 10ms));
-
-    auto first = guard.Begin(1);
+    auto first = guard.Begin(1, "a");
     EXPECT_EQ(guard.RunningKind(), 1);
-    // Another group's job is left alone by a stop of this group.
-    bool stopped = false;
-    EXPECT_FALSE(guard.StopAndWait([&stopped] { stopped = true; }, 10ms, 2));
-    EXPECT_FALSE(stopped);
-
-    // The job reports its end a moment after the stop.
-    std::atomic<bool> asked{false};
-    std::thread engine([&] {
-        while (!asked) {
-            std::this_thread::sleep_for(1ms);
-        }
-        std::this_thread::sleep_for(50ms);
-        guard.End(first);
-    });
-    auto started = std::chrono::steady_clock::now();
-    EXPECT_TRUE(guard.StopAndWait([&asked] { asked = true; }, 5s));
-    EXPECT_GE(std::chrono::steady_clock::now() - started, 40ms);
-    engine.join();
+    guard.End(first);
     EXPECT_EQ(guard.RunningKind(), -1);
 
-    // A late end of an old job does not end the new one; a job that never
-    // ends lets the wait give up.
-    auto second = guard.Begin(2);
+    // A late or repeated end of an old job does not end the new one.
+    auto second = guard.Begin(2, "b");
     guard.End(first);
+    guard.End(nullptr);
     EXPECT_EQ(guard.RunningKind(), 2);
-    EXPECT_FALSE(guard.StopAndWait([] {}, 20ms));
     guard.End(second);
     EXPECT_EQ(guard.RunningKind(), -1);
 }

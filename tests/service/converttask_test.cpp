@@ -11,6 +11,8 @@
 #include "multimedia/capi/cmediainterface.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/jobstate.h"
+#include "service/ortam_sdk/multimedia/mediainfo.h"
+#include "service/ortam_sdk/multimedia/sdkmng.h"
 #include "support/testsupport.h"
 
 namespace {
@@ -143,6 +145,8 @@ uint8_t statusOf(const std::string& id)
 TEST(ConvertDispatcher, RunsTheQueueInOrderOnOneEngineJob)
 {
     CMediaWrapper_init();
+    // As the daemon does at start: a finished job's output is probed.
+    ortam_sdk::UseEngineProbeAndSnapshot();
     const std::string save = lumettest::makeTempDir("save");
     const std::string source = lumettest::fixture("h264_aac_2s.mp4");
     enqueue(videoItem("first", source, save, "clip.mp4"));
@@ -171,6 +175,7 @@ TEST(ConvertDispatcher, RunsTheQueueInOrderOnOneEngineJob)
     }
     // One engine job served both.
     EXPECT_EQ(taskservice::GetGlobalConvertWork(), global::ConvertWork().Get());
+    ortam_sdk::SetMediaInfoEngine(nullptr);
 }
 
 }  // namespace

@@ -18,6 +18,18 @@ TEST(Paths, FileExtension)
     }
 }
 
+TEST(Paths, ATargetRenamedWithoutAnExtensionKeepsItsOwn)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"holiday", "holiday.mp4"}, {"holiday.", "holiday.mp4"}, {"holiday.mkv", "holiday.mkv"},
+        {"Holiday.MP4", "Holiday.MP4"},
+    };
+    for (const auto& [name, expected] : cases) {
+        EXPECT_EQ(common::KeepTargetExtension(name, "clip(1).mp4"), expected) << name;
+    }
+    EXPECT_EQ(common::KeepTargetExtension("holiday", "noextension"), "holiday");
+}
+
 TEST(Paths, DatabaseFolderMustExist)
 {
     const std::string dir = lumettest::makeTempDir("dbdir");

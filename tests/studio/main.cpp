@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdlib>
 
@@ -13,8 +13,8 @@ extern "C" const char* __lsan_default_suppressions()
     return "leak:libqoffscreen.so\n";
 }
 
-// The application's C++ runs here under a Qt application on a fresh home,
-// offscreen with the software scene graph.
+// The application's C++ runs here under a Qt application (widgets, for its
+// dialogs) on a fresh home, offscreen with the software scene graph.
 int main(int argc, char** argv)
 {
     if (!lumettest::useFreshHome()) {
@@ -23,6 +23,6 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
     testing::InitGoogleTest(&argc, argv);
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

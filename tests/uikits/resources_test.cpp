@@ -106,6 +106,8 @@ TEST(Resources, EveryFontLoadsWithAFamily)
     const QList<QFontDatabase::WritingSystem> systems = QFontDatabase().writingSystems(family);
     EXPECT_TRUE(systems.contains(QFontDatabase::SimplifiedChinese)) << family.toStdString();
     EXPECT_TRUE(systems.contains(QFontDatabase::Japanese)) << family.toStdString();
+    // Korean text, in the bundled Latin faces, falls back to a system font.
+    EXPECT_FALSE(QFontDatabase().families(QFontDatabase::Korean).isEmpty());
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ std::string GetFileExt(const std::string& path)
     return ext;
 }
 
+std::string KeepTargetExtension(const std::string& name, const std::string& current)
+{
+    const std::string extension = utils::slashpath::Ext(name);
+    // "clip." has no extension either.
+    if (extension.size() > 1) {
+        return name;
+    }
+    return name.substr(0, name.size() - extension.size()) + utils::slashpath::Ext(current);
+}
+
 DbDirStatus GetSqliteDbDir(const std::string& dbPath)
 {
     DbDirStatus status;

@@ -8,6 +8,11 @@ namespace common {
 // "" when that element has no dot.
 std::string GetFileExt(const std::string& path);
 
+// A new target name for a job that has not run yet: `name` itself, or, when
+// it has no extension, `name` followed by the extension of `current` (the
+// target's name so far), since the output's container follows the extension.
+std::string KeepTargetExtension(const std::string& name, const std::string& current);
+
 struct DbDirStatus {
     std::string folder;
     std::string error;  // empty when the folder exists

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "service/global/global.h"
+#include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/utils/plainline.h"
 
 namespace ortam_sdk {
@@ -63,6 +64,10 @@ void dispatchCommonMessage(const CommonMessageFamily& family, CommonMessageRegis
     trace << family.label << " -----> handle =  " << handle << " msgType =  " << msgType << " value1 =  " << value1
           << " value2 =  " << value2 << " progress =  " << progress;
     writeLine(trace.str());
+    // A job that stopped, for whatever reason, or failed writes no more.
+    if ((msgType == kMsgState && value1 == kEngineStopped) || msgType == kMsgError) {
+        JournalEnd(std::string(family.journalName) + ":" + std::to_string(handle));
+    }
 
     const CommonMessageRegistry::Entry entry = registry.find(handle);
     if (!entry.CbBack) {

@@ -22,6 +22,7 @@ struct CommonMessageFamily {
     // message, so for it 102 is the failure; the compression engine sends
     // an error message first and its 102 is silent.
     bool failedEndIsFailure;
+    const char* journalName;  // the family in the output journal
 };
 
 // Turns one engine message into at most one callback, on the calling thread.

@@ -1,5 +1,7 @@
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 
+#include <sys/stat.h>
+
 #include "service/ortam_sdk/multimedia/engineslot.h"
 
 namespace ortam_sdk {
@@ -28,6 +30,19 @@ int MediaInfoGetInfo(const std::string& path, MediaInfomation& info)
 {
     MediaInfoEngine engine = slot().get();
     return engine ? engine(path, info) : -1;
+}
+
+bool OutputHoldsStreams(const std::string& path, bool video, bool audio)
+{
+    struct stat status {};
+    if (path.empty() || ::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) {
+        return false;
+    }
+    MediaInfomation info;
+    if (MediaInfoGetInfo(path, info) < 0 || info.Format == 0) {
+        return false;
+    }
+    return (!video || info.HasVideo == 1) && (!audio || info.HasAudio == 1);
 }
 
 }  // namespace ortam_sdk

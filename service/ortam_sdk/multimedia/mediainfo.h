@@ -80,4 +80,11 @@ bool HasMediaInfoEngine();
 // on failure, -1 also while no engine is installed.
 int MediaInfoGetInfo(const std::string& path, MediaInfomation& info);
 
+// Whether a job's output is there and holds what the job made: a regular,
+// non-empty file that the probe reads as media, with a video stream when
+// `video` and a sound stream when `audio`. An engine that reports a job
+// finished cannot tell that its folder was removed or its drive unplugged
+// meanwhile.
+bool OutputHoldsStreams(const std::string& path, bool video, bool audio);
+
 }  // namespace ortam_sdk

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "multimedia/capi/cmediainterface.h"
+#include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/ortam_sdk/multimedia/snapshot.h"
 
 namespace ortam_sdk {
@@ -22,8 +23,8 @@ CommonMessageRegistry& gifRegistry()
     return jobs;
 }
 
-const CommonMessageFamily kTranscodeFamily = {"callbackCommonMessage", false};
-const CommonMessageFamily kGifFamily = {"callbackCommonGifMessage", true};
+const CommonMessageFamily kTranscodeFamily = {"callbackCommonMessage", false, "compression"};
+const CommonMessageFamily kGifFamily = {"callbackCommonGifMessage", true, "gif"};
 
 // The engine's records take writable C strings; the copies live as long as
 // the call.
@@ -143,7 +144,14 @@ int SdkMng::Start(const SdkConfig& config, const SdkVideoMediaConfig& video, con
     audioConfig.sample_rate_ = audio.SampleRate;
     audioConfig.bitrate_ = audio.Bitrate;
 
-    return Transcoder_start(id_, &transcode, &videoConfig, &audioConfig);
+    // Before the start: the job may end before the start returns.
+    const std::string job = std::string(kTranscodeFamily.journalName) + ":" + std::to_string(id_);
+    JournalOutput(job, config.Dst);
+    const int result = Transcoder_start(id_, &transcode, &videoConfig, &audioConfig);
+    if (result < 0) {
+        JournalEnd(job);
+    }
+    return result;
 }
 
 int SdkMng::Stop()
@@ -160,6 +168,7 @@ int SdkMng::Destroy()
 {
     const int result = Transcoder_destroy(id_);
     transcodeRegistry().remove(id_);
+    JournalEnd(std::string(kTranscodeFamily.journalName) + ":" + std::to_string(id_));
     return result;
 }
 
@@ -197,8 +206,13 @@ int GifMng::Start(const GifConfig& config)
     gif.pic_wm_info_.pPicFullPath = picture.data();
     gif.pic_wm_info_.x_ = config.PictureWaterMarkInfo.X;
     gif.pic_wm_info_.y_ = config.PictureWaterMarkInfo.Y;
+    const std::string job = std::string(kGifFamily.journalName) + ":" + std::to_string(id_);
+    JournalOutput(job, config.Dst);
     const int result = Gif_start(id_, &gif);
     Gif_sourceReset(id_);
+    if (result < 0) {
+        JournalEnd(job);
+    }
     return result;
 }
 

@@ -85,6 +85,7 @@ int main(int argc, char** argv)
     if (!services::Compatible(error)) {
         stop(error);
     }
+    taskservice::RecoverKilledRun();
     editservice::LoadingEdtingList();
     std::thread(ortam_sdk::InitMedia).detach();
 

@@ -1,6 +1,7 @@
 #include "multimedia/io/fileoutput.h"
 
 #include "multimedia/base/frame.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/codec/encoder.h"
 #include "multimedia/io/fileinput.h"
 
@@ -160,6 +161,43 @@ TEST(FileOutput, ContainerComesFromTheNameOrElseTheSuffix)
         EXPECT_EQ(probe["format"]["format_name"], c.probedFormat);
         EXPECT_EQ(probe["streams"][0]["codec_name"], "aac");
     }
+}
+
+// Until the close nothing lies under the output's own name: a process
+// killed mid-way leaves only the hidden partial file.
+TEST(FileOutput, TheFileTakesItsNameOnlyWhenClosed)
+{
+    QuietFFmpegLog quiet;
+    const std::string dir = lumettest::makeTempDir("partial");
+    const std::string path = dir + "/sound.mp4";
+    const std::string partial = dir + "/.sound.mp4.part";
+    EXPECT_EQ(multimedia::partialOutputPath(path), partial);
+    EXPECT_EQ(multimedia::partialOutputPath("sound.mp4"), ".sound.mp4.part");
+    Encoder encoder = aacEncoder();
+    FileOutput output = audioOutput(path, encoder, "");
+    ASSERT_TRUE(output.isOpened());
+    writeAll(output, silencePackets(encoder, 0));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(partial));
+    output.close();
+    EXPECT_EQ(output.getWriteErrorCount(), 0u);
+    EXPECT_FALSE(std::filesystem::exists(partial));
+    nlohmann::json probe = lumettest::ffprobe(path);
+    ASSERT_FALSE(probe.is_null());
+    EXPECT_EQ(probe["format"]["format_name"], "mov,mp4,m4a,3gp,3g2,mj2");
+
+    // A folder that went away before the close: the error is counted.
+    const std::string gone = lumettest::makeTempDir("partialgone");
+    Encoder second = aacEncoder();
+    FileOutput lost = audioOutput(gone + "/sound.mkv", second, "");
+    ASSERT_TRUE(lost.isOpened());
+    writeAll(lost, silencePackets(second, 0));
+    std::filesystem::remove_all(gone);
+    testing::internal::CaptureStderr();
+    lost.close();
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_GT(lost.getWriteErrorCount(), 0u) << lines;
+    EXPECT_FALSE(std::filesystem::exists(gone + "/sound.mkv"));
 }
 
 TEST(FileOutput, ExistingFileIsRemovedEvenWhenOpeningFails)

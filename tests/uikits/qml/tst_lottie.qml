@@ -107,6 +107,13 @@ TestCase {
         compare(animation.currentFrame, animation.frameCount - 1)
     }
 
+    function test_aFrameSetWithTheSourceIsShown() {
+        var animation = make({ source: "qrc:/animations/merge.json", currentFrame: 20 })
+        compare(animation.currentFrame, 20)
+        animation.source = "qrc:/animations/ai_ali.json"
+        compare(animation.currentFrame, 0)
+    }
+
     function test_runningSetBeforeTheSourceStartsOnLoad() {
         var animation = make({})
         compare(animation.status, LottieAnimation.Null)

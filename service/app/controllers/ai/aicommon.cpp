@@ -116,10 +116,11 @@ bool IsFinalState(int state)
     return state != 1 && state != 2;
 }
 
-std::shared_ptr<RunnerGuard::Ticket> RunnerGuard::Begin(int kind)
+std::shared_ptr<RunnerGuard::Ticket> RunnerGuard::Begin(int kind, const std::string& uuid)
 {
     auto ticket = std::make_shared<Ticket>();
     ticket->kind = kind;
+    ticket->uuid = uuid;
     std::lock_guard<std::mutex> lock(mutex_);
     running_ = ticket;
     return ticket;
@@ -127,14 +128,10 @@ std::shared_ptr<RunnerGuard::Ticket> RunnerGuard::Begin(int kind)
 
 void RunnerGuard::End(const std::shared_ptr<Ticket>& ticket)
 {
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!ticket || running_ != ticket) {
-            return;
-        }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (ticket && running_ == ticket) {
         running_.reset();
     }
-    ended_.notify_all();
 }
 
 int RunnerGuard::RunningKind() const
@@ -143,24 +140,18 @@ int RunnerGuard::RunningKind() const
     return running_ ? running_->kind : -1;
 }
 
-bool RunnerGuard::StopAndWait(const std::function<void()>& stop, std::chrono::milliseconds timeout, int kind)
+bool RunnerGuard::RefuseWhileRunning(routes::Context& context) const
 {
-    std::shared_ptr<Ticket> ticket;
+    std::string uuid;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        ticket = running_;
+        if (!running_) {
+            return false;
+        }
+        uuid = running_->uuid;
     }
-    if (!ticket) {
-        return true;
-    }
-    if (kind >= 0 && ticket->kind != kind) {
-        return false;
-    }
-    // No lock across the engine call: the stop may wait for the tool, and
-    // the final report takes mutex_.
-    stop();
-    std::unique_lock<std::mutex> lock(mutex_);
-    return ended_.wait_for(lock, timeout, [this, &ticket] { return running_ != ticket; }) && !running_;
+    context.reply(code::TaskIsRunning, {{"uuid", uuid}});
+    return true;
 }
 
 void RemoveQuietly(const std::string& path)

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <any>
-#include <chrono>
-#include <condition_variable>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,22 +56,24 @@ void PrintLine(const std::string& line);
 // but progress and pause).
 bool IsFinalState(int state);
 
-// One engine runner and the job the daemon last started on it. A start first
-// stops the running job and waits (bounded) for its final report, so that no
-// report of the old job reaches the new task and the old job's clean-up never
-// touches the new task's files. Kinds tell apart the route groups that share
-// a runner.
+// One engine runner and the job the daemon last started on it. A job runs to
+// its own end: a start while one runs is refused, never made at the cost of
+// the running job, whose reports and clean-up then stay with its own task.
+// Kinds tell apart the route groups that share a runner.
 class RunnerGuard {
 public:
     struct Ticket {
         int kind = 0;
+        std::string uuid;
     };
 
-    // Serialises the whole stop-then-start sequence of the runner's starts.
+    // Serialises the whole check-then-start sequence of the runner's starts.
     std::unique_lock<std::mutex> Claim() { return std::unique_lock<std::mutex>(startMutex_); }
 
-    // Marks a job of `kind` as started; its final report calls End.
-    std::shared_ptr<Ticket> Begin(int kind);
+    // Marks a job of `kind` (its task's uuid) as started; its final report
+    // calls End, before it announces the end, so that a client that reads
+    // the end may start the next job at once.
+    std::shared_ptr<Ticket> Begin(int kind, const std::string& uuid);
     // The job's final report, or its start failed; a later job's ticket is
     // left alone.
     void End(const std::shared_ptr<Ticket>& ticket);
@@ -82,21 +81,15 @@ public:
     // The kind of the running job; -1 when none runs.
     int RunningKind() const;
 
-    // Stops the running job with `stop` (only one of `kind` unless kind < 0)
-    // and waits for its final report; true when no job runs afterwards.
-    bool StopAndWait(const std::function<void()>& stop, std::chrono::milliseconds timeout, int kind = -1);
+    // Replies 4003 "Task is running" with the running job's uuid and answers
+    // true when a job runs; false, with nothing written, when none does.
+    bool RefuseWhileRunning(routes::Context& context) const;
 
 private:
     std::mutex startMutex_;  // held across one whole start sequence
     mutable std::mutex mutex_;  // guards running_
-    std::condition_variable ended_;
     std::shared_ptr<Ticket> running_;
 };
-
-// How long a start waits for the job it replaces, and the error when that
-// job has not ended by then.
-constexpr std::chrono::milliseconds kReplaceWait{15000};
-constexpr const char* kStillRunning = "the running job did not end";
 
 // The user data of an AI job's callback: the task and the job's ticket.
 template <typename Task>

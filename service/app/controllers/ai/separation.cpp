@@ -131,6 +131,12 @@ void onReport(int state, float progress, const std::any& userData)
         snapshot.TargetFile = binding.task->TargetFile;
     }
     uuid = snapshot.Uuid;
+    // The runner is free before the end is announced, so that a client that
+    // reads it may start the next job at once; a stopped job announces
+    // nothing and frees it once its files are gone.
+    if (IsFinalState(state) && state != 4) {
+        runnerGuard().End(binding.ticket);
+    }
     switch (state) {
     case 1:
         PrintProcessEvent(Traits::kRoute, uuid, 2, FormatPercent(progress), Traits::eventTargets(nullptr));
@@ -147,6 +153,7 @@ void onReport(int state, float progress, const std::any& userData)
             RemoveQuietly(path);
         }
         RemoveTaskDir(Traits::toolDir(), utils::slashpath::Dir(snapshot.TargetFile.SrcVoice));
+        runnerGuard().End(binding.ticket);
         break;
     case 10:
         PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(&snapshot));
@@ -158,9 +165,6 @@ void onReport(int state, float progress, const std::any& userData)
     default:
         PrintLine("this is default ....");
         break;
-    }
-    if (IsFinalState(state)) {
-        runnerGuard().End(binding.ticket);
     }
 }
 
@@ -180,10 +184,8 @@ void addFile(routes::Context& context)
     }
 
     auto claim = runnerGuard().Claim();
-    // A job of either group still on the runner ends first, so that its
-    // reports and its clean-up stay with its own task.
-    if (!runnerGuard().StopAndWait([] { ortam_sdk::spleeter::SdkMng().Stop(); }, kReplaceWait)) {
-        context.reply(code::FileAddError, {{"model_dir", kStillRunning}});
+    // Either group's job on the shared runner keeps it until its own end.
+    if (runnerGuard().RefuseWhileRunning(context)) {
         return;
     }
 
@@ -204,7 +206,7 @@ void addFile(routes::Context& context)
     task->Updated = task->Created = utils::LocalDateTime();
     task->Worker = std::make_shared<typename std::decay_t<decltype(*task->Worker)>>(0);
 
-    JobBinding<Task> binding{task, runnerGuard().Begin(Traits::kKind)};
+    JobBinding<Task> binding{task, runnerGuard().Begin(Traits::kKind, task->Uuid)};
     auto callback = [](int state, float progress, float, const std::string&, const std::string&, int,
                        const std::any& userData) { onReport<Traits>(state, progress, userData); };
     if (!Traits::start(*task, callback, binding, error)) {
@@ -219,8 +221,7 @@ void addFile(routes::Context& context)
         replaced = Traits::slot(*jobs);
         Traits::slot(*jobs) = task;
     }
-    // The replaced task's job has ended (or was another group's): its
-    // folder goes with it.
+    // The replaced task's job has ended: its folder goes with it.
     if (replaced) {
         RemoveTaskDir(toolDir, utils::slashpath::Dir(replaced->TargetFile.SrcVoice));
     }

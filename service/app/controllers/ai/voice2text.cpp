@@ -69,6 +69,12 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         uuid = binding.task->Uuid;
         dst = binding.task->TargetFile.Dst;
     }
+    // The runner is free before the end is announced, so that a client that
+    // reads it may start the next job at once; a stopped job announces
+    // nothing and frees it once its files are gone.
+    if (IsFinalState(state) && state != 4) {
+        speechGuard().End(binding.ticket);
+    }
     switch (state) {
     case 1:
         PrintProcessEvent(route, uuid, 2, FormatPercent(progress), {{"dst", ""}});
@@ -83,6 +89,7 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         PrintLine("Voice2Text is real cancel ...");
         RemoveQuietly(dst);
         RemoveTaskDir(::common::GetVoice2TextLocalTempDirectorPath(), utils::slashpath::Dir(dst));
+        speechGuard().End(binding.ticket);
         break;
     case 10:
         PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", dst}});
@@ -95,18 +102,10 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         PrintLine("this is default ....");
         break;
     }
-    if (IsFinalState(state)) {
-        speechGuard().End(binding.ticket);
-    }
-}
-
-void stopSpeech()
-{
-    ortam_sdk::voice2text::SdkMng().Stop();
 }
 
 // Starts a job of the task on the speech runner; the caller holds the
-// runner's claim and has stopped the job before. "" or the error text.
+// runner's claim and found it idle. "" or the error text.
 std::string startSpeech(const std::shared_ptr<Voice2TextInfo>& task, const char* route)
 {
     std::string error;
@@ -120,7 +119,7 @@ std::string startSpeech(const std::shared_ptr<Voice2TextInfo>& task, const char*
                   task->Uuid,           task->Model,          task->TargetFile.Lang};
     }
     auto worker = std::make_shared<ortam_sdk::voice2text::SdkMng>(0);
-    JobBinding<Voice2TextInfo> binding{task, speechGuard().Begin(kSpeech)};
+    JobBinding<Voice2TextInfo> binding{task, speechGuard().Begin(kSpeech, task->Uuid)};
     worker->Callback(
         [route](int state, float progress, float, const std::string&, const std::string&, int,
                 const std::any& userData) { onSpeechReport(route, state, progress, userData); },
@@ -192,6 +191,9 @@ void onExportReport(int state, float sourceProgress, const std::any& userData)
         uuid = binding.task->Uuid;
     }
     const int srtType = binding.request.SrtType;
+    if (IsFinalState(state) && state != 4) {
+        exportGuard().End(binding.ticket);
+    }
     switch (state) {
     case 1:
         PrintProcessEvent("voice2text_export_process", uuid, 2, FormatPercent(sourceProgress),
@@ -206,6 +208,7 @@ void onExportReport(int state, float sourceProgress, const std::any& userData)
     case 4:
         PrintLine("Voice2Text export is real cancel ...");
         RemoveQuietly(binding.dstFile);
+        exportGuard().End(binding.ticket);
         break;
     case 10:
         exportCompleted(binding, handlemodel::TaskFailed);
@@ -223,9 +226,6 @@ void onExportReport(int state, float sourceProgress, const std::any& userData)
     default:
         PrintLine("this is default ....");
         break;
-    }
-    if (IsFinalState(state)) {
-        exportGuard().End(binding.ticket);
     }
 }
 
@@ -261,10 +261,10 @@ ortam_sdk::convert::DstConfig exportDestination(const Voice2TextInfo& task, cons
     return dst;
 }
 
-// Starts the render; "" or the error text.
+// Starts the render; the caller holds the export's claim and found it idle.
+// "" or the error text.
 std::string startExport(const std::shared_ptr<Voice2TextInfo>& task, handlemodel::Voice2TextExportRequest request)
 {
-    auto claim = exportGuard().Claim();
     std::shared_ptr<ortam_sdk::convert::SdkMng> work = exportWork().Get();
     if (!work) {
         std::string ignored;
@@ -274,11 +274,6 @@ std::string startExport(const std::shared_ptr<Voice2TextInfo>& task, handlemodel
         }
         exportWork().Set(work);
     }
-    // An earlier render of this job ends before the job is set up again.
-    if (!exportGuard().StopAndWait([&work] { work->Stop(); }, kReplaceWait)) {
-        return kStillRunning;
-    }
-
     request.Subtitle.Name = FileBase(request.Subtitle.FilePath);
     request.Subtitle.TextAttribute.FontName = InstalledFontFamily(request.Subtitle.TextAttribute.FontName);
     Voice2TextInfo snapshot;
@@ -304,7 +299,12 @@ std::string startExport(const std::shared_ptr<Voice2TextInfo>& task, handlemodel
     if (!work->AddSrcConfig({source}, error) || !work->SetDstConfig(destination, error)) {
         return error;
     }
-    ExportBinding binding{task, exportGuard().Begin(kExport), request, destination.FileName};
+    std::string uuid;
+    {
+        auto jobs = global::AiJobs().lock();
+        uuid = task->Uuid;
+    }
+    ExportBinding binding{task, exportGuard().Begin(kExport, uuid), request, destination.FileName};
     int registered = work->Callback(
         [](int state, int, int, float sourceProgress, float, float, const std::string&, const std::string&, int,
            const std::any& userData) { onExportReport(state, sourceProgress, userData); },
@@ -408,8 +408,7 @@ void Voice2TextAddFile(routes::Context& context)
     task->Updated = task->Created = utils::LocalDateTime();
 
     auto claim = speechGuard().Claim();
-    if (!speechGuard().StopAndWait(stopSpeech, kReplaceWait)) {
-        context.reply(code::FileAddError, {{"model_dir", kStillRunning}});
+    if (speechGuard().RefuseWhileRunning(context)) {
         return;
     }
     std::string error = startSpeech(task, "voice2text_process");
@@ -477,8 +476,7 @@ void Voice2TextChangeLang(routes::Context& context)
         return;
     }
     auto claim = speechGuard().Claim();
-    if (!speechGuard().StopAndWait(stopSpeech, kReplaceWait)) {
-        context.reply(code::FileAddError, {{"model_dir", kStillRunning}});
+    if (speechGuard().RefuseWhileRunning(context)) {
         return;
     }
     {
@@ -524,6 +522,10 @@ void Voice2TextExport(routes::Context& context)
     }
     if (!IsRegularFile(request.Subtitle.FilePath)) {
         context.reply(code::ParamMissing, {{"subtitle_file", request.Subtitle.FilePath}});
+        return;
+    }
+    auto claim = exportGuard().Claim();
+    if (exportGuard().RefuseWhileRunning(context)) {
         return;
     }
     error = startExport(task, request);

@@ -5,10 +5,12 @@
 
 #include "service/app/code/code.h"
 #include "service/app/common/mediamath.h"
+#include "service/app/common/paths.h"
 #include "service/app/controllers/compression/addfiles.h"
 #include "service/app/controllers/compression/request.h"
 #include "service/app/encode/encode.h"
 #include "service/app/services/compressionservice/compressioncompleted.h"
+#include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/compressionservice/eventdata.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
@@ -121,7 +123,7 @@ void handleRename(const std::string& id, const std::string& newName, const std::
             result = code::InvalidCompressionId;
         } else {
             auto state = global::CompressionJobs().lock();
-            record->TargetFile.FileName = newName;
+            record->TargetFile.FileName = common::KeepTargetExtension(newName, record->TargetFile.FileName);
         }
     } else {
         result = renameCompleted(id, newName);
@@ -140,6 +142,8 @@ int deleteListed(const std::vector<std::string>& ids, bool removeLocal)
         }
     }
     for (const std::string& id : ids) {
+        // A deleted task's job must not run on unseen.
+        compressionservice::CancelTaskAndWait(id);
         std::string error;
         std::shared_ptr<CompressionInfo> record = global::CompressionMap().Get(id, error);
         if (!record) {

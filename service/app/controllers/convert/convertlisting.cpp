@@ -17,6 +17,7 @@
 #include "service/app/common/uuid.h"
 #include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/services/convertservice/convertpreset.h"
+#include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
@@ -328,12 +329,31 @@ void ListingDelete(routes::Context& context)
         context.reply(code::ParamMissing);
         return;
     }
-    auto state = global::ConvertJobs().lock();
-    const std::string missing = firstMissing(ids);
-    if (!missing.empty()) {
-        context.reply(code::InvalidUuid, {{"uuid", missing}});
-        return;
+    bool running = false;
+    bool merging = false;
+    {
+        auto state = global::ConvertJobs().lock();
+        const std::string missing = firstMissing(ids);
+        if (!missing.empty()) {
+            context.reply(code::InvalidUuid, {{"uuid", missing}});
+            return;
+        }
+        const std::string current = global::ConvertRunningTaskUuid().GetIsRunningTaskUuid();
+        for (const std::string& id : ids) {
+            running = running || id == current;
+            merging = merging || std::find(state->ConvertMergeTaskList.begin(), state->ConvertMergeTaskList.end(),
+                                           id) != state->ConvertMergeTaskList.end();
+        }
     }
+    // A deleted item's job must not run on unseen: its stop removes the
+    // partial output and frees the queue for the next item.
+    if (running) {
+        taskservice::StopConvertTask();
+    }
+    if (merging) {
+        taskservice::StopConvertMerge();
+    }
+    auto state = global::ConvertJobs().lock();
     for (const std::string& id : ids) {
         global::removeKey(state->ConvertList, id);
         global::removeKey(state->ConvertTaskList, id);
@@ -362,11 +382,12 @@ void ListingRename(routes::Context& context)
         return;
     }
     auto state = global::ConvertJobs().lock();
-    if (otherTargetNames(*state, id, nullptr).count(lower(name)) != 0) {
+    const std::string target = common::KeepTargetExtension(name, item->TargetFile.FileName);
+    if (otherTargetNames(*state, id, nullptr).count(lower(target)) != 0) {
         context.reply(code::FileAlreadyExists);
         return;
     }
-    item->TargetFile.FileName = name;
+    item->TargetFile.FileName = target;
     context.reply(code::Success);
 }
 

@@ -13,6 +13,7 @@
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/services/convertservice/convertpreset.h"
+#include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
@@ -190,19 +191,33 @@ void Pause(routes::Context& context)
     if (!item) {
         return;
     }
-    std::shared_ptr<ortam_sdk::convert::SdkMng> job = workerOf(*item);
-    global::Notice<global::Empty>::Ticket paused = global::ConvertPauseChan().expect();
-    if (job) {
+    {
+        // The engine reports no second pause: the paused job is the answer.
+        auto state = global::ConvertJobs().lock();
+        if (item->Status == handlemodel::TaskPaused) {
+            context.reply(code::Success, {{"uuid", id}});
+            return;
+        }
+    }
+    auto reported = global::ConvertPauseChan().expect();
+    // A job that ended before the ticket was taken tells nobody.
+    if (!isRunning(id)) {
+        context.reply(code::TaskNotRunning, {{"uuid", id}});
+        return;
+    }
+    if (std::shared_ptr<ortam_sdk::convert::SdkMng> job = workerOf(*item)) {
         job->Pause();
     }
-    {
+    const int answer = taskservice::PauseAnswer(reported.wait(kPauseWait));
+    if (answer == code::Success) {
         auto state = global::ConvertJobs().lock();
-        item->Status = handlemodel::TaskPaused;
-    }
-    if (!paused.wait(kPauseWait)) {
+        if (item->Status == handlemodel::TaskRunning) {
+            item->Status = handlemodel::TaskPaused;
+        }
+    } else if (answer == code::Error) {
         say("convert pause was not confirmed, uuid = " + id);
     }
-    context.reply(code::Success, {{"uuid", id}});
+    context.reply(answer, {{"uuid", id}});
 }
 
 void Restore(routes::Context& context)

@@ -266,22 +266,34 @@ void Pause(routes::Context& context)
     if (!item) {
         return;
     }
-    auto paused = global::EditPauseChan().expect();
     std::shared_ptr<ortam_sdk::edit::SdkMng> work;
     {
         auto state = global::EditJobs().lock();
+        // The engine reports no second pause: the paused job is the answer.
+        if (item->Status == handlemodel::TaskPaused) {
+            context.reply(code::Success, sortedObject({{"uuid", uuid}}));
+            return;
+        }
         work = item->Worker;
-        item->Status = handlemodel::TaskPaused;
+    }
+    auto reported = global::EditPauseChan().expect();
+    // An export that ended before the ticket was taken tells nobody.
+    if (global::EditRunningTaskUuid().Get() != uuid) {
+        context.reply(code::TaskNotRunning, sortedObject({{"uuid", uuid}}));
+        return;
     }
     if (work) {
         work->Pause();
     }
-    if (!paused.wait(std::chrono::duration_cast<std::chrono::milliseconds>(kReportWait))) {
-        // The export ended before it could pause.
-        context.reply(code::TaskNotRunning, sortedObject({{"uuid", uuid}}));
-        return;
+    const int answer =
+        taskservice::PauseAnswer(reported.wait(std::chrono::duration_cast<std::chrono::milliseconds>(kReportWait)));
+    if (answer == code::Success) {
+        auto state = global::EditJobs().lock();
+        if (item->Status == handlemodel::TaskRunning) {
+            item->Status = handlemodel::TaskPaused;
+        }
     }
-    context.reply(code::Success, sortedObject({{"uuid", uuid}}));
+    context.reply(answer, sortedObject({{"uuid", uuid}}));
 }
 
 void Restore(routes::Context& context)

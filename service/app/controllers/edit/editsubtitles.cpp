@@ -100,15 +100,27 @@ void ExportSubtitles(routes::Context& context)
         }
     }
     Json written = Json::array();
+    std::string failure;
     for (const std::string& name : names) {
         std::string target = controllers::common::GetRealTargetName(savePath, name);
         if (target.empty()) {
+            failure = "no free name for " + name + " in " + savePath;
             continue;
         }
         std::string destination = utils::slashpath::Join({savePath, target});
-        if (controllers::common::CopyFile(destination, utils::slashpath::Join({folder, name})).empty()) {
+        std::string error = controllers::common::CopyFile(destination, utils::slashpath::Join({folder, name}));
+        if (error.empty()) {
             written.push_back(destination);
+        } else {
+            failure = error;
         }
+    }
+    // A copy that was not made is a failure the user must see; the copies
+    // that were made are still named.
+    if (!failure.empty()) {
+        context.reply(code::Error,
+                      sortedObject({{"err", failure}, {"save_path", savePath}, {"srt_files", written}}));
+        return;
     }
     context.reply(code::Success, sortedObject({{"save_path", savePath}, {"srt_files", written}}));
 }

@@ -19,7 +19,9 @@
 #include "service/app/services/compressionservice/eventdata.h"
 #include "service/app/services/compressionservice/preview.h"
 #include "service/app/services/gifservice/gifservice.h"
+#include "service/app/services/taskservice/taskservice.h"
 #include "service/global/global.h"
+#include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
@@ -114,6 +116,8 @@ void releaseRun(global::CompressionJobState& state, uint64_t token, const std::s
         global::CompressionRunningTask().SetIsRunningTask("");
     }
     run = EngineRun();
+    // A pause request still waiting hears that there is nothing to pause.
+    global::CompressionPauseChan().post(global::PauseReport::Ended);
 }
 
 // What the running-task routes may do with a task. Family lock held.
@@ -160,6 +164,17 @@ int runningTaskLocked(const global::CompressionJobState& state, const std::strin
 // The end of a finished (4) or failed (5) run.
 void compressionCompletedHandle(const RunReport& report, int status)
 {
+    if (status == handlemodel::TaskFinished) {
+        ortam_sdk::SdkConfig config;
+        {
+            auto state = global::CompressionJobs().lock();
+            config = report.record->SdkInfo;
+        }
+        if (!ortam_sdk::OutputHoldsStreams(report.dst, config.HasVideo != 0, config.HasAudio != 0)) {
+            writeLine("compression output missing or incomplete: " + report.dst);
+            status = handlemodel::TaskFailed;
+        }
+    }
     std::optional<FinishedCompression> finished;
     {
         auto state = global::CompressionJobs().lock();
@@ -219,7 +234,7 @@ void cbCompressionCallBack(int state, float progress, int errNo, const std::any&
     }
     case 2:
         writeLine("task is pause, compression_id = " + report->id);
-        global::CompressionPauseChan().post(global::Empty{});
+        global::CompressionPauseChan().post(global::PauseReport::Paused);
         break;
     case 3:
         compressionCompletedHandle(*report, handlemodel::TaskFinished);
@@ -561,7 +576,7 @@ std::tuple<ortam_sdk::SdkConfig, ortam_sdk::SdkVideoMediaConfig, ortam_sdk::SdkA
 
 int PauseTask(const std::string& id)
 {
-    global::Notice<global::Empty>::Ticket paused = global::CompressionPauseChan().expect();
+    auto reported = global::CompressionPauseChan().expect();
     std::shared_ptr<CompressionInfo> record;
     std::shared_ptr<ortam_sdk::compression::Compression> job;
     {
@@ -572,17 +587,16 @@ int PauseTask(const std::string& id)
         if (record->CompressionStatus == handlemodel::TaskPaused) {
             return code::Success;  // the engine reports no second pause
         }
-        record->CompressionStatus = handlemodel::TaskPaused;
     }
     job->Pause(1);
-    if (paused.wait(kPauseReportWait)) {
-        return code::Success;
+    const int answer = taskservice::PauseAnswer(reported.wait(kPauseReportWait));
+    if (answer == code::Success) {
+        auto state = global::CompressionJobs().lock();
+        if (record->CompressionStatus == handlemodel::TaskRunning) {
+            record->CompressionStatus = handlemodel::TaskPaused;
+        }
     }
-    auto state = global::CompressionJobs().lock();
-    if (record->CompressionStatus == handlemodel::TaskPaused) {
-        record->CompressionStatus = handlemodel::TaskRunning;
-    }
-    return code::Error;
+    return answer;
 }
 
 int RestoreTask(const std::string& id)
@@ -601,6 +615,21 @@ int RestoreTask(const std::string& id)
     }
     job->Pause(0);
     return code::Success;
+}
+
+// Waits (bounded) until the engine run `token` has ended.
+void waitRunEnded(uint64_t token)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kShutdownStopWait;
+    while (std::chrono::steady_clock::now() < deadline) {
+        {
+            auto state = global::CompressionJobs().lock();
+            if (currentRun().token != token) {
+                return;
+            }
+        }
+        std::this_thread::sleep_for(50ms);
+    }
 }
 
 bool CancelTask(const std::string& id)
@@ -686,15 +715,20 @@ void StopCompressionTask()
         return;
     }
     stop->Stop();
-    const auto deadline = std::chrono::steady_clock::now() + kShutdownStopWait;
-    while (std::chrono::steady_clock::now() < deadline) {
-        {
-            auto state = global::CompressionJobs().lock();
-            if (currentRun().token != token) {
-                return;
-            }
+    waitRunEnded(token);
+}
+
+void CancelTaskAndWait(const std::string& id)
+{
+    uint64_t token = 0;
+    {
+        auto state = global::CompressionJobs().lock();
+        if (currentRun().token != 0 && currentRun().id == id) {
+            token = currentRun().token;
         }
-        std::this_thread::sleep_for(50ms);
+    }
+    if (CancelTask(id) && token != 0) {
+        waitRunEnded(token);
     }
 }
 

@@ -52,6 +52,10 @@ int RestoreTask(const std::string& id);
 // report removes its output and its queue entry.
 bool CancelTask(const std::string& id);
 
+// Cancels a queued task as CancelTask does and, when its job runs, waits
+// (bounded) until the job has ended; for a task about to be deleted.
+void CancelTaskAndWait(const std::string& id);
+
 // Cancels every queued task and stops the running one; the id of the task
 // that was marked running ("" when none).
 std::string CancelAll();

@@ -31,23 +31,32 @@ void printMergeProcess(const nlohmann::json& data)
     console_response::v2::result({0, "Success", convertMergeProcess, global::Json(data)});
 }
 
-// The merge list emptied: the merge is over, and a waiting merge cancel is
-// released whichever way it ended.
-void endMerge()
+// The merge is over: its items take its end status (0 when it was stopped,
+// as a cancel leaves an item), so none stays queued or running, and the
+// merge list empties.
+void settleMerge(uint8_t itemStatus)
 {
-    global::ConvertJobs().lock()->ConvertMergeTaskList.clear();
+    auto state = global::ConvertJobs().lock();
+    for (const std::string& id : state->ConvertMergeTaskList) {
+        std::string error;
+        if (std::shared_ptr<ConvertInfo> item = global::ConvertInfoMap().Get(id, error)) {
+            item->Status = itemStatus;
+        }
+    }
+    state->ConvertMergeTaskList.clear();
+}
+
+// A waiting merge cancel is released whichever way the merge ended.
+void endMerge(uint8_t itemStatus)
+{
+    settleMerge(itemStatus);
     global::ConvertMergeEndChan().post(global::Empty{});
 }
 
 void failMergeSetup(int taskType, const std::string& firstId)
 {
-    int total = 0;
-    {
-        auto state = global::ConvertJobs().lock();
-        state->ConvertMergeTaskList.clear();
-        total = static_cast<int>(state->ConvertMergeTaskList.size());
-    }
-    printMergeProcess(convertMergeProcessData(taskType, firstId, 1, total, 99, 2, 100, 100));
+    settleMerge(handlemodel::TaskFailed);
+    printMergeProcess(convertMergeProcessData(taskType, firstId, 1, 0, 99, 2, 100, 100));
     global::ConvertMergeEndChan().post(global::Empty{});
 }
 
@@ -156,7 +165,7 @@ void convertMergeTaskHandle()
     }
     if (cancelled) {
         say("convert merge task is cancel");
-        endMerge();
+        endMerge(handlemodel::TaskAdded);
         return;
     }
     for (size_t i = 0; i < sources.size(); ++i) {
@@ -233,23 +242,27 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
         if (!error.empty()) {
             say("error = " + error);
         }
+        settleMerge(handlemodel::TaskFinished);
         printMergeProcess(convertMergeProcessData(taskType, uuid, index, total, 4, 2, singleProgress, totalProgress));
-        endMerge();
+        endMerge(handlemodel::TaskFinished);
         return;
     }
     case 4:
         deleteOutput(output);
         say("convert merge task is cancel");
-        endMerge();
+        endMerge(handlemodel::TaskAdded);
         return;
     case 10:
         deleteOutput(output);
-        printMergeProcess(convertMergeProcessData(taskType, uuid, index, total, 5, 1, singleProgress, totalProgress));
-        endMerge();
+        settleMerge(handlemodel::TaskFailed);
+        // A failure before any source has no source id: the merge's own.
+        printMergeProcess(convertMergeProcessData(taskType, uuid.empty() ? firstId : uuid, index, total, 5, 1,
+                                                  singleProgress, totalProgress));
+        endMerge(handlemodel::TaskFailed);
         return;
     case 99:
         say("SDK merge error code = 99");
-        endMerge();
+        endMerge(handlemodel::TaskFailed);
         printMergeProcess(convertMergeProcessData(taskType, firstId, 1, 1, 99, 2, 100, 100));
         return;
     default:

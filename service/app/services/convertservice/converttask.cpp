@@ -17,6 +17,7 @@
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
 #include "service/global/jsonfield.h"
+#include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
@@ -49,6 +50,8 @@ void releaseQueueLocked(global::ConvertJobState& state, const std::string& id)
     }
     if (global::ConvertRunningTaskUuid().Get() == id) {
         global::ConvertRunningTaskUuid().Set("");
+        // A pause request still waiting hears that there is nothing to pause.
+        global::ConvertPauseChan().post(global::PauseReport::Ended);
     }
 }
 
@@ -70,6 +73,17 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
 {
     const std::string id = info->Uuid;
     const bool registered = isRegistered(id, info);
+    if (status == handlemodel::TaskFinished) {
+        ortam_sdk::convert::DstConfig output;
+        {
+            auto state = global::ConvertJobs().lock();
+            output = info->SdkDstConfig;
+        }
+        if (!ortam_sdk::OutputHoldsStreams(output.FileName, output.HasVideo != 0, output.HasAudio != 0)) {
+            say("convert output missing or incomplete: " + output.FileName);
+            status = handlemodel::TaskFailed;
+        }
+    }
     std::optional<FinishedConversion> finished;
     {
         auto state = global::ConvertJobs().lock();
@@ -271,7 +285,7 @@ void cbConvertCallBack(int state, int index, int total, float singleProgress, fl
     }
     case 2:
         say("convert task is pause, uuid = " + info->Uuid);
-        global::ConvertPauseChan().post(global::Empty{});
+        global::ConvertPauseChan().post(global::PauseReport::Paused);
         return;
     case 3:
         convertTaskCompletedHandle(info, handlemodel::TaskFinished);

@@ -10,13 +10,14 @@
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/handlemodel/totalpercent.h"
 #include "service/app/services/editservice/editedlist.h"
-#include "service/app/services/editservice/edititems.h"
 #include "service/app/services/editservice/editexportconfig.h"
+#include "service/app/services/editservice/edititems.h"
 #include "service/app/services/editservice/edittaskparts.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
+#include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
@@ -65,6 +66,8 @@ void releaseExport(global::EditJobState& state, const std::string& id)
     editservice::removeFirstKey(state.EditTaskList, id);
     if (global::EditRunningTaskUuid().Get() == id) {
         global::EditRunningTaskUuid().Set("");
+        // A pause request still waiting hears that there is nothing to pause.
+        global::EditPauseChan().post(global::PauseReport::Ended);
     }
 }
 
@@ -101,6 +104,20 @@ void failedSetup(const std::string& id, const ItemPtr& item)
 
 void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
 {
+    if (status == handlemodel::TaskFinished) {
+        std::string output;
+        bool video = false;
+        {
+            auto state = global::EditJobs().lock();
+            output = item->SdkDstConfig.FileName;
+            video = item->MediaInfo.HasVideo == 1;
+        }
+        // The sound may have been taken out by the edit: only the picture is sure.
+        if (!ortam_sdk::OutputHoldsStreams(output, video, false)) {
+            say("edit output missing or incomplete: " + output);
+            status = handlemodel::TaskFailed;
+        }
+    }
     std::optional<FinishedEdit> finished;
     {
         auto state = global::EditJobs().lock();
@@ -172,7 +189,7 @@ void cbEditCallBack(int state, int index, int total, float single, float whole, 
     }
     case 2:
         say("edit task is pause, uuid = " + id);
-        global::EditPauseChan().post(global::Empty{});
+        global::EditPauseChan().post(global::PauseReport::Paused);
         break;
     case 3:
         completedHandle(id, handlemodel::TaskFinished, item);
@@ -212,18 +229,35 @@ Json progressData(const std::string& uuid, int64_t index, int64_t total, int sta
     return data;
 }
 
-// Every end of a merge empties its list and releases a waiting cancel.
-void endMerge()
+// The merge is over: its items take its end status (0 when it was stopped,
+// as a cancel leaves an item), so none stays queued or running, and the
+// merge list empties.
+void settleMerge(uint8_t itemStatus)
 {
-    global::EditJobs().lock()->EditMergeTaskList.clear();
+    auto state = global::EditJobs().lock();
+    for (const std::string& id : state->EditMergeTaskList) {
+        std::string error;
+        if (ItemPtr item = global::EditInfoMap().Get(id, error)) {
+            item->Status = itemStatus;
+        }
+    }
+    state->EditMergeTaskList.clear();
+}
+
+// Every end of a merge settles its items, prints its end event, if any,
+// and releases a waiting cancel.
+void endMerge(uint8_t itemStatus, const std::optional<Json>& event = std::nullopt)
+{
+    settleMerge(itemStatus);
+    if (event) {
+        printEvent("edit_merge_process", *event);
+    }
     global::EditMergeEndChan().post(global::Empty{});
 }
 
 void failedMergeSetup(const std::string& firstId)
 {
-    global::EditJobs().lock()->EditMergeTaskList.clear();
-    printEvent("edit_merge_process", progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100));
-    global::EditMergeEndChan().post(global::Empty{});
+    endMerge(handlemodel::TaskFailed, progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100));
 }
 
 void completedHandleForMerge(const ortam_sdk::edit::DstConfig& destination)
@@ -274,19 +308,24 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
         break;
     case 3:
         completedHandleForMerge(*destination);
-        printEvent("edit_merge_process", progressData(uuid, index, total, handlemodel::TaskFinished, single, whole));
-        endMerge();
+        endMerge(handlemodel::TaskFinished, progressData(uuid, index, total, handlemodel::TaskFinished, single, whole));
         break;
     case 4:
         removeOutput();
         say("edit merge task is cancel");
-        endMerge();
+        endMerge(handlemodel::TaskAdded);
         break;
-    case 10:
+    case 10: {
         removeOutput();
-        printEvent("edit_merge_process", progressData(uuid, index, total, handlemodel::TaskFailed, single, whole));
-        endMerge();
+        // A failure before any source has no source id: the merge's own.
+        std::string id = uuid;
+        if (id.empty()) {
+            auto state = global::EditJobs().lock();
+            id = state->EditMergeConfig ? state->EditMergeConfig->FirstUuid : "";
+        }
+        endMerge(handlemodel::TaskFailed, progressData(id, index, total, handlemodel::TaskFailed, single, whole));
         break;
+    }
     default:
         say("this is default");
         say(printLine("cbEditMergeCallBack", state, index, total, single, whole, reserve, msg, nullptr, sdkId));

@@ -96,6 +96,12 @@ void LoadingEdtingList()
             convertOlderEditLayout(stored, *info);
             UpdateEditingInfo(info->Uuid, *info);
         }
+        // Nothing runs at start: an export the last daemon had under way
+        // ended with it, unfinished.
+        if (info->Status == handlemodel::TaskQueued || info->Status == handlemodel::TaskRunning ||
+            info->Status == handlemodel::TaskPaused) {
+            info->Status = handlemodel::TaskFailed;
+        }
         {
             auto state = global::EditJobs().lock();
             state->EditList.push_back(row.Uuid);

@@ -13,6 +13,7 @@
 #include "service/global/completion.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
+#include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
@@ -157,6 +158,10 @@ void forget(GifJob& job)
 template <typename Record>
 void endGif(const GifPointer& job, int status)
 {
+    if (status == handlemodel::TaskFinished && !ortam_sdk::OutputHoldsStreams(job->dst, true, false)) {
+        writeLine("gif output missing or incomplete: " + job->dst);
+        status = handlemodel::TaskFailed;
+    }
     GifEnd end;
     {
         auto state = global::GifJobs().lock();

@@ -13,16 +13,21 @@
 #include "multimedia/base/platform.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "service/app/applog/debugout.h"
+#include "service/app/code/code.h"
 #include "service/app/common/paths.h"
 #include "service/app/controllers/ai/voice2text.h"
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/convertservice/convertmerge.h"
 #include "service/app/services/convertservice/converttask.h"
 #include "service/app/services/editservice/edittask.h"
+#include "service/app/services/sqlitedb.h"
+#include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
+#include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/utils/datetime.h"
 #include "service/utils/plainline.h"
+#include "service/utils/slashpath.h"
 
 namespace taskservice {
 
@@ -282,6 +287,14 @@ void StopConvertTask()
     }
 }
 
+int PauseAnswer(const std::optional<global::PauseReport>& report)
+{
+    if (!report) {
+        return code::Error;
+    }
+    return *report == global::PauseReport::Paused ? code::Success : code::TaskNotRunning;
+}
+
 void StopEditMerge()
 {
     std::shared_ptr<ortam_sdk::edit::SdkMng> job;
@@ -351,6 +364,18 @@ void ClearTempDir()
     removeTempFolders(home ? home : "", multimedia::applicationSupportDir(),
                       {common::GetSpleeterLocalTempDirectorPath(), common::GetVoiceDenoiseLocalTempDirectorPath(),
                        common::GetVoice2TextLocalTempDirectorPath()});
+}
+
+void RecoverKilledRun()
+{
+    const std::string journal =
+        utils::slashpath::Join({utils::slashpath::Dir(services::SqliteDbPath()), "running-jobs.json"});
+    for (const ortam_sdk::LostOutput& lost : ortam_sdk::OpenOutputJournal(journal)) {
+        console_response::v2::result(
+            {code::Error, "Error", "job_lost", nlohmann::ordered_json{{"job", lost.job}, {"output", lost.output}}});
+    }
+    ClearTempDir();
+    multimedia::removeStalePrivateTempDirs();
 }
 
 }  // namespace taskservice

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "service/ortam_sdk/multimedia/sdk/convert/convert.h"
+#include "service/global/jobstate.h"
 #include "service/ortam_sdk/multimedia/sdk/edit/edit.h"
 
 // The convert and edit job services as the daemon's start-up and shutdown
@@ -32,6 +34,11 @@ void StopCompressionTask();
 void StopEditTask();
 void StopConvertTask();
 
+// The code a pause request answers once its wait is over: 0 when the job
+// paused, 4001 "Task not running" when it ended first, -1 when it told
+// neither in time.
+int PauseAnswer(const std::optional<global::PauseReport>& report);
+
 // Stop the edit merge or the convert merge when one is in progress, and wait
 // (bounded) for its end.
 void StopEditMerge();
@@ -45,6 +52,12 @@ void StopAiTasks();
 // Removes the three AI temporary folders with everything in them; errors are
 // ignored.
 void ClearTempDir();
+
+// At start, once this is the only daemon of its user: what a daemon that
+// was killed left goes. The partial outputs of its running jobs (each is
+// announced as a "job_lost" event naming the output), the AI temporary
+// folders, and the private temporary folders of processes that no longer run.
+void RecoverKilledRun();
 
 // The removal behind ClearTempDir: refuses (removes nothing, false) when
 // `home` is empty or relative, or when a folder lies below neither `home` nor

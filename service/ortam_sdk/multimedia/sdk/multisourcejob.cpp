@@ -1,5 +1,6 @@
 #include "service/ortam_sdk/multimedia/sdk/multisourcejob.h"
 
+#include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/ortam_sdk/multimedia/sdk/callbackinfo.h"
 #include "service/utils/plainline.h"
 
@@ -30,15 +31,35 @@ void MultiSourceJob::sendSource(const std::string& text)
     family_.addSrcConfig(id_, text.c_str());
 }
 
-void MultiSourceJob::sendDestinationText(const std::string& text)
+void MultiSourceJob::sendDestinationText(const std::string& text, const std::string& output)
 {
     utils::PlainLine("dstConfigString =  " + text);
+    {
+        std::lock_guard<std::mutex> lock(outputMutex_);
+        output_ = output;
+    }
     family_.setDstConfig(id_, text.c_str());
+}
+
+std::string MultiSourceJob::journalKey() const
+{
+    return std::string(family_.name) + ":" + std::to_string(id_);
 }
 
 int MultiSourceJob::Start()
 {
-    return family_.start(id_);
+    std::string output;
+    {
+        std::lock_guard<std::mutex> lock(outputMutex_);
+        output = output_;
+    }
+    // Before the start: the job may end before the start returns.
+    JournalOutput(journalKey(), output);
+    const int started = family_.start(id_);
+    if (started < 0) {
+        JournalEnd(journalKey());
+    }
+    return started;
 }
 
 int MultiSourceJob::Stop()
@@ -65,16 +86,21 @@ int MultiSourceJob::Destroy()
 {
     const int result = family_.destroy(id_);
     family_.registry().remove(id_);
+    JournalEnd(journalKey());
     return result;
 }
 
-void dispatchReport(MultiSourceRegistry& registry, const CallbackEditInfo* info)
+void dispatchReport(const MultiSourceFamily& family, const CallbackEditInfo* info)
 {
     if (info == nullptr) {
         return;
     }
     const CallbackInfo copy = copyCallbackInfo(*info);
-    const MultiSourceRegistry::Entry entry = registry.find(copy.SdkId);
+    // Progress (1) and pause (2) go on; every other state ends the job.
+    if (copy.State != 1 && copy.State != 2) {
+        JournalEnd(std::string(family.name) + ":" + std::to_string(copy.SdkId));
+    }
+    const MultiSourceRegistry::Entry entry = family.registry().find(copy.SdkId);
     if (!entry.CbBack) {
         printUnregistered(copy);
         return;

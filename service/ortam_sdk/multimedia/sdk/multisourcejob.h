@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct MultiSourceFamily {
     CallbackEditProto entry;
     const char* createError;
     MultiSourceRegistry& (*registry)();
+    const char* name;  // the family in the output journal
 };
 
 // A handle of one engine job. Thread-safe: the id never changes and the
@@ -87,20 +89,24 @@ protected:
         if (!error.empty()) {
             return false;
         }
-        sendDestinationText(text);
+        sendDestinationText(text, destination.FileName);
         return true;
     }
 
 private:
     void sendSource(const std::string& text);
-    void sendDestinationText(const std::string& text);
+    void sendDestinationText(const std::string& text, const std::string& output);
+    std::string journalKey() const;
 
     const MultiSourceFamily& family_;
     const int id_;
+    std::mutex outputMutex_;  // guards output_
+    std::string output_;      // the destination's file, for the output journal
 };
 
 // The report of one engine job, copied and handed to its registered
-// callback on the calling thread, or dumped when none is registered.
-void dispatchReport(MultiSourceRegistry& registry, const CallbackEditInfo* info);
+// callback on the calling thread, or dumped when none is registered. A
+// final report ends the job's entry in the output journal.
+void dispatchReport(const MultiSourceFamily& family, const CallbackEditInfo* info);
 
 }  // namespace ortam_sdk::sdk

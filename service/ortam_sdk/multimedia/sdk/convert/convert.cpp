@@ -16,7 +16,7 @@ const sdk::MultiSourceFamily kFamily = {
     Transcoder2_create,  Transcoder2_destroy, Transcoder2_addSrcConfig, Transcoder2_clearSrcConfig,
     Transcoder2_setDstConfig, Transcoder2_setCallback, Transcoder2_start,  Transcoder2_stop,
     Transcoder2_pause,   Transcoder2_resume,  callbackConvertMessage,    "convert sdk create failed",
-    registry,
+    registry,           "convert",
 };
 
 }  // namespace
@@ -60,5 +60,5 @@ bool SdkMng::SetDstConfig(const DstConfig& destination, std::string& error)
 
 extern "C" void callbackConvertMessage(CallbackEditInfo* info)
 {
-    ortam_sdk::sdk::dispatchReport(ortam_sdk::convert::registry(), info);
+    ortam_sdk::sdk::dispatchReport(ortam_sdk::convert::kFamily, info);
 }

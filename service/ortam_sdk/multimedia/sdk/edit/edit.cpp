@@ -16,7 +16,7 @@ const sdk::MultiSourceFamily kFamily = {
     EditTranscoder_create,       EditTranscoder_destroy, EditTranscoder_addSrcConfig, EditTranscoder_clearSrcConfig,
     EditTranscoder_setDstConfig, EditTranscoder_setCallback, EditTranscoder_start,    EditTranscoder_stop,
     EditTranscoder_pause,        EditTranscoder_resume,  callbackEditMessage,         "edit sdk create failed",
-    registry,
+    registry,           "edit",
 };
 
 }  // namespace
@@ -45,5 +45,5 @@ bool SdkMng::SetDstConfig(const DstConfig& destination, std::string& error)
 
 extern "C" void callbackEditMessage(CallbackEditInfo* info)
 {
-    ortam_sdk::sdk::dispatchReport(ortam_sdk::edit::registry(), info);
+    ortam_sdk::sdk::dispatchReport(ortam_sdk::edit::kFamily, info);
 }

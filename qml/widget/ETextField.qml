@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A bordered text field; Enter emits confirm().
+TextField {
+    id: field
+
+    property color borderColor: "#EBF1F5"
+    property int borderWidth: 1
+
+    signal confirm()
+
+    implicitWidth: 200
+    implicitHeight: 32
+    leftPadding: 12
+    rightPadding: 12
+    selectByMouse: true
+    color: "#2E3B4F"
+    selectionColor: "#D1D6FF"
+    selectedTextColor: "#2E3B4F"
+    font.pixelSize: 14
+
+    Accessible.role: Accessible.EditableText
+    Accessible.name: placeholderText !== "" ? placeholderText : text
+
+    Keys.onReturnPressed: confirm()
+    Keys.onEnterPressed: confirm()
+
+    background: Rectangle {
+        radius: 8
+        color: "#FFFFFF"
+        border.width: field.borderWidth
+        border.color: field.activeFocus ? "#D1D6FF" : field.borderColor
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+
+// A time as four two-digit fields: hours, minutes, seconds and frames (at
+// frameRate frames a second). Each field takes digits only and keeps to its
+// range; an edit emits timeChanged().
+Row {
+    id: timeBox
+
+    property real frameRate: 25
+    readonly property bool timeFocus: hourField.activeFocus || minuteField.activeFocus
+                                      || secondField.activeFocus || frameField.activeFocus
+    readonly property int hour: hourField.value
+    readonly property int minute: minuteField.value
+    readonly property int second: secondField.value
+    readonly property int frame: frameField.value
+
+    signal timeChanged()
+
+    function setTime(hour, minute, second, frame) {
+        hourField.setValue(hour)
+        minuteField.setValue(minute)
+        secondField.setValue(second)
+        frameField.setValue(frame)
+    }
+
+    // The time in milliseconds; the frames count 1000 / frameRate each.
+    function getTimeFrame() {
+        var rate = frameRate > 0 ? frameRate : 25
+        return ((hour * 60 + minute) * 60 + second) * 1000 + Math.round(frame * 1000 / rate)
+    }
+
+    function clearFocus() {
+        hourField.focus = false
+        minuteField.focus = false
+        secondField.focus = false
+        frameField.focus = false
+    }
+
+    spacing: 2
+
+    component TimeField: TextField {
+        id: field
+        property int maximum: 59
+        readonly property int value: text === "" ? 0 : Math.min(parseInt(text, 10), maximum)
+        function setValue(number) {
+            var clamped = Math.max(0, Math.min(Math.floor(Number(number) || 0), maximum))
+            text = clamped < 10 ? "0" + clamped : String(clamped)
+        }
+        width: 32
+        height: 28
+        padding: 0
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        maximumLength: 2
+        inputMethodHints: Qt.ImhDigitsOnly
+        validator: IntValidator { bottom: 0; top: field.maximum }
+        selectByMouse: true
+        color: "#2E3B4F"
+        font.pixelSize: 14
+        text: "00"
+        onEditingFinished: setValue(value)
+        onTextEdited: {
+            if (parseInt(text, 10) > maximum)
+                text = String(maximum)
+            timeBox.timeChanged()
+        }
+        background: Rectangle {
+            radius: 4
+            color: "#FFFFFF"
+            border.width: 1
+            border.color: field.activeFocus ? "#D1D6FF" : "#EBF1F5"
+        }
+    }
+    component Colon: MTextView {
+        anchors.verticalCenter: parent.verticalCenter
+        theme.groupName: "a_4"
+        text: ":"
+    }
+
+    TimeField { id: hourField; maximum: 99; Accessible.name: qsTr("Hours") }
+    Colon {}
+    TimeField { id: minuteField; Accessible.name: qsTr("Minutes") }
+    Colon {}
+    TimeField { id: secondField; Accessible.name: qsTr("Seconds") }
+    Colon {}
+    TimeField {
+        id: frameField
+        maximum: Math.max(0, Math.ceil(timeBox.frameRate) - 1)
+        Accessible.name: qsTr("Frames")
+    }
+}

@@ -1,0 +1,114 @@
+#include "service/ortam_sdk/multimedia/outputjournal.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <mutex>
+
+#include <nlohmann/json.hpp>
+
+#include "multimedia/base/paths.h"
+#include "service/global/global.h"
+
+namespace ortam_sdk {
+
+namespace {
+
+struct Journal {
+    std::mutex mutex;  // guards the members below
+    std::string path;
+    std::map<std::string, std::string> outputs;  // job -> output
+};
+
+Journal& journal()
+{
+    static Journal kept;
+    return kept;
+}
+
+// Rewrites the file whole, through a rename, so that a kill mid-write
+// leaves the previous version. Journal lock held.
+void writeLocked(const Journal& kept)
+{
+    if (kept.path.empty()) {
+        return;
+    }
+    nlohmann::json jobs = nlohmann::json::array();
+    for (const auto& [job, output] : kept.outputs) {
+        jobs.push_back({{"job", job}, {"output", output}});
+    }
+    const std::string next = kept.path + ".next";
+    {
+        std::ofstream file(next, std::ios::trunc);
+        file << nlohmann::json{{"jobs", jobs}}.dump();
+        if (!file.flush()) {
+            global::NuvexZap().error("output journal: can not write {}", next);
+            return;
+        }
+    }
+    if (std::rename(next.c_str(), kept.path.c_str()) != 0) {
+        global::NuvexZap().error("output journal: can not replace {}", kept.path);
+    }
+}
+
+std::vector<LostOutput> readLost(const std::string& path)
+{
+    std::vector<LostOutput> lost;
+    std::ifstream file(path);
+    if (!file) {
+        return lost;
+    }
+    nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
+    if (!document.is_object() || !document.contains("jobs") || !document["jobs"].is_array()) {
+        return lost;
+    }
+    for (const nlohmann::json& entry : document["jobs"]) {
+        if (entry.is_object() && entry.value("output", "").size() > 0) {
+            lost.push_back({entry.value("job", ""), entry.value("output", "")});
+        }
+    }
+    return lost;
+}
+
+}  // namespace
+
+std::vector<LostOutput> OpenOutputJournal(const std::string& path)
+{
+    std::vector<LostOutput> lost = readLost(path);
+    for (const LostOutput& output : lost) {
+        // Only the partial file: whatever lies under the output's own name
+        // was not written by the lost job.
+        const std::string partial = multimedia::partialOutputPath(output.output);
+        struct stat status {};
+        if (::lstat(partial.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            ::unlink(partial.c_str());
+        }
+    }
+    Journal& kept = journal();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.path = path;
+    writeLocked(kept);
+    return lost;
+}
+
+void JournalOutput(const std::string& job, const std::string& output)
+{
+    Journal& kept = journal();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.outputs[job] = output;
+    writeLocked(kept);
+}
+
+void JournalEnd(const std::string& job)
+{
+    Journal& kept = journal();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.outputs.erase(job) != 0) {
+        writeLocked(kept);
+    }
+}
+
+}  // namespace ortam_sdk
