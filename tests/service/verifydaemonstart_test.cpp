@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "service/app/services/verifydaemonstart.h"
 
 namespace {
@@ -46,6 +51,51 @@ TEST(StartToken, CheckAcceptsOnlyAFreshMatchingToken) {
   EXPECT_FALSE(services::VerifyDaemonStart(parsed({"-daemonsecret", services::StartToken("1700000000", ""),
                                                    "-daemontimestamp", "1700000000"}),
                                            "", kNow));
+}
+
+// A daemon that took long to load still takes the token it was started
+// with; the age counts to its launch, not to the check.
+TEST(StartToken, TheTokensAgeCountsToTheLaunch) {
+  auto args = [](int64_t timestamp) {
+    return std::vector<std::string>{"-daemonsecret", services::StartToken(std::to_string(timestamp), kSecret),
+                                    "-daemontimestamp", std::to_string(timestamp)};
+  };
+  const int64_t launched = kNow - 9;
+  EXPECT_TRUE(services::VerifyDaemonStart(parsed(args(launched - 1)), kSecret, launched, kNow));
+  EXPECT_FALSE(services::VerifyDaemonStart(parsed(args(launched - 6)), kSecret, launched, kNow));
+  EXPECT_FALSE(services::VerifyDaemonStart(parsed(args(kNow + 6)), kSecret, launched, kNow));
+}
+
+TEST(StartToken, TheLaunchTimeIsThisProcesssStart) {
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  const int64_t launched = services::ProcessLaunchTime();
+  EXPECT_LE(launched, now);
+  // The test program has run for minutes at most, not since the boot.
+  EXPECT_GT(launched, now - 600);
+}
+
+// A child launched after a moment is never placed before that moment: a
+// launch time read a second or two early let a six-second-old token pass.
+TEST(StartToken, AChildsLaunchIsNotBeforeItWasStarted) {
+  for (int round = 0; round < 20; ++round) {
+    const int64_t before = static_cast<int64_t>(std::time(nullptr));
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int64_t launched = services::ProcessLaunchTime();
+      ssize_t written = write(fds[1], &launched, sizeof launched);
+      _exit(written == sizeof launched ? 0 : 1);
+    }
+    close(fds[1]);
+    int64_t launched = 0;
+    ASSERT_EQ(read(fds[0], &launched, sizeof launched), static_cast<ssize_t>(sizeof launched));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_GE(launched, before) << "round " << round;
+  }
 }
 
 TEST(StartToken, ParsingStopsAtTheFirstNonOption) {

@@ -1,9 +1,16 @@
 #include "service/app/services/verifydaemonstart.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include <time.h>
+#include <unistd.h>
 
 #include "service/app/app_secret/appsecret.h"
 #include "service/global/global.h"
@@ -25,17 +32,58 @@ utils::OptionSet daemonOptions() {
   return options;
 }
 
-bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSecret, int64_t now) {
+bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSecret, int64_t launched,
+                       int64_t now) {
   const std::string timestampText = options.value("daemontimestamp");
   int64_t timestamp = 0;
   auto [end, failure] = std::from_chars(timestampText.data(), timestampText.data() + timestampText.size(), timestamp);
   if (timestampText.empty() || failure != std::errc() || end != timestampText.data() + timestampText.size()) {
     return false;
   }
-  // A token from the future would stay usable until that time comes.
-  if (now - timestamp > kTokenWindowSeconds || timestamp - now > kTokenWindowSeconds) return false;
+  // The age counts to the launch: loading a sanitized build on a busy
+  // machine can take longer than the window. A token from the future would
+  // stay usable until that time comes.
+  if (launched - timestamp > kTokenWindowSeconds || timestamp - now > kTokenWindowSeconds) return false;
   if (appSecret.empty()) return false;
   return app_secret::sameText(options.value("daemonsecret"), StartToken(timestampText, appSecret));
+}
+
+bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSecret, int64_t now) {
+  return VerifyDaemonStart(options, appSecret, now, now);
+}
+
+int64_t ProcessLaunchTime() {
+  timespec wall{}, sinceBoot{};
+  clock_gettime(CLOCK_REALTIME, &wall);
+  clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+  const int64_t now = static_cast<int64_t>(wall.tv_sec);
+  // Field 22 of /proc/self/stat: clock ticks from boot to the launch, on the
+  // boot clock; the text before it ends with the command name's ")", which
+  // may hold blanks. The boot clock is read here too rather than /proc/stat's
+  // btime, which is whole seconds and made a launch look up to 2 s early.
+  std::ifstream statFile("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+  size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos) return now;
+  std::istringstream fields(stat.substr(nameEnd + 1));
+  std::string field;
+  unsigned long long ticks = 0;
+  for (int index = 3; fields >> field; ++index) {
+    if (index == 22) {
+      ticks = std::strtoull(field.c_str(), nullptr, 10);
+      break;
+    }
+  }
+  long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  if (ticks == 0 || ticksPerSecond <= 0) return now;
+  // The kernel truncates to a tick: take the tick's end so the launch is
+  // never placed before it happened, which would let an old token pass.
+  const double started = static_cast<double>(ticks + 1) / static_cast<double>(ticksPerSecond);
+  const double running = static_cast<double>(sinceBoot.tv_sec) + sinceBoot.tv_nsec / 1e9 - started;
+  if (running <= 0) return now;
+  const double wallNow = static_cast<double>(wall.tv_sec) + wall.tv_nsec / 1e9;
+  const int64_t launched = static_cast<int64_t>(std::floor(wallNow - running));
+  return launched <= now ? launched : now;
 }
 
 bool VerifyDaemonStart(const std::vector<std::string>& args) {
@@ -48,7 +96,8 @@ bool VerifyDaemonStart(const std::vector<std::string>& args) {
     std::fprintf(stderr, "Usage of lumetd:\n%s", options.usage().c_str());
     std::exit(status == utils::OptionSet::Status::Help ? 0 : 2);
   }
-  return VerifyDaemonStart(options, global::NuvexConfig().System.AppSecret, static_cast<int64_t>(std::time(nullptr)));
+  return VerifyDaemonStart(options, global::NuvexConfig().System.AppSecret, ProcessLaunchTime(),
+                           static_cast<int64_t>(std::time(nullptr)));
 }
 
 }  // namespace services
