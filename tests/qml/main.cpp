@@ -26,9 +26,7 @@
 #include <mutex>
 #include <thread>
 
-#include "support/lumetdharness.h"
-#include "support/testhome.h"
-#include "support/testsupport.h"
+#include "testobjects.h"
 
 // Qt's offscreen platform plugin keeps its screen objects until the process
 // ends; nothing else of Qt is excused.
@@ -41,6 +39,10 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 namespace {
+
+using qmltest::TestDaemon;
+using qmltest::TestFiles;
+using qmltest::TestKeys;
 
 // What the command runner would be asked, and the output lines it would hand
 // back to the command's callback.
@@ -70,27 +72,6 @@ private:
     bool lastSync_ = false;
     QJSValue callback_;
     int count_ = 0;
-};
-
-// The request keys of the test's daemon, offered as the application offers
-// its own: the key, and signatures made with the secret.
-class TestKeys : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString appKey READ appKey CONSTANT)
-public:
-    explicit TestKeys(lumettest::DaemonKeys keys) : keys_(std::move(keys)) {}
-    QString appKey() const { return QString::fromStdString(keys_.appKey); }
-    Q_INVOKABLE QString requestSign(const QString& text) const
-    {
-        QByteArray secret = secret_.isEmpty() ? QByteArray::fromStdString(keys_.appSecret) : secret_.toUtf8();
-        return QCryptographicHash::hash(secret + text.toUtf8() + secret, QCryptographicHash::Md5).toHex();
-    }
-    // Signs with another secret until called with "".
-    Q_INVOKABLE void useSecret(const QString& secret) { secret_ = secret; }
-
-private:
-    lumettest::DaemonKeys keys_;
-    QString secret_;
 };
 
 // A loopback server that answers every GET with an empty success and keeps
@@ -131,99 +112,6 @@ private:
     std::thread thread_;
     mutable std::mutex mutex_;
     QStringList targets_;
-};
-
-class TestDaemon : public QObject {
-    Q_OBJECT
-public:
-    TestDaemon() : daemon_(seeded(home_), {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
-    {
-        url_ = QString::fromStdString(daemon_.waitForUrl());
-    }
-    ~TestDaemon() override { daemon_.signal(SIGTERM); daemon_.waitExit(); }
-    const lumettest::DaemonKeys& keys() const { return home_.keys(); }
-    Q_INVOKABLE QString url() const { return url_; }
-    // The daemon's events from the index-th on, as the application parses them.
-    Q_INVOKABLE QVariantList eventsFrom(int index) const
-    {
-        QVariantList list;
-        const std::vector<nlohmann::json> events = daemon_.events();
-        for (size_t i = static_cast<size_t>(std::max(index, 0)); i < events.size(); ++i) {
-            list.append(QJsonDocument::fromJson(QByteArray::fromStdString(events[i].dump())).toVariant());
-        }
-        return list;
-    }
-    // The route names of the signature checks seen so far with a non-zero code.
-    Q_INVOKABLE int refusedSignatures() const
-    {
-        int refused = 0;
-        for (const nlohmann::json& event : daemon_.events()) {
-            if (event.value("routeName", "") == "sign" && event.value("code", 0) != 0) {
-                ++refused;
-            }
-        }
-        return refused;
-    }
-
-private:
-    // The shipped preset database, as a first start of the application
-    // leaves it.
-    static const lumettest::DaemonHome& seeded(const lumettest::DaemonHome& home)
-    {
-        std::filesystem::copy_file(std::string(LUMET_BIN_DIR) + "/nuvex.db", home.databasePath(),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return home;
-    }
-
-    lumettest::DaemonHome home_;
-    lumettest::Daemon daemon_;
-    QString url_;
-};
-
-// Files of a test: the generated media, folders of its own, and the few file
-// operations a test needs to set a scene up or look at its outcome.
-class TestFiles : public QObject {
-    Q_OBJECT
-public:
-    Q_INVOKABLE QString fixture(const QString& name) const
-    {
-        return QString::fromStdString(lumettest::fixture(name.toStdString()));
-    }
-    // A fresh empty folder, removed with the test program.
-    Q_INVOKABLE QString newFolder()
-    {
-        QString path = root_.path() + QStringLiteral("/%1").arg(++folders_);
-        QDir().mkpath(path);
-        return path;
-    }
-    Q_INVOKABLE bool makeFolder(const QString& path) const { return QDir().mkpath(path); }
-    Q_INVOKABLE bool copy(const QString& from, const QString& to) const { return QFile::copy(from, to); }
-    Q_INVOKABLE bool remove(const QString& path) const { return QFile::remove(path); }
-    Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
-    Q_INVOKABLE qint64 size(const QString& path) const { return QFileInfo(path).size(); }
-    Q_INVOKABLE bool writeText(const QString& path, const QString& text) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
-    }
-    // The names in a folder, sorted, hidden ones included.
-    Q_INVOKABLE QStringList list(const QString& folder) const
-    {
-        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    }
-    // The plain files of a folder as the utility object lists them.
-    Q_INVOKABLE QString dirFiles(const QString& folder) const
-    {
-        QJsonArray files;
-        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
-            files.append(folder + QLatin1Char('/') + name);
-        }
-        return QString::fromUtf8(QJsonDocument(files).toJson(QJsonDocument::Compact));
-    }
-
-private:
-    QTemporaryDir root_;
-    int folders_ = 0;
 };
 
 class Setup : public QObject {

@@ -30,6 +30,8 @@ Item {
     property bool gpu: false
     property int currentIndex: -1
     property bool finishedDot: false
+    // The name of the tool's preset's format, on the preset button.
+    property string presetName
     property int addType: 0
     readonly property bool merging: isMerge || mergePage
     readonly property bool converting: globalProperty.isOnConverting
@@ -53,6 +55,8 @@ Item {
     signal showWorkingTab()
     signal addedFromMainPage()
     signal rowSelected(int index)
+    signal fileDialogRequested(bool isFolder)
+    signal presetDialogRequested(int index)
 
     // Presets a tool starts with before the user chose one.
     readonly property var defaultPresets: ({
@@ -75,6 +79,7 @@ Item {
     function saveGlobalPreset(cfgId, formatTypeName) {
         CommonUtils.saveGloabelCfgId(cfgId, moduleType)
         configParser.saveConfig(globalProperty.formatTypeName, formatTypeName, moduleType)
+        presetName = formatTypeName
     }
 
     function setConverting(on) {
@@ -99,6 +104,18 @@ Item {
 
     function row(index) {
         return convertingModel.get(index)
+    }
+
+    // The merge tool joins its rows in list order: the arrows move a row one
+    // place; the selection follows the moved row.
+    function moveRow(index, step) {
+        var to = index + step
+        if (globalProperty.isOnConverting || index < 0 || to < 0 || index >= convertingModel.count
+                || to >= convertingModel.count)
+            return
+        convertingModel.move(index, to, 1)
+        currentIndex = to
+        rowSelected(to)
     }
 
     // Output folder ---------------------------------------------------------
@@ -176,6 +193,14 @@ Item {
             _root_window_.hideAddFilesProgressDialog()
             CommonUtils.showErrorDialog()
         })
+    }
+
+    function requestFileDialog(isFolder) {
+        fileDialogRequested(isFolder)
+    }
+
+    function requestPresetDialog(index) {
+        presetDialogRequested(index)
     }
 
     function formatList() {
@@ -809,6 +834,7 @@ Item {
     Component.onCompleted: {
         WorkingLists.register(moduleType, convertingModel)
         finishedDot = Number(configParser.getConfig("convert_new", "0", moduleType)) !== 0
+        presetName = globalFormatTypeName()
         initLocation()
     }
 }

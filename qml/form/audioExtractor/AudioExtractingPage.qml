@@ -1,0 +1,7 @@
+import QtQuick 2.15
+import "../commonConverter"
+
+MConvertingPage {
+    mainButtonText: qsTr("Extract All")
+    rowButtonText: qsTr("Extract")
+}

@@ -1,0 +1,35 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import "../../widget"
+
+// The context menu of the converter lists, made for each opening from the
+// entries the row's state offers: {key, text} rows, "" for a separator.
+EMenu {
+    id: converterMenu
+
+    signal chosen(string key)
+
+    property Component itemComponent: Component {
+        EMenuItem {
+            property string key
+            onTriggered: converterMenu.chosen(key)
+        }
+    }
+    property Component separatorComponent: Component { EMenuSeparator {} }
+
+    function popupEntries(entries) {
+        while (count > 0) {
+            var old = itemAt(0)
+            removeItem(old)
+            old.destroy()
+        }
+        for (var i = 0; i < entries.length; ++i) {
+            if (entries[i] === "")
+                addItem(separatorComponent.createObject(null))
+            else
+                addItem(itemComponent.createObject(null, { key: entries[i].key, text: entries[i].text }))
+        }
+        if (count > 0)
+            popup()
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick 2.15
+import QtTest 1.2
+import "../../../qml/manager"
+import "../../../qml/utils/Enum.js" as Enum
+
+// The model manager against the real lumetd's digests and a loopback model
+// server: what counts as present, what is fetched again, what fails.
+TestCase {
+    id: testCase
+    name: "ModelManager"
+
+    function qmlLog() {}
+
+    QtObject {
+        id: baseUrls
+        property string common: testDaemon.url()
+    }
+
+    AIModelManager { id: manager }
+
+    SignalSpy { id: successSpy; target: manager; signalName: "downloadSuccess" }
+    SignalSpy { id: errorSpy; target: manager; signalName: "downloadError" }
+    SignalSpy { id: progressSpy; target: manager; signalName: "downloadProgress" }
+
+    readonly property string textModel: configParser.getapp_ai_model_data_file("ggml-base.bin")
+    readonly property string archive: configParser.getapp_ai_model_data_file("2stems.zip")
+    readonly property string probe: configParser.getapp_ai_model_data_file(
+                                        "2stems/variables/variables.data-00000-of-00001")
+
+    function initTestCase() {
+        configParser.saveConfig("server", modelServer.url() + "/", "ai_model")
+        configParser.saveConfig("text_md5", testFiles.digest("text_md5").toUpperCase(), "ai_model")
+        configParser.saveConfig("vocal_md5", testFiles.digest("vocal_md5"), "ai_model")
+        configParser.saveConfig("vocal_zip_md5", testFiles.digest("vocal_zip_md5"), "ai_model")
+        verify(testFiles.digest("text_md5").length === 32)
+    }
+
+    function init() {
+        successSpy.clear()
+        errorSpy.clear()
+        progressSpy.clear()
+        testFiles.removeAll(configParser.getapp_ai_model_data_file(""))
+        modelServer.setMissing("/ortam/model/ggml-base.bin", false)
+        modelServer.replace("/ortam/model/ggml-base.bin", "")
+        modelServer.replace("/ortam/model/2stems.zip", "")
+    }
+
+    // The answer of checkModelExist, once settled.
+    function answer(promise) {
+        verify(promise && typeof promise.then === "function", "a promise in every branch")
+        var result = { settled: false, value: undefined }
+        promise.then(function (value) { result.settled = true; result.value = value })
+        tryVerify(function () { return result.settled }, 20000)
+        return result.value
+    }
+
+    function waitIdle() {
+        tryVerify(function () { return !manager.isDownloading }, 60000)
+    }
+
+    function test_targetDigestsComeFromTheSettings() {
+        compare(manager.targetMD5(Enum.AIModelType.Text), testFiles.digest("text_md5"))
+        compare(manager.targetMD5(Enum.AIModelType.Vocal), testFiles.digest("vocal_md5"))
+        compare(manager.targetMD5(0), "")
+        compare(manager.targetMD5(3), "")
+        compare(manager.downloadUrl(Enum.AIModelType.Text), modelServer.url() + "/ortam/model/ggml-base.bin")
+    }
+
+    function test_missingModelIsFetchedWithProgressAndThenPresent() {
+        var requests = modelServer.count("/ortam/model/ggml-base.bin")
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, false)), false)
+        compare(manager.isDownloading, false)
+        compare(modelServer.count("/ortam/model/ggml-base.bin"), requests)
+
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, true)), false)
+        verify(manager.isDownloading)
+        // While it runs: false at once, and no second transfer.
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, true)), false)
+        successSpy.wait(60000)
+        compare(errorSpy.count, 0)
+        compare(manager.isDownloading, false)
+        compare(modelServer.count("/ortam/model/ggml-base.bin"), requests + 1)
+        compare(testFiles.md5(textModel), testFiles.digest("text_md5"))
+        verify(progressSpy.count > 0)
+        var last = progressSpy.signalArguments[progressSpy.count - 1]
+        compare(last[0], last[1])
+        compare(last[1], 600 * 1024)
+        for (var i = 0; i < progressSpy.count; ++i)
+            verify(progressSpy.signalArguments[i][1] > 0)
+
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, true)), true)
+        compare(manager.isDownloading, false)
+        compare(modelServer.count("/ortam/model/ggml-base.bin"), requests + 1)
+    }
+
+    function test_wrongContentIsFetchedAgain() {
+        testFiles.writeBytes(textModel, "not the model")
+        var requests = modelServer.count("/ortam/model/ggml-base.bin")
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, false)), false)
+        compare(manager.isDownloading, false)
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, true)), false)
+        successSpy.wait(60000)
+        compare(modelServer.count("/ortam/model/ggml-base.bin"), requests + 1)
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, false)), true)
+    }
+
+    function test_failedTransferReportsAnErrorAndCanBeTriedAgain() {
+        modelServer.setMissing("/ortam/model/ggml-base.bin", true)
+        manager.downloadModel(Enum.AIModelType.Text)
+        errorSpy.wait(60000)
+        compare(successSpy.count, 0)
+        compare(manager.isDownloading, false)
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, false)), false)
+
+        modelServer.setMissing("/ortam/model/ggml-base.bin", false)
+        manager.downloadModel(Enum.AIModelType.Text)
+        successSpy.wait(60000)
+        compare(errorSpy.count, 1)
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Text, false)), true)
+    }
+
+    // A served file of other bytes ends as an error, not as a model; the
+    // archive's own digest decides before anyone unpacks it.
+    function test_downloadedFileMustMatchItsDigest_data() {
+        return [
+            { tag: "speech model", type: Enum.AIModelType.Text, path: "/ortam/model/ggml-base.bin" },
+            { tag: "separation archive", type: Enum.AIModelType.Vocal, path: "/ortam/model/2stems.zip" },
+        ]
+    }
+    function test_downloadedFileMustMatchItsDigest(row) {
+        modelServer.replace(row.path, "PK\u0003\u0004 damaged in transit")
+        manager.downloadModel(row.type)
+        errorSpy.wait(60000)
+        compare(successSpy.count, 0)
+        compare(manager.isDownloading, false)
+
+        modelServer.replace(row.path, "")
+        manager.downloadModel(row.type)
+        successSpy.wait(60000)
+        compare(errorSpy.count, 1)
+    }
+
+    function test_separationModelIsPresentOnceItsArchiveIsUnpacked() {
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Vocal, true)), false)
+        successSpy.wait(60000)
+        compare(testFiles.md5(archive), testFiles.digest("vocal_zip_md5"))
+        // The manager fetches; unpacking is the page's.
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Vocal, false)), false)
+        verify(qmlUtils.unzip(archive, configParser.getapp_ai_model_data_file("")))
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Vocal, false)), true)
+        // A changed probe file counts as absent.
+        testFiles.writeBytes(probe, "other")
+        compare(answer(manager.checkModelExist(Enum.AIModelType.Vocal, false)), false)
+    }
+
+    // Without an answer from lumetd the question stays open and nothing is
+    // fetched.
+    function test_noDigestWithoutTheDaemon() {
+        testFiles.writeBytes(textModel, "not the model")
+        var requests = modelServer.count("/ortam/model/ggml-base.bin")
+        baseUrls.common = "unknown"
+        var settled = false
+        manager.checkModelExist(Enum.AIModelType.Text, true).then(function () { settled = true })
+        wait(300)
+        baseUrls.common = testDaemon.url()
+        verify(!settled)
+        compare(manager.isDownloading, false)
+        compare(modelServer.count("/ortam/model/ggml-base.bin"), requests)
+    }
+}
