@@ -12,12 +12,15 @@
 #include "multimedia/view/mediatools.h"
 #include "multimedia/view/registertypes.h"
 #include "studio/commandhelper.h"
+#include "studio/configparser.h"
 #include "studio/daemonkeys.h"
 #include "studio/daemonsweep.h"
 #include "studio/instancelock.h"
 #include "studio/mactoolhelper.h"
 #include "studio/qmlcommandhelperwraper.h"
+#include "studio/qmlutils.h"
 #include "studio/studiolog.h"
+#include "studio/translator.h"
 #include "studio/lottie/lottieqml.h"
 #include "studio/toou2d/toou2d.h"
 
@@ -92,6 +95,17 @@ int main(int argc, char* argv[])
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("formatAble"), false);
 
+    auto configParser = std::make_unique<ConfigParser>();
+    context->setContextProperty(QStringLiteral("configParser"), configParser.get());
+    // The saved language is loaded before the main document exists, so that
+    // its first texts are already translated.
+    const QString language =
+        configParser->getConfig(QStringLiteral("lang"), QStringLiteral("English"), QString());
+    Translator* translator = Translator::getInstance();
+    translator->setEngine(engine.get());
+    translator->loadLanguage(language);
+    context->setContextProperty(QStringLiteral("translator"), translator);
+
     qCDebug(lcStartup) << "before command helper";
     auto commandHelper = std::make_unique<QmlCommandHelperWraper>();
     context->setContextProperty(QStringLiteral("commandHelper"), commandHelper.get());
@@ -100,6 +114,18 @@ int main(int argc, char* argv[])
 
     auto daemonKeys = std::make_unique<DaemonKeys>();
     context->setContextProperty(QStringLiteral("daemonKeys"), daemonKeys.get());
+
+    // The application-support folder and its default files, before anything
+    // of the user interface reads them.
+    auto qmlUtils = std::make_unique<QmlUtils>();
+    qmlUtils->appConfigInit();
+    qmlUtils->loadScaleFactor();
+    context->setContextProperty(QStringLiteral("qmlUtils"), qmlUtils.get());
+    const int versionType = qmlUtils->getVersionType();
+    context->setContextProperty(QStringLiteral("VERSION_TYPE"), versionType);
+    context->setContextProperty(QStringLiteral("VERSION_TYPE_MAINLAND"), (versionType & 1) != 0);
+    context->setContextProperty(QStringLiteral("VERSION_TYPE_AD"), (versionType & 2) != 0);
+    context->setContextProperty(QStringLiteral("VERSION_TYPE_FREE"), true);
 
     qCDebug(lcStartup) << "before Touou2D helper";
     Toou2D::create(engine.get());

@@ -4,6 +4,7 @@
 #include "multimedia/base/log.h"
 
 extern "C" {
+#include <libavfilter/buffersrc.h>
 #include <libavutil/log.h>
 }
 
@@ -89,6 +90,19 @@ FramePtr AudioFilter::process(FramePtr frame)
         return nullptr;
     }
     return filterOneFrame(source_, sink_, std::move(frame), 0, kLogPrefix);
+}
+
+FrameList AudioFilter::drain()
+{
+    if (!isValid()) {
+        return {};
+    }
+    int rc = av_buffersrc_add_frame_flags(source_, nullptr, 0);
+    if (rc < 0) {
+        printError(std::string(kLogPrefix) + getFFmpegError(rc));
+        return {};
+    }
+    return drainSink(sink_, nullptr);
 }
 
 FilterInfo AudioFilter::getLowPassFilterInfo(std::string name, unsigned frequency)

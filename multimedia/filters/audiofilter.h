@@ -33,6 +33,9 @@ public:
     // Pushes one frame (null: end of stream) and takes at most one frame out.
     // Null, with one diagnostic line, when none is ready.
     FramePtr process(FramePtr frame);
+    // Ends the stream and takes out every frame the filters still hold; the
+    // graph takes no input after it.
+    FrameList drain();
 
     static FilterInfo getLowPassFilterInfo(std::string name, unsigned frequency);
     static FilterInfo getHighPassFilterInfo(std::string name, unsigned frequency);

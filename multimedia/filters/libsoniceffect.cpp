@@ -94,4 +94,29 @@ std::vector<uint8_t> LibSonicEffect::process(std::vector<uint8_t> bytes)
     return result;
 }
 
+std::vector<uint8_t> LibSonicEffect::flush()
+{
+    if (!stream_) {
+        return {};
+    }
+    const size_t frameBytes = static_cast<size_t>(channels_) * 2;
+    const size_t frames = pending_.size() / frameBytes;
+    std::vector<short> samples(std::max(frames * static_cast<size_t>(channels_), static_cast<size_t>(kChunkValues)));
+    if (frames > 0) {
+        std::memcpy(samples.data(), pending_.data(), frames * frameBytes);
+        sonicWriteShortToStream(stream_.get(), samples.data(), static_cast<int>(frames));
+    }
+    pending_.clear();
+    sonicFlushStream(stream_.get());
+    const int chunkFrames = static_cast<int>(samples.size() / static_cast<size_t>(channels_));
+    int read = 0;
+    while ((read = sonicReadShortFromStream(stream_.get(), samples.data(), chunkFrames)) > 0) {
+        const auto* data = reinterpret_cast<const uint8_t*>(samples.data());
+        backlog_.insert(backlog_.end(), data, data + static_cast<size_t>(read) * frameBytes);
+    }
+    std::vector<uint8_t> held;
+    held.swap(backlog_);
+    return held;
+}
+
 }  // namespace multimedia

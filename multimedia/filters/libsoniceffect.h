@@ -30,6 +30,10 @@ public:
     // Feeds interleaved 16-bit samples and returns stretched ones, or nothing
     // while too few have gathered.
     std::vector<uint8_t> process(std::vector<uint8_t> bytes);
+    // Everything still held, stretched: the input short of a chunk, what
+    // sonic keeps for its analysis and the output not yet returned. The
+    // stream goes on afterwards as if new.
+    std::vector<uint8_t> flush();
 
 private:
     std::unique_ptr<sonicStreamStruct, void (*)(sonicStreamStruct*)> stream_;

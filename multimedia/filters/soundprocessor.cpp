@@ -61,6 +61,7 @@ public:
     void close() { stretcher.reset(); }
     FramePtr processFrame(FramePtr frame);
     std::vector<uint8_t> processBytes(std::vector<uint8_t> bytes);
+    FrameList flush();
 
     SoundProcessorType mode = kPlain;
     AudioFilter filter;
@@ -169,6 +170,28 @@ FramePtr SoundProcessor::Content::stretch(FramePtr frame)
     return buf2frame(std::move(stretched));
 }
 
+FrameList SoundProcessor::Content::flush()
+{
+    FrameList held;
+    if (mode == kSonicTempo) {
+        std::vector<uint8_t> bytes = stretcher ? stretcher->flush() : std::vector<uint8_t>{};
+        if (!bytes.empty()) {
+            if (FramePtr frame = buf2frame(std::move(bytes))) {
+                held.push_back(std::move(frame));
+            }
+        }
+        return held;
+    }
+    if (!filter.isValid()) {
+        return held;
+    }
+    // A drained graph takes no more input: the same chain is built again.
+    held = filter.drain();
+    filter.close();
+    open();
+    return held;
+}
+
 std::vector<uint8_t> SoundProcessor::Content::frame2buf(FramePtr frame)
 {
     size_t size = static_cast<size_t>(frame->nb_samples) * static_cast<size_t>(bytesPerFrame());
@@ -271,6 +294,15 @@ FramePtr SoundProcessor::process(FramePtr frame)
     }
     std::lock_guard<std::mutex> guard(content_->lock);
     return content_->processFrame(std::move(frame));
+}
+
+FrameList SoundProcessor::flush()
+{
+    if (!content_) {
+        return {};
+    }
+    std::lock_guard<std::mutex> guard(content_->lock);
+    return content_->flush();
 }
 
 std::vector<uint8_t> SoundProcessor::process(std::vector<uint8_t> bytes)

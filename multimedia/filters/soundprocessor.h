@@ -21,7 +21,8 @@ enum SoundProcessorType : int32_t {
 // a fixed filter chain; mode 5 time-stretches packed signed 16-bit frames of
 // the processor's own format.
 //
-// Locking: process (both forms) holds the Content's lock for the whole call.
+// Locking: process (both forms) and flush hold the Content's lock for the
+// whole call.
 // Construction, finish, isFinished and move assignment take no lock; the
 // owner must not run them while another thread is inside process.
 class SoundProcessor {
@@ -45,6 +46,11 @@ public:
     // Modes 0 to 4 on raw interleaved bytes of a packed format; empty in
     // mode 5 and for planar formats.
     std::vector<uint8_t> process(std::vector<uint8_t> bytes);
+    // The sound still held (input short of a whole step, what the tempo
+    // change keeps for its analysis), processed; the processor then starts
+    // afresh with the same settings. For the end of a stream, and before a
+    // processor is replaced, so that nothing of the sound is lost.
+    FrameList flush();
 
     class Content;
 

@@ -360,6 +360,8 @@ struct FrameGenerator::Content {
     // (slower, exact video) seek took.
     std::atomic<bool> follows{false};
     std::atomic<FrameGenerator*> source{nullptr};
+    // The source's clock announcements, called on the source's workers.
+    QMetaObject::Connection syncConnection;
     // A follower's clock runs from the start point while its source still
     // opens; until the source tells it the time, its pictures would all be
     // dropped as late and then stand still while the sound catches up. The
@@ -480,11 +482,18 @@ void FrameGenerator::Content::startClock(bool paused)
     clockState = paused ? 2 : 1;
 }
 
+// A source tells where it stopped, so that its follower, paused a moment
+// earlier or later, stands at the same time.
 void FrameGenerator::Content::pauseClock()
 {
     currentPlayed();
-    std::lock_guard<std::mutex> guard(clockLock);
-    clockState = 2;
+    int64_t played = 0;
+    {
+        std::lock_guard<std::mutex> guard(clockLock);
+        clockState = 2;
+        played = playedTime;
+    }
+    syncClockByMode(played);
 }
 
 void FrameGenerator::Content::resumeClock()
@@ -1386,6 +1395,8 @@ FrameGenerator::FrameGenerator(Type type) : content_(std::make_unique<Content>(t
 FrameGenerator::~FrameGenerator()
 {
     Content& c = *content_;
+    // A source still playing calls the slot from its own threads.
+    disconnect(c.syncConnection);
     const int current = c.readState();
     if (current != kStopped) {
         c.setStateSilently(kStopping);
@@ -1537,9 +1548,15 @@ void FrameGenerator::setSyncMode(int mode, FrameGenerator* source)
     content_->syncMode = mode;
     content_->follows = mode == 1 && source != nullptr;
     content_->source = mode == 1 ? source : nullptr;
+    disconnect(content_->syncConnection);
     if (mode == 1 && source) {
         disconnect(source, &FrameGenerator::syncClockSig, nullptr, nullptr);
-        connect(source, &FrameGenerator::syncClockSig, this, &FrameGenerator::syncClockSlot);
+        // Direct, so that the follower's clock moves at the moment the
+        // source's does. Through the owner's event loop it moved only when
+        // that thread came round to it: on a busy machine the pictures then
+        // ran hundreds of milliseconds off the sound until the next move.
+        content_->syncConnection = connect(source, &FrameGenerator::syncClockSig, this,
+                                           &FrameGenerator::syncClockSlot, Qt::DirectConnection);
     }
 }
 

@@ -156,12 +156,12 @@ void PlayerEngine::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::mi
 void PlayerEngine::endPass(Channel& channel, Channel& other, std::function<void()> next)
 {
     if (readState_ == 2) {
+        // The sound the speed change still holds plays before the end.
+        if (!channel.ended.exchange(true) && &channel == &audio_) playSpeedTail();
         if (!other.enabled || other.ended) {
-            channel.ended = true;
             postEndOfMedia();
             return;
         }
-        channel.ended = true;
     }
     // Rather than spinning on a pool thread.
     sleepMs(kStarvedSleepMs);
@@ -179,6 +179,22 @@ QImage PlayerEngine::frameImage(const AVFrame& frame)
     return image.copy();
 }
 
+PlayerEngine::Shown PlayerEngine::showPicture(const QImage& picture)
+{
+    Shown shown = Shown::kYes;
+    {
+        std::lock_guard<std::mutex> guard(stateLock_);
+        if (state_ != kPlaying && state_ != kSeeking) return Shown::kNo;
+        if (state_ == kSeeking) {
+            state_ = kPaused;
+            shown = Shown::kEndingSeek;
+        }
+        emit updateFrameSig(picture);
+    }
+    if (shown == Shown::kEndingSeek) emit statusChanged(kPaused);
+    return shown;
+}
+
 void PlayerEngine::playAudioFrame(FramePtr frame)
 {
     if (frame->ch_layout.nb_channels == 0 || frame->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
@@ -190,6 +206,11 @@ void PlayerEngine::playAudioFrame(FramePtr frame)
         FramePtr out = speed() != 1.0 ? audio_.speedProcessor.process(std::move(converted)) : std::move(converted);
         if (out) audio_.output.write(std::move(out));
     }
+}
+
+void PlayerEngine::playSpeedTail()
+{
+    for (FramePtr& held : audio_.speedProcessor.flush()) audio_.output.write(std::move(held));
 }
 
 void PlayerEngine::play(const QString& path, qint64 pos)
@@ -375,8 +396,10 @@ void PlayerEngine::speedStep(float value)
         rebaseClock(audio_.enabled ? audio_.lastMs.load() : video_.lastMs.load());
     }
     if (audio_.enabled) {
-        // Replaced between two passes of the audio loop, which uses it.
+        // Replaced between two passes of the audio loop, which uses it; the
+        // sound the old one still holds plays first.
         post(audio_.decodeWorker, [this, value] {
+            playSpeedTail();
             audio_.speedProcessor = SoundProcessor(kSonicTempo, audio_.outputFormat, value, true);
         });
     }

@@ -122,8 +122,17 @@ protected:
     void endPass(Channel& channel, Channel& other, std::function<void()> next);
     // The picture of a BGRA frame as the owner gets it.
     QImage frameImage(const AVFrame& frame);
+    enum class Shown { kNo, kYes, kEndingSeek };
+    // Hands a picture to the owner while playing or seeking; a picture in
+    // state 4 ends the seek (state 3). The check and the hand-over are one
+    // step under the state lock, so no picture judged before a pause or a
+    // seek goes out after the report of that state. Owners take the pictures
+    // queued: a receiver called directly must not call back into the player.
+    Shown showPicture(const QImage& picture);
     // Layout fix, conversion, speed change and output of one decoded frame.
     void playAudioFrame(FramePtr frame);
+    // Plays what the speed processor still holds (audio decode worker).
+    void playSpeedTail();
 
     FileInput input_;
     Worker readWorker_;

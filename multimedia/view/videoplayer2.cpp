@@ -1,6 +1,7 @@
 #include "multimedia/view/videoplayer2.h"
 
 #include "multimedia/base/log.h"
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +22,8 @@ constexpr int kEndSleepMs = 5;
 constexpr int kSeekWaitMs = 10;
 constexpr int64_t kOnTimeMs = 50;
 constexpr int64_t kTooFarMs = 5000;
+// A frame waits in slices, so that a pause, a seek or a stop is seen soon.
+constexpr int64_t kWaitSliceMs = 20;
 
 }  // namespace
 
@@ -188,6 +191,7 @@ void VideoPlayer2::performSeek(int64_t target)
     }
     pendingSeek_ = -1;
     rebaseClock(target);
+    ++seeks_;
 }
 
 FramePtr VideoPlayer2::takeFrame(FrameListCache& cache, std::atomic<bool>& takeCursor)
@@ -236,10 +240,7 @@ void VideoPlayer2::videoPass()
     // comes late, so that the new position always gets its picture.
     Sync decision = syncDecision(video_, frame->pts);
     if (first && state() == kPlaying) decision = Sync::kShow;
-    if (decision == Sync::kShow) {
-        if (moveState(kSeeking, kPaused)) seekFlag_ = 0;
-        emit updateFrameSig(frameImage(*frame));
-    }
+    if (decision == Sync::kShow && showPicture(frameImage(*frame)) == Shown::kEndingSeek) seekFlag_ = 0;
     post(video_.decodeWorker, [this] { videoPass(); });
 }
 
@@ -274,21 +275,44 @@ void VideoPlayer2::audioPass()
 
 // While seeking, a frame stamped 0 is judged like any other: shown at once,
 // it would put the first picture of the file in place of the target's.
+//
+// While playing, a frame waits until the clock reaches it (the clock runs
+// `speed` media milliseconds a real one, and stands still while paused); it
+// is judged against the clock as it stands, not as the read loop last saw it.
+// A late picture is dropped, so that the pictures keep the clock; late sound
+// is played all the same, however late (a machine too busy to decode at
+// the speed falls seconds behind), or every stall and every speed change
+// would cut pieces out of it; only sound from before a seek's target is left
+// out. A frame more than 5 s early (a jump in the stamps), or one that a
+// seek or a stop overtook while it waited, is dropped.
 VideoPlayer2::Sync VideoPlayer2::syncDecision(Channel& channel, int64_t pts)
 {
-    if ((pts & 0xffffffff) == 0 && !(pts == 0 && state() == kSeeking)) {
+    const bool seeking = state() == kSeeking;
+    if ((pts & 0xffffffff) == 0 && !(pts == 0 && seeking)) {
         sleepMs(30);
         return Sync::kShow;
     }
-    int64_t ms = frameMs(channel, pts);
-    auto position = static_cast<int64_t>(playedMs_ * speed());
-    if (state() == kSeeking) return ms <= position ? Sync::kDrop : Sync::kShow;
-    int64_t gap = std::llabs(ms - position);
-    if (gap < kOnTimeMs) return Sync::kShow;
-    if (gap > kTooFarMs || ms < position) return Sync::kDrop;
-    // Slept in slices, so that a stop never waits for a frame seconds early.
-    sleepWhilePlaying(gap);
-    return Sync::kShow;
+    const int64_t ms = frameMs(channel, pts);
+    if (seeking) return ms <= static_cast<int64_t>(playedMs_ * speed()) ? Sync::kDrop : Sync::kShow;
+    const bool sound = &channel == &audio_;
+    const int seeks = seeks_;
+    while (true) {
+        const int current = state();
+        if (current == kPaused) {
+            sleepMs(kPausedSleepMs);
+            continue;
+        }
+        if (current != kPlaying || seeks_ != seeks) return Sync::kDrop;
+        const int64_t early = ms - static_cast<int64_t>(static_cast<double>(elapsedMs()) * speed());
+        if (early > kTooFarMs) return Sync::kDrop;
+        if (early < 0) {
+            const bool play = sound ? ms >= seekBase_ : -early < kOnTimeMs;
+            return play ? Sync::kShow : Sync::kDrop;
+        }
+        if (early < kOnTimeMs) return Sync::kShow;
+        const auto wait = static_cast<int64_t>(static_cast<double>(early) / speed());
+        sleepMs(static_cast<int>(std::clamp<int64_t>(wait, 1, kWaitSliceMs)));
+    }
 }
 
 }  // namespace multimedia

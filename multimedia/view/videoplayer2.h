@@ -48,6 +48,9 @@ private:
     FrameListCache audioCache_;
     VideoFilter videoFilter_;
     std::atomic<int> seekFlag_{0};
+    // Counts the seeks performed, so that a frame waiting for its time sees
+    // that a seek overtook it.
+    std::atomic<int> seeks_{0};
     std::atomic<bool> videoTakeCursor_{true};
     std::atomic<bool> audioTakeCursor_{true};
     const int videoCacheLimit_ = 100;

@@ -3,6 +3,9 @@
 // server that records what reaches it, and a stand-in for the command runner
 // that records command lines and replays output lines.
 #include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJSEngine>
 #include <QJSValue>
 #include <QJsonArray>
@@ -12,16 +15,20 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QTemporaryDir>
 #include <QtQuickTest>
 
 #include <httplib.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <thread>
 
 #include "support/lumetdharness.h"
 #include "support/testhome.h"
+#include "support/testsupport.h"
 
 // Qt's offscreen platform plugin keeps its screen objects until the process
 // ends; nothing else of Qt is excused.
@@ -129,13 +136,23 @@ private:
 class TestDaemon : public QObject {
     Q_OBJECT
 public:
-    TestDaemon() : daemon_(home_, {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
+    TestDaemon() : daemon_(seeded(home_), {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
     {
         url_ = QString::fromStdString(daemon_.waitForUrl());
     }
     ~TestDaemon() override { daemon_.signal(SIGTERM); daemon_.waitExit(); }
     const lumettest::DaemonKeys& keys() const { return home_.keys(); }
     Q_INVOKABLE QString url() const { return url_; }
+    // The daemon's events from the index-th on, as the application parses them.
+    Q_INVOKABLE QVariantList eventsFrom(int index) const
+    {
+        QVariantList list;
+        const std::vector<nlohmann::json> events = daemon_.events();
+        for (size_t i = static_cast<size_t>(std::max(index, 0)); i < events.size(); ++i) {
+            list.append(QJsonDocument::fromJson(QByteArray::fromStdString(events[i].dump())).toVariant());
+        }
+        return list;
+    }
     // The route names of the signature checks seen so far with a non-zero code.
     Q_INVOKABLE int refusedSignatures() const
     {
@@ -149,9 +166,64 @@ public:
     }
 
 private:
+    // The shipped preset database, as a first start of the application
+    // leaves it.
+    static const lumettest::DaemonHome& seeded(const lumettest::DaemonHome& home)
+    {
+        std::filesystem::copy_file(std::string(LUMET_BIN_DIR) + "/nuvex.db", home.databasePath(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        return home;
+    }
+
     lumettest::DaemonHome home_;
     lumettest::Daemon daemon_;
     QString url_;
+};
+
+// Files of a test: the generated media, folders of its own, and the few file
+// operations a test needs to set a scene up or look at its outcome.
+class TestFiles : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE QString fixture(const QString& name) const
+    {
+        return QString::fromStdString(lumettest::fixture(name.toStdString()));
+    }
+    // A fresh empty folder, removed with the test program.
+    Q_INVOKABLE QString newFolder()
+    {
+        QString path = root_.path() + QStringLiteral("/%1").arg(++folders_);
+        QDir().mkpath(path);
+        return path;
+    }
+    Q_INVOKABLE bool makeFolder(const QString& path) const { return QDir().mkpath(path); }
+    Q_INVOKABLE bool copy(const QString& from, const QString& to) const { return QFile::copy(from, to); }
+    Q_INVOKABLE bool remove(const QString& path) const { return QFile::remove(path); }
+    Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
+    Q_INVOKABLE qint64 size(const QString& path) const { return QFileInfo(path).size(); }
+    Q_INVOKABLE bool writeText(const QString& path, const QString& text) const
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
+    }
+    // The names in a folder, sorted, hidden ones included.
+    Q_INVOKABLE QStringList list(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+    // The plain files of a folder as the utility object lists them.
+    Q_INVOKABLE QString dirFiles(const QString& folder) const
+    {
+        QJsonArray files;
+        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            files.append(folder + QLatin1Char('/') + name);
+        }
+        return QString::fromUtf8(QJsonDocument(files).toJson(QJsonDocument::Compact));
+    }
+
+private:
+    QTemporaryDir root_;
+    int folders_ = 0;
 };
 
 class Setup : public QObject {
@@ -165,12 +237,14 @@ public slots:
             keys_ = std::make_unique<TestKeys>(daemon_->keys());
             commands_ = std::make_unique<CommandRecorder>();
             server_ = std::make_unique<RecordingServer>();
+            files_ = std::make_unique<TestFiles>();
         }
         engine->rootContext()->setContextProperty("formatAble", false);
         engine->rootContext()->setContextProperty("commandHelper", commands_.get());
         engine->rootContext()->setContextProperty("daemonKeys", keys_.get());
         engine->rootContext()->setContextProperty("testDaemon", daemon_.get());
         engine->rootContext()->setContextProperty("recordingServer", server_.get());
+        engine->rootContext()->setContextProperty("testFiles", files_.get());
     }
 
 private:
@@ -178,6 +252,7 @@ private:
     std::unique_ptr<TestKeys> keys_;
     std::unique_ptr<CommandRecorder> commands_;
     std::unique_ptr<RecordingServer> server_;
+    std::unique_ptr<TestFiles> files_;
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "service/app/services/verifydaemonstart.h"
 
 namespace {
@@ -46,6 +48,27 @@ TEST(StartToken, CheckAcceptsOnlyAFreshMatchingToken) {
   EXPECT_FALSE(services::VerifyDaemonStart(parsed({"-daemonsecret", services::StartToken("1700000000", ""),
                                                    "-daemontimestamp", "1700000000"}),
                                            "", kNow));
+}
+
+// A daemon that took long to load still takes the token it was started
+// with; the age counts to its launch, not to the check.
+TEST(StartToken, TheTokensAgeCountsToTheLaunch) {
+  auto args = [](int64_t timestamp) {
+    return std::vector<std::string>{"-daemonsecret", services::StartToken(std::to_string(timestamp), kSecret),
+                                    "-daemontimestamp", std::to_string(timestamp)};
+  };
+  const int64_t launched = kNow - 9;
+  EXPECT_TRUE(services::VerifyDaemonStart(parsed(args(launched - 1)), kSecret, launched, kNow));
+  EXPECT_FALSE(services::VerifyDaemonStart(parsed(args(launched - 6)), kSecret, launched, kNow));
+  EXPECT_FALSE(services::VerifyDaemonStart(parsed(args(kNow + 6)), kSecret, launched, kNow));
+}
+
+TEST(StartToken, TheLaunchTimeIsThisProcesssStart) {
+  const int64_t now = static_cast<int64_t>(std::time(nullptr));
+  const int64_t launched = services::ProcessLaunchTime();
+  EXPECT_LE(launched, now);
+  // The test program has run for minutes at most, not since the boot.
+  EXPECT_GT(launched, now - 600);
 }
 
 TEST(StartToken, ParsingStopsAtTheFirstNonOption) {

@@ -4,6 +4,7 @@
 #include "multimedia/view/editviewitem.h"
 #include "multimedia/view/framegenerator.h"
 #include "multimedia/view/registertypes.h"
+#include "support/boundedwait.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
@@ -17,8 +18,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -74,13 +77,29 @@ Rectangle {
 // The last value of an int signal recorded by a spy, -1 when none.
 int lastInt(const QSignalSpy& spy) { return spy.isEmpty() ? -1 : spy.last().at(0).toInt(); }
 
-// A generator started paused passes 3, 4 and 3: QML may see 3 before the
-// other generator's 4; paused means 3 that stays.
-bool settlesIn(const QSignalSpy& states, int state, int timeoutMs)
+// Whether the state QML sees has settled in 3 (paused), in the reports from
+// index `from` on, after a step that takes each generator through 4 back to
+// 3 (a start paused, a seek or a clip edit while paused). The item shows a
+// state only when both generators agree, so the last generator's return to
+// 3 shows either as a 3 after a 4, or as a second 3 (the other generator
+// stood at 3 before its own step).
+bool pausedAgain(const QSignalSpy& states, int from)
 {
-    if (!waitUntil([&] { return lastInt(states) == state; }, timeoutMs)) return false;
-    spin(300);
-    return waitUntil([&] { return lastInt(states) == state; }, timeoutMs);
+    int threes = 0;
+    bool afterFour = false;
+    bool settled = false;
+    for (int i = from; i < states.count(); ++i) {
+        const int state = states.at(i).at(0).toInt();
+        afterFour = afterFour || state == 4;
+        threes += state == 3;
+        settled = state == 3 && (afterFour || threes >= 2);
+    }
+    return settled;
+}
+
+bool settlesPaused(const QSignalSpy& states, int from, int timeoutMs)
+{
+    return waitUntil([&] { return pausedAgain(states, from); }, timeoutMs);
 }
 
 TEST_F(EditItem, ClipListTextsFollowTheEditsOnBothGenerators)
@@ -90,14 +109,15 @@ TEST_F(EditItem, ClipListTextsFollowTheEditsOnBothGenerators)
     EXPECT_EQ(preview->setAudioEffect("{}"), -1);
     QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
     preview->play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), true);
-    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    ASSERT_TRUE(settlesPaused(states, 0, 10000));
+    const int cut = states.count();
     EXPECT_EQ(preview->setCut(R"([{"begin":0,"end":5000},{"begin":6000,"end":10000}])"), 0);
     EXPECT_EQ(preview->timeRangeGetAll(),
               R"({"time_ranges":[{"end":5000,"start":0},{"end":10000,"start":6000}]})");
     EXPECT_EQ(preview->timeRangeGetTotalDuration(), 9000);
     EXPECT_EQ(preview->timeRangeGet(1), R"({"end":10000,"start":6000})");
     EXPECT_EQ(preview->timeRangeGet(9), "");
-    ASSERT_TRUE(settlesIn(states, 3, 5000));
+    ASSERT_TRUE(settlesPaused(states, cut, 5000));
     EXPECT_EQ(preview->timeRangeRemove(0), 0);
     EXPECT_EQ(preview->timeRangeGetAll(), R"({"time_ranges":[{"end":10000,"start":6000}]})");
     EXPECT_EQ(preview->setAudioEffect("{}"), 0);
@@ -112,7 +132,7 @@ TEST_F(EditItem, PausedSeekEndsWithOneCallbackAndThePictureAtThePosition)
     QSignalSpy stops(preview, &EditVideoPlayerItem::stopCallbackSig);
     original->start(preview);
     preview->play(clip5s(), true);
-    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    ASSERT_TRUE(settlesPaused(states, 0, 10000));
     preview->seekPosByMS(3000, 3);
     ASSERT_TRUE(waitUntil([&] { return seeks.count() == 1; }, 5000));
     EXPECT_EQ(seeks.last().at(0).toInt(), 3);
@@ -134,8 +154,9 @@ TEST_F(EditItem, PausedSeekEndsWithOneCallbackAndThePictureAtThePosition)
     EXPECT_EQ(last.size(), QSize(1000, 1000));
     EXPECT_EQ(last.pixel(500, 500), qRgb(0, 0, 0));
     // And the item plays again.
+    const int again = states.count();
     preview->play(clip5s(), true);
-    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    ASSERT_TRUE(settlesPaused(states, again, 10000));
     preview->stop();
 }
 
@@ -149,8 +170,9 @@ TEST_F(EditItem, AFileWithoutStreamsReportsAnErrorAndThenAnotherFilePlays)
     ASSERT_TRUE(waitUntil([&] { return errors.count() == 1; }, 3000));
     EXPECT_EQ(errors.last().at(0).toInt(), 0);
     EXPECT_EQ(preview->getDuration(), 0);
+    const int next = states.count();
     preview->play(clip5s(), true);
-    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    ASSERT_TRUE(settlesPaused(states, next, 10000));
     EXPECT_EQ(preview->getDuration(), 5000);
     preview->stop();
 }
@@ -165,8 +187,9 @@ TEST_F(EditItem, AFileWhosePicturesCannotBeDecodedEndsInTheErrorWithoutSound)
     ASSERT_TRUE(waitUntil([&] { return errors.count() == 1; }, 5000));
     EXPECT_EQ(errors.last().at(0).toInt(), 0);
     ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 0; }, 5000));
+    const int next = states.count();
     preview->play(clip5s(), true);
-    ASSERT_TRUE(settlesIn(states, 3, 10000));
+    ASSERT_TRUE(settlesPaused(states, next, 10000));
     EXPECT_EQ(errors.count(), 1);
     // Started paused, the clip has played nothing either.
     EXPECT_EQ(lumettest::readWavCapture(capture).seconds(), 0);
@@ -198,13 +221,16 @@ TEST_F(EditItem, TheSourceViewFitsFramesOnlyOnceTheSourceRuns)
 {
     QImage red(1920, 1080, QImage::Format_RGB32);
     red.fill(Qt::red);
-    original->updateOrgFrameSlot(red);
-    spin(100);
-    QImage shot = view->screen()->grabWindow(view->winId()).toImage();
+    // Each change is drawn by the next frame the window renders.
+    auto drawn = [&](const std::function<void()>& change) {
+        QSignalSpy swapped(view.get(), &QQuickWindow::frameSwapped);
+        change();
+        EXPECT_TRUE(waitUntil([&] { return !swapped.isEmpty(); }, 5000));
+        return view->screen()->grabWindow(view->winId()).toImage();
+    };
+    QImage shot = drawn([&] { original->updateOrgFrameSlot(red); });
     EXPECT_NE(shot.pixel(150, 50), qRgb(255, 0, 0));
-    original->stateChangedSlot(2);
-    spin(100);
-    shot = view->screen()->grabWindow(view->winId()).toImage();
+    shot = drawn([&] { original->stateChangedSlot(2); });
     // Fitted to (0, 21) 100 x 56 inside the view's own 100 x 100.
     EXPECT_EQ(shot.pixel(150, 50), qRgb(255, 0, 0));
     EXPECT_NE(shot.pixel(150, 10), qRgb(255, 0, 0));
@@ -288,31 +314,35 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     audio.setSyncMode(1, nullptr);
     video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
     audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    // Under load the audio is decoded late at first and pulls the clocks
-    // back; after that the two run together.
-    spin(500);
+    ASSERT_TRUE(waitUntil([&] { return audio.position() > 300; }, 10000));
+    // The two positions read at one moment: a read that the scheduler
+    // split is taken again.
+    auto apart = [&] {
+        for (;;) {
+            const auto before = std::chrono::steady_clock::now();
+            const int64_t difference = video.position() - audio.position();
+            if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2)) return difference;
+        }
+    };
     auto expectTogether = [&](const char* when) {
         for (int i = 0; i < 5; ++i) {
             spin(100);
-            EXPECT_NEAR(video.position(), audio.position(), 100) << when;
+            EXPECT_NEAR(apart(), 0, 100) << when;
         }
     };
     expectTogether("playing");
     video.pause(true);
     audio.pause(true);
-    spin(300);
     expectTogether("paused");
     video.pause(false);
     audio.pause(false);
     expectTogether("resumed");
     video.seekPos(6000, nullptr);
     audio.seekPos(6000, nullptr);
-    spin(200);
+    ASSERT_TRUE(waitUntil([&] { return audio.position() >= 5900 && audio.position() < 7000; }, 5000));
     expectTogether("after a seek");
-    EXPECT_GT(audio.position(), 5900);
-    video.setSpeed(2, false);
-    audio.setSpeed(2, false);
-    spin(200);
+    video.setSpeed(2, true);
+    audio.setSpeed(2, true);
     expectTogether("at speed 2");
     video.stop(true);
     audio.stop(true);
@@ -384,7 +414,7 @@ TEST(GeneratorPair, PlayStopCyclesLeaveNoThreadsBehind)
     audio.play(clip5s(), false, "", 0);
     video.stop(true);
     audio.stop(true);
-    spin(300);
+    ASSERT_TRUE(lumettest::poolIsIdle());
     const int before = threads();
     // Each start opens the source's readers (about a second under the
     // sanitizers): a few cycles here, LUMET_PLAY_STOP_CYCLES for a long run.
@@ -397,7 +427,7 @@ TEST(GeneratorPair, PlayStopCyclesLeaveNoThreadsBehind)
         audio.stop(true);
         QCoreApplication::processEvents();
     }
-    spin(300);
+    ASSERT_TRUE(lumettest::poolIsIdle());
     EXPECT_LE(threads(), before + 2);
     EXPECT_EQ(video.state(), FrameGenerator::kStopped);
     EXPECT_EQ(audio.state(), FrameGenerator::kStopped);

@@ -121,10 +121,14 @@ TEST(Generator, PicturesAreHandedOutAFrameApart)
         },
         Qt::DirectConnection);
     video.play(source(), false, "", 0);
-    spin(2500);
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            std::lock_guard<std::mutex> guard(lock);
+            return times.size() > 40;
+        },
+        15000));
     video.stop(true);
     std::lock_guard<std::mutex> guard(lock);
-    ASSERT_GT(times.size(), 20U);
     size_t bunched = 0;
     for (size_t i = 1; i < times.size(); ++i) bunched += times[i] - times[i - 1] < std::chrono::milliseconds(20);
     // A stall on a loaded machine lets a few late ones catch up together.
@@ -155,16 +159,29 @@ TEST(Generator, StartedPausedShowsOneFrameAndSeeksWhilePaused)
     ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 2000));
     EXPECT_NEAR(video.position(), 2000, 1);
 
-    // Paused for a while, it continues from where it was paused.
+    // Paused for a while, it continues from where it was paused. The clock
+    // runs from the resume to the pause, which the calls bracket.
+    QElapsedTimer clock;
+    clock.start();
     video.pause(false);
+    const qint64 resumed = clock.elapsed();
     spin(500);
+    const qint64 pausing = clock.elapsed();
     video.pause(true);
+    const qint64 pausedAt = clock.elapsed();
     const int64_t paused = video.position();
-    EXPECT_NEAR(paused, 2500, 150);
+    EXPECT_GE(paused - 2000, pausing - resumed - 2);
+    EXPECT_LE(paused - 2000, pausedAt + 2);
     spin(600);
+    clock.restart();
     video.pause(false);
+    const qint64 resumedAgain = clock.elapsed();
     spin(100);
-    EXPECT_NEAR(video.position(), paused + 100, 80);
+    const qint64 asking = clock.elapsed();
+    const int64_t position = video.position();
+    const qint64 asked = clock.elapsed();
+    EXPECT_GE(position - paused, asking - resumedAgain - 2);
+    EXPECT_LE(position - paused, asked + 2);
     video.stop(true);
     EXPECT_EQ(video.state(), FrameGenerator::kStopped);
     EXPECT_EQ(video.position(), 0);
@@ -203,9 +220,9 @@ TEST(Generator, TimelineOperationsEditTheClipsOfTheSource)
 {
     FrameGenerator video(FrameGenerator::kVideo);
     GeneratorRecorder recorder(video);
-    // A clip edit while paused passes through 4 back to 3.
+    // A clip edit while paused passes through 4 back to 3; the edit has
+    // taken the generator to 4 by the time it returns.
     auto settled = [&video] {
-        spin(100);
         return waitUntil([&video] { return video.state() == FrameGenerator::kPaused; }, 3000);
     };
     video.play(source(), true, "", 0);

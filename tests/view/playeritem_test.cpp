@@ -98,14 +98,18 @@ TEST_F(Scene, AFileNameOfMoreThanTenCharactersPlaysAtTheFirstPaintAndIsDrawnFitt
     EXPECT_EQ(states.at(1).at(0).toInt(), 2);
 
     QMetaObject::invokeMethod(player2, "setWindowsSize", Q_ARG(int, 400), Q_ARG(int, 400));
-    lumettest::spin(1500);
-    // The offscreen platform hands out its backing store.
-    QImage shot = view->screen()->grabWindow(view->winId()).toImage();
-    ASSERT_EQ(shot.size(), QSize(400, 400));
-    // 320x240 in 400x400: drawn at (0, 50, 400, 300).
+    // The offscreen platform hands out its backing store: once a picture
+    // has come and been drawn, it shows there.
     const QRgb black = qRgb(0, 0, 0);
+    QImage shot;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            shot = view->screen()->grabWindow(view->winId()).toImage();
+            return shot.size() == QSize(400, 400) && shot.pixel(200, 200) != black;
+        },
+        10000));
+    // 320x240 in 400x400: drawn at (0, 50, 400, 300).
     EXPECT_EQ(shot.pixel(200, 48), black);
-    EXPECT_NE(shot.pixel(200, 200), black);
     EXPECT_EQ(shot.pixel(200, 352), black);
     shot.save(QString::fromStdString(lumettest::binDir() + "/../video_item2.png"));
     EXPECT_EQ(shortStates.count(), 0);

@@ -3,6 +3,7 @@
 #include "multimedia/view/audiobuffer.h"
 #include "multimedia/view/soundoutput.h"
 #include "multimedia/view/thread.h"
+#include "support/boundedwait.h"
 #include "support/testsupport.h"
 #include "view/wavcapture.h"
 
@@ -172,9 +173,10 @@ TEST(SoundOutput, PausedOutputPlaysNothingAndResetDropsTheDevicesBytes)
     SoundOutput output(stereoS16(8000), false);
     output.pause(true);
     write(output, sine(440, 1, 8000, 0.5));
+    // The bytes reach the device on the audio thread, after the pause.
+    ASSERT_TRUE(lumettest::waitUntil([&] { return output.bufferSize() > 0; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(lumettest::readWavCapture(path).seconds(), 0);
-    EXPECT_GT(output.bufferSize(), 0);
     output.reset();
     EXPECT_EQ(output.bufferSize(), 0);
     output.pause(false);

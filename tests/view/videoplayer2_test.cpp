@@ -5,9 +5,11 @@
 #include "multimedia/view/videoplayer2.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
+#include "view/wavcapture.h"
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -51,8 +53,8 @@ protected:
     void pause()
     {
         player.pause(true);
+        // No picture goes out after the report of the pause.
         ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPaused, 6000));
-        lumettest::spin(100);  // a frame that was already due when the pause came
     }
 
     // Seeks while paused and returns the frame number then shown.
@@ -103,12 +105,18 @@ TEST_F(LumaClip, SeekWhilePausedShowsTheFirstFrameAfterTheTarget)
             << target << " in:\n" << log;
     }
 
+    // Playback goes on after the frame shown, as far as the time since the
+    // resume was asked.
+    QElapsedTimer clock;
+    clock.start();
+    size_t frames = recorder.frames.size();
     player.pause(false);
     ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 6000));
-    lumettest::spin(400);
+    ASSERT_TRUE(waitUntil([&] { return recorder.frames.size() > frames + 5; }, 6000));
     int shown = lumettest::lumaFrameNumber(recorder.frames.back());
+    EXPECT_GE(lumettest::lumaFrameNumber(recorder.frames[frames]), 11);
     EXPECT_GT(shown, 11);
-    EXPECT_LE(shown, 24);
+    EXPECT_LE(shown, 11 + clock.elapsed() / 40 + 2);
 }
 
 TEST_F(LumaClip, StopWhileSeekingReturnsAtOnceAndThePlayerPlaysAgain)
@@ -137,13 +145,49 @@ TEST(VideoPlayer2, PlaysAClipWithSoundToTheEnd)
     player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
     ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 10000));
     ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 8000));
-    lumettest::spin(50);
     EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
     // Frames that fall due while the decoders start up (or while the
     // machine is busy) are dropped.
     EXPECT_GE(recorder.frames.size(), 20u);
     EXPECT_EQ(recorder.frames.front().size(), QSize(320, 240));
     EXPECT_EQ(recorder.positions.back(), 2000);
+}
+
+// Every speed plays the whole sound, at that speed: the capture lasts the
+// clip's sound divided by the speed, at the clip's pitch. Sound that comes
+// late (after a speed change, on a busy machine) is played, not dropped, and
+// what the speed change holds back plays at the end.
+TEST(VideoPlayer2, EverySpeedPlaysTheWholeSoundAtThatSpeed)
+{
+    for (const char* file : {"h264_aac_2s.mp4", "aac_44100_stereo_2s.m4a"}) {
+        // The clip's own sound, decoded by ffmpeg.
+        std::string reference = lumettest::makeTempDir("reference") + "/clip.wav";
+        ASSERT_EQ(lumettest::run({lumettest::binDir() + "/ffmpeg.exe", "-nostdin", "-v", "error", "-i", fixture(file),
+                                  "-vn", "-c:a", "pcm_s16le", reference})
+                      .status,
+                  0);
+        const double seconds = lumettest::readWavCapture(reference).seconds();
+        for (double speed : {0.5, 1.5, 2.0}) {
+            std::string capture = lumettest::makeTempDir("capture") + "/out.wav";
+            setenv("LUMET_AUDIO_SINK_CAPTURE", capture.c_str(), 1);
+            VideoPlayer2 player;
+            PlayerRecorder recorder(player);
+            // Changed right after the start, as a user changes it while
+            // playing: the first frame or two (1024 samples each) may still
+            // play at speed 1. A few milliseconds of the end stay in the
+            // sound device, as on a card.
+            player.play(QString::fromStdString(fixture(file)), -1);
+            player.setSpeed(static_cast<float>(speed));
+            ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 20000)) << file << " at " << speed;
+            auto lasting = [&](double atSpeedOne) { return atSpeedOne + (seconds - atSpeedOne) / speed; };
+            const double early = lasting(0);
+            const double late = lasting(2 * 1024.0 / 44100);
+            lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+            EXPECT_GE(sound.seconds(), std::min(early, late) - 0.025) << file << " at " << speed;
+            EXPECT_LE(sound.seconds(), std::max(early, late) + 0.025) << file << " at " << speed;
+            EXPECT_NEAR(sound.frequency(0.1, sound.seconds() - 0.1), 440, 10) << file << " at " << speed;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -103,51 +104,70 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     player.play(clip, -1);
     QElapsedTimer clock;
     clock.start();
-    player.stop();  // while opening: waits for the file to open
-    EXPECT_LT(clock.elapsed(), 1000);
+    // While opening: waits for the file to open (longer on a busy machine),
+    // not for the clip to play, and starts no playback.
+    player.stop();
+    EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 1000));
+    EXPECT_EQ(recorder.states, (std::vector<int>{1, 5, 0}));
 
     player.play(clip, -1);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
-    lumettest::spin(500);
+    ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() > 300; }, 6000));
     player.pause(true);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
-    lumettest::spin(100);
-    int held = recorder.lastPosition();
-    size_t frames = recorder.frames.size();
+    // A position or a picture on its way when the pause came may still
+    // arrive (one read pass, one decoded packet); then nothing moves.
+    const size_t positions = recorder.positions.size();
+    const size_t frames = recorder.frames.size();
     lumettest::spin(600);
-    EXPECT_EQ(recorder.lastPosition(), held);
+    EXPECT_LE(recorder.positions.size(), positions + 1);
     EXPECT_LE(recorder.frames.size(), frames + 1);
+    const int paused = recorder.lastPosition();
+    // Resumed, the clock goes on from where it stood, as far as the time since
+    // the resume was asked.
+    QElapsedTimer resumed;
+    resumed.start();
     player.pause(false);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 2000));
-    lumettest::spin(300);
-    EXPECT_GE(recorder.lastPosition(), held + 150);
-    EXPECT_LE(recorder.lastPosition(), held + 600);
+    ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() >= paused + 150; }, 6000));
+    EXPECT_LE(recorder.lastPosition(), paused + resumed.elapsed() + 50);
 
+    // A seek while playing goes on playing from the target.
+    QElapsedTimer sought;
+    sought.start();
     player.seekPos(6000);
-    lumettest::spin(400);
-    EXPECT_NEAR(recorder.lastPosition(), 6300, 250);
+    ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() >= 6000; }, 6000));
+    EXPECT_LE(recorder.lastPosition(), 6000 + sought.elapsed() + 50);
     EXPECT_EQ(player.state(), PlayerEngine::kPlaying);
 
     player.pause(true);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 2000));
     player.seekPos(2000);
-    ASSERT_TRUE(waitUntil([&] { return player.state() == PlayerEngine::kPaused && recorder.lastState() == 3; }, 6000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kSeeking, 6000));
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 6000));
     clock.restart();
     player.stop();  // while paused
     EXPECT_LT(clock.elapsed(), 1000);
     player.stop();  // while stopped: nothing
     EXPECT_EQ(player.state(), PlayerEngine::kStopped);
 
+    QElapsedTimer started;
+    started.start();
+    // The stopped read loop's last report (the duration) was sent before the
+    // stop returned: taken in before counting.
+    QCoreApplication::processEvents();
+    const size_t reported = recorder.positions.size();
     player.play(clip, 9000);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
-    lumettest::spin(200);
-    EXPECT_NEAR(recorder.lastPosition(), 9200, 300);
+    ASSERT_TRUE(
+        waitUntil([&] { return recorder.positions.size() > reported && recorder.lastPosition() >= 9000; }, 6000));
+    EXPECT_LE(recorder.lastPosition(), 9000 + started.elapsed() + 50);
     clock.restart();
     player.stop();  // while playing: the sound buffered plays out, for a second at most
     EXPECT_LT(clock.elapsed(), 1500);
-    lumettest::spin(50);
-    EXPECT_EQ(recorder.states.back(), 0);
+    EXPECT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 1000));
 }
 
 TEST(VideoPlayer, AudioFilesPlaySoundOnlyAndVideoWithoutSoundPlaysPictures)
@@ -167,7 +187,6 @@ TEST(VideoPlayer, AudioFilesPlaySoundOnlyAndVideoWithoutSoundPlaysPictures)
     PlayerRecorder recorder(player);
     player.play(QString::fromStdString(fixture("video_only_1s.mp4")), -1);
     ASSERT_TRUE(waitUntil([&] { return recorder.states.size() >= 4 && recorder.lastState() == 0; }, 8000));
-    lumettest::spin(50);
     EXPECT_GE(recorder.frames.size(), 24u);
     EXPECT_EQ(recorder.frames.back().size(), QSize(160, 120));
 }

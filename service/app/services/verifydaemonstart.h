@@ -19,8 +19,16 @@ std::string StartToken(const std::string& timestamp, const std::string& appSecre
 // timestamp and sign.
 utils::OptionSet daemonOptions();
 
-// True when the parsed options carry a fresh token made with the secret.
+// True when the parsed options carry a fresh token made with the secret:
+// made at most the window before the process was launched, and not more
+// than the window ahead of the clock now.
+bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSecret, int64_t launched,
+                       int64_t now);
 bool VerifyDaemonStart(const utils::OptionSet& options, const std::string& appSecret, int64_t now);
+
+// When this process was started, in Unix seconds; the clock now when the
+// system does not say.
+int64_t ProcessLaunchTime();
 
 // Parses lumetd's arguments (after the program name) and checks the token
 // against the configured secret and the clock. An unknown option ends the

@@ -274,6 +274,43 @@ TEST(SoundProcessor, SonicOutputKeepsPaceWithTheInputAtAnySpeed)
     }
 }
 
+// What a processor holds back (the input short of a step, what the tempo
+// change keeps for its analysis, output not yet handed back) comes out at a
+// flush: the input and the flush together last the input's length at that
+// speed, and the processor then goes on as new.
+TEST(SoundProcessor, FlushGivesBackTheSoundItHolds)
+{
+    struct Case {
+        SoundProcessorType type;
+        AudioInfo info;
+        float speed;
+    };
+    const Case cases[] = {
+        {multimedia::kSonicTempo, kStereoS16, 0.5f},
+        {multimedia::kSonicTempo, kStereoS16, 1.5f},
+        {multimedia::kSonicTempo, kStereoS16, 2.0f},
+        {multimedia::kTempo, kStereoFltp, 0.5f},
+        {multimedia::kTempo, kStereoFltp, 2.0f},
+    };
+    for (const Case& c : cases) {
+        SoundProcessor processor(c.type, c.info, c.speed, false);
+        for (double seconds : {1.0, 0.5}) {
+            testing::internal::CaptureStderr();
+            Output out = run(processor, c.info, seconds, lumettest::toneValue(440, 44100), false);
+            for (const FramePtr& held : processor.flush()) collect(out, held);
+            testing::internal::GetCapturedStderr();
+            // Sonic rounds to a few samples; the tempo filter ends its last
+            // window a little short.
+            const double slack = c.type == multimedia::kSonicTempo ? 160 : 1400;
+            EXPECT_NEAR(static_cast<double>(out.samples), seconds * 44100 / c.speed, slack)
+                << c.type << " at " << c.speed << ", " << seconds << " s";
+            ASSERT_FALSE(out.left.empty());
+            EXPECT_GT(rms(out.left, out.left.size() / 4), 0.2) << c.type << " at " << c.speed;
+        }
+        EXPECT_TRUE(processor.flush().empty()) << c.type << " at " << c.speed;
+    }
+}
+
 TEST(SoundProcessor, SonicRefusesFramesItWouldMisread)
 {
     SoundProcessor processor(multimedia::kSonicTempo, kStereoS16, 0.5f, false);

@@ -1,0 +1,235 @@
+// The rows of the converter lists and what lumetd's answers do to them. A row
+// changes one role at a time and only when its value changes, so that a list
+// of a thousand rows keeps its delegates and only the bindings of the changed
+// role run again.
+.import "../../utils/CommonUtils.js" as CommonUtils
+
+var STATUS = CommonUtils.CONVERT_STATUS
+
+// The characters a file name may not hold; the editor drops them as typed.
+var FORBIDDEN_NAME_CHARACTERS = /[\\\/:*?"<>|]/g
+
+function sanitizeName(text) {
+    return String(text).replace(FORBIDDEN_NAME_CHARACTERS, "")
+}
+
+// ".mp4" and "clip" of "clip.mp4"; a name without a dot has no suffix.
+function suffixOf(fileName) {
+    var name = String(fileName)
+    return name.lastIndexOf(".") < 0 ? "" : CommonUtils.getFileNameInfo(name, "suffix")
+}
+
+function editNameOf(fileName) {
+    return CommonUtils.getFileNameInfo(String(fileName), "name")
+}
+
+// The item as lumetd sends it, without the add event's progress, so that
+// every row has the same roles.
+function itemFields(item) {
+    return {
+        uuid: item.uuid,
+        cfg_id: item.cfg_id,
+        status: item.status,
+        file_type: item.file_type,
+        task_type: item.task_type,
+        updated: item.updated === undefined ? "" : item.updated,
+        source_file: item.source_file,
+        target_file: item.target_file
+    }
+}
+
+// What a listed item replaces in a row that exists: the row's own state
+// (progress, convert status) stays.
+function listedRow(item) {
+    var row = itemFields(item)
+    var name = item.target_file.file_name
+    row.renameStatus = false
+    row.targetInfoName = name
+    row.suffix = suffixOf(name)
+    row.editName = editNameOf(name)
+    return row
+}
+
+function workingRow(item) {
+    var row = listedRow(item)
+    row.percent = "0.0"
+    row.convertEnable = true
+    row.convertStatus = STATUS.DEFAULT
+    row.errorTips = ""
+    return row
+}
+
+function finishedRow(item) {
+    var row = {}
+    for (var key in item)
+        row[key] = item[key]
+    row.renameStatus = false
+    row.suffix = suffixOf(item.file_name)
+    row.editName = editNameOf(item.file_name)
+    return row
+}
+
+// Events name the row of the running job again and again: the last row found
+// is looked at first.
+var lastFound = -1
+
+function indexOf(model, key, value) {
+    if (lastFound >= 0 && lastFound < model.count && model.get(lastFound)[key] === value)
+        return lastFound
+    for (var i = 0; i < model.count; ++i) {
+        if (model.get(i)[key] === value) {
+            lastFound = i
+            return i
+        }
+    }
+    return -1
+}
+
+function indexOfUuid(model, uuid) {
+    return indexOf(model, "uuid", uuid)
+}
+
+function setRole(model, index, role, value) {
+    if (model.get(index)[role] !== value)
+        model.setProperty(index, role, value)
+}
+
+function setRowState(model, index, status, percent) {
+    setRole(model, index, "convertStatus", status)
+    setRole(model, index, "percent", percent)
+}
+
+function isActive(status) {
+    return status === STATUS.WAITTING || status === STATUS.CONVERTING || status === STATUS.PAUSE
+}
+
+function anyActive(model) {
+    for (var i = 0; i < model.count; ++i) {
+        if (isActive(model.get(i).convertStatus))
+            return true
+    }
+    return false
+}
+
+// The rows of the job that ended: a row the user never started keeps its
+// state.
+function setActiveRows(model, status, percent) {
+    for (var i = 0; i < model.count; ++i) {
+        if (isActive(model.get(i).convertStatus))
+            setRowState(model, i, status, percent)
+    }
+}
+
+function failActiveRows(model) {
+    setActiveRows(model, STATUS.FAILD, "0.0")
+}
+
+function setAllRows(model, status, percent) {
+    for (var i = 0; i < model.count; ++i)
+        setRowState(model, i, status, percent)
+}
+
+function uuids(model) {
+    var list = []
+    for (var i = 0; i < model.count; ++i)
+        list.push(model.get(i).uuid)
+    return list
+}
+
+// The rows in list order, grouped by the folder of their source, the groups
+// in the order of their first row.
+function uuidsBySourceFolder(model) {
+    var groups = []
+    var byFolder = {}
+    for (var i = 0; i < model.count; ++i) {
+        var row = model.get(i)
+        var folder = row.source_file.file_dir
+        if (!byFolder.hasOwnProperty(folder)) {
+            byFolder[folder] = { folder: folder, uuids: [] }
+            groups.push(byFolder[folder])
+        }
+        byFolder[folder].uuids.push(row.uuid)
+    }
+    return groups
+}
+
+function distinctCfgIds(models) {
+    var ids = []
+    for (var m = 0; m < models.length; ++m) {
+        var model = models[m]
+        if (!model)
+            continue
+        for (var i = 0; i < model.count; ++i) {
+            var id = model.get(i).cfg_id
+            if (id && ids.indexOf(id) < 0)
+                ids.push(id)
+        }
+    }
+    return ids
+}
+
+// Replaces each listed item's row. With `takeOrder` the rows also take the
+// reply's order, rows missing from it behind, and a listed item without a row
+// gets one.
+function applyListing(model, list, takeOrder) {
+    for (var i = 0; i < list.length; ++i) {
+        var index = indexOfUuid(model, list[i].uuid)
+        if (index >= 0) {
+            model.set(index, listedRow(list[i]))
+            if (takeOrder && index !== i && i < model.count)
+                model.move(index, i, 1)
+        } else if (takeOrder) {
+            model.insert(Math.min(i, model.count), workingRow(list[i]))
+        }
+    }
+    lastFound = -1
+}
+
+function fillFinished(model, list) {
+    model.clear()
+    var rows = []
+    for (var i = 0; i < list.length; ++i)
+        rows.push(finishedRow(list[i]))
+    if (rows.length > 0)
+        model.append(rows)
+    lastFound = -1
+}
+
+// The whole new name of a rename, or "" when nothing is to be sent.
+function renamedFileName(text, editName, suffix) {
+    var name = sanitizeName(text).trim()
+    if (name === "" || name === editName)
+        return ""
+    return name + suffix
+}
+
+// A file URL of a dialog or a drop as a local path; a path stays as it is.
+function localPath(url) {
+    var text = String(url)
+    if (text.indexOf("file://") !== 0)
+        return text
+    try {
+        return CommonUtils.getFilePath(decodeURIComponent(text))
+    } catch (e) {
+        return CommonUtils.getFilePath(text)
+    }
+}
+
+function isVideoName(fileName) {
+    return CommonUtils.getValidationFileUrls([fileName], CommonUtils.formatLists.video).length > 0
+}
+
+function kbps(bitrate) {
+    return Math.floor(Number(bitrate) / 1024) + "kbps"
+}
+
+// The four facts a row shows of a file: format, resolution of a video (the
+// audio bitrate otherwise), size and duration.
+function facts(file, isVideo) {
+    return {
+        format: String(file.format).toUpperCase(),
+        detail: isVideo ? String(file.resolution) : kbps(file.audio_bitrate),
+        size: CommonUtils.getMediaSizeStr(file.size),
+        duration: CommonUtils.getDurationStr(file.duration)
+    }
+}
