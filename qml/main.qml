@@ -49,6 +49,8 @@ Window {
     property alias mediaInfoDialogLoader: mediaInfoDialogLoader
     property alias mediaPlayerDialogLoader: mediaPlayerDialogLoader
     property alias deleteFileConfirmDialog: deleteFileConfirmDialog
+    property alias addFileProgressDialog: addFileProgressDialog
+    property alias addFileFaildDialog: addFileFaildDialog
     property alias routeNameManager: routeNameManager
     property alias globalProperty: globalProperty
     property alias baseUrls: baseUrls
@@ -212,6 +214,8 @@ Window {
         source: "qrc:/dialog/MediaInfoDialog.qml"
     }
     DeleteFileConfirmDialog { id: deleteFileConfirmDialog; objectName: "deleteFileConfirmDialog" }
+    AddFileProgressDialog { id: addFileProgressDialog }
+    AddFileFaildDialog { id: addFileFaildDialog }
     UpdateDialog { id: updateDialog; objectName: "updateDialog" }
     AboutDialog { id: aboutDialog; objectName: "aboutDialog" }
     SplashScreenDialog {
