@@ -31,6 +31,8 @@ packages=(
   qt5-image-formats-plugins
   # the system font that Korean text falls back to
   fonts-nanum
+  # the system font that emoji fall back to (release notes, file names)
+  fonts-noto-color-emoji
   # the reference of the start-up benchmark, and the GUI tools' demo
   qmlscene
   # the application's tests: a private desktop with the accessibility bus

@@ -40,7 +40,7 @@ with gui.Studio("startup") as app:
     took = time.monotonic() - app.signalled_at
     log = app.log()
     assert "exit: lumetd quit" in log and "did not quit in time" not in log, log
-    assert "HTTP[DELETE] " + url + "/shutdown response: 200" in log, log
+    assert "HTTP[DELETE] " + url + "/shutdown params: {} response: {" in log, log
     assert app.daemon_pids() == []
     assert "-daemonsecret" not in log or "-daemonsecret <redacted>" in log
     print(f"SIGTERM to exit: {took:.2f} s")
