@@ -49,8 +49,6 @@ def screens_round(number):
         request = REQUEST.search(app.log())
         seconds = float(finished.group(1)) - float(request.group(1))
         params = json.loads(request.group(2))
-        app.terminate()
-        app.wait_exit(120)
         return seconds, params
 
 

@@ -108,7 +108,7 @@ Item {
             id: stripArea
             readonly property real fit: Math.min(1, width / orderView.implicitWidth)
             width: parent.width
-            height: Math.min(orderView.implicitHeight, 2 * orderView.cellSize + 8) * fit
+            height: Math.min(orderView.implicitHeight + 2, 2 * orderView.cellSize + 10) * fit
             contentWidth: orderView.implicitWidth * fit
             contentHeight: orderView.implicitHeight * fit
             clip: true

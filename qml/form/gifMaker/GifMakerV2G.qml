@@ -212,8 +212,9 @@ GifMakerV2GForm {
     function handleCreate() {
         if (filePath === "")
             return
-        if (isPlaying)
-            player.pause(true)
+        // The player lets go of the file while the engine reads it: its
+        // decoding ahead would take the engine's processor time.
+        stopPlayer()
         sizeBoxes.apply()
         var w = sizeBoxes.widthValue
         var h = sizeBoxes.heightValue
@@ -229,6 +230,7 @@ GifMakerV2GForm {
     GifJob {
         id: gifJob
         kind: "video"
+        onActiveChanged: if (!active && page.visible) page.onEnter()
         dialog: page.makingDialog
         responseManager: typeof videoCompressResponseManager !== "undefined" ? videoCompressResponseManager : null
     }

@@ -1,6 +1,8 @@
 import QtQuick 2.15
-import ".."
+import "../../utils/CommonUtils.js" as CommonUtils
 
-PagePlaceholder {
-    title: "Tarvio Quilmar"
+// "Get Now" opens the downloader's web page, with the referral naming this
+// product, from the program's URL table.
+VideoDownLoaderPageForm {
+    getNowButton.onClicked: CommonUtils.openWebUrl("videoDownloaderUrl")
 }

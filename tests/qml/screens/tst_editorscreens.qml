@@ -151,7 +151,7 @@ Item {
 
         function test_unitsLoadWithoutWarnings_data() {
             return [
-                { tag: "downloader", path: "videoDownloader/VideoDownLoaderPageForm.ui" },
+                { tag: "downloader", path: "videoDownloader/VideoDownLoaderPage" },
                 { tag: "tool page", path: "videoEditor/VideoEditorTabPage" },
                 { tag: "add files", path: "videoEditor/VideoEditorAddFilesPage" },
                 { tag: "projects", path: "videoEditor/VideoEditorProjectsPage" },
@@ -273,7 +273,7 @@ Item {
         }
 
         function test_downloaderPageLayout() {
-            var page = load("videoDownloader/VideoDownLoaderPageForm.ui", { width: 952, height: 707 })
+            var page = load("videoDownloader/VideoDownLoaderPage", { width: 952, height: 707 })
             var title = findChild(page, "downloaderTitle")
             compare(title.text, "Tarvio Quilmar")
             compare(title.y, 80)
