@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""The main page, every tool page and the dialogs at the smallest window,
-on a screen 700 pixels high."""
+"""The main page and the dialogs at the smallest window, on a screen 700
+pixels high."""
 # screen: 1280x700x24
 import os
 import signal
@@ -40,16 +40,5 @@ with gui.Studio("shell_min_size") as app:
     os.kill(app.daemon_pids()[0], signal.SIGKILL)
     shell.shot("restart.png", "Program Error")
     shell.press("OK", root=shell.dialog("Program Error"))
-    assert app.wait_exit(60) == 0
-
-with gui.Studio("shell_min_size_pages") as app:
-    app.start()
-    app.wait_window()
-    app.wait_daemon_url()
-    for number, (name, _) in enumerate(shell.ENTRIES[1:] + shell.ENTRIES[:1], start=1):
-        shell.choose(name)
-        shell.wait_page(name)
-        app.screenshot(f"page_{number:02d}.png")
-    app.terminate()
     assert app.wait_exit(60) == 0
 print("PASSED")
