@@ -9,7 +9,6 @@ loop's frame times over that span.
 Writes "wall frames median p95 worst" (seconds, count, milliseconds) to
 RESULT_FILE."""
 import json
-import os
 import re
 import statistics
 import sys
@@ -46,7 +45,9 @@ def main(result, clips):
         app.wait_daemon_url()
         panel = cv.page("Video Converter")
         cv.choose_files(panel, clips)
-        cv.wait_rows(cv.working_list(panel), [os.path.basename(c) for c in clips], 120)
+        # Rows below the view are not on the screen: the add events count.
+        gui.wait_until(lambda: len([line for line in app.log().splitlines() if EVENT.match(line)
+                                    and '"convert_add_files"' in line]) >= len(clips), 300, "every clip added")
         gui.wait_until(lambda: shell.gone("Adding files"), 60, "the progress dialog closed")
         log_zero = app.started_at
         started = time.monotonic() - log_zero

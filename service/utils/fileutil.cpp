@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "multimedia/base/linewriter.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace utils {
@@ -127,7 +127,7 @@ std::string ChangeTargetFileName(const std::string& folder, const std::string& n
 
     FileNames files = getAllFile(folder);
     if (!files.error.empty()) {
-        multimedia::LineWriter::instance().writeLine("read dir fail: " + files.error);
+        utils::PlainLine("read dir fail: " + files.error);
         return "";
     }
     bool found = false;

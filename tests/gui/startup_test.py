@@ -18,12 +18,12 @@ with gui.Studio("startup") as app:
     assert len(daemons) == 1, daemons
 
     # The window: the design size on a 1080-pixel screen, the theme's white
-    # background, its title.
+    # panel beside the tool page, its title.
     shot = app.screenshot("main.png")
     size = subprocess.check_output(["identify", "-format", "%wx%h", shot], text=True)
     assert size == "1180x767", size
     corner = subprocess.check_output(
-        ["convert", shot, "-format", "%[pixel:p{600,400}]", "info:"], text=True)
+        ["convert", shot, "-format", "%[pixel:p{1155,400}]", "info:"], text=True)
     assert corner in ("srgb(255,255,255)", "white"), corner
 
     # A second instance exits at once with 0, starts no daemon, ends none.

@@ -6,6 +6,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "multimedia/base/linewriter.h"
 #include "multimedia/base/platform.h"
 #include "service/app/common/freeport.h"
@@ -61,6 +65,12 @@ int main(int argc, char** argv)
     // Before any thread exists, so that every thread inherits the mask and
     // only the signal thread reads SIGINT and SIGTERM.
     initialize::blockQuitSignals();
+#ifdef __GLIBC__
+    // Each job thread otherwise gets an allocator arena of its own that keeps
+    // its pages after the job: an idle daemon grew from 51 MB to over 400 MB
+    // after a few jobs. Two arenas keep job speed unchanged.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 
     const conf::Server& config = global::NuvexConfig();
     global::NuvexZap();

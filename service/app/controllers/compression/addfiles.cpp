@@ -1,6 +1,5 @@
 #include "service/app/controllers/compression/addfiles.h"
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/code/code.h"
 #include "service/app/common/thumbnail.h"
 #include "service/app/common/uuid.h"
@@ -18,6 +17,7 @@
 #include "service/utils/datetime.h"
 #include "service/utils/decimal.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::compression {
@@ -214,7 +214,7 @@ void handle(const std::vector<std::string>& paths, const CompressionSetting& set
             state->CompressionList.push_back(record.CompressionId);
         }
         if (global::CompressionCancelAddFile()) {
-            multimedia::LineWriter::instance().writeLine("cancel add file ...");
+            utils::PlainLine("cancel add file ...");
             break;
         }
     }

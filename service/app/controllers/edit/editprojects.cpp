@@ -1,5 +1,4 @@
 #include <ctime>
-#include <iostream>
 #include <map>
 #include <set>
 #include <thread>
@@ -18,6 +17,7 @@
 #include "service/global/jobstate.h"
 #include "service/utils/decimal.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::edit {
@@ -130,7 +130,7 @@ void addFilesInBackground(std::vector<std::string> files, std::string projectId,
         }
         addEvent(code::Success, editItemData(copy, static_cast<int64_t>(i) + 1, total));
         if (global::EditCancelAddFile()) {
-            std::cout << "cancel add file ..." << std::endl;
+            utils::PlainLine("cancel add file ...");
             break;
         }
     }
@@ -449,7 +449,7 @@ void EditingDelete(routes::Context& context)
         }
     }
     if (kept.empty()) {
-        std::cout << "warning: project list empty" << std::endl;
+        utils::PlainLine("warning: project list empty");
         editservice::DeleteEditProjectByProjectId(projectId);
         editservice::DeleteEditingSortByProjectId(projectId);
     } else {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/controllers/compression/request.h"
 #include "service/app/services/compressionservice/eventdata.h"
 #include "service/app/services/gifservice/gifservice.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::gif {
@@ -69,7 +69,7 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
             return code::FileNotFound;
         }
     }
-    if (!utils::PathExists(record.SavePath).exists) {
+    if (!utils::slashpath::IsAbs(record.SavePath) || !utils::PathExists(record.SavePath).exists) {
         return code::FileDirNotFound;
     }
     return code::Success;
@@ -110,7 +110,7 @@ void create(routes::Context& context, const char* route, appmiddleware::FormBind
             gifservice::GifEnd (*run)(const std::shared_ptr<Record>&))
 {
     if (!binder.ok()) {
-        multimedia::LineWriter::instance().writeLine("err = " + binder.error());
+        utils::PlainLine("err = " + binder.error());
         printEvent(route, code::ParamMissing);
         context.empty();
         return;

@@ -23,6 +23,7 @@
 #include "service/global/global.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace compressionservice {
@@ -73,7 +74,7 @@ uint64_t nextToken()
 
 void writeLine(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(text);
+    utils::PlainLine(text);
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& id)

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/applog/debugout.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/convertservice/converttask.h"
@@ -13,6 +12,7 @@
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/global/jsonfield.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace convertservice {
@@ -24,7 +24,7 @@ using handlemodel::ConvertMergeConfig;
 
 const char* const convertMergeProcess = "convert_merge_process";
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 void printMergeProcess(const nlohmann::json& data)
 {

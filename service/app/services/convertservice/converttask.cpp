@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/applog/debugout.h"
 #include "service/app/handlemodel/totalpercent.h"
 #include "service/app/services/convertservice/convertcompleted.h"
@@ -20,6 +19,7 @@
 #include "service/global/jsonfield.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace convertservice {
@@ -30,7 +30,7 @@ using handlemodel::ConvertInfo;
 
 const char* const kConvertProcess = "convert_process";
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 void printProcess(const std::optional<nlohmann::json>& data)
 {

@@ -10,7 +10,6 @@
 #include <random>
 #include <thread>
 
-#include "multimedia/base/linewriter.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "service/app/applog/debugout.h"
@@ -27,6 +26,7 @@
 #include "service/global/jobstate.h"
 #include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/utils/datetime.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace taskservice {
@@ -43,7 +43,7 @@ constexpr auto kHandOverWait = 1s;
 // Shutdown waits at most this long for a stopped job's end.
 constexpr auto kStopWait = 5s;
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 // Lexically below `root` and not `root` itself: no ".." climbs out of it.
 bool isBelow(const std::filesystem::path& root, const std::filesystem::path& folder)
