@@ -109,7 +109,7 @@ void handleAddFiles(const RequestAddFiles& request)
     const auto count = static_cast<int64_t>(request.Files.size());
     for (int64_t i = 0; i < count; ++i) {
         const std::string& path = request.Files[static_cast<size_t>(i)];
-        if (!utils::IsFile(path)) {
+        if (!utils::IsRegularFile(path)) {
             rejected.push_back(path);
             continue;
         }

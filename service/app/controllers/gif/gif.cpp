@@ -1,7 +1,6 @@
 #include "service/app/controllers/gif/gif.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
@@ -37,12 +36,6 @@ const std::vector<std::string>& videoFormat()
     return formats;
 }
 
-bool isRegularFile(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
 // The checks both kinds share, around the kind's own ones: 0 or the code of
 // the first failure.
 template <typename Record>
@@ -54,7 +47,7 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
     if (!ownValuesOk || record.Width <= 0 || record.Height <= 0) {
         return code::ParamMismatch;
     }
-    if (record.HasPictureMark == 1 && !isRegularFile(record.PictureFullPath)) {
+    if (record.HasPictureMark == 1 && !utils::IsRegularFile(record.PictureFullPath)) {
         return code::ParamMismatch;
     }
     if (record.Files.size() > maxFiles) {
@@ -65,7 +58,9 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
         if (std::find(formats.begin(), formats.end(), ext) == formats.end()) {
             return code::UnreachableFormat;
         }
-        if (!utils::PathExists(file).exists) {
+        // A FIFO or a device may never deliver data and would hold the GIF
+        // queue for good.
+        if (!utils::IsRegularFile(file)) {
             return code::FileNotFound;
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "service/app/applog/debugout.h"
+#include "service/app/code/code.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/convertservice/converttask.h"
 #include "service/app/services/taskservice/taskservice.h"
@@ -241,6 +242,9 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
         const std::string error = SaveMergeCompletedInfo(finished);
         if (!error.empty()) {
             say("error = " + error);
+            // The file is made, but the finished list will not show it.
+            console_response::v2::result({code::SystemError, code::message(code::SystemError), convertMergeProcess,
+                                          global::Json{{"uuid", uuid}, {"error", error}}});
         }
         settleMerge(handlemodel::TaskFinished);
         printMergeProcess(convertMergeProcessData(taskType, uuid, index, total, 4, 2, singleProgress, totalProgress));

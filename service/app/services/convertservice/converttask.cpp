@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "service/app/applog/debugout.h"
+#include "service/app/code/code.h"
 #include "service/app/handlemodel/totalpercent.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/taskservice/taskservice.h"
@@ -97,6 +98,9 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
         if (!error.empty()) {
             say("error = " + error);
             global::NuvexZap().error("{}", error);
+            // The file is made, but the finished list will not show it.
+            console_response::v2::result({code::SystemError, code::message(code::SystemError), "convert_process",
+                                          global::Json{{"uuid", id}, {"error", error}}});
         }
     }
     auto state = global::ConvertJobs().lock();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "service/app/code/code.h"
 #include "service/app/controllers/common/targetname.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
@@ -39,6 +40,13 @@ std::string twoDecimals(double value)
 void printEvent(const std::string& route, const Json& data)
 {
     console_response::v2::result({0, "Success", route, data});
+}
+
+// The output is made, but the edited list will not show it.
+void printWriteFailure(const std::string& route, const std::string& uuid, const std::string& error)
+{
+    console_response::v2::result(
+        {code::SystemError, code::message(code::SystemError), route, Json{{"uuid", uuid}, {"error", error}}});
 }
 
 void say(const std::string& line)
@@ -130,6 +138,7 @@ void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
         if (std::string error = SaveEditCompletedInfo(*finished); !error.empty()) {
             say("error = " + error);
             global::NuvexZap().error("{}", error);
+            printWriteFailure("edit_export_process", id, error);
         }
     }
     std::optional<Json> data;
@@ -283,6 +292,7 @@ void completedHandleForMerge(const ortam_sdk::edit::DstConfig& destination)
     record.TargetFile.FileName = utils::slashpath::Base(destination.FileName);
     if (std::string error = SaveEditCompletedInfo(FinishedEditOf(record)); !error.empty()) {
         say("err = " + error);
+        printWriteFailure("edit_merge_process", record.Uuid, error);
     }
 }
 

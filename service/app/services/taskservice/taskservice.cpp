@@ -24,6 +24,7 @@
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
+#include "service/global/serverquit.h"
 #include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/utils/datetime.h"
 #include "service/utils/plainline.h"
@@ -76,7 +77,7 @@ void dispatch(const char* name, const std::function<void(const std::function<voi
                 view.percent->clear();
                 return;
             }
-            if (!holder.Get().empty()) {
+            if (!holder.Get().empty() || global::Quitting()) {
                 return;
             }
             head = view.queue->front();
