@@ -29,6 +29,10 @@ MainPageForm {
         sideMenuCurrenIndex = index
         sideMenuSwitch(index)
         sideMenuModel.setProperty(index, "count", 0)
+        // A page that checks something on being opened (the AI tools' models).
+        var page = pages.children[index]
+        if (page && typeof page.pageSelected === "function")
+            page.pageSelected()
         LoggerUtils.click_Navigation(sideMenuModel.get(index).sourceType)
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Layouts 1.15
 import QtGraphicalEffects 1.15
 import "../widget"
+import "../manager"
 import "videoConverter"
 import "videoCompress"
 import "merge"
@@ -25,6 +26,7 @@ Item {
 
     property alias sideMenu: sideMenu
     property alias sideMenuModel: sideMenuModel
+    property alias pages: pages
     property alias toolBar: toolBar
     property alias videoCompressTabPage: videoCompressTabPage
     property alias mainLeftColumn: mainLeftColumn
@@ -44,6 +46,11 @@ Item {
 
     VideoCompressResponseManager {
         id: videoCompressResponseManager
+    }
+
+    // The separation model's one manager: the vocal and noise removers share it.
+    AIModelManager {
+        id: vocalModelManager
     }
 
     ListModel {
