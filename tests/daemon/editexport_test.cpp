@@ -301,6 +301,10 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     }
     ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0], uuids[1]}, folder, "AUTO", "H264", "MP4")))["code"],
               0);
+    // The events come on the daemon's output, read apart from the reply.
+    for (int i = 0; i < 200 && eventsOf(daemon, "edit_export").size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_EQ(eventsOf(daemon, "edit_export").size(), 2u);
 
     ASSERT_FALSE(waitFor(daemon, "edit_export_process",
