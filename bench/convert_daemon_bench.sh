@@ -15,6 +15,8 @@
 # after another with the engine's encoder settings (veryfast, profile main,
 # no B-frames, the same key-frame interval); its memory is the largest peak
 # of one ffmpeg process. Targets: time ratio <= 1.1, memory ratio <= 1.2.
+# The idle daemon's VmRSS is read before the batch and 5 s after it: it should
+# come back within 20 MB of the fresh figure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/bench/lib/measure.sh"
@@ -63,6 +65,8 @@ LUMETD_QUIET=1
 lumetd_start "$lumetd" "$database"
 out=$home/converted
 mkdir -p "$out"
+sleep 1
+idle_fresh=$(awk '/VmRSS/ {print $2}' "/proc/$daemon/status")
 started=$(date +%s.%N)
 form=("cfg_id=0x00100006" "task_type=1")
 for clip in "${clips[@]}"; do form+=("files=$clip"); done
@@ -79,6 +83,8 @@ for _ in "${clips[@]}"; do
 done
 ended=$(date +%s.%N)
 daemon_peak=$(awk '/VmHWM/ {print $2}' "/proc/$daemon/status")
+sleep 5
+idle_after=$(awk '/VmRSS/ {print $2}' "/proc/$daemon/status")
 lumetd_shutdown
 
 daemon_wall=$(echo "$ended - $started" | bc -l)
@@ -87,4 +93,6 @@ printf 'wall: lumetd %.2f s, ffmpeg one after another %.2f s, ratio %.3f (target
   "$daemon_wall" "$ffmpeg_wall" "$(echo "$daemon_wall / $ffmpeg_wall" | bc -l)"
 printf 'peak memory: lumetd %d KiB, one ffmpeg %d KiB, ratio %.3f (target <= 1.2)\n' \
   "$daemon_peak" "$ffmpeg_peak" "$(echo "$daemon_peak / $ffmpeg_peak" | bc -l)"
+printf 'idle memory: fresh %d KiB, after the batch %d KiB, grew %d KiB (target <= 20480)\n' \
+  "$idle_fresh" "$idle_after" "$((idle_after - idle_fresh))"
 printf 'outputs: %s\n' "$(ls "$out" | wc -l)"

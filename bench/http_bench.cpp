@@ -1,6 +1,6 @@
 // Latency and memory of lumetd's HTTP front door.
 //
-//   http_bench [-r RATE] [-n LATENCY_REQUESTS] [-m MEMORY_REQUESTS] [-c CONNECTIONS]
+//   http_bench [-r RATE] [-n LATENCY_REQUESTS] [-m MEMORY_REQUESTS] [-c CONNECTIONS] [-i IDLE]
 //
 // Starts the lumetd beside this program on a fresh home (data folder and
 // keys of its own), then sends, paced at RATE requests per second over
@@ -8,10 +8,15 @@
 // signed POST /md5file of a small file, reporting p50, p99 and the maximum
 // (measured from each request's scheduled time, so a stall counts against
 // every request it delays); then MEMORY_REQUESTS more of both, reporting the
-// daemon's resident memory before and after. Targets: p99 under 5 ms at
-// 1000 requests per second, no growth of the resident memory.
+// daemon's resident memory before and after. The latencies are measured
+// again with a new connection per request, alone and with IDLE (default 32)
+// connections held open that never send a byte. Targets: p99 under 5 ms at
+// 1000 requests per second in every case, no growth of the resident memory.
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,7 +149,8 @@ struct Request {
 
 // Sends `count` requests paced at `rate` per second over `connections`
 // connections; the latency of each from its scheduled time, in ms.
-std::vector<double> run(const std::string& url, const Request& request, int count, int rate, int connections)
+std::vector<double> run(const std::string& url, const Request& request, int count, int rate, int connections,
+                        bool keepAlive = true)
 {
     std::vector<double> latencies(static_cast<size_t>(count), -1);
     std::atomic<int> failures{0};
@@ -153,7 +159,7 @@ std::vector<double> run(const std::string& url, const Request& request, int coun
     for (int c = 0; c < connections; ++c) {
         workers.emplace_back([&, c] {
             httplib::Client client(url);
-            client.set_keep_alive(true);
+            client.set_keep_alive(keepAlive);
             client.set_tcp_nodelay(true);
             for (int i = c; i < count; i += connections) {
                 Clock::time_point due = start + std::chrono::microseconds(static_cast<long long>(i) * 1000000 / rate);
@@ -191,6 +197,29 @@ void report(const char* name, std::vector<double> latencies)
                 latencies.back());
 }
 
+// Connections that are opened and then say nothing, as an idle browser tab
+// or a stalled client would hold them.
+std::vector<int> holdIdle(const std::string& url, int count)
+{
+    std::vector<int> sockets;
+    size_t colon = url.rfind(':');
+    int port = std::atoi(url.c_str() + colon + 1);
+    for (int i = 0; i < count; ++i) {
+        int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            std::fprintf(stderr, "idle connection %d failed\n", i);
+            if (fd >= 0) close(fd);
+            continue;
+        }
+        sockets.push_back(fd);
+    }
+    return sockets;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -199,13 +228,15 @@ int main(int argc, char** argv)
     int latencyRequests = 10000;
     int memoryRequests = 100000;
     int connections = 4;
+    int idle = 32;
     int option;
-    while ((option = getopt(argc, argv, "r:n:m:c:")) != -1) {
+    while ((option = getopt(argc, argv, "r:n:m:c:i:")) != -1) {
         switch (option) {
         case 'r': rate = std::atoi(optarg); break;
         case 'n': latencyRequests = std::atoi(optarg); break;
         case 'm': memoryRequests = std::atoi(optarg); break;
         case 'c': connections = std::atoi(optarg); break;
+        case 'i': idle = std::atoi(optarg); break;
         default: return 2;
         }
     }
@@ -234,6 +265,19 @@ int main(int argc, char** argv)
         run(daemon.url, root, 1000, rate, connections);  // warm-up
         report("GET /", run(daemon.url, root, latencyRequests, rate, connections));
         report("POST /md5file", run(daemon.url, md5, latencyRequests, rate, connections));
+
+        // A new connection per request: the listener's queue and the accept
+        // path are measured, not only a warm keep-alive socket.
+        report("GET / new conn", run(daemon.url, root, latencyRequests, rate, connections, false));
+        report("md5file new conn", run(daemon.url, md5, latencyRequests, rate, connections, false));
+        {
+            std::vector<int> held = holdIdle(daemon.url, idle);
+            std::printf("%zu idle connections held open\n", held.size());
+            report("GET / idle+new", run(daemon.url, root, latencyRequests, rate, connections, false));
+            report("md5file idle+new", run(daemon.url, md5, latencyRequests, rate, connections, false));
+            report("md5file idle+keep", run(daemon.url, md5, latencyRequests, rate, connections));
+            for (int fd : held) close(fd);
+        }
 
         long before = daemon.residentKiB();
         run(daemon.url, root, memoryRequests / 2, rate, connections);

@@ -1,7 +1,19 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import QtQuick.Controls 2.15
 import Toou2D 1.0
+import Multimedia 1.0
+import "utils/CommonUtils.js" as CommonUtils
+import "utils/ServiceApi.js" as ServiceApi
+import "manager"
+import "dialog"
+import "menu"
+import "form"
+import "widget"
 
+// The application window: the state every screen shares, the theme, the
+// fonts, the global dialogs and the functions that place them, and the
+// start-up and exit sequences.
 Window {
     id: _root_window_
     objectName: "_root_window_"
@@ -10,26 +22,72 @@ Window {
     property int designH: 767
     readonly property bool roomForDesign: Screen.desktopAvailableHeight - 50 > designH
     property bool isExiting_: false
+    property bool screenInit: true
+    property int easingType: Easing.Bezier
+    property int animationTime: 100
+    property int animationTime_3: 300
+    property real secondPagePushStartX: 0
+    property real secondPagePushStartY: 0
     property var qmlLog: console.log
-    property string filePath: "file://"
+    readonly property bool isWin32Platform: Qt.platform.os === "windows" || Qt.platform.os === "winrt"
+    property string filePath: isWin32Platform ? "file:///" : "file://"
+    property string resizeFlag: ""
     property string defaultAppStartupTheme: "Light"
+    // Set by the main page once it exists: the one dispatcher of lumetd's
+    // output lines, which every screen connects to.
+    property QtObject videoCompressResponseManager: null
+
+    property alias globalStackView: globalStackView
+    property alias editPlayerDialogLoader: editPlayerDialogLoader
+    property alias mediaTools: mediaTools
     property alias appTheme: appTheme
+    property alias _root_bg: _root_bg
+    property alias stopDialog: stopDialog
+    property alias errorDialog: errorDialog
+    property alias confirmExitDialog: confirmExitDialog
+    property alias restartDialog: restartDialog
+    property alias mediaInfoDialogLoader: mediaInfoDialogLoader
+    property alias mediaPlayerDialogLoader: mediaPlayerDialogLoader
+    property alias deleteFileConfirmDialog: deleteFileConfirmDialog
+    property alias addFileProgressDialog: addFileProgressDialog
+    property alias addFileFaildDialog: addFileFaildDialog
+    property alias routeNameManager: routeNameManager
     property alias globalProperty: globalProperty
     property alias baseUrls: baseUrls
+    property alias updateDialog: updateDialog
+    property alias aboutDialog: aboutDialog
+    property alias splashScreenDialog: splashScreenDialog
+
+    signal signalShowMask(bool isVisible)
+    signal gloablStackViewPushComplete(var pageItem)
+    signal gloablStackViewPushStart(var pageItem)
+    signal globalStackViewPushExitStart(var pageItem)
+    signal globalStackViewPushExitComplete(var pageItem)
 
     minimumWidth: roomForDesign ? designW : Math.floor(1180 * (Screen.desktopAvailableHeight - 50) / 767)
     minimumHeight: roomForDesign ? designH : Screen.desktopAvailableHeight - 50
     width: minimumWidth
     height: minimumHeight
     title: "Tarvio Veloment"
+    // The window manager's decorations: title, close and minimise.
     flags: Qt.Window | Qt.WindowTitleHint | Qt.WindowCloseButtonHint | Qt.WindowMinimizeButtonHint
-    color: appTheme.c1_7
-    visible: true
+    color: appTheme.c1_8
+    visible: false
+
+    // The first screen the window meets centres it.
+    function centreOnScreen() {
+        if (!screenInit)
+            return
+        screenInit = false
+        x = Screen.virtualX + (Screen.width - width) / 2
+        y = Screen.virtualY + (Screen.height - height) / 2
+    }
+    onScreenChanged: centreOnScreen()
 
     QtObject {
         id: globalProperty
         property bool isOnConverting: false
-        property string platformStr: "Mac"
+        property string platformStr: isWin32Platform ? "Windows" : "Mac"
         property string installedVersion: ""
         property bool isCNNotMatchError: false
         property string cfgId: "cfgId"
@@ -79,22 +137,130 @@ Window {
         property color c4_9_1: "#E9CCA1"
     }
 
-    Rectangle {
+    readonly property bool chineseFaces: mLanguageSignal.languageStr === "ChineseTrad"
+                                         || mLanguageSignal.languageStr === "ChineseSimp"
+    FontLoader { id: segoe_ui_semibold; source: "qrc:/fonts/segoe_ui_semibold.ttf" }
+    FontLoader { id: segoe_ui_bold_italic; source: "qrc:/fonts/segoe_ui_bold_italic.ttf" }
+    FontLoader { id: segoe_ui; source: "qrc:/fonts/segoe_ui.ttf" }
+    FontLoader { id: segoe_ui_bold; source: "qrc:/fonts/segoe_ui_bold.ttf" }
+    FontLoader {
+        id: harmonyos_sans_bold
+        source: chineseFaces ? "qrc:/fonts/AlibabaPuHuiTi-2-85-Bold.otf" : "qrc:/fonts/HARMONYOS_SANS_BOLD.TTF"
+    }
+    FontLoader { id: alibaba_bold; source: "qrc:/fonts/AlibabaPuHuiTi-2-85-Bold.otf" }
+    FontLoader { id: harmonyos_sans_light; source: "qrc:/fonts/HARMONYOS_SANS_LIGHT.TTF" }
+    FontLoader {
+        id: harmonyos_sans_regular
+        source: chineseFaces ? "qrc:/fonts/AlibabaPuHuiTi-2-55-Regular.otf" : "qrc:/fonts/HARMONYOS_SANS_REGULAR.TTF"
+    }
+    FontLoader { id: alibaba_regular; source: "qrc:/fonts/AlibabaPuHuiTi-2-55-Regular.otf" }
+    FontLoader { id: racing_sance_one_regular; source: "qrc:/fonts/racing_sance_one_regular.ttf" }
+
+    // The window manager frames the window, so the picture fills it edge
+    // to edge rather than inside rounded corners.
+    Image {
         id: _root_bg
         anchors.fill: parent
-        color: appTheme.c1_8
-        radius: 12
+        source: "qrc:/images/main_page/main_bg.png"
+        fillMode: Image.Stretch
+    }
 
-        Text {
-            x: 24
-            y: 14
-            text: _root_window_.title
-            color: appTheme.c2_1
-            font.pixelSize: 20
-            font.bold: true
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
+    StackView {
+        id: globalStackView
+        objectName: "globalStackView"
+        width: visibility === Window.FullScreen ? _root_window_.width : designW
+        height: visibility === Window.FullScreen ? _root_window_.height : designH
+        clip: true
+        initialItem: pageManager.mainPageM
+        pushEnter: null
+        pushExit: null
+        popEnter: null
+        popExit: null
+        replaceEnter: null
+        replaceExit: null
+        transform: Scale {
+            origin.x: 0
+            origin.y: 0
+            xScale: visibility === Window.FullScreen ? 1 : minimumWidth / designW
+            yScale: visibility === Window.FullScreen ? 1 : minimumHeight / designH
         }
+        onBusyChanged: {
+            if (busy)
+                gloablStackViewPushStart(currentItem)
+            else
+                gloablStackViewPushComplete(currentItem)
+        }
+    }
+
+    MediaTools { id: mediaTools }
+    PageManager { id: pageManager }
+    RouteNameManager { id: routeNameManager }
+    DialogSignal { id: dialogSignal }
+    DialogCommon { id: dialogCommon }
+    MLanguage { id: mLanguageSignal }
+
+    MTips { id: mTips }
+    MoreMenu { id: moreMenu }
+    MMask { id: _root_mask_; objectName: "_root_mask_"; z: 999 }
+    ParabolaAnim { id: parabola; z: 1000 }
+    Toast { id: toast; z: 1001 }
+
+    Loader { id: mediaPlayerDialogLoader; active: false; source: "qrc:/dialog/PlayerDialog.qml" }
+    Loader { id: editPlayerDialogLoader; active: false }
+    Loader {
+        id: mediaInfoDialogLoader
+        active: false
+        asynchronous: true
+        source: "qrc:/dialog/MediaInfoDialog.qml"
+    }
+    DeleteFileConfirmDialog { id: deleteFileConfirmDialog; objectName: "deleteFileConfirmDialog" }
+    AddFileProgressDialog { id: addFileProgressDialog }
+    AddFileFaildDialog { id: addFileFaildDialog }
+    UpdateDialog { id: updateDialog; objectName: "updateDialog" }
+    AboutDialog { id: aboutDialog; objectName: "aboutDialog" }
+    SplashScreenDialog {
+        id: splashScreenDialog
+        objectName: "splashScreenDialog"
+        onInitializationComplete: {
+            if (isExiting_)
+                return
+            showRootWindows()
+            updateDialog.check(true)
+            applyTestSwitches()
+        }
+    }
+    ConfirmDialog {
+        id: confirmExitDialog
+        objectName: "confirmExitDialog"
+        leftText: qsTr("Exit")
+        rightText: qsTr("Later")
+        contentTitle: qsTr("Operation is in progress.")
+        describe: qsTr("The current task will be cancelled if you exit. Do you want to exit?")
+        onConfirm: {
+            hide()
+            exitProgram()
+        }
+    }
+    ConfirmDialog {
+        id: stopDialog
+        objectName: "stopDialog"
+        leftText: qsTr("Yes")
+        rightText: qsTr("No")
+    }
+    ErrorDialog {
+        id: errorDialog
+        objectName: "errorDialog"
+        onVisibleChanged: {
+            if (!visible && globalProperty.isCNNotMatchError)
+                exitProgram()
+        }
+    }
+    ErrorDialog {
+        id: restartDialog
+        objectName: "restartDialog"
+        dialogTitle: qsTr("Program Error")
+        contentText: qsTr("Program error, Please Restart this program.")
+        onConfirm: exitProgram()
     }
 
     Timer {
@@ -107,91 +273,268 @@ Window {
         }
     }
 
-    // Starts lumetd with a start token of this second; its output lines come
-    // to onDaemonLine.
-    function startDaemon() {
-        var t = String(Math.ceil(Date.now() / 1000))
-        var command = daemonKeys.program + " -daemonsecret " + daemonKeys.startToken(t) + " -daemontimestamp " + t
-        var id = commandHelper.cmd(command, onDaemonLine)
-        qmlLog("lumetd command id: " + id)
+    onSignalShowMask: {
+        if (isVisible)
+            _root_mask_.show()
+        else
+            _root_mask_.hide()
     }
 
-    function onDaemonLine(line) {
-        var res
-        try {
-            res = JSON.parse(line)
-        } catch (e) {
-            qmlLog("lumetd text: " + line.trim())
-            return
+    // --- placing dialogs ----------------------------------------------------
+    function showDialog(dialog) {
+        qmlLog("showDialog", dialog.objectName)
+        dialog.x = _root_window_.x + _root_window_.width / 2 - dialog.width / 2
+        dialog.y = _root_window_.y + _root_window_.height / 2 - dialog.height / 2
+        dialog.show()
+    }
+
+    // The side menu is 216 design pixels wide; the content is scaled with
+    // the window at its minimum size.
+    function getMainPageDialogPoint(dialog) {
+        var menuWidth = 216 * minimumWidth / designW
+        return {
+            x: _root_window_.x + menuWidth + (_root_window_.width - menuWidth) / 2 - dialog.width / 2,
+            y: _root_window_.y + _root_window_.height / 2 - dialog.height / 2
         }
-        if (res === null || typeof res !== "object" || Array.isArray(res))
-            return
-        qmlLog("lumetd event: " + JSON.stringify(res))
-        if (res.code === "999") {
-            showReStartDemonDialog()
-            return
+    }
+
+    function showMainPageDialog(dialog) {
+        qmlLog("showMainPageDialog", dialog.objectName)
+        var point = getMainPageDialogPoint(dialog)
+        dialog.x = point.x
+        dialog.y = point.y
+        dialog.visible = true
+    }
+
+    function showCenterInScreenDialog(dialog) {
+        dialog.x = Screen.virtualX + (Screen.width - dialog.width) / 2
+        dialog.y = Screen.virtualY + (Screen.height - dialog.height) / 2
+        dialog.show()
+    }
+
+    function getGlobalPosition(targetObject) {
+        var position = { x: 0, y: 0 }
+        for (var item = targetObject; item; item = item.parent) {
+            position.x += item.x
+            position.y += item.y
         }
-        if (res.code === -2 || res.code === -1 || res.code === 999 || res.code < 0) {
-            qmlLog("lumetd error: " + (res.message || ""))
-            return
-        }
-        var name = res.route_name || res.routeName
-        if (name === "service") {
-            baseUrls.converter = res.data.url
-            baseUrls.common = res.data.url
-            baseUrls.video_compress = res.data.url
-            qmlLog("lumetd ready at " + res.data.url)
-        } else if (name === "service_quit") {
-            qmlLog("exit: lumetd quit")
-            commandHelper.clearProcess()
-            Qt.quit()
-        }
+        return position
+    }
+
+    // --- the global dialogs -------------------------------------------------
+    function showErrorDialog(props) {
+        if (errorDialog.visible)
+            errorDialog.hide()
+        errorDialog.dialogTitle = props && props.dialogTitle ? props.dialogTitle : qsTr("Error")
+        errorDialog.contentText = props && props.contentText ? props.contentText : ""
+        showDialog(errorDialog)
+    }
+
+    function hideErrorDialog() {
+        errorDialog.hide()
+    }
+
+    function showSystemError() {
+        CommonUtils.showErrorDialog()
     }
 
     function showReStartDemonDialog() {
         if (isExiting_)
             return
         qmlLog("Program Error: Program error, Please Restart this program.")
+        showDialog(restartDialog)
     }
 
-    // DELETE /shutdown, signed over no parameters; the reply is only logged.
-    function shutdown() {
-        if (baseUrls.common.indexOf("unknown") === 0) {
-            qmlLog("HTTP[DELETE] ERROR /shutdown: no daemon address")
-            return
-        }
-        var t = Math.floor(Date.now() / 1000)
-        var request = new XMLHttpRequest()
-        request.onreadystatechange = function () {
-            if (request.readyState === XMLHttpRequest.DONE)
-                qmlLog("HTTP[DELETE] " + baseUrls.common + "/shutdown response: " + request.status + " " + request.responseText)
-        }
-        request.open("DELETE", baseUrls.common + "/shutdown", true)
-        request.setRequestHeader("sign", daemonKeys.requestSign("&appKey=" + daemonKeys.appKey + "&timestamp=" + t))
-        request.setRequestHeader("timestamp", String(t))
-        request.send()
+    function showDeleteSettingError() {
+        showErrorDialog({ dialogTitle: qsTr("Delete File"),
+                          contentText: qsTr("Unable to delete this file because it is in use.") })
     }
 
+    function showAddFileFaildDialog(error) {
+        addFileFaildDialog.paths = error && error.data && error.data.files ? error.data.files : []
+        showMainPageDialog(addFileFaildDialog)
+    }
+
+    function showAboutDialog() {
+        showMainPageDialog(aboutDialog)
+    }
+
+    function showUpdateDialog(isAuto) {
+        showDialog(updateDialog)
+        if (isAuto !== true)
+            updateDialog.check(false)
+    }
+
+    function showSplashScreenDialog() {
+        splashScreenDialog.startInitialization()
+        showCenterInScreenDialog(splashScreenDialog)
+    }
+
+    function showEditPlayer(info) {
+        if (editPlayerDialogLoader.active)
+            editPlayerDialogLoader.active = false
+        editPlayerDialogLoader.source = "qrc:/dialog/EditPlayerDialog.qml"
+        editPlayerDialogLoader.active = true
+        editPlayerDialogLoader.item.init(info)
+        editPlayerDialogLoader.item.show()
+    }
+
+    function hideEditPlayer() {
+        if (editPlayerDialogLoader.item)
+            editPlayerDialogLoader.item.hide()
+    }
+
+    function showAddFilesProgressDialog() {
+        addFileProgressDialog.init()
+        showMainPageDialog(addFileProgressDialog)
+    }
+
+    function hideAddFilesProgressDialog() {
+        addFileProgressDialog.hide()
+    }
+
+    function showConfirmExitDialog() {
+        showMainPageDialog(confirmExitDialog)
+    }
+
+    function hideConfirmExitDialog() {
+        confirmExitDialog.hide()
+    }
+
+    function showStopDialog(title, content) {
+        stopDialog.contentTitle = title
+        stopDialog.describe = content
+        stopDialog.confirmEnable = true
+        showMainPageDialog(stopDialog)
+    }
+
+    function hideStopDialog() {
+        stopDialog.confirmEnable = true
+        stopDialog.hide()
+    }
+
+    function showToast(text, duration) {
+        toast.showToast(text, duration)
+    }
+
+    function startParabola(p1, p2, p3, callback) {
+        parabola.startParabola(p1, p2, p3, callback)
+    }
+
+    // --- the window ---------------------------------------------------------
+    function resizeRootWindow(width, height, flag) {
+        minimumHeight = height
+        minimumWidth = width
+        resizeFlag = flag ? flag : ""
+    }
+
+    function maxWindowsClick() {
+        if (visibility === Window.Maximized)
+            showNormal()
+        else
+            showMaximized()
+    }
+
+    function miniWindowsClick() {
+        showMinimized()
+    }
+
+    function showRootWindows() {
+        centreOnScreen()
+        visible = true
+        qmlLog("window: shown")
+    }
+
+    function openSupportUrl() {
+        CommonUtils.openWebUrl("supportUrl")
+    }
+
+    function openHelptUrl() {
+        CommonUtils.openWebUrl("onlineHelpUrl")
+    }
+
+    function initLanguage() {
+        mLanguageSignal.initLanguageSignal()
+    }
+
+    // --- exit ---------------------------------------------------------------
+    // lumetd is asked to stop; its "service_quit" ends the program, or the
+    // timer does when it does not answer.
     function exitProgram() {
         if (isExiting_)
             return
         isExiting_ = true
+        qmlLog("exit: asking lumetd to quit")
         shutDownTimer.start()
-        shutdown()
+        ServiceApi.shutdown().catch(function (error) {
+            if (error && error.code === 404)
+                qmlLog("HTTP[DELETE] ERROR /shutdown: no daemon address")
+        })
     }
 
     function handleQuit() {
+        if (mediaPlayerDialogLoader.item)
+            mediaPlayerDialogLoader.item.close()
         commandHelper.clearProcess()
+        qmlLog("exit: quitting")
         Qt.quit()
+    }
+
+    // The system's quit request closes the window, but a window that has not
+    // been shown yet (while the splash shows) has nothing to close and would
+    // drop the request: the exit starts here instead.
+    Connections {
+        target: typeof macToolHelper !== "undefined" ? macToolHelper : null
+        function onQuitSig() {
+            if (!_root_window_.visible)
+                exitProgram()
+        }
     }
 
     onClosing: function (close) {
         if (globalProperty.isOnConverting) {
             close.accepted = false
+            showConfirmExitDialog()
             return
         }
         exitProgram()
     }
 
-    Component.onCompleted: startDaemon()
+    // --- start --------------------------------------------------------------
+    function logEdition() {
+        qmlLog("edition:", typeof VERSION_TYPE === "undefined" ? "" : VERSION_TYPE,
+               typeof VERSION_TYPE_MAINLAND === "undefined" ? "" : VERSION_TYPE_MAINLAND,
+               typeof VERSION_TYPE_AD === "undefined" ? "" : VERSION_TYPE_AD,
+               "international:", qmlUtils.isInternationalVersion(), "china user:", qmlUtils.isChinaUser())
+    }
+
+    // The application's tests reach states only the tool pages make:
+    // "-uitest-job-running" holds the window as while a job runs,
+    // "-uitest-delete-dialog" opens the delete confirmation of a finished list.
+    function applyTestSwitches() {
+        var args = Qt.application.arguments
+        if (args.indexOf("-uitest-job-running") >= 0) {
+            qmlLog("uitest: a job runs")
+            globalProperty.isOnConverting = true
+        }
+        if (args.indexOf("-uitest-delete-dialog") >= 0) {
+            deleteFileConfirmDialog.initData(CommonUtils.OPERATE_TYPE.ITEM, qsTr("Delete the local file as well"), "")
+            showMainPageDialog(deleteFileConfirmDialog)
+        }
+    }
+
+    Component.onCompleted: {
+        logEdition()
+        globalProperty.installedVersion = configParser.getVideoConverterConfig("Product_Version", "", "VERSION")
+        if (!qmlUtils.isInternationalVersion() && !qmlUtils.isChinaUser()) {
+            globalProperty.isCNNotMatchError = true
+            CommonUtils.showErrorDialog(CommonUtils.ERROR_DIALOG_TYPE.NOT_IN_DESIGNATED_AREA)
+            return
+        }
+        globalProperty.isCNNotMatchError = false
+        qmlUtils.closeMacContainerForWindow(_root_window_)
+        qmlUtils.alphaTitleBarButton(_root_window_)
+        initLanguage()
+        showSplashScreenDialog()
+    }
 }

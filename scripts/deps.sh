@@ -23,7 +23,7 @@ packages=(
   qtquickcontrols2-5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools librlottie-dev
   qml-module-qtquick-controls2 qml-module-qtquick-templates2 qml-module-qtquick-layouts
   qml-module-qtquick-shapes qml-module-qtgraphicaleffects qml-module-qtqml-models2
-  qml-module-qt-labs-platform qml-module-qtquick-window2 qml-module-qtquick-dialogs
+  qml-module-qt-labs-platform qml-module-qtquick-window2 qml-module-qtquick-dialogs qml-module-qtquick-controls
   unzip xdg-utils tzdata
   # its pictures and fonts, copied into its resources at build time, and the
   # reader of its ICNS window icon
@@ -31,6 +31,8 @@ packages=(
   qt5-image-formats-plugins
   # the system font that Korean text falls back to
   fonts-nanum
+  # the system font that emoji fall back to (release notes, file names)
+  fonts-noto-color-emoji
   # the reference of the start-up benchmark, and the GUI tools' demo
   qmlscene
   # the application's tests: a private desktop with the accessibility bus

@@ -72,8 +72,11 @@ CommandProcess::~CommandProcess()
     // Destroyed on the worker thread, never inside one of the process's own
     // signals, so the process can go at once.
     delete process_;
+    // Queued behind the output lines already on their way to the script: a
+    // plain deleteLater can run first (event loops that flush deferred
+    // deletes on their own, as QTest::qWait does) and drop those lines.
     if (caller_) {
-        caller_->deleteLater();
+        QMetaObject::invokeMethod(caller_, &QObject::deleteLater, Qt::QueuedConnection);
     }
 }
 

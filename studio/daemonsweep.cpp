@@ -55,7 +55,11 @@ QString DaemonSweep::processName(qint64 pid)
     if (!comm.open(QIODevice::ReadOnly)) {
         return QString();
     }
-    const QString name = QString::fromLocal8Bit(comm.readAll()).chopped(1);
+    // A process that ends meanwhile reads empty, without the newline.
+    QString name = QString::fromLocal8Bit(comm.readAll());
+    if (name.endsWith(QLatin1Char('\n'))) {
+        name.chop(1);
+    }
     if (name.size() < kCommLength) {
         return name;
     }

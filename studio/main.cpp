@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTime>
 #include <QUrl>
@@ -83,6 +84,11 @@ int main(int argc, char* argv[])
     // main window's closing.
     QApplication::setQuitOnLastWindowClosed(false);
     useOpenGlBugList();
+    // The dialogs have rounded, see-through corners, so their windows carry
+    // an alpha channel. Where the scene graph renders every window with one
+    // shared context (software GL picks that loop), a window of another
+    // pixel format cannot be drawn and stays black: every window gets one.
+    QQuickWindow::setDefaultAlphaBuffer(true);
 
     if (Running()) {
         return 0;
@@ -135,16 +141,18 @@ int main(int argc, char* argv[])
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, &app,
-        [context](QObject* root, const QUrl& url) {
+        [](QObject* root, const QUrl& url) {
             if (!root && url == kMainQml) {
                 QCoreApplication::exit(-1);
             }
-            // Created once and kept for the whole run, as the quit route.
-            auto* macToolHelper = new MacToolHelper;
-            context->setContextProperty(QStringLiteral("macToolHelper"), macToolHelper);
-            QObject::connect(macToolHelper, &MacToolHelper::quitSig, qApp, handleQuitSig);
         },
         Qt::QueuedConnection);
+
+    // The quit route is in place before the splash can show: a quit request
+    // that came before it would end the program without its exit sequence.
+    auto* macToolHelper = new MacToolHelper(&app);
+    context->setContextProperty(QStringLiteral("macToolHelper"), macToolHelper);
+    QObject::connect(macToolHelper, &MacToolHelper::quitSig, qApp, handleQuitSig);
 
     qCDebug(lcStartup) << "before load main.qml helper";
     logTime();

@@ -26,7 +26,7 @@ void CodecTable::init()
         {312, AV_CODEC_ID_H263},       {313, AV_CODEC_ID_WMV2},      {400, AV_CODEC_ID_MP3},
         {401, AV_CODEC_ID_AAC},        {402, AV_CODEC_ID_AC3},       {403, AV_CODEC_ID_PCM_S16LE},
         {404, AV_CODEC_ID_VORBIS},     {405, AV_CODEC_ID_WMAV2},     {406, AV_CODEC_ID_FLAC},
-        {407, AV_CODEC_ID_VORBIS},     {408, AV_CODEC_ID_OPUS},
+        {407, AV_CODEC_ID_VORBIS},     {408, AV_CODEC_ID_OPUS},      {409, AV_CODEC_ID_MP2},
     };
 
     struct SceneGroup {
@@ -39,15 +39,17 @@ void CodecTable::init()
         {302, {116}},
         {303, {100, 101, 103, 105, 110, 122, 123, 124, 125, 126, 127, 128, 135, 136}},
         {305, {102}},
-        {306, {111, 112}},
+        // "WMV1" writes Windows Media Video 7 (FFmpeg's wmv1), "WMV2" and
+        // "WMV3" Windows Media Video 8 (wmv2): there is no encoder of 9.
+        {306, {111}},
         {307, {134}},
         {309, {118}},
         {310, {137}},
         {311, {109}},
         {312, {120}},
-        {313, {113}},
+        {313, {112, 113}},
         {314, {138}},
-        {400, {203, 212, 220}},
+        {400, {203, 220}},
         {401, {201, 202, 215}},
         {402, {200}},
         {403, {204, 205, 209, 210, 211}},
@@ -56,6 +58,8 @@ void CodecTable::init()
         {406, {219}},
         {407, {213}},
         {408, {208}},
+        // "MP2A" is MPEG audio layer II, not III.
+        {409, {212}},
     };
     for (const SceneGroup& group : groups) {
         for (int sceneId : group.sceneIds) {

@@ -10,7 +10,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 namespace multimedia {
@@ -76,6 +79,29 @@ AVSampleFormat encodeSampleFormat(AVCodecID codecId, AVSampleFormat wanted)
     return format == AV_SAMPLE_FMT_NONE && codec && !codec->sample_fmts ? wanted : format;
 }
 
+// MPEG audio layer II takes only the bit rates of its table (MPEG-1's from
+// 32 kHz up, MPEG-2's below) and refuses any other, where the presets name
+// theirs in units of 1,024 ("128 kbps" is 131,072): the nearest one is taken.
+Encoder::Options withSupportedBitRate(const AudioInfo& info, Encoder::Options options)
+{
+    auto asked = options.find("b");
+    if (info.codecId != AV_CODEC_ID_MP2 || asked == options.end()) {
+        return options;
+    }
+    static const std::array<int, 14> kMpeg1Kbps = {32, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 384};
+    static const std::array<int, 14> kMpeg2Kbps = {8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160};
+    const long long wanted = std::atoll(asked->second.c_str());
+    long long nearest = 0;
+    for (int kbps : info.sampleRate >= 32000 ? kMpeg1Kbps : kMpeg2Kbps) {
+        const long long rate = kbps * 1000LL;
+        if (nearest == 0 || std::llabs(rate - wanted) < std::llabs(nearest - wanted)) {
+            nearest = rate;
+        }
+    }
+    asked->second = std::to_string(nearest);
+    return options;
+}
+
 }  // namespace
 
 Encoder::Encoder() = default;
@@ -124,7 +150,7 @@ Encoder::Encoder(AudioInfo info, Configure configure, Options options)
               context->time_base = AVRational{1, info.sampleRate};
               return configure ? configure(context) : true;
           },
-          std::move(options), false)
+          withSupportedBitRate(info, std::move(options)), false)
 {
     if (context_) {
         streamKind_ = kAudio;

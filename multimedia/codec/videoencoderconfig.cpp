@@ -148,7 +148,12 @@ int VideoEncoderConfig::configureVideoContext(AVCodecContext* context, const Vid
                       (settings.compressProfile == 2 || settings.compressProfile == 3);
         setOption(context, "profile", tenBit ? "main10" : "main");
         setOption(context, "preset", "veryfast");
-        setOption(context, "crf", int64_t{policy_.hevcCrf});
+        // A quality target overrides the bit rate in x265: a preset of
+        // 2,500 kbit/s came out at 4,000. It stands only where no rate is
+        // asked for.
+        if (settings.video.bitRate <= 0) {
+            setOption(context, "crf", int64_t{policy_.hevcCrf});
+        }
         setOption(context, "lossless", int64_t{1});
         setOption(context, "qscale", int64_t{0});
         break;

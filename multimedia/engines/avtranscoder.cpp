@@ -14,6 +14,7 @@
 #include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/engines/enginereports.h"
 #include "multimedia/engines/transcodesteps.h"
+#include "multimedia/io/sourcefilewatch.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -121,7 +122,17 @@ struct AVTranscoder::Content {
     void handleVideoFrame(FramePtr frame);
     bool lazyInitFilter(const AVFrame& frame);
     void handleAudioFrame(FramePtr frame);
+    // Whether a picture or sound at this time of the output is past its
+    // length.
+    bool pastLength(std::optional<int64_t> outputMs) const;
+    // A picture or sound went to its encoder at this time of the output.
+    void wroteUntil(std::optional<int64_t> outputMs);
+    // The pictures and sound the decoders, filter and encoders still hold.
+    void flushReencode();
     void finishReencode();
+    // The source lost bytes while it was read: what was read stays, the job
+    // fails. True when it did.
+    bool endIfSourceShrank();
 
     // --- stream copy (the Worker) ---
     void startFast();
@@ -144,6 +155,9 @@ struct AVTranscoder::Content {
     std::string format_;
     int64_t cur_pts_ = 0;        // ms
     int64_t clipStartMs_ = 0;    // decoded media before it is not written
+    std::optional<int64_t> lengthLimitMs_;  // of the output (outputLengthLimitMs)
+    int64_t outputMs_ = 0;       // the latest time written, from which progress is told
+    SourceFileWatch sourceWatch_;
     ClipStreamEnds clipEnds_;    // of the opened source
     std::map<int32_t, int64_t> offsets_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
@@ -167,6 +181,8 @@ SettingsFault AVTranscoder::Content::start(Config config, VideoMediaInfo video, 
     audio_.present = false;
     cur_pts_ = 0;
     clipStartMs_ = 0;
+    lengthLimitMs_.reset();
+    outputMs_ = 0;
     format_.clear();
     offsets_.clear();
     config_ = std::move(config);
@@ -297,7 +313,7 @@ void AVTranscoder::Content::reportProgress()
     if (!progressThrottle_.due()) {
         return;
     }
-    const float percent = capProgress(percentOf(cur_pts_, containerDurationMs(input_)));
+    const float percent = capProgress(percentOf(clipStartMs_ + outputMs_, containerDurationMs(input_)));
     const Callbacks cb = callbacks_.get();
     callIfSet(cb.progress, percent, cb.userData);
 }
@@ -307,6 +323,7 @@ void AVTranscoder::Content::reportProgress()
 void AVTranscoder::Content::startJob()
 {
     logFormat(LogLevel::Debug, "avtranscoder", "transcode ... 32bit:%d\n", isSys32Bit() ? 1 : 0);
+    sourceWatch_ = SourceFileWatch(config_.source);
     input_ = FileInput(config_.source, {});
     clipEnds_ = {};
     if (!input_.isOpened()) {
@@ -428,6 +445,7 @@ bool AVTranscoder::Content::seekClip()
         return false;
     }
     clipStartMs_ = config_.clip && config_.startTime > 0 ? config_.startTime : 0;
+    lengthLimitMs_ = outputLengthLimitMs(config_.source, config_.clip, config_.startTime, config_.endTime);
     return true;
 }
 
@@ -445,6 +463,9 @@ void AVTranscoder::Content::proc()
     // A read error ends the input as its end does.
     SourcePacket next = readPacket();
     if (next.kind == SourcePacket::Kind::End) {
+        if (endIfSourceShrank()) {
+            return;
+        }
         if (copying) {
             endFinished();
         } else {
@@ -454,7 +475,16 @@ void AVTranscoder::Content::proc()
     }
     if (next.kind != SourcePacket::Kind::Other) {
         if (copying) {
-            writeCopiedPacket(output_, std::move(next), video_.outStream, audio_.outStream, offsets_);
+            const AVStream* stream = input_.getStream(static_cast<size_t>(next.packet->stream_index));
+            const int64_t time = next.packet->pts != AV_NOPTS_VALUE ? next.packet->pts : next.packet->dts;
+            std::optional<int64_t> ms = stream ? timeToMs(time, stream->time_base) : std::nullopt;
+            if (ms) {
+                *ms -= input_.getStartMs() + clipStartMs_;
+            }
+            if (!pastLength(ms)) {
+                writeCopiedPacket(output_, std::move(next), video_.outStream, audio_.outStream, offsets_);
+                wroteUntil(ms);
+            }
         } else {
             decodePacket(std::move(next));
         }
@@ -510,12 +540,15 @@ void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
         }
         frame->pts -= shift;
     }
+    if (pastLength(timeToMs(frame->pts, video_.decoder.getTimeBase()))) {
+        return;
+    }
     if (!lazyInitFilter(*frame)) {
         return;
     }
     video_.lastPicture = lastPictureOf(*frame);
     encodeVideoFrame(video_.filter, std::move(frame), video_.encoder, video_.timeBase, 0, output_,
-                     video_.outStream);
+                     video_.outStream, lifecycle, [this](int64_t pts) { wroteUntil(timeToMs(pts, video_.timeBase)); });
 }
 
 bool AVTranscoder::Content::lazyInitFilter(const AVFrame& frame)
@@ -539,23 +572,39 @@ bool AVTranscoder::Content::lazyInitFilter(const AVFrame& frame)
 
 void AVTranscoder::Content::handleAudioFrame(FramePtr frame)
 {
-    if (clipStartMs_ > 0) {
-        std::optional<int64_t> ms = timeToMs(frame->pts, audio_.decoder.getTimeBase());
-        if (ms && *ms - input_.getStartMs() < clipStartMs_) {
-            return;
-        }
+    std::optional<int64_t> ms = timeToMs(frame->pts, audio_.decoder.getTimeBase());
+    if (ms) {
+        *ms -= input_.getStartMs() + clipStartMs_;
+    }
+    if ((clipStartMs_ > 0 && ms && *ms < 0) || pastLength(ms)) {
+        return;
     }
     encodeAudioFrame(audio_.path, std::move(frame), std::nullopt, output_, audio_.outStream);
+    wroteUntil(ms);
 }
 
-void AVTranscoder::Content::finishReencode()
+bool AVTranscoder::Content::pastLength(std::optional<int64_t> outputMs) const
+{
+    return pastOutputLength(lengthLimitMs_, outputMs);
+}
+
+void AVTranscoder::Content::wroteUntil(std::optional<int64_t> outputMs)
+{
+    if (outputMs) {
+        outputMs_ = std::max(outputMs_, *outputMs);
+        reportProgress();
+    }
+}
+
+void AVTranscoder::Content::flushReencode()
 {
     if (video_.present) {
         for (FramePtr& frame : video_.decoder.reset()) {
             handleVideoFrame(std::move(frame));
         }
         finishVideoFilter(video_.filter, video_.lastPicture, video_.encoder, video_.timeBase, 0, output_,
-                          video_.outStream);
+                          video_.outStream, lifecycle,
+                          [this](int64_t pts) { wroteUntil(timeToMs(pts, video_.timeBase)); });
         flushEncoder(video_.encoder, output_, video_.outStream);
     }
     if (audio_.present) {
@@ -565,6 +614,15 @@ void AVTranscoder::Content::finishReencode()
         encodeAudioTail(audio_.path, std::nullopt, output_, audio_.outStream);
         flushEncoder(audio_.path.encoder, output_, audio_.outStream);
     }
+}
+
+void AVTranscoder::Content::finishReencode()
+{
+    flushReencode();
+    if (lifecycle.stopRequested()) {
+        endStopped();
+        return;
+    }
     if (video_.filterFailed) {
         endFailed(kErrFileOpen);
         return;
@@ -572,10 +630,26 @@ void AVTranscoder::Content::finishReencode()
     endFinished();
 }
 
+bool AVTranscoder::Content::endIfSourceShrank()
+{
+    if (!sourceWatch_.shrank()) {
+        return false;
+    }
+    reportRefusal("the source lost data while it was read: " + config_.source);
+    if (config_.mode != 1) {
+        flushReencode();
+    }
+    endFailed(kErrLoadNext);
+    return true;
+}
+
 // ---------------------------------------------------------------- stream copy
 
 void AVTranscoder::Content::startFast()
 {
+    sourceWatch_ = SourceFileWatch(config_.source);
+    clipStartMs_ = config_.clip && config_.startTime > 0 ? config_.startTime : 0;
+    lengthLimitMs_ = outputLengthLimitMs(config_.source, config_.clip, config_.startTime, config_.endTime);
     // Unlike the re-encode path, the source's name is not consulted: a
     // picture stream of an audio file is copied too.
     CopiedStreams streams;

@@ -521,7 +521,7 @@ void AVTranscoder2::Content::encodeVideo(FramePtr frame)
     const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, video_.timeBase);
     lastPicture_ = lastPictureOf(*frame);
     encodeVideoFrame(videoFilter_, std::move(frame), videoEncoder_, video_.timeBase, offset, output_,
-                     video_.outIndex);
+                     video_.outIndex, lifecycle);
 }
 
 void AVTranscoder2::Content::encodeAudio(FramePtr frame)
@@ -596,7 +596,7 @@ void AVTranscoder2::Content::drainDecoders()
         }
         const int64_t offset = av_rescale_q(offset_, kMillisecondTimeBase, video_.timeBase);
         finishVideoFilter(videoFilter_, lastPicture_, videoEncoder_, video_.timeBase, offset, output_,
-                          video_.outIndex);
+                          video_.outIndex, lifecycle);
     }
     if (audio_.used) {
         for (FramePtr& frame : audioDecoder_.reset()) {

@@ -23,6 +23,14 @@ extern "C" {
 
 namespace multimedia {
 
+namespace {
+
+// How long one step hands pictures of a long gap to the encoder before it
+// lets the next step (or a pause or stop) come.
+constexpr auto kFilterSlice = std::chrono::milliseconds(100);
+
+}  // namespace
+
 const EditEngineTraits kEditTranscoderTraits{"[EditTranscoder]", false, 437, 444, 460, false};
 const EditEngineTraits kEditTranscoder2Traits{"[EditTranscoder2]", true, 349, 363, 391, true};
 
@@ -231,6 +239,7 @@ int EditEngineCore<Process, Handle>::loadNext()
         return -1;
     }
     const SrcConfig& source = config_.src_configs[static_cast<size_t>(index_)];
+    sourceWatch_ = SourceFileWatch(source.filename);
     reader_.clear();
     video_filter_.close();
     audio_.converterBuilt = false;
@@ -317,15 +326,22 @@ bool EditEngineCore<Process, Handle>::encodeVideo(FramePtr frame)
     if (lastPicture_ && av_frame_ref(lastPicture_.get(), frame.get()) < 0) {
         lastPicture_.reset();
     }
-    encodeFiltered(video_filter_.process2(std::move(frame)));
+    if (video_filter_.push(std::move(frame))) {
+        encodeFiltered(false);
+    }
     return true;
 }
 
 template <class Process, class Handle>
-void EditEngineCore<Process, Handle>::encodeFiltered(std::list<FramePtr> filtered)
+void EditEngineCore<Process, Handle>::encodeFiltered(bool toEnd)
 {
     const AVRational filterTimeBase = video_filter_.getOutTimeBase();
-    for (FramePtr& picture : filtered) {
+    const auto sliceEnd = std::chrono::steady_clock::now() + kFilterSlice;
+    while (!lifecycle.stopRequested() && (toEnd || std::chrono::steady_clock::now() < sliceEnd)) {
+        FramePtr picture = video_filter_.pull();
+        if (!picture) {
+            return;
+        }
         picture->pict_type = AV_PICTURE_TYPE_NONE;
         const int64_t pts = av_rescale_q(picture->pts, filterTimeBase, video_.time_base);
         // A slot already taken (the repeat that ends a source may meet the
@@ -335,6 +351,8 @@ void EditEngineCore<Process, Handle>::encodeFiltered(std::list<FramePtr> filtere
         }
         lastVideoPts_ = pts;
         writePackets(video_.encoder.encode(std::move(picture), pts), video_.out_stream);
+        setCurPts(av_rescale_q(pts, video_.time_base, AVRational{1, 1000}));
+        updateProgress(false);
     }
 }
 
@@ -351,8 +369,9 @@ void EditEngineCore<Process, Handle>::flushVideoFilter(int64_t endMs)
     if (lastPicture_) {
         lastPicture_->pts =
             std::max(lastPicture_->pts + av_rescale_q(1, video_.time_base, AVRational{1, 1000}), endMs);
-        encodeFiltered(video_filter_.process2(std::move(lastPicture_)));
+        video_filter_.push(std::move(lastPicture_));
     }
+    encodeFiltered(true);
     video_filter_.close();
 }
 
@@ -370,6 +389,9 @@ void EditEngineCore<Process, Handle>::writeAudio(FramePtr frame)
 {
     audioSamples_ += frame->nb_samples;
     writePackets(audio_.encoder.encode(std::move(frame)), audio_.out_stream);
+    if (audio_.encoder_info_.sampleRate > 0) {
+        setCurPts(av_rescale(audioSamples_, 1000, audio_.encoder_info_.sampleRate));
+    }
 }
 
 template <class Process, class Handle>
@@ -445,6 +467,34 @@ template <class Process, class Handle>
 void EditEngineCore<Process, Handle>::setCurPts(int64_t pts)
 {
     cur_pts_ = std::max(cur_pts_, pts);
+}
+
+template <class Process, class Handle>
+bool EditEngineCore<Process, Handle>::endIfSourceShrank()
+{
+    if (!sourceWatch_.shrank()) {
+        return false;
+    }
+    reportEngineError("the source lost data while it was read: " +
+                      config_.src_configs[static_cast<size_t>(std::max(index_ - 1, 0))].filename);
+    // What was read goes out: the picture the chain holds back (one frame
+    // long) and the sound the converter holds, nothing after them.
+    flushVideoFilter(0);
+    finishAudio(0);
+    flushChannel(video_);
+    flushChannel(audio_);
+    endFailed(kErrLoadNext);
+    return true;
+}
+
+template <class Process, class Handle>
+bool EditEngineCore<Process, Handle>::endIfStopped()
+{
+    if (!lifecycle.stopRequested()) {
+        return false;
+    }
+    endWithState(kSubStateStopped);
+    return true;
 }
 
 // ---------------------------------------------------------------- end of a job

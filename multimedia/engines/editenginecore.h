@@ -9,6 +9,7 @@
 #include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/videofilter.h"
 #include "multimedia/io/fileoutput.h"
+#include "multimedia/io/sourcefilewatch.h"
 #include "multimedia/readers/framesyncreader.h"
 
 #include <chrono>
@@ -130,7 +131,12 @@ public:
     // The frame, stamped on the output timeline, to its stream's encoder.
     bool encodeFrame(FramePtr frame, int32_t stream);
     bool encodeVideo(FramePtr frame);
-    void encodeFiltered(std::list<FramePtr> filtered);
+    // Encodes the pictures the chain yields, one at a time, until it has
+    // none ready. A frame-rate step may fill a long gap in a source's stamps
+    // with thousands of pictures: a stop ends the loop at once, and unless
+    // `toEnd` the pictures left after a slice of time stay in the chain for
+    // the next steps, so that a pause or stop never waits for the whole gap.
+    void encodeFiltered(bool toEnd);
     // Encodes the last picture the current source's chain holds back, shown
     // until `endMs` on the output timeline (the source's end) and at least
     // one output frame, then closes the chain.
@@ -149,7 +155,16 @@ public:
     // (as failed when a packet or the trailer was lost).
     void finishJob();
     int64_t longestPipeline();
+    // The output's time in ms, from which progress is told: a far-off stamp
+    // of a source does not move it.
     void setCurPts(int64_t pts);
+    // At a source's end: when the file lost bytes while it was read, its
+    // reading ended early; the output then ends where the reading did,
+    // nothing filled in, and the job fails. True when it did.
+    bool endIfSourceShrank();
+    // After a step that a stop may have cut short: ends the job as stopped;
+    // true when it did.
+    bool endIfStopped();
 
     // --- the end of a job (the Worker) ---
 
@@ -195,6 +210,7 @@ public:
     FramePtr lastPicture_;  // a reference to the last picture given to `video_filter_`
     int64_t lastVideoPts_ = INT64_MIN;  // of the last picture encoded, in `video_.time_base`
     AudioChannel audio_;
+    SourceFileWatch sourceWatch_;  // the current source's file
     FrameSyncReader<Process> reader_;
     ProgressThrottle progressThrottle_;
     std::chrono::steady_clock::time_point start_time_;

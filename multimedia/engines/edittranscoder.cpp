@@ -273,7 +273,6 @@ bool EditTranscoder::Content::handleFrame(FramePtr frame, int32_t stream)
     frame->pict_type = AV_PICTURE_TYPE_NONE;
     frame->pts += offset_;
     frame->pkt_dts = AV_NOPTS_VALUE;
-    setCurPts(frame->pts);
     return encodeFrame(std::move(frame), stream);
 }
 
@@ -383,8 +382,14 @@ FrameList EditTranscoder::Content::getNextFrames(ExtraTrack& track)
 // at once and adds nothing to the timeline.
 void EditTranscoder::Content::sourceEnded()
 {
+    if (endIfSourceShrank()) {
+        return;
+    }
     offset_ += longestPipeline();
     flushVideoFilter(offset_);
+    if (endIfStopped()) {
+        return;
+    }
     if (index_ == count_) {
         finishAudio(offset_);
     } else {

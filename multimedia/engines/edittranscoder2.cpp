@@ -222,7 +222,6 @@ bool EditTranscoder2::Content::handleFrame(FramePtr frame, int32_t stream)
     } else {
         frame->pts = last_pts_;
     }
-    setCurPts(last_pts_);
     return encodeFrame(std::move(frame), stream);
 }
 
@@ -256,10 +255,16 @@ void EditTranscoder2::Content::encodeAudio(FramePtr frame)
 
 void EditTranscoder2::Content::sourceEnded()
 {
+    if (endIfSourceShrank()) {
+        return;
+    }
     offset_ += longestPipeline();
     // Each source gets a chain of its own: the picture the chain holds back
     // goes out now, lasting until the source's end.
     flushVideoFilter(offset_);
+    if (endIfStopped()) {
+        return;
+    }
     if (index_ == count_) {
         // The last source's sound ends by its length.
         finishAudio(offset_);
@@ -396,6 +401,7 @@ int EditTranscoder2::Content::fastLoadNext()
     if (index_ == count_) {
         return -1;
     }
+    sourceWatch_ = SourceFileWatch(config_.src_configs[static_cast<size_t>(index_)].filename);
     input_ = FileInput(config_.src_configs[static_cast<size_t>(index_)].filename, {});
     const int64_t video = input_.getBestVideoStream();
     const int64_t audio = input_.getBestAudioStream();
@@ -423,6 +429,11 @@ void EditTranscoder2::Content::fastEditProc()
         // A read error ends the input as the end of the file does.
         PacketPtr packet = input_.read();
         if (!packet) {
+            if (sourceWatch_.shrank()) {
+                reportEngineError("the source lost data while it was read: " + config_.src_configs.front().filename);
+                endFailed(kErrLoadNext);
+                return;
+            }
             if (!finishOutput()) {
                 endFailed(kErrFileOpen);
                 return;
@@ -457,6 +468,13 @@ bool EditTranscoder2::Content::copyPacket(PacketPtr packet)
         return false;
     }
     const AVRational timeBase = input_.getStream(static_cast<size_t>(packet->stream_index))->time_base;
+    // A packet stamped after the source's length (a damaged or far-off
+    // stamp) would stretch the copy to its time.
+    const int64_t stamp = packet->pts != AV_NOPTS_VALUE ? packet->pts : packet->dts;
+    if (copy_duration_ > 0 && stamp != AV_NOPTS_VALUE &&
+        av_rescale_q(stamp, timeBase, kMilliseconds) - input_.getStartMs() > copy_duration_) {
+        return false;
+    }
     const int64_t offset = av_rescale_q(offset_, kMilliseconds, timeBase);
     int64_t dts = packet->dts == AV_NOPTS_VALUE ? copy->last_dts : packet->dts + offset;
     int64_t pts = packet->pts == AV_NOPTS_VALUE || packet->pts < packet->dts ? dts : packet->pts + offset;

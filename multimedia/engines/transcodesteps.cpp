@@ -3,6 +3,7 @@
 #include "multimedia/base/frame.h"
 #include "multimedia/base/log.h"
 #include "multimedia/engines/editenginesteps.h"
+#include "multimedia/io/mediainfo.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -167,6 +168,26 @@ int64_t sourceShift(const FileInput& input, int64_t clipStartMs, AVRational time
     return av_rescale_q(clipStartMs + input.getStartMs(), kMillisecondTimeBase, timeBase);
 }
 
+std::optional<int64_t> outputLengthLimitMs(const std::string& source, bool clip, int64_t startMs, int64_t endMs)
+{
+    // A clip ends at its window's end already; after a seek its pictures'
+    // stamps may start short of the window, and a bound here cut a clip of
+    // a late-starting source short.
+    if (clip) {
+        return std::nullopt;
+    }
+    const int64_t length = fileLengthMs(source);
+    if (length <= 0) {
+        return std::nullopt;
+    }
+    return length;
+}
+
+bool pastOutputLength(const std::optional<int64_t>& limitMs, const std::optional<int64_t>& ms)
+{
+    return limitMs && ms && *ms > *limitMs;
+}
+
 std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase)
 {
     if (time == AV_NOPTS_VALUE || timeBase.num == 0 || timeBase.den == 0) {
@@ -259,13 +280,24 @@ VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVR
 }
 
 void encodeVideoFrame(VideoFilter& filter, FramePtr frame, Encoder& encoder, AVRational encoderTimeBase,
-                      int64_t offset, FileOutput& output, int32_t stream)
+                      int64_t offset, FileOutput& output, int32_t stream, const EngineLifecycle& lifecycle,
+                      const std::function<void(int64_t)>& encoded)
 {
     const AVRational filterTimeBase = filter.getOutTimeBase();
-    for (FramePtr& filtered : filter.process2(std::move(frame))) {
+    if (!filter.push(std::move(frame))) {
+        return;
+    }
+    while (!lifecycle.stopRequested()) {
+        FramePtr filtered = filter.pull();
+        if (!filtered) {
+            return;
+        }
         filtered->pict_type = AV_PICTURE_TYPE_NONE;
         const int64_t pts = av_rescale_q(filtered->pts, filterTimeBase, encoderTimeBase) + offset;
         writePackets(output, encoder.encode(std::move(filtered), pts), stream);
+        if (encoded) {
+            encoded(pts);
+        }
     }
 }
 
@@ -308,13 +340,15 @@ FramePtr makeFollower(const LastPicture& last)
 }
 
 void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& encoder, AVRational encoderTimeBase,
-                       int64_t offset, FileOutput& output, int32_t stream)
+                       int64_t offset, FileOutput& output, int32_t stream, const EngineLifecycle& lifecycle,
+                       const std::function<void(int64_t)>& encoded)
 {
     if (!filter.isValid()) {
         return;
     }
     if (FramePtr follower = makeFollower(last)) {
-        encodeVideoFrame(filter, std::move(follower), encoder, encoderTimeBase, offset, output, stream);
+        encodeVideoFrame(filter, std::move(follower), encoder, encoderTimeBase, offset, output, stream, lifecycle,
+                         encoded);
     }
 }
 

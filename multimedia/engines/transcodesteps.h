@@ -87,6 +87,16 @@ int64_t sourceShift(const FileInput& input, int64_t clipStartMs, AVRational time
 // Milliseconds of a packet or frame time; empty for a missing time.
 std::optional<int64_t> timeToMs(int64_t time, AVRational timeBase);
 
+// How long a job's output may last, in ms from what it counts from: the
+// source's probed length (fileLengthMs); empty for a clip (its window bounds
+// it) and when the length is not known. A picture or sound that
+// starts later than this carries a damaged or far-off stamp: written, it
+// would stretch the output to its time (hours or days of one picture).
+std::optional<int64_t> outputLengthLimitMs(const std::string& source, bool clip, int64_t startMs, int64_t endMs);
+
+// Whether a time of the output lies past its limit.
+bool pastOutputLength(const std::optional<int64_t>& limitMs, const std::optional<int64_t>& ms);
+
 // The next packet of a job's source and what it is.
 struct SourcePacket {
     enum class Kind {
@@ -122,9 +132,13 @@ void writePackets(FileOutput& output, PacketList packets, int32_t stream);
 VideoFilter makeTranscodeVideoFilter(const OutputVideoChainRequest& request, AVRational timeBase);
 
 // One decoded picture through `filter`; each picture out is stamped in the
-// encoder's time base plus `offset` (in that base), encoded and written.
+// encoder's time base plus `offset` (in that base), encoded and written. The
+// pictures come out one at a time, and a stop of the job ends the loop: a
+// gap in the stamps may be filled with thousands of them. `encoded`, when
+// set, hears the stamp (in the encoder's time base) of each picture encoded.
 void encodeVideoFrame(VideoFilter& filter, FramePtr frame, Encoder& encoder, AVRational encoderTimeBase,
-                      int64_t offset, FileOutput& output, int32_t stream);
+                      int64_t offset, FileOutput& output, int32_t stream, const EngineLifecycle& lifecycle,
+                      const std::function<void(int64_t)>& encoded = {});
 
 // Where the pictures sent into a graph end: the last one's format and time
 // (in the graph's input time base).
@@ -150,7 +164,8 @@ FramePtr makeFollower(const LastPicture& last);
 // encoded and written as `encodeVideoFrame` does) and the follower stays in
 // the graph, so its content is never seen.
 void finishVideoFilter(VideoFilter& filter, const LastPicture& last, Encoder& encoder, AVRational encoderTimeBase,
-                       int64_t offset, FileOutput& output, int32_t stream);
+                       int64_t offset, FileOutput& output, int32_t stream, const EngineLifecycle& lifecycle,
+                       const std::function<void(int64_t)>& encoded = {});
 
 // One decoded audio frame: a frame without a channel layout gets the default
 // layout of its own channel count; converted, brought to the frame size of

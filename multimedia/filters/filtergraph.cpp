@@ -252,17 +252,23 @@ FramePtr filterOneFrame(AVFilterContext* source, AVFilterContext* sink, FramePtr
 std::list<FramePtr> drainSink(AVFilterContext* sink, int* lastCode)
 {
     std::list<FramePtr> frames;
-    while (true) {
-        FramePtr frame = makeFrame();
-        int rc = frame ? av_buffersink_get_frame(sink, frame.get()) : AVERROR(ENOMEM);
-        if (rc < 0) {
-            if (lastCode) {
-                *lastCode = rc;
-            }
-            return frames;
-        }
+    while (FramePtr frame = takeFromSink(sink, lastCode)) {
         frames.push_back(std::move(frame));
     }
+    return frames;
+}
+
+FramePtr takeFromSink(AVFilterContext* sink, int* lastCode)
+{
+    FramePtr frame = makeFrame();
+    int rc = frame ? av_buffersink_get_frame(sink, frame.get()) : AVERROR(ENOMEM);
+    if (rc < 0) {
+        if (lastCode) {
+            *lastCode = rc;
+        }
+        return nullptr;
+    }
+    return frame;
 }
 
 std::string sampleFormatText(AVSampleFormat format)

@@ -74,6 +74,10 @@ FramePtr filterOneFrame(AVFilterContext* source, AVFilterContext* sink, FramePtr
 // code that ended the loop.
 std::list<FramePtr> drainSink(AVFilterContext* sink, int* lastCode = nullptr);
 
+// Takes one frame from a sink, running the graph only as far as that frame
+// needs; null when the sink has none ready (lastCode receives the code).
+FramePtr takeFromSink(AVFilterContext* sink, int* lastCode = nullptr);
+
 // Option texts of the filter descriptions; empty for a format that FFmpeg
 // has no name for, which the filter then refuses.
 std::string sampleFormatText(AVSampleFormat format);

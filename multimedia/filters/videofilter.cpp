@@ -70,19 +70,32 @@ bool VideoFilter::isValid() const
 
 std::list<FramePtr> VideoFilter::process2(FramePtr frame)
 {
-    if (!frame) {
+    if (!push(std::move(frame))) {
         return {};
+    }
+    return drainSink(sink_);
+}
+
+bool VideoFilter::push(FramePtr frame)
+{
+    if (!frame) {
+        return false;
     }
     if (!isValid()) {
         printWarning(std::string(kLogPrefix) + "invalid instance.");
-        return {};
+        return false;
     }
     int rc = av_buffersrc_add_frame(source_, frame.get());
     if (rc < 0) {
         printError(kLogPrefix + getFFmpegError(rc));
-        return {};
+        return false;
     }
-    return drainSink(sink_);
+    return true;
+}
+
+FramePtr VideoFilter::pull()
+{
+    return isValid() ? takeFromSink(sink_) : nullptr;
 }
 
 FramePtr VideoFilter::process(FramePtr frame)

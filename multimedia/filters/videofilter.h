@@ -28,6 +28,13 @@ public:
     // Pushes one frame and returns every frame the graph then yields. A null
     // frame returns nothing and does not end the stream.
     std::list<FramePtr> process2(FramePtr frame);
+    // Pushes one frame and takes nothing out; false when the graph refused
+    // it. A null frame is refused and does not end the stream.
+    bool push(FramePtr frame);
+    // One frame the graph yields, running it only as far as that frame
+    // needs; null when it has none ready. A frame-rate step that fills a
+    // long gap hands its pictures out one at a time.
+    FramePtr pull();
     // Pushes one frame (null: end of stream) and takes at most one frame out.
     FramePtr process(FramePtr frame);
     // Takes out every frame the graph holds ready, pushing nothing.

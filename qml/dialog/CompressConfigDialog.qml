@@ -21,6 +21,9 @@ Window {
     property var setting: null
     property var lists: ({})
     property bool advanced: false
+    // A save was sent: lumetd's answer to it closes the dialog, an answer
+    // to an earlier change of the tool bar does not.
+    property bool saving: false
     readonly property bool forRow: compressionId !== ""
     readonly property var configure: setting ? setting.configure : null
     readonly property bool cbr: configure ? Number(configure.bitrate_type) === CommonUtils.BITERATE_TYPE.CBR : false
@@ -36,6 +39,14 @@ Window {
     // The advanced settings add 352 pixels; on a short screen the settings
     // scroll.
     height: Math.min(advanced ? 820 : 468, Screen.desktopAvailableHeight - 40)
+    // Growing or shrinking keeps the dialog's centre where it was.
+    property real shownHeight: 0
+    Component.onCompleted: shownHeight = height
+    onHeightChanged: {
+        if (visible && shownHeight > 0)
+            y = Math.max(Screen.virtualY, y - (height - shownHeight) / 2)
+        shownHeight = height
+    }
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
     color: "transparent"
@@ -102,6 +113,7 @@ Window {
     }
 
     function save() {
+        saving = true
         core.saveSetting(compressionId, setting)
     }
 
@@ -277,7 +289,7 @@ Window {
                 }
             }
 
-            SettingRow {
+            CompressSettingRow {
                 label: qsTr("Format")
                 EComboBox {
                     id: formatBox
@@ -293,7 +305,7 @@ Window {
                 }
             }
 
-            SettingRow {
+            CompressSettingRow {
                 label: qsTr("Quality")
                 EComboBox {
                     objectName: "compressQualityBox"
@@ -318,7 +330,7 @@ Window {
 
             EButton {
                 objectName: "advancedSettingsButton"
-                theme.groupName: "i_button"
+                theme.groupName: "e_button"
                 text: qsTr("Advanced Settings")
                 onClicked: dialog.advanced = !dialog.advanced
             }
@@ -328,7 +340,7 @@ Window {
                 width: parent.width
                 spacing: 12
 
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Bitrate")
                     EComboBox {
                         objectName: "compressBitrateBox"
@@ -362,9 +374,9 @@ Window {
                     theme.groupName: "a_5"
                     text: qsTr("Video")
                 }
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Encoder")
-                    ListBox {
+                    CompressListBox {
                         objectName: "videoEncoderBox"
                         entries: dialog.lists.video || []
                         value: dialog.configure ? dialog.configure.video.code : ""
@@ -374,9 +386,9 @@ Window {
                         }
                     }
                 }
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Resolution")
-                    ListBox {
+                    CompressListBox {
                         objectName: "videoResolutionBox"
                         entries: dialog.lists.resolution || []
                         value: dialog.configure ? dialog.configure.video.resolution : ""
@@ -386,9 +398,9 @@ Window {
                         }
                     }
                 }
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Frame rate")
-                    ListBox {
+                    CompressListBox {
                         objectName: "videoFrameRateBox"
                         entries: dialog.lists.frameRate || []
                         value: dialog.configure ? dialog.configure.video.frame_rate : ""
@@ -400,9 +412,9 @@ Window {
                     theme.groupName: "a_5"
                     text: qsTr("Audio")
                 }
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Encoder")
-                    ListBox {
+                    CompressListBox {
                         objectName: "audioEncoderBox"
                         entries: dialog.lists.audio || []
                         value: dialog.configure ? dialog.configure.audio.code : ""
@@ -412,9 +424,9 @@ Window {
                         }
                     }
                 }
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Sample Rate")
-                    ListBox {
+                    CompressListBox {
                         objectName: "audioSampleRateBox"
                         bySampleRate: true
                         entries: dialog.lists.sampleRate || []
@@ -422,9 +434,9 @@ Window {
                         onPicked: dialog.change(function (c) { c.audio.sample_rate = value })
                     }
                 }
-                SettingRow {
+                CompressSettingRow {
                     label: qsTr("Channel")
-                    ListBox {
+                    CompressListBox {
                         objectName: "audioChannelBox"
                         entries: dialog.lists.channel || []
                         value: dialog.configure ? String(dialog.configure.audio.channel) : ""
@@ -450,7 +462,7 @@ Window {
         EButton {
             objectName: "compressPreviewButton"
             visible: dialog.forRow
-            theme.groupName: "i_button"
+            theme.groupName: "h_button"
             text: qsTr("Preview")
             tips: qsTr("You can preview 20s of the compressed video to check out the quality of the output file.")
             enabled: dialog.setting !== null
@@ -458,51 +470,16 @@ Window {
         }
         EButton {
             objectName: "compressCancelButton"
-            theme.groupName: "i_button"
+            theme.groupName: "e_button"
             text: qsTr("Cancel")
             onClicked: dialog.hide()
         }
         EButton {
             objectName: "compressSaveButton"
-            theme.groupName: "a_button"
+            theme.groupName: "d_button"
             text: qsTr("Save")
             enabled: dialog.setting !== null
             onClicked: dialog.save()
         }
-    }
-
-    // A labelled line of the dialog.
-    component SettingRow: Item {
-        property string label
-        default property alias control: holder.data
-        width: content.width
-        height: 32
-        MTextView {
-            anchors.verticalCenter: parent.verticalCenter
-            theme.groupName: "a_4"
-            text: parent.label
-        }
-        Item {
-            id: holder
-            anchors.right: parent.right
-            width: 240
-            height: 32
-        }
-    }
-
-    // A box of lumetd's {name, value} entries showing the one the setting
-    // names; picked(value) on a choice.
-    component ListBox: EComboBox {
-        property var entries: []
-        property string value: ""
-        property bool bySampleRate: false
-        signal picked(string value)
-        width: 240
-        model: entries
-        textRole: "name"
-        currentIndex: CompressSetting.indexOfValue(entries, value, bySampleRate)
-        Accessible.name: parent && parent.parent ? parent.parent.label : ""
-        Accessible.description: displayText
-        onActivated: picked(String(entries[index].value))
     }
 }

@@ -14,6 +14,7 @@ Dialog {
     property string uuid: ""
     property string savePath: ""
     property bool loading: true
+    property int chosenCount: 0
 
     title: qsTr("Export Subtitles")
     width: 420
@@ -35,6 +36,7 @@ Dialog {
             var names = res.data.subtitle_name || []
             for (var i = 0; i < names.length; ++i)
                 streamModel.append({ name: String(names[i]), chosen: true })
+            chosenCount = names.length
         }, function (error) {
             loading = false
             CommonUtils.showErrorDialog()
@@ -89,7 +91,10 @@ Dialog {
                 delegate: ECheckBox {
                     text: model.name
                     checked: model.chosen
-                    onToggled: streamModel.setProperty(index, "chosen", checked)
+                    onToggled: {
+                        streamModel.setProperty(index, "chosen", checked)
+                        subtitleDialog.chosenCount += checked ? 1 : -1
+                    }
                 }
             }
             EButton {
@@ -108,7 +113,7 @@ Dialog {
                 spacing: 16
                 EButton {
                     theme.groupName: "c_button"
-                    enabled: !subtitleDialog.loading && subtitleDialog.chosenNames().length > 0 && subtitleDialog.savePath !== ""
+                    enabled: !subtitleDialog.loading && subtitleDialog.chosenCount > 0 && subtitleDialog.savePath !== ""
                     text: qsTr("Export")
                     onClicked: subtitleDialog.exportChosen()
                 }

@@ -55,6 +55,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Subtitle Generator</source>
+        <translation>Automatischer Untertitelgenerator</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
@@ -217,6 +237,11 @@
         <location line="+1"/>
         <source>Are you sure you want to delete all the files?</source>
         <translation>Möchten Sie wirklich alle Dateien löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the local file as well</source>
+        <translation>Auch die lokale Datei löschen</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -55,6 +55,26 @@
     </message>
     <message>
         <location line="+1"/>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>More</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto Subtitle Generator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Check for Updates</source>
         <translation type="unfinished"></translation>
     </message>
@@ -216,6 +236,11 @@
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete all the files?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete the local file as well</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -352,3 +352,47 @@ function resolve() {
 function reject() {
     return Promise.reject(false)
 }
+
+function isHexDigit(c) {
+    return (c >= "0" && c <= "9") || (c >= "a" && c <= "f") || (c >= "A" && c <= "F")
+}
+
+// The update checker writes every character of its description as "\u" and
+// the code point's hexadecimal digits: four below U+10000, five or six above,
+// where JavaScript's own unescaping reads only four. Five or six digits are
+// taken only for a code point above U+FFFF; text that is no escape stays.
+function unescapeCodePoints(text) {
+    text = String(text)
+    var out = ""
+    var i = 0
+    while (i < text.length) {
+        if (text.charAt(i) !== "\\" || text.charAt(i + 1) !== "u") {
+            out += text.charAt(i++)
+            continue
+        }
+        var run = 0
+        while (run < 6 && isHexDigit(text.charAt(i + 2 + run)))
+            ++run
+        if (run < 4) {
+            out += text.charAt(i++)
+            continue
+        }
+        var digits = 4
+        for (var n = run; n > 4; --n) {
+            var value = parseInt(text.substr(i + 2, n), 16)
+            if (value > 0xFFFF && value <= 0x10FFFF) {
+                digits = n
+                break
+            }
+        }
+        out += String.fromCodePoint(parseInt(text.substr(i + 2, digits), 16))
+        i += 2 + digits
+    }
+    return out
+}
+
+// Only web pages are handed to the browser: a download address from the
+// update description could name any scheme.
+function isWebUrl(url) {
+    return /^https?:\/\/[^\s]+$/i.test(String(url))
+}

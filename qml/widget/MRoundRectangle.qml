@@ -3,11 +3,17 @@ import QtQuick 2.15
 // A rectangle whose corners are rounded only where radiusCorners says: a
 // mask of Qt.AlignLeft/AlignRight and Qt.AlignTop/AlignBottom, all four by
 // default. A square corner is a patch of the rectangle's own colour and
-// border over the rounded one.
+// border over the rounded one: give the border as borderWidth and
+// borderColor, which the patches repeat.
 Rectangle {
     id: rect
 
     property int radiusCorners: Qt.AlignLeft | Qt.AlignRight | Qt.AlignTop | Qt.AlignBottom
+    property real borderWidth: 0
+    property color borderColor: "transparent"
+
+    border.width: borderWidth
+    border.color: borderColor
 
     function rounded(horizontal, vertical) {
         return (radiusCorners & horizontal) !== 0 && (radiusCorners & vertical) !== 0
@@ -34,20 +40,20 @@ Rectangle {
                 color: rect.color
             }
             Rectangle {
-                visible: rect.border.width > 0
+                visible: rect.borderWidth > 0
                 x: 0
                 y: parent.atTop ? 0 : parent.height - height
                 width: parent.width
-                height: rect.border.width
-                color: rect.border.color
+                height: rect.borderWidth
+                color: rect.borderColor
             }
             Rectangle {
-                visible: rect.border.width > 0
+                visible: rect.borderWidth > 0
                 x: parent.atLeft ? 0 : parent.width - width
                 y: 0
-                width: rect.border.width
+                width: rect.borderWidth
                 height: parent.height
-                color: rect.border.color
+                color: rect.borderColor
             }
         }
     }

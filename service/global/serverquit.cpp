@@ -40,4 +40,10 @@ QuitChannel& ServerQuit()
     return channel;
 }
 
+std::atomic<bool>& Quitting()
+{
+    static std::atomic<bool> quitting{false};
+    return quitting;
+}
+
 }  // namespace global

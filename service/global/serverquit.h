@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -32,5 +33,9 @@ private:
 
 // SIGINT and SIGTERM from the signal thread, SIGINT from the shutdown route.
 QuitChannel& ServerQuit();
+
+// Set once the daemon has begun to stop: the dispatchers start no queued job
+// any more, so that none starts while the running ones are stopped.
+std::atomic<bool>& Quitting();
 
 }  // namespace global

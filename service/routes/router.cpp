@@ -15,6 +15,8 @@
 #include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/appsignmiddleware.h"
 #include "service/global/global.h"
+#include "service/routes/connectionpool.h"
+#include "service/utils/plainline.h"
 
 namespace routes {
 
@@ -70,20 +72,11 @@ bool isFormBody(const httplib::Request& request)
 }
 
 // A request path made safe for one log line: control bytes are escaped so a
-// path can never start a line of its own among the event lines.
+// path can never start a line of its own among the event lines, and quotes
+// so it cannot end its quoted field.
 std::string printable(const std::string& text)
 {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x20 || c == 0x7f || c == '"' || c == '\\') {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-            out += escaped;
-        } else {
-            out.push_back(static_cast<char>(c));
-        }
-    }
-    return out;
+    return utils::EscapeControl(text, "\"\\");
 }
 
 void accessLine(const httplib::Request& request, const httplib::Response& response)
@@ -103,6 +96,8 @@ void accessLine(const httplib::Request& request, const httplib::Response& respon
 
 // Requests one connection may carry before the server closes it.
 constexpr size_t kKeepAliveRequests = 1000;
+// How long a worker with nothing to do waits before it ends.
+constexpr std::chrono::seconds kWorkerLinger{30};
 
 struct Router::Impl {
     explicit Impl(bool signaturesOn) : signatures(signaturesOn) {}
@@ -113,6 +108,8 @@ struct Router::Impl {
     std::mutex stateMutex;  // guards stopRequested and serving
     bool stopRequested = false;
     bool serving = false;
+    // The listening socket, as the server made it; written before serving.
+    int listener = -1;
     // Filled before serving, read-only afterwards.
     std::map<std::string, std::map<std::string, std::shared_ptr<const Route>>> exact;
     std::vector<std::shared_ptr<const Route>> patterned;
@@ -162,16 +159,13 @@ struct Router::Impl {
         } leave{inFlight};
         try {
             std::string body;
-            if (reader != nullptr) {
-                (*reader)([&body](const char* data, size_t length) {
-                    body.append(data, length);
-                    return true;
-                });
-            }
             bool queryValid = true;
             bool formValid = true;
+            if (reader != nullptr && !readBody(request, response, *reader, body)) {
+                formValid = false;
+            }
             Params query = parseForm(rawQuery(request.target), queryValid);
-            Params form = isFormBody(request) ? parseForm(body, formValid) : Params();
+            Params form = formValid && isFormBody(request) ? parseForm(body, formValid) : Params();
             Context context(std::move(form), std::move(query), std::move(pathParams), queryValid && formValid);
             if (signatures) {
                 app_secret::SignRequest sign{request.get_header_value("sign"), request.get_header_value("timestamp"),
@@ -191,6 +185,27 @@ struct Router::Impl {
         } catch (...) {
             fail(request, response, "unknown exception");
         }
+    }
+
+    // The body of a form request. A multipart body is no form of this
+    // daemon: its parts are read and dropped, and its values count as ones
+    // that cannot be decoded. False also when the body could not be read; the
+    // connection then closes, since the rest of that body would be read as
+    // the next request.
+    static bool readBody(const httplib::Request& request, httplib::Response& response,
+                         const httplib::ContentReader& reader, std::string& body)
+    {
+        auto drop = [](const char*, size_t) { return true; };
+        bool read = request.is_multipart_form_data()
+                        ? reader([](const httplib::MultipartFormData&) { return true; }, drop)
+                        : reader([&body](const char* data, size_t length) {
+                              body.append(data, length);
+                              return true;
+                          });
+        if (!read) {
+            response.set_header("Connection", "close");
+        }
+        return read && !request.is_multipart_form_data();
     }
 
     static void fail(const httplib::Request& request, httplib::Response& response, const std::string& what)
@@ -218,7 +233,7 @@ struct Router::Impl {
 Router::Router(bool signatures) : impl_(std::make_unique<Impl>(signatures))
 {
     httplib::Server& server = impl_->server;
-    server.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+    server.new_task_queue = [] { return new ConnectionPool(kMaxWorkers, kKeptWorkers, kWorkerLinger); };
     server.set_payload_max_length(kMaxBodyBytes);
     // Replies go out in more than one write; without this each small reply
     // can wait for the client's delayed acknowledgement (about 40 ms).
@@ -226,9 +241,12 @@ Router::Router(bool signatures) : impl_(std::make_unique<Impl>(signatures))
     server.set_keep_alive_max_count(kKeepAliveRequests);
     // The library's default also sets SO_REUSEPORT, which would let a second
     // listener share a port that is already taken instead of failing.
-    server.set_socket_options([](socket_t socket) {
+    server.set_socket_options([impl = impl_.get()](socket_t socket) {
         int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        if (impl->listener < 0) {
+            impl->listener = socket;
+        }
     });
     server.set_logger(accessLine);
     server.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
@@ -289,6 +307,12 @@ std::string Router::bind(int port)
 {
     errno = 0;
     if (impl_->server.bind_to_port("127.0.0.1", port)) {
+        // The library listens with a backlog of 5: at a burst of new
+        // connections the rest of their first packets would be dropped and
+        // sent again a second later. Listening again only enlarges it.
+        if (impl_->listener >= 0 && ::listen(impl_->listener, kListenBacklog) != 0) {
+            return "listen tcp 127.0.0.1:" + std::to_string(port) + ": " + std::strerror(errno);
+        }
         return "";
     }
     return "listen tcp 127.0.0.1:" + std::to_string(port) + ": " +

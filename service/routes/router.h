@@ -22,9 +22,13 @@ using Handler = std::function<void(Context&)>;
 // writes one plain access line to standard output.
 class Router {
 public:
-    // Workers that serve connections; a handler that waits on a job (pause,
-    // merge, cancel) holds one, the others keep serving.
-    static constexpr size_t kWorkers = 32;
+    // Each connection holds a worker for its whole life, idle or slow ones
+    // too, so a connection that finds none idle gets a new one, up to far
+    // more than any client keeps open; idle workers beyond a few end.
+    static constexpr size_t kMaxWorkers = 512;
+    static constexpr size_t kKeptWorkers = 8;
+    // Connections the kernel queues before the server accepts them.
+    static constexpr int kListenBacklog = 512;
     // Larger bodies are refused with 413 before any handler runs.
     static constexpr size_t kMaxBodyBytes = 16 * 1024 * 1024;
 

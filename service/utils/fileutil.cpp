@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "multimedia/base/linewriter.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace utils {
@@ -89,6 +89,12 @@ bool IsFile(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
+bool IsRegularFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 FileNames getAllFile(const std::string& folder)
 {
     FileNames result;
@@ -127,7 +133,7 @@ std::string ChangeTargetFileName(const std::string& folder, const std::string& n
 
     FileNames files = getAllFile(folder);
     if (!files.error.empty()) {
-        multimedia::LineWriter::instance().writeLine("read dir fail: " + files.error);
+        utils::PlainLine("read dir fail: " + files.error);
         return "";
     }
     bool found = false;

@@ -19,6 +19,10 @@ bool IsDir(const std::string& path);
 // True for something that exists and is not a folder; false on any failure.
 bool IsFile(const std::string& path);
 
+// True for a regular file (a link to one counts); false for a folder, a
+// FIFO, a device or a socket, whose reading may never end.
+bool IsRegularFile(const std::string& path);
+
 // A name that stays inside the folder it is joined to: not empty, not "."
 // or "..", no "/" and no NUL.
 bool IsOnePathComponent(const std::string& name);

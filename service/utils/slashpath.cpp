@@ -59,6 +59,11 @@ std::string Join(std::initializer_list<std::string> elements)
     return any ? Clean(joined) : "";
 }
 
+bool IsAbs(const std::string& path)
+{
+    return !path.empty() && path.front() == '/';
+}
+
 std::string Base(const std::string& path)
 {
     if (path.empty()) {

@@ -22,6 +22,10 @@ std::string Base(const std::string& path);
 // Everything but the last element, cleaned.
 std::string Dir(const std::string& path);
 
+// Whether the path starts at the root. A relative one names a place only
+// against some working folder.
+bool IsAbs(const std::string& path);
+
 // The extension of the last element including its dot: from its last "." to
 // the end; "" when that element has no dot.
 std::string Ext(const std::string& path);

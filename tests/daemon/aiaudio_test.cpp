@@ -235,6 +235,7 @@ TEST_F(AiRoutes, SeparationRunsExportsAndCancelsThroughTheDaemon)
               nlohmann::json({{"code", 2002}, {"data", {{"type", 3}}}, {"message", "Parameter is mismatch"}}));
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", out}, {"type", "-1"}})["code"], 2001);
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", out + "/none"}})["code"], 3004);
+    EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", "."}, {"type", "0"}})["code"], 3004);
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid + "x"}, {"save_path", out}})["code"], 2006);
     EXPECT_EQ(entriesOf(out), 3u);
 
@@ -292,6 +293,7 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndKeepsTheRunnerUntilItsOwnEnd)
     EXPECT_LT(lumettest::decibels(lumettest::rms(pause(cleaned.first)) / lumettest::rms(pause(source.first))), -6.0);
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", "x"}, {"save_path", work}})["code"], 2006);
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", work + "/none"}})["code"], 3004);
+    EXPECT_EQ(post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", ".."}})["code"], 3004);
 
     // While a noise removal runs, a second noise removal and a separation
     // (the same runner) are refused; the running job goes on to its own end,
@@ -493,6 +495,7 @@ TEST_F(AiRoutes, SpeechToTextWritesSubtitlesAndExportsThem)
         {{{"uuid", "other"}, {"save_path", out}}, {{"code", 2006}, {"data", {{"uuid", "other"}}}, {"message", "Invalid uuid"}}},
         {{{"uuid", uuid}, {"save_path", out + "/none"}},
          {{"code", 3004}, {"data", {{"save_path", out + "/none"}}}, {"message", "File dir not found"}}},
+        {{{"uuid", uuid}, {"save_path", "."}}, {{"code", 3004}, {"data", {{"save_path", "."}}}, {"message", "File dir not found"}}},
     };
     for (const BadExport& bad : badExports) {
         EXPECT_EQ(post("/voicetotext/export", bad.form), bad.reply) << bad.reply;

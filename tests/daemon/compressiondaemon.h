@@ -127,6 +127,16 @@ inline EventTest forCompression(const std::string& id, int status)
     };
 }
 
+// What the engine double reports for any file it probes: 4 s of 64x48
+// H.264 at 25 fps with stereo AAC.
+inline nlohmann::json probedClip()
+{
+    return {{"has_video", 1},         {"has_audio", 1},       {"format", 2},       {"file_size", 1000},
+            {"duration", 4000},       {"width", 64},          {"height", 48},      {"video_bitrate", 100000},
+            {"frame_rate", 25},       {"video_codec", 303},   {"audio_codec", 401}, {"channels", 2},
+            {"sample_rate", 44100},   {"audio_bitrate", 64000}};
+}
+
 // The MP4 container's "same as source" preset of the seeded database.
 inline std::string mp4Setting(int bitrateType = 1, int qualityPercentage = 50)
 {

@@ -286,6 +286,7 @@ TEST(CompressionRoutes, BadInputGetsItsErrorEventAndTheQueueStillRuns)
         {"POST", "/compression/compression", "compression", {{"compression_id", "nope"}}, 2003},
         {"POST", "/compression/compression", "compression",
          {{"compression_id", one}, {"save_path", items.folder + "/none"}}, 3004},
+        {"POST", "/compression/compression", "compression", {{"compression_id", one}, {"save_path", "."}}, 3004},
         {"POST", "/compression/pause", "pause", {{"compression_id", "nope"}}, 2003},
         {"POST", "/compression/restore", "restore", {{"compression_id", one}}, 2003},
         {"POST", "/compression/cancel_signal", "cancel_signal", {{"compression_id", ""}}, 2003},

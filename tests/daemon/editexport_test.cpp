@@ -287,6 +287,11 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     std::vector<std::string> uuids = addFiles(daemon, {clip, clip, clip});
     ASSERT_EQ(uuids.size(), 3u) << lumettest::describe(daemon);
     const std::string folder = lumettest::makeTempDir("out");
+    // A relative folder would be the daemon's own working folder.
+    for (const char* relative : {".", ".."}) {
+        EXPECT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0]}, relative, "AUTO", "H264", "MP4")))["code"], 3004);
+        EXPECT_EQ(reply(daemon.post("/edit/merge", exportForm(uuids, relative, "AUTO", "H264", "MP4")))["code"], 3004);
+    }
     // AUTO sizes from the crop and the canvas, fitted (mode 1) or filled (mode 2).
     for (int mode : {1, 2}) {
         json cutOut = {{"crop_src", {{"width", 1920}, {"height", 1080}, {"aspect_ratio", 1}}},
@@ -296,6 +301,10 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     }
     ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0], uuids[1]}, folder, "AUTO", "H264", "MP4")))["code"],
               0);
+    // The events come on the daemon's output, read apart from the reply.
+    for (int i = 0; i < 200 && eventsOf(daemon, "edit_export").size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     EXPECT_EQ(eventsOf(daemon, "edit_export").size(), 2u);
 
     ASSERT_FALSE(waitFor(daemon, "edit_export_process",

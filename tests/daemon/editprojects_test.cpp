@@ -168,6 +168,13 @@ TEST(EditProjects, SubtitleStreamsAreListedAndCopiedUnderFreeNames)
     EXPECT_FALSE(std::filesystem::exists(folder + "/clip_1.srt"));
     EXPECT_EQ(reply(daemon.post("/edit/export_subtitles", {{"uuid", uuid}, {"save_path", folder + "/clip_0.srt"}}))["code"],
               3004);
+    // A relative folder would be the daemon's own working folder.
+    for (const char* relative : {".", ".."}) {
+        EXPECT_EQ(reply(daemon.post("/edit/export_subtitles",
+                                    {{"uuid", uuid}, {"save_path", relative}, {"subtitle_name", "clip_0.srt"}}))["code"],
+                  3004)
+            << relative;
+    }
 
     json saved = reply(
         daemon.post("/edit/export_subtitles", {{"uuid", uuid}, {"save_path", folder}, {"subtitle_name", "clip_0.srt"}}));

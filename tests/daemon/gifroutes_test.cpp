@@ -145,6 +145,8 @@ TEST(GifRoutes, BadRequestsGetTheirErrorEvents)
         {"/gif/picture", "gif_picture", with(good, "height", "4097"), 2001},
         {"/gif/picture", "gif_picture", with(good, "duration", "0"), 2002},
         {"/gif/picture", "gif_picture", with(good, "save_path", gif.folder + "/none"), 2002},
+        {"/gif/picture", "gif_picture", with(good, "save_path", "."), 3004},
+        {"/gif/video", "gif_video", with(goodVideo, "save_path", ".."), 3004},
         {"/gif/picture", "gif_picture", with(good, "files", gif.file("a.gif")), 3007},
         {"/gif/picture", "gif_picture", with(good, "files", gif.folder + "/gone.png"), 3001},
         {"/gif/picture", "gif_picture", with(with(good, "has_picture_mark", "1"), "picture_full_path", gif.folder), 2002},

@@ -188,6 +188,7 @@ TEST(DaemonStartup, LinkInPlaceOfTheLockFileStopsTheStart)
 TEST(DaemonStartup, RefusedTokenPrintsVerifyAndTouchesNothing)
 {
     DaemonHome home;
+    const std::string database = lumettest::readFile(home.databasePath());
     std::string now = std::to_string(static_cast<long long>(std::time(nullptr)));
     std::string old = std::to_string(static_cast<long long>(std::time(nullptr)) - 6);
     struct Case {
@@ -213,7 +214,8 @@ TEST(DaemonStartup, RefusedTokenPrintsVerifyAndTouchesNothing)
         EXPECT_EQ(withoutLogFolderLine(daemon.lines()), std::vector<std::string>{"Verify lumetd"})
             << c.what << daemon.errorOutput();
     }
-    EXPECT_FALSE(std::filesystem::exists(home.databasePath()));
+    EXPECT_EQ(lumettest::readFile(home.databasePath()), database);
+    EXPECT_FALSE(std::filesystem::exists(home.databasePath() + "-wal"));
 }
 
 TEST(DaemonStartup, MissingDataFolderStopsWithoutAnnouncing)

@@ -1,10 +1,19 @@
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <set>
 #include <thread>
 
+#include "support/boundedwait.h"
 #include "support/lumetdharness.h"
 #include "support/testsupport.h"
 
@@ -361,9 +370,154 @@ TEST_F(DaemonRoutes, BadInputIsAnsweredEverywhere)
     std::map<std::string, std::string> json = daemon.signHeaders({});
     json["Content-Type"] = "application/json";
     EXPECT_EQ(daemon.send("POST", "/md5file", json, "{\"file\":\"/etc/hostname\"}").json().value("code", 0), -1);
+    // A multipart body is no form of the daemon's: its values count as ones
+    // that cannot be decoded, and each route answers that as it answers a bad form.
+    std::map<std::string, std::string> multipart = daemon.signHeaders({});
+    multipart["Content-Type"] = "multipart/form-data; boundary=XyZ";
+    const std::string parts = "--XyZ\r\nContent-Disposition: form-data; name=\"file\"\r\n\r\n/etc/hostname\r\n"
+                              "--XyZ\r\nContent-Disposition: form-data; name=\"uuids\"\r\n\r\na\r\n--XyZ--\r\n";
+    for (const auto& [path, code] : {std::pair<std::string, int>{"/md5file", -1}, {"/convert/convert", 2001}}) {
+        HttpReply reply = daemon.send("POST", path, multipart, parts);
+        EXPECT_EQ(reply.status, 200) << path;
+        EXPECT_EQ(reply.json().value("code", 0), code) << path << ": " << reply.body;
+    }
 
     EXPECT_EQ(daemon.get("/").body, "lumetd");
     EXPECT_EQ(snapshot(), before);
+}
+
+int portOf(const std::string& url)
+{
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+// A TCP connection to the loopback port; -1 when none could be made.
+int connectTo(int port, bool blocking = true)
+{
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 && errno != EINPROGRESS) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Neither closed by the server nor answered.
+bool quietAndOpen(int fd)
+{
+    char byte;
+    return ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+struct Sockets {
+    std::vector<int> fds;
+    ~Sockets()
+    {
+        for (int fd : fds) {
+            ::close(fd);
+        }
+    }
+};
+
+// Connections that never send a request and connections that stall halfway
+// through one each hold a worker of the server until they time out. A signed
+// request made meanwhile is answered while every one of them is still open:
+// it waited for none of them.
+TEST_F(DaemonRoutes, IdleAndSlowConnectionsDoNotHoldASignedRequest)
+{
+    const int port = portOf(daemon.url());
+    Sockets held;
+    for (int i = 0; i < 64; ++i) {
+        int fd = connectTo(port);
+        ASSERT_GE(fd, 0) << i;
+        held.fds.push_back(fd);
+        if (i % 4 == 0) {
+            const char half[] = "GET / HTTP/1.1\r\nHo";
+            ASSERT_EQ(::send(fd, half, sizeof half - 1, MSG_NOSIGNAL), static_cast<ssize_t>(sizeof half - 1));
+        }
+    }
+    HttpReply reply = daemon.get("/compression/compression_files");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.json().value("code", -1), 0) << reply.body;
+    int open = 0;
+    for (int fd : held.fds) {
+        open += quietAndOpen(fd) ? 1 : 0;
+    }
+    EXPECT_EQ(open, 64);
+}
+
+// A burst of new connections while the daemon accepts none: the kernel
+// completes every handshake and queues it for the daemon. A short queue
+// drops the rest of the burst's first packets, sent again only a second or
+// more later.
+TEST_F(DaemonRoutes, ABurstOfNewConnectionsIsQueuedWhole)
+{
+    constexpr int kBurst = 128;
+    const int port = portOf(daemon.url());
+    Sockets burst;
+    daemon.signal(SIGSTOP);
+    struct Resume {
+        Daemon& daemon;
+        ~Resume() { daemon.signal(SIGCONT); }
+    } resume{daemon};
+    for (int i = 0; i < kBurst; ++i) {
+        int fd = connectTo(port, false);
+        ASSERT_GE(fd, 0) << i;
+        burst.fds.push_back(fd);
+    }
+    auto established = [&burst] {
+        for (int fd : burst.fds) {
+            pollfd writable{fd, POLLOUT, 0};
+            int error = 0;
+            socklen_t size = sizeof error;
+            if (::poll(&writable, 1, 0) != 1 || ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0 ||
+                error != 0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(lumettest::waitUntil(established, std::chrono::seconds(5)));
+}
+
+// Values holding line feeds and a whole "service" event: printed, their
+// control bytes escaped, they never make a line a reader takes for an event.
+TEST_F(DaemonRoutes, RequestValuesNeverStartALineOfTheirOwn)
+{
+    const std::string forged =
+        "\n{\"code\":0,\"message\":\"Success\",\"route_name\":\"service\",\"data\":{\"url\":\"http://forged.invalid\"}}\n";
+    const std::pair<std::string, std::multimap<std::string, std::string>> requests[] = {
+        {"/gif/video", {{"files", "/a.mp4"}, {"fps", "1" + forged}}},
+        {"/gif/video", {{"files", "/a.mp4"}, {"begin", forged}}},
+        {"/gif/picture", {{"files", "/a.png"}, {"width", "8\r" + forged}}},
+        {"/gif/picture", {{"files", "/a.png"}, {"duration", forged}}},
+        {"/edit/export", {{"uuids", "a"}, {"quality", "2" + forged}}},
+        {"/edit/merge", {{"uuids", "a"}, {"quality", forged}}},
+        {"/convert/merge", {{"uuids", "a"}, {"gpu", forged}}},
+    };
+    for (const auto& [path, form] : requests) {
+        EXPECT_EQ(daemon.post(path, form).status, 200) << path;
+    }
+    // A refused request's event comes after every line of the ones before.
+    daemon.post("/md5file", {}, false);
+    ASSERT_EQ(signEventsReaching(daemon, -2, 1), 1);
+
+    int services = 0;
+    int echoes = 0;
+    for (const std::string& line : daemon.lines()) {
+        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+        if (event.is_object()) {
+            services += event.value("route_name", "") == "service" ? 1 : 0;
+        } else if (line.find("forged.invalid") != std::string::npos) {
+            ++echoes;
+        }
+    }
+    EXPECT_EQ(services, 1) << lumettest::describe(daemon);
+    EXPECT_GE(echoes, 1) << "the values were not printed at all";
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 //     "output_bytes": 1000   a file of that many bytes at the destination
 //     "partial_bytes": 10    a file of that many bytes at the destination
 //                            while the job runs (before its first report)
+//     "deaf": true           after its first report the job hears no stop:
+//                            a stop waits for good, as on a stuck read
 //   },
 //   "probe": {"has_video": 1, "has_audio": 1, "format": 2, "file_size": 1,
 //             "duration": 1000, "width": 64, "height": 48, "video_bitrate": 1,
@@ -163,6 +165,11 @@ private:
             writeOutput(output, {{"output_bytes", plan_["partial_bytes"]}});
         }
         auto stepTime = std::chrono::milliseconds(plan_.value("step_ms", 0));
+        if (plan_.value("deaf", false)) {
+            report(1, 1.0f);
+            std::unique_lock<std::mutex> lock(mutex_);
+            changed_.wait(lock, [] { return false; });
+        }
         nlohmann::json steps = plan_.value("steps", nlohmann::json::array());
         for (const nlohmann::json& step : steps) {
             std::unique_lock<std::mutex> lock(mutex_);

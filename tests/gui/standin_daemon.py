@@ -4,13 +4,70 @@ one cannot be made to do. LUMET_STANDIN picks the behaviour:
   silent  says nothing and never quits by itself; ends on SIGTERM (noting
           the time on stdout when started by a test, see studio_gui)
   crash   announces an address, then dies of SIGSEGV
+  busy    answers as lumetd does when another one already runs (code 999),
+          then says nothing more
+  late    serves HTTP at once but announces its address only once the file
+          "announce" appears in $LUMET_STANDIN_DIR; records each request it
+          gets (and the moment of the announcement) in that folder's
+          "requests.jsonl"; DELETE /shutdown makes it quit as lumetd does
 """
+import http.server
+import json
 import os
 import signal
 import sys
+import threading
 import time
 
 mode = os.environ.get("LUMET_STANDIN", "silent")
+
+
+def event(line):
+    sys.stdout.write(json.dumps(line) + "\n")
+    sys.stdout.flush()
+
+
+if mode == "busy":
+    event({"code": 999, "message": "service is running", "route_name": "service", "data": {}})
+
+if mode == "late":
+    folder = os.environ["LUMET_STANDIN_DIR"]
+    record_lock = threading.Lock()
+
+    def record(entry):
+        with record_lock, open(os.path.join(folder, "requests.jsonl"), "a") as f:
+            f.write(json.dumps(dict(entry, t=time.time())) + "\n")
+
+    class Handler(http.server.BaseHTTPRequestHandler):
+        def answer(self):
+            length = int(self.headers.get("Content-Length") or 0)
+            if length:
+                self.rfile.read(length)
+            record({"method": self.command, "path": self.path})
+            body = b'{"code":0,"message":"","data":{}}'
+            self.send_response(200)
+            self.send_header("Content-Type", "application/json")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            if self.command == "DELETE" and self.path == "/shutdown":
+                event({"code": 0, "message": "", "route_name": "service_quit", "data": {}})
+                os._exit(0)
+
+        do_GET = do_POST = do_DELETE = answer
+
+        def log_message(self, *args):
+            pass
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    print("release mode", flush=True)
+    trigger = os.path.join(folder, "announce")
+    while not os.path.exists(trigger):
+        time.sleep(0.05)
+    record({"method": "ANNOUNCE", "path": ""})
+    event({"code": 0, "message": "", "route_name": "service",
+           "data": {"url": f"http://127.0.0.1:{server.server_address[1]}"}})
 if mode == "crash":
     print('{"code":0,"message":"Success","route_name":"service","data":{"url":"http://127.0.0.1:9"}}',
           flush=True)

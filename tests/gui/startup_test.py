@@ -18,12 +18,12 @@ with gui.Studio("startup") as app:
     assert len(daemons) == 1, daemons
 
     # The window: the design size on a 1080-pixel screen, the theme's white
-    # background, its title.
+    # panel beside the tool page, its title.
     shot = app.screenshot("main.png")
     size = subprocess.check_output(["identify", "-format", "%wx%h", shot], text=True)
     assert size == "1180x767", size
     corner = subprocess.check_output(
-        ["convert", shot, "-format", "%[pixel:p{600,400}]", "info:"], text=True)
+        ["convert", shot, "-format", "%[pixel:p{1155,400}]", "info:"], text=True)
     assert corner in ("srgb(255,255,255)", "white"), corner
 
     # A second instance exits at once with 0, starts no daemon, ends none.
@@ -40,7 +40,7 @@ with gui.Studio("startup") as app:
     took = time.monotonic() - app.signalled_at
     log = app.log()
     assert "exit: lumetd quit" in log and "did not quit in time" not in log, log
-    assert "HTTP[DELETE] " + url + "/shutdown response: 200" in log, log
+    assert "HTTP[DELETE] " + url + "/shutdown params: {} response: {" in log, log
     assert app.daemon_pids() == []
     assert "-daemonsecret" not in log or "-daemonsecret <redacted>" in log
     print(f"SIGTERM to exit: {took:.2f} s")

@@ -15,6 +15,11 @@ The screen is 1920x1080x24 unless the test file has a line "# screen: WxHxD".
         assert app.wait_exit() == 0
     # leaving the block ends whatever the test left running
 
+States only the tool pages make are reached with two switches of the
+application: app.start("-uitest-job-running") holds the window as while a
+job runs; "-uitest-delete-dialog" opens the delete confirmation after the
+splash. The shell's own steps (side menu, more menu, dialogs) are in shell.py.
+
 Environment (set by CTest, see tests/gui/CMakeLists.txt):
     LUMET_BIN_DIR        the build's bin folder (lumetstudio and its children)
     LUMET_GUI_RUNS       where each test's run folder goes (<build>/gui-runs)
@@ -31,6 +36,7 @@ Environment the application gets from Studio:
                          another test's daemon or the user's
     PATH                 the run folder's bin first: a recording xdg-open
 """
+import ctypes
 import json
 import os
 import re
@@ -43,6 +49,7 @@ import urllib.request
 import hashlib
 
 import atspi_drive as ui
+import pyatspi
 
 APP_NAME = "Tarvio Veloment"          # the application name on the AT-SPI bus
 WINDOW_TITLE = "Tarvio Veloment"
@@ -63,6 +70,57 @@ def wait_until(predicate, timeout=30, what="condition"):
 
 def md5(text):
     return hashlib.md5(text.encode()).hexdigest()
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+def grab(geometry):
+    """The pixels of a part of the screen "WxH+X+Y" as rows of RGB bytes, read
+    straight from the X server: a grab takes milliseconds, where a
+    screenshot tool takes most of a second on a loaded machine."""
+    w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", geometry).groups())
+    X = ctypes.CDLL("libX11.so.6")
+    X.XOpenDisplay.restype = ctypes.c_void_p
+    X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    X.XDefaultRootWindow.restype = ctypes.c_ulong
+    X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                            ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+    X.XGetImage.restype = ctypes.POINTER(_XImage)
+    X.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = X.XOpenDisplay(None)
+    try:
+        image = X.XGetImage(display, X.XDefaultRootWindow(display), x, y, w, h, 0xFFFFFFFF, 2)
+        stride = image.contents.bytes_per_line
+        raw = ctypes.string_at(image.contents.data, stride * h)
+    finally:
+        X.XCloseDisplay(display)
+    rows = []
+    for row in range(h):
+        line = raw[row * stride:row * stride + 4 * w]
+        rgb = bytearray(3 * w)
+        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
+        rows.append(bytes(rgb))
+    return rows
+
+
+def painted(node):
+    """Whether a window on the screen shows more than black: a window just
+    mapped is black until its first frame."""
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    middle = grab(f"{w}x1+{max(0, x)}+{max(0, y + h // 2)}")[0]
+    return any(middle)
+
+
+def showing(node):
+    """On the screen: hidden windows stay on the accessibility bus."""
+    return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def alive(pid):
@@ -123,6 +181,7 @@ class Studio:
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
             "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "LUMET_DAEMON_NAME": self.daemon_name,
+            "LUMET_STANDIN_DIR": self.run,
             "PATH": self.tools + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
         })
         # libxkbcommon-x11 hands strndup a name that is not NUL-terminated,
@@ -192,13 +251,38 @@ class Studio:
         regex = re.compile(pattern)
         return wait_until(lambda: regex.search(self.log()), timeout, f"log line {pattern!r}")
 
+    def log_time(self, text):
+        """Seconds since the application's start of its first log line that
+        holds `text` (QT_MESSAGE_PATTERN puts them at the start of each)."""
+        for line in self.log().splitlines():
+            if text in line:
+                return float(line.split()[0])
+        raise LookupError(f"no log line with {text!r}")
+
     def wait_window(self, timeout=90):
-        """The main window, once it is on the accessibility bus."""
+        """The main window, once it shows (it is on the accessibility bus
+        from the start, hidden until the splash screen has gone)."""
         ui.wait_for_app(APP_NAME, timeout)
-        return ui.find("frame", WINDOW_TITLE, timeout)
+        frame = ui.find("frame", WINDOW_TITLE, timeout, where=showing)
+        wait_until(lambda: painted(frame), timeout, "the main window painted")
+        return frame
 
     def wait_daemon_url(self, timeout=90):
         return self.wait_log(r"lumetd ready at (http://127\.0\.0\.1:\d+)", timeout).group(1)
+
+    def product_version(self):
+        """The product version the application shows: videoconverter.ini's."""
+        with open(os.path.join(self.app_dir, "videoconverter.ini")) as f:
+            return re.search(r"^Product_Version=(.*)$", f.read(), re.M).group(1).strip()
+
+    def standin_requests(self):
+        """What a "late" stand-in daemon was asked, in order (see
+        standin_daemon.py), each with its time "t"."""
+        try:
+            with open(os.path.join(self.run, "requests.jsonl")) as f:
+                return [json.loads(line) for line in f if line.strip()]
+        except OSError:
+            return []
 
     def daemon_pids(self):
         return processes_named(self.daemon_name, os.getuid())

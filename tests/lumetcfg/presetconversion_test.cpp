@@ -33,11 +33,11 @@ using Job = lumettest::EditJob<Reports, kExports>;
 const std::map<std::string, std::string> kVideoCodecNames = {
     {"B264", "h264"}, {"H264", "h264"}, {"BDAV", "h264"}, {"MAVC", "h264"}, {"H50", "h264"}, {"H100", "h264"},
     {"HEVC", "hevc"}, {"MP4V", "mpeg4"}, {"Xvid", "mpeg4"}, {"DIVX", "mpeg4"}, {"MJPG", "mjpeg"},
-    {"WMV1", "wmv1"}, {"WMV2", "wmv1"}, {"WMV3", "wmv2"}, {"mp2v", "mpeg2video"}, {"HMP2", "mpeg2video"},
+    {"WMV1", "wmv1"}, {"WMV2", "wmv2"}, {"WMV3", "wmv2"}, {"mp2v", "mpeg2video"}, {"HMP2", "mpeg2video"},
     {"MP1V", "mpeg1video"}, {"VP8", "vp8"}, {"H263", "h263"}, {"flv1", "flv1"},
 };
 const std::map<std::string, std::string> kAudioCodecNames = {
-    {"MAAC", "aac"}, {"AAC", "aac"}, {"AMRN", "aac"}, {"MP3", "mp3"}, {"MP2A", "mp3"}, {"AC3", "ac3"},
+    {"MAAC", "aac"}, {"AAC", "aac"}, {"AMRN", "aac"}, {"MP3", "mp3"}, {"MP2A", "mp2"}, {"AC3", "ac3"},
     {"PCM", "pcm_s16le"}, {"WMA8", "wmav2"}, {"WMA9", "wmav2"}, {"VBIS", "vorbis"}, {"flac", "flac"},
 };
 // The container ffprobe reports for each file extension.

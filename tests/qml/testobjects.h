@@ -32,9 +32,13 @@ namespace qmltest {
 class TestKeys : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString appKey READ appKey CONSTANT)
+    Q_PROPERTY(QString program READ program CONSTANT)
 public:
     explicit TestKeys(lumettest::DaemonKeys keys) : keys_(std::move(keys)) {}
     QString appKey() const { return QString::fromStdString(keys_.appKey); }
+    QString program() const { return QStringLiteral("lumetd"); }
+    // Names the second it was made for, so a test sees which one was used.
+    Q_INVOKABLE QString startToken(const QString& timestamp) const { return QStringLiteral("token-") + timestamp; }
     Q_INVOKABLE QString requestSign(const QString& text) const
     {
         QByteArray secret = secret_.isEmpty() ? QByteArray::fromStdString(keys_.appSecret) : secret_.toUtf8();
@@ -57,7 +61,9 @@ public:
     }
     ~TestDaemon() override { daemon_.signal(SIGTERM); daemon_.waitExit(); }
     const lumettest::DaemonKeys& keys() const { return home_.keys(); }
+    const lumettest::DaemonHome& home() const { return home_; }
     Q_INVOKABLE QString url() const { return url_; }
+    Q_INVOKABLE int eventCount() const { return static_cast<int>(daemon_.events().size()); }
     // The daemon's events from the index-th on, as the application parses them.
     Q_INVOKABLE QVariantList eventsFrom(int index) const
     {

@@ -125,4 +125,35 @@ TestCase {
         routes.routeNameSwitch("voice2text_change_lang_process", {})
         compare(langSpy.count, 1)
     }
+
+    // The update checker's description: every character an escape, code
+    // points above U+FFFF with five or six digits.
+    function test_updateDescriptions_data() {
+        return [
+            { tag: "ascii", text: "\\u0048\\u0069", shown: "Hi" },
+            { tag: "cjk", text: "\\u65b0\\u7248", shown: "\u65b0\u7248" },
+            { tag: "emoji five digits", text: "\\u1f600\\u0021", shown: "\ud83d\ude00!" },
+            { tag: "emoji last", text: "\\u0041\\u1f389", shown: "A\ud83c\udf89" },
+            { tag: "six digits", text: "\\u10fffd", shown: "\udbff\udffd" },
+            { tag: "surrogate pair", text: "\\ud83d\\ude00", shown: "\ud83d\ude00" },
+            { tag: "line break and percent", text: "\\u0031\\u0025\\u000a\\u0032", shown: "1%\n2" },
+            { tag: "escape then plain hex letters", text: "\\u0041BC", shown: "ABC" },
+            { tag: "plain text", text: "v2 notes", shown: "v2 notes" },
+            { tag: "short escape", text: "a\\u12", shown: "a\\u12" },
+            { tag: "empty", text: "", shown: "" }
+        ]
+    }
+    function test_updateDescriptions(data) {
+        compare(CommonUtils.unescapeCodePoints(data.text), data.shown)
+    }
+
+    function test_onlyWebAddressesOpen() {
+        verify(CommonUtils.isWebUrl("https://www.tarvio.example/download?v=9.9.9"))
+        verify(CommonUtils.isWebUrl("HTTP://127.0.0.1:8080/d"))
+        verify(!CommonUtils.isWebUrl("javascript:alert(1)"))
+        verify(!CommonUtils.isWebUrl("file:///etc/passwd"))
+        verify(!CommonUtils.isWebUrl(" https://x"))
+        verify(!CommonUtils.isWebUrl("https://"))
+        verify(!CommonUtils.isWebUrl(""))
+    }
 }

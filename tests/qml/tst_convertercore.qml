@@ -142,6 +142,9 @@ TestCase {
         configParser.temp = {}
         globalProperty.isOnConverting = false
         core.isMerge = false
+        core.mergePage = false
+        core.moduleType = "video_converter"
+        core.taskType = 1
         core.highSpeed = false
         core.gpu = false
         core.initLocation()
@@ -475,6 +478,75 @@ TestCase {
         tryCompare(core.finishedListModel, "count", 1, 10000)
         compare(core.finishedListModel.get(0).file_name, "second_Merged.mp4")
         verify(core.finishedDot)
+    }
+
+    function mergeTool() {
+        core.moduleType = "merge"
+        core.taskType = 4
+        core.mergePage = true
+    }
+
+    function sourceNames() {
+        var names = []
+        for (var i = 0; i < core.convertingModel.count; ++i)
+            names.push(core.convertingModel.get(i).source_file.file_name)
+        return names
+    }
+
+    // The arrows decide the order lumetd joins the files in: the output is
+    // named after the first row and lasts as long as the three together.
+    function test_theMergeToolJoinsTheRowsInTheOrderTheArrowsGive() {
+        mergeTool()
+        var folder = folderWith({ "a.mp4": "h264_aac_2s.mp4", "b.mp4": "h264_aac_keyframe_every_1s_4s.mp4",
+                                  "c.mp4": "h264_aac_2s.mp4" })
+        var out = testFiles.newFolder()
+        for (var name of ["a.mp4", "b.mp4", "c.mp4"])
+            addFiles(["file://" + folder + "/" + name], false, 1)
+        compare(sourceNames(), ["c.mp4", "b.mp4", "a.mp4"])
+        core.moveRow(0, 1)
+        core.moveRow(2, -1)
+        compare(sourceNames(), ["b.mp4", "a.mp4", "c.mp4"])
+        compare(core.currentIndex, 1)
+        core.moveRow(0, -1)
+        core.moveRow(2, 1)
+        compare(sourceNames(), ["b.mp4", "a.mp4", "c.mp4"], "the ends stay put")
+
+        core.saveLocation(out)
+        var seen = relay.received.length
+        core.convertAll()
+        verify(globalProperty.isOnConverting)
+        core.moveRow(0, 1)
+        compare(sourceNames(), ["b.mp4", "a.mp4", "c.mp4"], "no reordering while merging")
+        waitIdle()
+        compare(statuses(), [4, 4, 4])
+        var joined = relay.since(seen, "convert_merge_process").filter(function (e) {
+            return e.data.status === 4 && e.data.uuid
+        }).map(function (e) { return e.data.uuid })
+        var uuids = []
+        for (var i = 0; i < core.convertingModel.count; ++i)
+            uuids.push(core.convertingModel.get(i).uuid)
+        compare(joined.filter(function (uuid, index) { return joined.indexOf(uuid) === index }), uuids)
+        compare(testFiles.list(out), ["b_Merged.mp4"])
+        var probed = testFiles.probe(out + "/b_Merged.mp4")
+        verify(Math.abs(Number(probed.format.duration) - 8) < 0.3, probed.format.duration)
+        tryCompare(core.finishedListModel, "count", 1, 10000)
+    }
+
+    function test_aCancelledMergeLeavesNoFile() {
+        mergeTool()
+        var folder = folderWith({ "m1.mp4": "h264_aac_640x360_10s.mp4", "m2.mp4": "h264_aac_640x360_10s.mp4" })
+        var out = testFiles.newFolder()
+        addFiles(["file://" + folder + "/m1.mp4", "file://" + folder + "/m2.mp4"], false, 2)
+        core.saveLocation(out)
+        core.convertAll()
+        tryVerify(function () { return statuses().indexOf(2) >= 0 }, 60000, "the merge runs")
+        core.requestStop(-1)
+        compare(_root_window_.stopDialog.contentTitle, " Stop Merging")
+        _root_window_.stopDialog.confirm()
+        tryVerify(function () { return !globalProperty.isOnConverting }, 30000, "stopped")
+        compare(statuses(), [0, 0])
+        tryVerify(function () { return testFiles.list(out).length === 0 }, 30000, "no partial output left")
+        compare(core.finishedListModel.count, 0)
     }
 
     function test_theToolsPresetAppliesToAllRows() {

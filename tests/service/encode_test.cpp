@@ -8,7 +8,7 @@ TEST(CodecNames, TablesHaveTheirRowCounts) {
   EXPECT_EQ(encode::videoTable().size(), 37u);
   EXPECT_EQ(encode::audioTable().size(), 21u);
   EXPECT_EQ(encode::realVideoTable().size(), 15u);
-  EXPECT_EQ(encode::realAudioTable().size(), 8u);
+  EXPECT_EQ(encode::realAudioTable().size(), 9u);
   EXPECT_EQ(encode::videoSdkTable().size(), 38u);
   EXPECT_EQ(encode::audioSdkTable().size(), 21u);
 }
@@ -37,6 +37,10 @@ TEST(CodecNames, ReverseLookUps) {
       {encode::VideoRealCode2Str, 304, "H265", ""},
       {encode::VideoRealCode2Str, 305, "HEVC", ""},
       {encode::VideoRealCode2Str, 314, "MS_MPEG4", ""},
+      // The engine's 306 writes FFmpeg's wmv1, its 313 wmv2.
+      {encode::VideoRealCode2Str, 306, "WMV1", ""},
+      {encode::VideoRealCode2Str, 313, "WMV2", ""},
+      {encode::AudioRealCode2Str, 409, "MP2", ""},
       {encode::VideoRealCode2Str, 103, "", "No video code"},
       {encode::AudioRealCode2Str, 403, "WAV", ""},
       {encode::AudioRealCode2Str, 407, "VORBIS", ""},

@@ -168,8 +168,6 @@ TEST(CommandHelper, SettingsToolAcceptsTheSignatureMadeWithTheInstallsText)
     const QString list = QStringLiteral("lumetcfg list --params \"{\"\"\"cfg_id\"\"\":\"\"\"0x00100002\"\"\"}\"");
     ASSERT_GT(shared->cmd(list, good.callback), 0);
     ASSERT_GT(wrongText.cmd(list, bad.callback), 0);
-    ASSERT_TRUE(good.waitForLines(1));
-    ASSERT_TRUE(bad.waitForLines(1));
     auto resultOf = [](const QStringList& lines) {
         for (const QString& line : lines) {
             QJsonObject object = QJsonDocument::fromJson(line.toUtf8()).object();
@@ -177,6 +175,9 @@ TEST(CommandHelper, SettingsToolAcceptsTheSignatureMadeWithTheInstallsText)
         }
         return QJsonObject();
     };
+    // The answer may follow other lines, written apart.
+    ASSERT_TRUE(lumettest::waitFor([&] { return !resultOf(good.lines()).isEmpty(); })) << good.lines().join("").toStdString();
+    ASSERT_TRUE(lumettest::waitFor([&] { return !resultOf(bad.lines()).isEmpty(); })) << bad.lines().join("").toStdString();
     EXPECT_EQ(resultOf(good.lines()).value("code").toInt(-99), 0) << good.lines().join("").toStdString();
     EXPECT_EQ(resultOf(bad.lines()).value("message").toString(), "Sign failed");
     ReleaseCommandHelper();

@@ -101,6 +101,7 @@ DaemonHome::DaemonHome(bool withDataFolder, DaemonKeys keys) : home_(makeTempDir
     std::filesystem::create_directories(supportDir() + "/config");
     if (withDataFolder) {
         std::filesystem::create_directories(supportDir() + "/data");
+        std::filesystem::copy_file(binDir() + "/nuvex.db", databasePath());
     }
     nlohmann::json secrets = {
         {"app_key", keys_.appKey}, {"app_secret", keys_.appSecret}, {"sign_text", keys_.signText}};
@@ -236,7 +237,7 @@ void Daemon::readLines(int fd, bool isStdout)
         pending.append(buffer, static_cast<size_t>(count));
         size_t end;
         while ((end = pending.find('\n')) != std::string::npos) {
-            lines_.push_back(pending.substr(0, end));
+            addLine(pending.substr(0, end));
             pending.erase(0, end + 1);
         }
         changed_.notify_all();
@@ -245,11 +246,22 @@ void Daemon::readLines(int fd, bool isStdout)
     std::lock_guard<std::mutex> lock(mutex_);
     if (isStdout) {
         if (!pending.empty()) {
-            lines_.push_back(pending);
+            addLine(pending);
         }
         outClosed_ = true;
     }
     changed_.notify_all();
+}
+
+void Daemon::addLine(std::string line)
+{
+    // Parsed once, as it comes: a test that follows a chatty daemon reads its
+    // events many times over.
+    nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
+    if (event.is_object()) {
+        events_.push_back(std::move(event));
+    }
+    lines_.push_back(std::move(line));
 }
 
 std::vector<std::string> Daemon::lines() const
@@ -260,14 +272,14 @@ std::vector<std::string> Daemon::lines() const
 
 std::vector<nlohmann::json> Daemon::events() const
 {
-    std::vector<nlohmann::json> parsed;
-    for (const std::string& line : lines()) {
-        nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
-        if (event.is_object()) {
-            parsed.push_back(std::move(event));
-        }
-    }
-    return parsed;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_;
+}
+
+size_t Daemon::eventCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return events_.size();
 }
 
 std::string Daemon::errorOutput() const
@@ -282,14 +294,32 @@ nlohmann::json Daemon::waitForEvent(const std::string& route, std::chrono::milli
     std::unique_lock<std::mutex> lock(mutex_);
     size_t seen = 0;
     for (;;) {
-        for (; seen < lines_.size(); ++seen) {
-            nlohmann::json event = nlohmann::json::parse(lines_[seen], nullptr, false);
-            if (event.is_object() && routeOf(event) == route) {
-                return event;
+        for (; seen < events_.size(); ++seen) {
+            if (routeOf(events_[seen]) == route) {
+                return events_[seen];
             }
         }
         if (outClosed_ || changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
-            if (seen == lines_.size()) {
+            if (seen == events_.size()) {
+                return nullptr;
+            }
+        }
+    }
+}
+
+nlohmann::json Daemon::waitForEventWhere(const std::function<bool(const nlohmann::json&)>& test, size_t from,
+                                         std::chrono::milliseconds timeout)
+{
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (size_t seen = from;;) {
+        for (; seen < events_.size(); ++seen) {
+            if (test(events_[seen])) {
+                return events_[seen];
+            }
+        }
+        if (outClosed_ || changed_.wait_until(lock, deadline) == std::cv_status::timeout) {
+            if (seen == events_.size()) {
                 return nullptr;
             }
         }
@@ -320,7 +350,9 @@ bool Daemon::settle(std::chrono::milliseconds timeout)
 
 bool Daemon::refusedItsToken()
 {
-    if (!freshToken_ || waitExit(std::chrono::seconds(5)) != 0) {
+    // A refused daemon ends by itself, but a sanitizer build's leak check at
+    // its exit can take several seconds on a loaded machine.
+    if (!freshToken_ || waitExit(std::chrono::seconds(30)) != 0) {
         return false;
     }
     std::lock_guard<std::mutex> lock(mutex_);
@@ -338,6 +370,7 @@ void Daemon::respawn()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         lines_.clear();
+        events_.clear();
         errors_.clear();
         outClosed_ = false;
     }
@@ -353,7 +386,7 @@ std::string Daemon::waitForUrl(std::chrono::milliseconds timeout)
     nlohmann::json event = waitForEvent("service", timeout);
     // A token minted for a test can age out before a sanitizer build on a
     // loaded machine reads it; that start never reached the daemon proper.
-    for (int retry = 0; retry < 4 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
+    for (int retry = 0; retry < 5 && event.is_null() && url_.empty() && refusedItsToken(); ++retry) {
         respawn();
         event = waitForEvent("service", timeout);
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -41,7 +42,9 @@ std::string formEncode(const std::multimap<std::string, std::string>& params);
 
 // A fresh HOME and XDG_DATA_HOME for one or more daemons: the
 // application-support folder with its secrets file and, unless told
-// otherwise, its data folder (lumetd creates its tables there).
+// otherwise, its data folder holding the shipped preset database, as the
+// application copies it there before it starts lumetd (lumetd adds its job
+// tables).
 class DaemonHome {
 public:
     explicit DaemonHome(bool withDataFolder = true, DaemonKeys keys = DaemonKeys());
@@ -124,6 +127,13 @@ public:
     // event did not come in time.
     bool settle(std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+    // Waits for an event that passes `test`, looking only at the events
+    // after the first `from` (counted as eventCount() counts them), and returns
+    // it; null on timeout or when the daemon ended without it. Wakes as soon
+    // as the line is read, so a client can answer an event at once.
+    nlohmann::json waitForEventWhere(const std::function<bool(const nlohmann::json&)>& test, size_t from = 0,
+                                     std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
     // Waits for the process to end; its exit status, -1 when it was killed
     // by a signal, -2 on timeout.
     int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
@@ -135,6 +145,8 @@ public:
     // objects.
     std::vector<std::string> lines() const;
     std::vector<nlohmann::json> events() const;
+    // How many events so far: where a wait for the next one starts.
+    size_t eventCount() const;
     std::string errorOutput() const;
 
     // Requests to the announced URL, signed with the home's keys unless
@@ -155,6 +167,7 @@ public:
 
 private:
     void readLines(int fd, bool isStdout);
+    void addLine(std::string line);
     std::vector<std::string> freshTokenArgs() const;
     void spawn();
     // The daemon refused a token of ours ("Verify lumetd") and ended.
@@ -173,6 +186,7 @@ private:
     mutable std::mutex mutex_;  // guards the members below
     std::condition_variable changed_;
     std::vector<std::string> lines_;
+    std::vector<nlohmann::json> events_;  // the lines that parse as JSON objects
     std::string errors_;
     bool outClosed_ = false;
     std::thread outReader_;

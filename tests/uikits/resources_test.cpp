@@ -17,7 +17,7 @@ namespace {
 std::map<QString, QString> referencedPaths()
 {
     static const QRegularExpression reference(QStringLiteral(
-        R"(qrc:(/[A-Za-z0-9_./-]+\.(?:png|svg|gif|jpg|json|ttf|TTF|otf|ini|qm|icns|qml|js)))"));
+        R"(qrc:(/[A-Za-z0-9_./-]+\.(?:png|svg|gif|jpg|json|ttf|TTF|otf|ini|qml|qm|icns|js))(?![A-Za-z0-9_]))"));
     std::map<QString, QString> paths;
     QDirIterator it(LUMET_QML_SOURCE_DIR, {"*.qml", "*.js", "*.ini"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {

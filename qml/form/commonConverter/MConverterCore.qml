@@ -106,6 +106,18 @@ Item {
         return convertingModel.get(index)
     }
 
+    // The merge tool joins its rows in list order: the arrows move a row one
+    // place; the selection follows the moved row.
+    function moveRow(index, step) {
+        var to = index + step
+        if (globalProperty.isOnConverting || index < 0 || to < 0 || index >= convertingModel.count
+                || to >= convertingModel.count)
+            return
+        convertingModel.move(index, to, 1)
+        currentIndex = to
+        rowSelected(to)
+    }
+
     // Output folder ---------------------------------------------------------
 
     function initLocation() {

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import Qt.labs.platform 1.1 as Platform
-import QtQuick.Dialogs 1.3 as Dialogs
 import "../../utils/CommonUtils.js" as CommonUtils
 import "../../utils/LoggerUtils.js" as LoggerUtils
 
@@ -52,7 +51,12 @@ MConverterTabPageForm {
     }
 
     function openFileDialog(isOpenFolder) {
-        dialog = isOpenFolder ? folderDialog : fileDialog
+        // A new dialog for each opening: one kept from the last opening
+        // would add what was selected then to what the user picks now.
+        var loader = isOpenFolder ? folderDialogLoader : fileDialogLoader
+        loader.active = false
+        loader.active = true
+        dialog = loader.item
         dialog.open()
     }
 
@@ -127,23 +131,26 @@ MConverterTabPageForm {
         openFileDialog(true)
     }
 
-    Platform.FileDialog {
-        id: fileDialog
-        title: qsTr("Add Files")
-        fileMode: Platform.FileDialog.OpenFiles
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
-        nameFilters: tabPage.nameFilters()
-        onAccepted: converterCore.handleAddFiles(files, 0, false)
+    // Loaders as properties: children would become pages of the tab stack.
+    readonly property Loader fileDialogLoader: Loader {
+        active: false
+        sourceComponent: Platform.FileDialog {
+            title: qsTr("Add Files")
+            fileMode: Platform.FileDialog.OpenFiles
+            folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+            nameFilters: tabPage.nameFilters()
+            onAccepted: converterCore.handleAddFiles(files, 0, false)
+        }
     }
 
-    // The folder the user chose is the dialog's selection: the labs dialog
-    // without a native one answers the folder it was showing instead.
-    Dialogs.FileDialog {
-        id: folderDialog
-        title: qsTr("Add Folder")
-        selectFolder: true
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
-        onAccepted: converterCore.handleAddFiles([fileUrl], 0, true)
+    readonly property Loader folderDialogLoader: Loader {
+        active: false
+        source: "MFolderDialog.qml"
+        onLoaded: {
+            item.title = qsTr("Add Folder")
+            item.folder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+            item.accepted.connect(function () { converterCore.handleAddFiles([item.fileUrl], 0, true) })
+        }
     }
 
     // A dialog window of its own, made for each opening.

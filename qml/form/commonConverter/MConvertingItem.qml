@@ -190,6 +190,40 @@ ProgressLinearItem {
         }
     }
 
+    // The merge tool's order: the rows are joined as they stand.
+    Column {
+        id: orderColumn
+        readonly property bool shown: item.mergePage && item.ListView.view && item.ListView.view.count > 1
+                                      && !globalProperty.isOnConverting
+        visible: shown
+        anchors.right: stateColumn.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        // Screen readers reach the arrows of every row; the mouse sees them
+        // on the row under it.
+        opacity: item.hovered || upButton.hovered || downButton.hovered ? 1 : 0
+
+        EIconButton {
+            id: upButton
+            theme.groupName: "edit_icon"
+            icon: "qrc:/images/converter/arrow_up.svg"
+            tips: qsTr("Move Up")
+            enabled: index > 0
+            Accessible.name: qsTr("Move Up") + " " + model.source_file.file_name
+            onClicked: item.core.moveRow(index, -1)
+        }
+        EIconButton {
+            id: downButton
+            theme.groupName: "edit_icon"
+            icon: "qrc:/images/converter/arrow_down.svg"
+            tips: qsTr("Move Down")
+            enabled: item.ListView.view && index < item.ListView.view.count - 1
+            Accessible.name: qsTr("Move Down") + " " + model.source_file.file_name
+            onClicked: item.core.moveRow(index, 1)
+        }
+    }
+
     Column {
         id: stateColumn
         anchors.right: deleteButton.left

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Dialogs 1.3 as Dialogs
 import "../../utils/CommonUtils.js" as CommonUtils
 import "ConvertRows.js" as Rows
 
@@ -209,11 +208,17 @@ MConvertingPageForm {
         NumberAnimation { target: settingTip; property: "opacity"; to: 0; duration: 300 }
     }
 
-    Dialogs.FileDialog {
+    Loader {
         id: otherFolderDialog
-        title: qsTr("Save to")
-        selectFolder: true
-        folder: "file://" + qmlUtils.getSaveMoviePath()
-        onAccepted: core.saveLocation(Rows.localPath(fileUrl))
+        active: false
+        source: "MFolderDialog.qml"
+        function open() {
+            active = false
+            active = true
+            item.title = qsTr("Save to")
+            item.folder = "file://" + qmlUtils.getSaveMoviePath()
+            item.accepted.connect(function () { core.saveLocation(Rows.localPath(item.fileUrl)) })
+            item.open()
+        }
     }
 }

@@ -7,6 +7,9 @@ import "../../widget"
 Item {
     id: form
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Pictures to GIF")
+
     property alias previewFrame: previewFrame
     property alias previewImage: previewImage
     property alias textArea: textArea
@@ -40,6 +43,8 @@ Item {
         Item {
             id: textArea
             anchors.centerIn: parent
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Preview")
             Image {
                 id: previewImage
                 anchors.fill: parent
@@ -97,11 +102,15 @@ Item {
             textFormat: Text.RichText
             elide: Text.ElideRight
         }
+        // Ten pictures to a row, scaled down where the row is wider than
+        // the page.
         Flickable {
+            id: stripArea
+            readonly property real fit: Math.min(1, width / orderView.implicitWidth)
             width: parent.width
-            height: Math.min(orderView.implicitHeight, 2 * orderView.cellSize + 8)
-            contentWidth: orderView.implicitWidth
-            contentHeight: orderView.implicitHeight
+            height: Math.min(orderView.implicitHeight + 2, 2 * orderView.cellSize + 10) * fit
+            contentWidth: orderView.implicitWidth * fit
+            contentHeight: orderView.implicitHeight * fit
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: !orderView.dragging
@@ -109,6 +118,8 @@ Item {
                 id: orderView
                 width: implicitWidth
                 height: implicitHeight
+                scale: stripArea.fit
+                transformOrigin: Item.TopLeft
             }
         }
     }

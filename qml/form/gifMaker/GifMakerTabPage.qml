@@ -24,15 +24,19 @@ GifMakerTabPageForm {
     signal addVideoFile(string url, string info)
     signal addMorePictures(var paths)
 
-    function showAddFilesProgressDialog() {
-        if (typeof _root_window_.showAddFilesProgressDialog === "function")
-            _root_window_.showAddFilesProgressDialog()
+    // The shared progress dialog, where the window has one: checking files
+    // goes on without it.
+    function callRoot(name, args) {
+        try {
+            if (typeof _root_window_[name] === "function")
+                _root_window_[name].apply(_root_window_, args || [])
+        } catch (e) {
+            qmlLog("GIF maker: " + name + " failed: " + e)
+        }
     }
 
-    function hideAddFilesProgressDialog() {
-        if (typeof _root_window_.hideAddFilesProgressDialog === "function")
-            _root_window_.hideAddFilesProgressDialog()
-    }
+    function showAddFilesProgressDialog() { callRoot("showAddFilesProgressDialog") }
+    function hideAddFilesProgressDialog() { callRoot("hideAddFilesProgressDialog") }
 
     function progressUpdate(percent, path) {
         var dialog = _root_window_.addFileProgressDialog
@@ -46,7 +50,7 @@ GifMakerTabPageForm {
     }
 
     function refuse(paths) {
-        _root_window_.showAddFileFaildDialog({ data: { files: paths } })
+        callRoot("showAddFileFaildDialog", [{ data: { files: paths } }])
         LoggerUtils.result_Add("GifMaker", { Result: "Failed", Files: paths })
     }
 

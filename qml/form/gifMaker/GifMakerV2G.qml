@@ -51,7 +51,7 @@ GifMakerV2GForm {
     }
 
     function handleAddFile(fPath, fInfo) {
-        player.stop()
+        stopPlayer()
         filePath = fPath
         info = typeof fInfo === "string" ? JSON.parse(fInfo) : fInfo
         videoWidth = info.video.width
@@ -167,26 +167,39 @@ GifMakerV2GForm {
             player.seekPosByMS(rangeStart)
             currentTime = rangeStart
         }
-        // The file's end: a range that ends there starts over.
-        if (state === 0 && looping && filePath !== "" && rangeEnd >= duration - frameDuration && !leaving) {
-            player.play(filePath)
-            player.seekPosByMS(rangeStart)
-        }
+        if (state !== 0)
+            return
+        // The file's end, not a stop of ours: a range that ends there starts
+        // over, once the engine has finished stopping.
+        var restart = !ownStop && looping && filePath !== "" && rangeEnd >= duration - frameDuration
+        ownStop = false
+        if (restart)
+            Qt.callLater(function () {
+                if (playerState === 0 && filePath !== "") {
+                    player.play(filePath)
+                    player.seekPosByMS(rangeStart)
+                }
+            })
     }
 
-    property bool leaving: false
+    // Stops the player; the stop's state report is then not the file's end.
+    function stopPlayer() {
+        if (playerState !== 0)
+            ownStop = true
+        player.stop()
+    }
+
+    property bool ownStop: false
 
     function onEnter() {
         if (filePath === "")
             return
-        leaving = false
         pauseOnStart = true
         player.play(filePath)
     }
 
     function onLeave() {
-        leaving = true
-        player.stop()
+        stopPlayer()
     }
 
     function cancelPage() {
@@ -199,8 +212,9 @@ GifMakerV2GForm {
     function handleCreate() {
         if (filePath === "")
             return
-        if (isPlaying)
-            player.pause(true)
+        // The player lets go of the file while the engine reads it: its
+        // decoding ahead would take the engine's processor time.
+        stopPlayer()
         sizeBoxes.apply()
         var w = sizeBoxes.widthValue
         var h = sizeBoxes.heightValue
@@ -216,6 +230,7 @@ GifMakerV2GForm {
     GifJob {
         id: gifJob
         kind: "video"
+        onActiveChanged: if (!active && page.visible) page.onEnter()
         dialog: page.makingDialog
         responseManager: typeof videoCompressResponseManager !== "undefined" ? videoCompressResponseManager : null
     }

@@ -8,6 +8,9 @@ import "../../widget"
 Item {
     id: form
 
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("Video to GIF")
+
     property alias previewFrame: previewFrame
     property alias player: player
     property alias textArea: textArea
@@ -52,6 +55,8 @@ Item {
         Item {
             id: textArea
             anchors.centerIn: parent
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Preview")
             GifCaption {
                 id: caption
                 pictureName: "gif_caption_video"
@@ -94,22 +99,31 @@ Item {
             }
         }
 
+        // The lane on top takes clicks and the cursor's knob; the range
+        // handles move in the track below it.
         Item {
             id: timeline
             width: parent.width
-            height: 40
+            height: 52
+            MouseArea {
+                id: timelineArea
+                width: parent.width
+                height: 14
+                Accessible.role: Accessible.Slider
+                Accessible.name: qsTr("Timeline")
+            }
             Rectangle {
-                anchors.fill: parent
+                y: 14
+                width: parent.width
+                height: parent.height - 14
                 radius: 6
                 color: "#EBF1F5"
             }
-            MouseArea {
-                id: timelineArea
-                anchors.fill: parent
-            }
             RangeSlider {
                 id: rangeSlider
-                anchors.fill: parent
+                y: 14
+                width: parent.width
+                height: parent.height - 14
                 stepSize: 1
                 snapMode: RangeSlider.NoSnap
                 background: Rectangle {
@@ -146,13 +160,20 @@ Item {
             Rectangle {
                 id: cursorLine
                 width: 2
-                height: parent.height + 8
-                y: -4
+                height: parent.height
                 color: "#FF264D"
+                Rectangle {
+                    x: -5
+                    width: 12
+                    height: 12
+                    radius: 6
+                    color: "#FF264D"
+                }
                 MouseArea {
                     id: cursorArea
-                    anchors.fill: parent
-                    anchors.margins: -4
+                    x: -6
+                    width: 14
+                    height: 14
                     cursorShape: Qt.SizeHorCursor
                     drag.target: cursorLine
                     drag.axis: Drag.XAxis

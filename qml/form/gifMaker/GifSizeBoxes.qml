@@ -32,8 +32,11 @@ Row {
     function applyBox(isWidth) {
         var box = isWidth ? widthBox : heightBox
         var size = GifMaker.evenSize(box.text, GifMaker.MIN_SIDE, isWidth ? maxWidth : maxHeight)
-        if (size.odd)
-            _root_window_.showToast(qsTr("It does not support setting the output size of GIF to an odd number"), 2000)
+        if (size.odd) {
+            var toast = qsTr("It does not support setting the output size of GIF to an odd number")
+            qmlLog("toast: " + toast)
+            _root_window_.showToast(toast, 2000)
+        }
         var changed = size.value !== (isWidth ? widthValue : heightValue)
         if (isWidth)
             widthValue = size.value

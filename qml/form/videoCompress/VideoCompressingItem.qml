@@ -148,19 +148,29 @@ ProgressLinearItem {
             Accessible.description: model.targetFile.fileName
             Accessible.onPressAction: if (enabled) item.page.openSettings(index)
 
-            MTextView {
+            Column {
                 anchors.left: parent.left
                 anchors.leftMargin: 10
                 anchors.right: settingIcon.left
                 anchors.rightMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                theme.groupName: "a_2"
-                textColor: "#878DAA"
-                elide: Text.ElideRight
-                text: [Rows.expectedSizeText(model.sourceFile.size, model.configure.qualityPercentage,
-                                             model.configure.bitrateType),
-                       String(model.targetFile.outFormat).toUpperCase(), model.targetFile.resolution,
-                       CommonUtils.getDurationStr(model.targetFile.duration)].join("  ")
+                spacing: 2
+                MTextView {
+                    width: parent.width
+                    theme.groupName: "a_2"
+                    textColor: "#7965FF"
+                    elide: Text.ElideRight
+                    text: Rows.expectedSizeText(model.sourceFile.size, model.configure.qualityPercentage,
+                                                model.configure.bitrateType)
+                }
+                MTextView {
+                    width: parent.width
+                    theme.groupName: "a_2"
+                    textColor: "#878DAA"
+                    elide: Text.ElideRight
+                    text: [String(model.targetFile.outFormat).toUpperCase(), model.targetFile.resolution,
+                           CommonUtils.getDurationStr(model.targetFile.duration)].join("  ")
+                }
             }
             Image {
                 id: settingIcon

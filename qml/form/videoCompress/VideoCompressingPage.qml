@@ -172,8 +172,9 @@ VideoCompressingPageForm {
     Connections {
         target: core
         function onSettingApplied() {
-            if (configDialogLoader.item)
-                configDialogLoader.item.hide()
+            if (!configDialogLoader.item || !configDialogLoader.item.saving)
+                return
+            configDialogLoader.item.hide()
             configDialogLoader.active = false
         }
     }

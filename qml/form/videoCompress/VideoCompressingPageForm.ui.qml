@@ -59,7 +59,7 @@ Item {
             EComboBox {
                 id: qualityBox
                 objectName: "qualityBox"
-                width: 168
+                width: 196
                 textRole: "text"
                 valueRole: "value"
                 Accessible.name: qsTr("Quality")
@@ -103,7 +103,7 @@ Item {
                 id: compressAllButton
                 objectName: "compressAllButton"
                 anchors.verticalCenter: parent.verticalCenter
-                theme.groupName: "a_button"
+                theme.groupName: "d_button"
                 text: qsTr("Compress All")
             }
         }
@@ -160,7 +160,9 @@ Item {
         width: tipsText.implicitWidth + 56
         height: 40
         radius: 8
-        color: "#2E3B4F"
+        color: "#FFFFFF"
+        border.width: 1
+        border.color: "#D1D6FF"
         Accessible.role: Accessible.StaticText
         Accessible.name: tipsText.text
 
@@ -169,7 +171,7 @@ Item {
             x: 12
             anchors.verticalCenter: parent.verticalCenter
             theme.groupName: "a_4"
-            textColor: "#FFFFFF"
+            textColor: "#2E3B4F"
             text: qsTr("Changing the parameter of the selected file will cause all the files to change.")
         }
         EIconButton {

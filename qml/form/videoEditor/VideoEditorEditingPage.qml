@@ -46,6 +46,16 @@ VideoEditorEditingPageForm {
         }
     }
 
+    readonly property var roles: ["uuid", "status", "percent", "file_name", "file_dir", "target_name", "thumbnail",
+                                  "duration", "size", "resolution", "has_video"]
+
+    function copyRow(row) {
+        var copy = {}
+        for (var i = 0; i < roles.length; ++i)
+            copy[roles[i]] = row[roles[i]]
+        return copy
+    }
+
     function indexOf(uuid) {
         for (var i = 0; i < editingModel.count; ++i) {
             if (editingModel.get(i).uuid === uuid)
@@ -61,9 +71,21 @@ VideoEditorEditingPageForm {
             if (!CommonUtils.validateSyStemError(res))
                 return
             var list = res.data && res.data.list ? res.data.list : []
-            editingModel.clear()
+            // lumetd lists a project's files once the whole add is over:
+            // rows its events brought meanwhile stay, after the listed ones.
+            var listed = {}
             for (var i = 0; i < list.length; ++i)
-                editingModel.append(rowOf(list[i]))
+                listed[String(list[i].uuid)] = true
+            var arrived = []
+            for (var j = 0; j < editingModel.count; ++j) {
+                if (!listed[editingModel.get(j).uuid])
+                    arrived.push(copyRow(editingModel.get(j)))
+            }
+            editingModel.clear()
+            for (var k = 0; k < list.length; ++k)
+                editingModel.append(rowOf(list[k]))
+            for (var m = 0; m < arrived.length; ++m)
+                editingModel.append(arrived[m])
             updateExporting()
         }, function (error) { CommonUtils.showErrorDialog() })
     }

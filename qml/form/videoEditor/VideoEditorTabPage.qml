@@ -20,6 +20,8 @@ VideoEditorTabPageForm {
     listEmpty: editingPage.editingModel.count === 0
 
     function openProject(id) {
+        if (id !== projectId)
+            editingPage.editingModel.clear()
         projectId = id
         editingPage.projectId = id
         tabIndex = 0
@@ -47,8 +49,12 @@ VideoEditorTabPageForm {
                 CommonUtils.showErrorDialog()
                 return
             }
-            if (projectId === "" && res.data && res.data.project_id)
-                openProject(String(res.data.project_id))
+            // The rows of a new project's files may be there already.
+            if (projectId === "" && res.data && res.data.project_id) {
+                projectId = String(res.data.project_id)
+                editingPage.projectId = projectId
+                return editingPage.refresh()
+            }
         }, function (error) {
             hideProgress()
             CommonUtils.showErrorDialog()

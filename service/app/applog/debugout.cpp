@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "multimedia/base/linewriter.h"
+#include "service/utils/plainline.h"
 
 namespace applog::detail {
 
@@ -22,13 +22,11 @@ std::string typeName(const std::type_info& type)
 
 void writeBlock(const std::string& title, const std::vector<std::string>& lines)
 {
-    std::string block = "\n============================= " + title + " start =============================\n";
-    for (const std::string& line : lines) {
-        block += line + "\n";
-    }
-    block += "============================= " + title + " end ===============================\n";
-    // One write for the whole block, so no event line lands inside it.
-    multimedia::LineWriter::instance().writeLine(block);
+    std::vector<std::string> block = {"", "============================= " + title + " start ============================="};
+    block.insert(block.end(), lines.begin(), lines.end());
+    block.push_back("============================= " + title + " end ===============================");
+    block.push_back("");
+    utils::PlainLines(block);
 }
 
 }  // namespace applog::detail

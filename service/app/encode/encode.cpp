@@ -37,8 +37,8 @@ const std::map<std::string, int>& audioTable() {
 const std::map<std::string, int>& realVideoTable() {
   static const std::map<std::string, int> table = {
       {"MPEG4", 300}, {"MPEG2", 301}, {"MPEG1", 302}, {"H264", 303}, {"H265", 304},
-      {"HEVC", 305},  {"WMV2", 306},  {"FLV", 307},   {"GIF", 308},  {"VP8", 309},
-      {"VP9", 310},   {"MJPEG", 311}, {"H263", 312},  {"WMV3", 313}, {"MS_MPEG4", 314},
+      {"HEVC", 305},  {"WMV1", 306},  {"FLV", 307},   {"GIF", 308},  {"VP8", 309},
+      {"VP9", 310},   {"MJPEG", 311}, {"H263", 312},  {"WMV2", 313}, {"MS_MPEG4", 314},
   };
   return table;
 }
@@ -46,6 +46,7 @@ const std::map<std::string, int>& realVideoTable() {
 const std::map<std::string, int>& realAudioTable() {
   static const std::map<std::string, int> table = {
       {"MP3", 400}, {"AAC", 401}, {"AC3", 402}, {"WAV", 403}, {"OGG", 404}, {"WMA", 405}, {"FLAC", 406}, {"VORBIS", 407},
+      {"MP2", 409},
   };
   return table;
 }
@@ -54,7 +55,7 @@ const std::map<std::string, int>& videoSdkTable() {
   static const std::map<std::string, int> table = {
       {"BDAV", 303}, {"K264", 303}, {"HEVC", 305}, {"H264", 303}, {"MP4V", 300}, {"B264", 303},
       {"Xvid", 300}, {"DIVX", 300}, {"mp43", 300}, {"MJPG", 311}, {"havc", 303}, {"WMV1", 306},
-      {"WMV2", 306}, {"WMV3", 313}, {"MS_MPEG4", 314}, {"DV50", 114}, {"DV60", 115}, {"MP1V", 302},
+      {"WMV2", 313}, {"WMV3", 313}, {"MS_MPEG4", 314}, {"DV50", 114}, {"DV60", 115}, {"MP1V", 302},
       {"mp2v", 301}, {"VP8", 309}, {"OGV", 119}, {"H263", 312}, {"HMP2", 301}, {"HAVC", 303},
       {"H50", 303}, {"H100", 303}, {"MAVC", 303}, {"PS3H", 303}, {"PAVC", 303}, {"IPAN", 303},
       {"MPAN", 300}, {"IPON", 130}, {"MPON", 131}, {"IAVC", 132}, {"IM4V", 133}, {"flv1", 307},
@@ -66,7 +67,7 @@ const std::map<std::string, int>& videoSdkTable() {
 const std::map<std::string, int>& audioSdkTable() {
   static const std::map<std::string, int> table = {
       {"AC3", 402},  {"AAC", 401},  {"MAAC", 401}, {"MP3", 400}, {"APCM", 403}, {"PCM", 403},  {"WMA8", 405},
-      {"WMA9", 405}, {"OPUS", 208}, {"wma2", 403}, {"wma1", 405}, {"DPCM", 403}, {"MP2A", 400}, {"VBIS", 407},
+      {"WMA9", 405}, {"OPUS", 208}, {"wma2", 403}, {"wma1", 405}, {"DPCM", 403}, {"MP2A", 409}, {"VBIS", 407},
       {"OGG", 404},  {"AMRN", 215}, {"APE", 216},  {"pcmb", 403}, {"in24", 218}, {"flac", 406}, {"fmp3", 400},
   };
   return table;

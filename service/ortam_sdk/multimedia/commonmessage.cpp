@@ -2,9 +2,9 @@
 
 #include <sstream>
 
-#include "multimedia/base/linewriter.h"
 #include "service/global/global.h"
 #include "service/ortam_sdk/multimedia/outputjournal.h"
+#include "service/utils/plainline.h"
 
 namespace ortam_sdk {
 
@@ -30,7 +30,7 @@ constexpr int kStateFailed = 10;
 
 void writeLine(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(text);
+    utils::PlainLine(text);
 }
 
 // The daemon state of a state message; false when it gives no callback.

@@ -1,10 +1,19 @@
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "multimedia/base/linewriter.h"
 #include "multimedia/base/platform.h"
@@ -12,6 +21,7 @@
 #include "service/app/common/instancelock.h"
 #include "service/app/services/compatible.h"
 #include "service/app/services/compressionservice/compressionservice.h"
+#include "service/app/services/databasecheck.h"
 #include "service/app/services/editservice/loadingeditinglist.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/app/services/verifydaemonstart.h"
@@ -27,6 +37,10 @@ namespace {
 
 constexpr auto kShutdownGrace = std::chrono::milliseconds(200);
 constexpr auto kListenerLinger = std::chrono::seconds(2);
+// However a job holds its stop (a read that never returns, an engine that
+// does not answer), the process ends this long after a quit request: a
+// daemon that lingers holds the user's single-instance slot.
+constexpr auto kQuitDeadline = std::chrono::seconds(3);
 constexpr int kFixedPort = 8888;
 
 void say(const std::string& line)
@@ -40,6 +54,53 @@ void say(const std::string& line)
     std::fflush(stderr);
     global::NuvexZap().flush();
     std::_Exit(1);
+}
+
+std::atomic<bool> g_quitAnnounced{false};
+
+// The process ends here, without the destructors of its shared state: the
+// dispatchers, the set-up worker and the engine's threads are detached and
+// may still touch that state, and a destructor racing one of them frees
+// memory twice ("double free or corruption" at a shutdown after many jobs).
+// A sanitizer build looks for leaks first, unless a request still holds the
+// listener (its handler may hold what it allocated).
+[[noreturn]] void exitNow(bool checkLeaks)
+{
+    std::fflush(stdout);
+    global::NuvexZap().flush();
+#if defined(__SANITIZE_ADDRESS__)
+    if (checkLeaks) {
+        __lsan_do_leak_check();
+    }
+#else
+    (void)checkLeaks;
+#endif
+    std::_Exit(0);
+}
+
+// The closing lines, printed once, by the shutdown or by its deadline.
+void announceQuit()
+{
+    static std::once_flag announced;
+    std::call_once(announced, [] {
+        g_quitAnnounced = true;
+        say("Shutdown server at " + utils::LocalDateTime());
+        console_response::v2::result({0, "Success", "service_quit", nlohmann::ordered_json::object()});
+        global::NuvexZap().flush();
+    });
+}
+
+void startQuitDeadline()
+{
+    std::thread([] {
+        std::this_thread::sleep_for(kQuitDeadline);
+        if (!g_quitAnnounced) {
+            say("Shutdown server err: the jobs did not stop in time");
+        }
+        announceQuit();
+        std::fflush(stdout);
+        std::_Exit(0);
+    }).detach();
 }
 
 // The running jobs first, then the AI folders they may still write into.
@@ -62,6 +123,12 @@ int main(int argc, char** argv)
     // Before any thread exists, so that every thread inherits the mask and
     // only the signal thread reads SIGINT and SIGTERM.
     initialize::blockQuitSignals();
+#ifdef __GLIBC__
+    // Each job thread otherwise gets an allocator arena of its own that keeps
+    // its pages after the job: an idle daemon grew from 51 MB to over 400 MB
+    // after a few jobs. Two arenas keep job speed unchanged.
+    mallopt(M_ARENA_MAX, 2);
+#endif
 
     const conf::Server& config = global::NuvexConfig();
     global::NuvexZap();
@@ -83,7 +150,7 @@ int main(int argc, char** argv)
 
     ortam_sdk::UseEngineProbeAndSnapshot();
     std::string error;
-    if (!services::Compatible(error)) {
+    if (!services::CheckDatabase(error) || !services::Compatible(error)) {
         stop(error);
     }
     taskservice::RecoverKilledRun();
@@ -125,6 +192,8 @@ int main(int argc, char** argv)
     while (!global::ServerQuit().receive(std::chrono::hours(1))) {
     }
 
+    global::Quitting() = true;
+    startQuitDeadline();
     stopJobs();
     auto deadline = std::chrono::steady_clock::now() + kShutdownGrace;
     router.stop();
@@ -132,15 +201,12 @@ int main(int argc, char** argv)
         say("Server shutdown err:  context deadline exceeded");
     }
     std::this_thread::sleep_until(deadline);
-    say("Shutdown server at " + utils::LocalDateTime());
-    console_response::v2::result({0, "Success", "service_quit", nlohmann::ordered_json::object()});
-    global::NuvexZap().flush();
+    announceQuit();
     // The listener's workers end once their connections close; a request
     // still running past the grace period is not waited for.
-    if (listenerDone.wait_for(kListenerLinger) != std::future_status::ready) {
-        std::fflush(stdout);
-        std::_Exit(0);
+    const bool listenerEnded = listenerDone.wait_for(kListenerLinger) == std::future_status::ready;
+    if (listenerEnded) {
+        listener.join();
     }
-    listener.join();
-    return 0;
+    exitNow(listenerEnded);
 }

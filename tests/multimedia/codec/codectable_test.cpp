@@ -21,12 +21,13 @@ const SceneRow kSceneRows[] = {
     {305, AV_CODEC_ID_HEVC, 102},       {306, AV_CODEC_ID_WMV1, 111},
     {307, AV_CODEC_ID_FLV1, 134},       {309, AV_CODEC_ID_VP8, 118},
     {310, AV_CODEC_ID_VP9, 137},        {311, AV_CODEC_ID_MJPEG, 109},
-    {312, AV_CODEC_ID_H263, 120},       {313, AV_CODEC_ID_WMV2, 113},
+    {312, AV_CODEC_ID_H263, 120},       {313, AV_CODEC_ID_WMV2, 112},
     {314, AV_CODEC_ID_MSMPEG4V3, 138},  {400, AV_CODEC_ID_MP3, 203},
     {401, AV_CODEC_ID_AAC, 201},        {402, AV_CODEC_ID_AC3, 200},
     {403, AV_CODEC_ID_PCM_S16LE, 204},  {404, AV_CODEC_ID_VORBIS, 214},
     {405, AV_CODEC_ID_WMAV2, 206},      {406, AV_CODEC_ID_FLAC, 219},
     {407, AV_CODEC_ID_VORBIS, 213},     {408, AV_CODEC_ID_OPUS, 208},
+    {409, AV_CODEC_ID_MP2, 212},
 };
 
 }  // namespace
@@ -34,7 +35,7 @@ const SceneRow kSceneRows[] = {
 TEST(CodecTable, EachOwnNumberMapsToItsCodecAndSmallestScene)
 {
     const CodecTable& table = CodecTable::getInstance();
-    ASSERT_EQ(std::size(kSceneRows), 22u);
+    ASSERT_EQ(std::size(kSceneRows), 23u);
     for (const SceneRow& row : kSceneRows) {
         SCOPED_TRACE(row.id1);
         EXPECT_EQ(table.findId2(row.id1), row.codec);
@@ -51,12 +52,12 @@ TEST(CodecTable, EveryKnownSceneSelectsItsOwnNumber)
     };
     const Case cases[] = {
         {100, 303}, {101, 303}, {102, 305}, {103, 303}, {104, 300}, {105, 303}, {106, 300},
-        {107, 300}, {108, 300}, {109, 311}, {110, 303}, {111, 306}, {112, 306}, {113, 313},
+        {107, 300}, {108, 300}, {109, 311}, {110, 303}, {111, 306}, {112, 313}, {113, 313},
         {116, 302}, {117, 301}, {118, 309}, {120, 312}, {121, 301}, {122, 303}, {123, 303},
         {124, 303}, {125, 303}, {126, 303}, {127, 303}, {128, 303}, {129, 300}, {134, 307},
         {135, 303}, {136, 303}, {137, 310}, {138, 314}, {200, 402}, {201, 401}, {202, 401},
         {203, 400}, {204, 403}, {205, 403}, {206, 405}, {207, 405}, {208, 408}, {209, 403},
-        {210, 403}, {211, 403}, {212, 400}, {213, 407}, {214, 404}, {215, 401}, {219, 406},
+        {210, 403}, {211, 403}, {212, 409}, {213, 407}, {214, 404}, {215, 401}, {219, 406},
         {220, 400},
     };
     const CodecTable& table = CodecTable::getInstance();
@@ -86,7 +87,7 @@ TEST(CodecTable, CodecLookupsTakeTheFirstRow)
     EXPECT_EQ(table.findId2(table.findId1ByScene(102)), AV_CODEC_ID_HEVC);
     // Scene 213 selects the second Vorbis row, still the same FFmpeg codec.
     EXPECT_EQ(table.findId2(table.findId1ByScene(213)), AV_CODEC_ID_VORBIS);
-    for (int id1 : {0, 304, 299, 315, 399, 409}) {
+    for (int id1 : {0, 304, 299, 315, 399, 410}) {
         EXPECT_EQ(table.findId2(id1), AV_CODEC_ID_NONE) << id1;
         EXPECT_EQ(table.findSceneIdById1(id1), -1) << id1;
     }

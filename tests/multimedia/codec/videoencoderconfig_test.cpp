@@ -94,26 +94,31 @@ TEST(VideoEncoderConfig, H264ProfilePresetAndGlobalHeaderByDestinationAndPolicy)
     }
 }
 
-TEST(VideoEncoderConfig, HevcProfileAndCrfByPolicy)
+// A quality target would override the bit rate in x265: it is set only
+// where no bit rate is asked for.
+TEST(VideoEncoderConfig, HevcProfileByPolicyAndCrfOnlyWithoutABitRate)
 {
     struct Case {
         const VideoEncoderPolicy* policy;
         int32_t compressProfile;
+        int32_t bitRate;
         const char* profile;
         const char* crf;
     } cases[] = {
-        {&kEditTranscoder2EncoderPolicy, 3, "main10", "20.000000"},
-        {&kEditTranscoder2EncoderPolicy, 2, "main10", "20.000000"},
-        {&kEditTranscoder2EncoderPolicy, 4, "main", "20.000000"},
-        {&kEditTranscoder2EncoderPolicy, 1, "main", "20.000000"},
-        {&kAVTranscoder2EncoderPolicy, 3, "main", "1.000000"},
+        {&kEditTranscoder2EncoderPolicy, 3, 800000, "main10", "-1.000000"},
+        {&kEditTranscoder2EncoderPolicy, 2, 800000, "main10", "-1.000000"},
+        {&kEditTranscoder2EncoderPolicy, 4, 800000, "main", "-1.000000"},
+        {&kEditTranscoder2EncoderPolicy, 1, 0, "main", "20.000000"},
+        {&kAVTranscoder2EncoderPolicy, 3, 800000, "main", "-1.000000"},
+        {&kAVTranscoder2EncoderPolicy, 3, 0, "main", "1.000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.compressProfile);
+        SCOPED_TRACE(c.bitRate);
         ContextPtr context = makeContext("libx265");
         ASSERT_TRUE(context);
         VideoEncoderConfig(*c.policy).configureVideoContext(
-            context.get(), settings("/out/a.mp4", AV_CODEC_ID_HEVC, 800000, 0, c.compressProfile));
+            context.get(), settings("/out/a.mp4", AV_CODEC_ID_HEVC, c.bitRate, 0, c.compressProfile));
         EXPECT_EQ(option(context.get(), "profile"), c.profile);
         EXPECT_EQ(option(context.get(), "preset"), "veryfast");
         EXPECT_EQ(option(context.get(), "crf"), c.crf);

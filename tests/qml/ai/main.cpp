@@ -16,6 +16,7 @@
 
 #include <httplib.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,77 +31,14 @@
 #include "studio/qmlutils.h"
 #include "studio/toou2d/toou2d.h"
 #include "studio/translator.h"
+#include "support/audiolevels.h"
+#include "offscreenleaks.h"
+#include "testobjects.h"
 #include "support/lumetdharness.h"
+#include "support/testhome.h"
 #include "support/testsupport.h"
 
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QQuickPixmap::load\n"
-           "leak:QSGRenderContext::textureForFactory\n"
-           "leak:QQuickImage::updatePaintNode\n";
-}
-
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
-
 namespace {
-
-// The request keys of the test's daemon, offered as the application offers
-// its own.
-class TestKeys : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString appKey READ appKey CONSTANT)
-public:
-    explicit TestKeys(lumettest::DaemonKeys keys) : keys_(std::move(keys)) {}
-    QString appKey() const { return QString::fromStdString(keys_.appKey); }
-    Q_INVOKABLE QString requestSign(const QString& text) const
-    {
-        const QByteArray secret = QByteArray::fromStdString(keys_.appSecret);
-        return QCryptographicHash::hash(secret + text.toUtf8() + secret, QCryptographicHash::Md5).toHex();
-    }
-
-private:
-    lumettest::DaemonKeys keys_;
-};
-
-// The real daemon, on the home the test program uses as its own, so that
-// both read one model folder.
-class TestDaemon : public QObject {
-    Q_OBJECT
-public:
-    explicit TestDaemon(const lumettest::DaemonHome& home)
-        : daemon_(home, {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
-    {
-        url_ = QString::fromStdString(daemon_.waitForUrl());
-    }
-    ~TestDaemon() override
-    {
-        daemon_.signal(SIGTERM);
-        daemon_.waitExit();
-    }
-    Q_INVOKABLE QString url() const { return url_; }
-    Q_INVOKABLE int eventCount() const { return static_cast<int>(daemon_.events().size()); }
-    // The daemon's events from the index-th on, as the application parses them.
-    Q_INVOKABLE QVariantList eventsFrom(int index) const
-    {
-        QVariantList list;
-        const std::vector<nlohmann::json> events = daemon_.events();
-        for (size_t i = static_cast<size_t>(std::max(index, 0)); i < events.size(); ++i) {
-            list.append(QJsonDocument::fromJson(QByteArray::fromStdString(events[i].dump())).toVariant());
-        }
-        return list;
-    }
-
-private:
-    lumettest::Daemon daemon_;
-    QString url_;
-};
 
 // Serves the files of a folder under their names; a name can be made to
 // answer 404 or other bytes. Counts the requests per path.
@@ -177,15 +115,13 @@ private:
     QHash<QString, int> counts_;
 };
 
-// Files of a test, and what a test reads of its outcome.
-class TestFiles : public QObject {
+// What the AI tests read of their files beyond the common ones: the
+// stand-in models, the settings' digests, the outcome's bytes, sound levels
+// and frames, and the screenshots.
+class AiFiles : public qmltest::TestFiles {
     Q_OBJECT
 public:
-    explicit TestFiles(QString home) : home_(std::move(home)) {}
-    Q_INVOKABLE QString fixture(const QString& name) const
-    {
-        return QString::fromStdString(lumettest::fixture(name.toStdString()));
-    }
+    explicit AiFiles(QString home) : home_(std::move(home)) {}
     Q_INVOKABLE QString modelFixture(const QString& name) const
     {
         return QStringLiteral(LUMET_FIXTURE_DIR "/models/ortam/model/") + name;
@@ -204,21 +140,16 @@ public:
         }
         return {};
     }
-    Q_INVOKABLE QString newFolder()
+    // A copy that makes its folder and replaces what was there.
+    Q_INVOKABLE bool place(const QString& from, const QString& to) const
     {
-        const QString path = home_ + QStringLiteral("/work/%1").arg(++folders_);
-        QDir().mkpath(path);
-        return path;
-    }
-    Q_INVOKABLE bool copy(const QString& from, const QString& to) const
-    {
+        QDir().mkpath(QFileInfo(to).absolutePath());
         QFile::remove(to);
         return QFile::copy(from, to);
     }
-    Q_INVOKABLE bool exists(const QString& path) const { return QFileInfo::exists(path); }
     Q_INVOKABLE bool removeAll(const QString& path) const
     {
-        return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path) || !exists(path);
+        return QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path) || !QFileInfo::exists(path);
     }
     Q_INVOKABLE bool writeBytes(const QString& path, const QString& text) const
     {
@@ -238,24 +169,73 @@ public:
         return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Md5).toHex()
                                               : QString();
     }
-    Q_INVOKABLE QStringList list(const QString& folder) const
+    // Where a test's screenshot of the given name goes.
+    Q_INVOKABLE QString screenshot(const QString& name) const
     {
-        return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+        QDir().mkpath(QStringLiteral(LUMET_SCREENSHOT_DIR));
+        return QStringLiteral(LUMET_SCREENSHOT_DIR "/") + name + QStringLiteral(".png");
     }
-    // ffprobe's JSON of a file's streams and format.
-    Q_INVOKABLE QVariant probe(const QString& path) const
+    // What the recording xdg-open was asked to open, one entry a call.
+    Q_INVOKABLE QStringList opened() const
     {
-        QProcess process;
-        process.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"),
-                                                  QStringLiteral("-show_streams"), QStringLiteral("-show_format"),
-                                                  QStringLiteral("-of"), QStringLiteral("json"), path});
-        process.waitForFinished(60000);
-        return QJsonDocument::fromJson(process.readAllStandardOutput()).toVariant();
+        QFile file(home_ + QStringLiteral("/xdg-open.log"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+    // The mean difference of the grey levels of two videos' frames at a time,
+    // one value per pixel row (a subtitle burnt in shows as the rows it
+    // covers).
+    Q_INVOKABLE QVariantList rowDifferences(const QString& a, const QString& b, double seconds) const
+    {
+        const QByteArray first = greyFrame(a, seconds);
+        const QByteArray second = greyFrame(b, seconds);
+        QVariantList rows;
+        const int width = 160;
+        if (first.size() != second.size() || first.isEmpty() || first.size() % width != 0) {
+            return rows;
+        }
+        for (int row = 0; row < first.size() / width; ++row) {
+            double sum = 0;
+            for (int x = 0; x < width; ++x) {
+                sum += std::abs(static_cast<unsigned char>(first[row * width + x]) -
+                                static_cast<unsigned char>(second[row * width + x]));
+            }
+            rows.append(sum / width);
+        }
+        return rows;
+    }
+    // Levels in decibels of b against a, as the daemon's own tests measure a
+    // separation: the amplitude of one frequency on the left channel, and
+    // the loudness of the right channel.
+    Q_INVOKABLE double toneRatioDb(const QString& a, const QString& b, double frequency) const
+    {
+        return lumettest::decibels(lumettest::toneLevel(lumettest::channelsOf(b.toStdString()).first, frequency) /
+                                   lumettest::toneLevel(lumettest::channelsOf(a.toStdString()).first, frequency));
+    }
+    Q_INVOKABLE double rightRatioDb(const QString& a, const QString& b) const
+    {
+        return lumettest::decibels(lumettest::rms(lumettest::channelsOf(b.toStdString()).second) /
+                                   lumettest::rms(lumettest::channelsOf(a.toStdString()).second));
     }
 
 private:
+    // One frame scaled to 160 pixels wide, as grey bytes.
+    static QByteArray greyFrame(const QString& path, double seconds)
+    {
+        QProcess process;
+        process.start(QStringLiteral("ffmpeg"),
+                      {QStringLiteral("-nostdin"), QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-ss"),
+                       QString::number(seconds), QStringLiteral("-i"), path, QStringLiteral("-frames:v"),
+                       QStringLiteral("1"), QStringLiteral("-vf"), QStringLiteral("scale=160:120"),
+                       QStringLiteral("-f"), QStringLiteral("rawvideo"), QStringLiteral("-pix_fmt"),
+                       QStringLiteral("gray"), QStringLiteral("-")});
+        process.waitForFinished(60000);
+        return process.readAllStandardOutput();
+    }
+
     QString home_;
-    int folders_ = 0;
 };
 
 class Setup : public QObject {
@@ -263,20 +243,30 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable()
     {
-        home_ = std::make_unique<lumettest::DaemonHome>();
+        lumettest::useFreshHome();
+        daemon_ = std::make_unique<qmltest::TestDaemon>();
+        const lumettest::DaemonHome& home = daemon_->home();
         // The application and the daemon share one support folder.
-        setenv("HOME", home_->home().c_str(), 1);
-        setenv("XDG_DATA_HOME", home_->dataHome().c_str(), 1);
-        std::filesystem::create_directories(home_->supportDir() + "/config");
+        setenv("HOME", home.home().c_str(), 1);
+        setenv("XDG_DATA_HOME", home.dataHome().c_str(), 1);
+        std::filesystem::create_directories(home.supportDir() + "/config");
+        // What the application opens goes to a recording xdg-open.
+        const std::string bin = home.home() + "/bin";
+        std::filesystem::create_directories(bin);
+        {
+            std::ofstream opener(bin + "/xdg-open");
+            opener << "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"" << home.home() << "/xdg-open.log\"\n";
+        }
+        std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
+        setenv("PATH", (bin + ":" + std::getenv("PATH")).c_str(), 1);
         multimedia::registerQmlTypes();
     }
     void qmlEngineAvailable(QQmlEngine* engine)
     {
-        if (!daemon_) {
-            daemon_ = std::make_unique<TestDaemon>(*home_);
-            keys_ = std::make_unique<TestKeys>(home_->keys());
+        if (!keys_) {
+            keys_ = std::make_unique<qmltest::TestKeys>(daemon_->keys());
             server_ = std::make_unique<ModelServer>(QStringLiteral(LUMET_FIXTURE_DIR "/models"));
-            files_ = std::make_unique<TestFiles>(QString::fromStdString(home_->home()));
+            files_ = std::make_unique<AiFiles>(QString::fromStdString(daemon_->home().home()));
             configParser_ = std::make_unique<ConfigParser>();
             qmlUtils_ = std::make_unique<QmlUtils>();
         }
@@ -304,11 +294,10 @@ public slots:
     }
 
 private:
-    std::unique_ptr<lumettest::DaemonHome> home_;
-    std::unique_ptr<TestDaemon> daemon_;
-    std::unique_ptr<TestKeys> keys_;
+    std::unique_ptr<qmltest::TestDaemon> daemon_;
+    std::unique_ptr<qmltest::TestKeys> keys_;
     std::unique_ptr<ModelServer> server_;
-    std::unique_ptr<TestFiles> files_;
+    std::unique_ptr<AiFiles> files_;
     std::unique_ptr<ConfigParser> configParser_;
     std::unique_ptr<QmlUtils> qmlUtils_;
 };

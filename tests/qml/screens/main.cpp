@@ -14,32 +14,15 @@
 #include "studio/lottie/lottieqml.h"
 #include "studio/toou2d/toou2d.h"
 #include "studio/translator.h"
+#include "offscreenleaks.h"
 #include "testobjects.h"
-
-// As the controls' runner: Qt's offscreen screens and the software scene
-// graph's picture textures outlive the test window.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\n"
-           "leak:QScreen::QScreen\n"
-           "leak:QPlatformScreen::QPlatformScreen\n"
-           "leak:QWindowSystemInterface::handleScreenAdded\n"
-           "leak:QQuickPixmap::load\n"
-           "leak:QSGRenderContext::textureForFactory\n"
-           "leak:QQuickImage::updatePaintNode\n";
-}
-
-extern "C" const char* __asan_default_options()
-{
-    return "fast_unwind_on_malloc=0";
-}
 
 namespace {
 
 // The engines' warnings during the run (errors of bindings, types and
-// scripts): any one fails the run, so that every screen is
-// seen to load and work cleanly, also where the engine reports a fault only
-// after the test function that caused it.
+// scripts): any one fails the run, so that every screen is seen to load and
+// work cleanly, also where the engine reports a fault only after the test
+// function that caused it.
 int qmlWarningCount = 0;
 
 }  // namespace

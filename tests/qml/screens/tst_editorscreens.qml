@@ -131,6 +131,17 @@ Item {
             return reply.data.list
         }
 
+        // Each test hears only the events of its own requests.
+        function init() {
+            relay.seen = testDaemon.eventsFrom(0).length
+        }
+
+        function addEventsSince(index) {
+            return testDaemon.eventsFrom(index).filter(function (event) {
+                return (event.route_name || event.routeName) === "edit_add_files"
+            })
+        }
+
         function cleanup() {
             var projects = daemonProjects()
             if (projects.length > 0)
@@ -140,7 +151,7 @@ Item {
 
         function test_unitsLoadWithoutWarnings_data() {
             return [
-                { tag: "downloader", path: "videoDownloader/VideoDownLoaderPageForm.ui" },
+                { tag: "downloader", path: "videoDownloader/VideoDownLoaderPage" },
                 { tag: "tool page", path: "videoEditor/VideoEditorTabPage" },
                 { tag: "add files", path: "videoEditor/VideoEditorAddFilesPage" },
                 { tag: "projects", path: "videoEditor/VideoEditorProjectsPage" },
@@ -165,9 +176,11 @@ Item {
         }
 
         function test_projectPageListsTheDaemonsProjects() {
+            var seen = relay.seen
             var added = settle(EditorApi.addFiles({ project_id: "", files: [testFiles.fixture("h264_aac_2s.mp4")] }))
             var projectId = added.data.project_id
-            tryVerify(function () { return daemonProjects().length === 1 }, 20000)
+            tryVerify(function () { return addEventsSince(seen).length === 1 }, 20000)
+            compare(daemonProjects().length, 1)
             settle(EditorApi.renameProject({ project_id: projectId, new_project_name: "Harbour at dusk" }))
 
             var page = load("videoEditor/VideoEditorProjectsPage")
@@ -218,6 +231,38 @@ Item {
             compare(tab.projectOpen, false)
         }
 
+        // A file exported from the editing list is in the chosen folder and
+        // in the finished list; renamed and deleted there, it follows on disk.
+        function test_exportFromTheListReachesTheFinishedList() {
+            var tab = load("videoEditor/VideoEditorTabPage", { width: 952, height: 707 })
+            settle(tab.addFiles([testFiles.fixture("h264_aac_2s.mp4")]))
+            var editing = tab.editingPage
+            tryCompare(editing.editingModel, "count", 1, 30000)
+            var folder = testFiles.newFolder()
+            editing.outputFolder = folder
+            settle(editing.startExport({ resolution: "AUTO", quality: 2, video_code: "H264",
+                                         video_target_format: "MP4", video_frame_rate: "25 fps" }))
+            tryVerify(function () { return editing.editingModel.get(0).status === 4 }, 120000)
+            compare(editing.exporting, false)
+            compare(testFiles.list(folder), ["h264_aac_2s.mp4"])
+            var probe = testFiles.probe(folder + "/h264_aac_2s.mp4")
+            verify(probe !== null && probe !== undefined)
+            verify(probe.streams.some(function (stream) { return stream.codec_type === "video" }))
+            verify(Math.abs(Number(probe.format.duration) - 2) < 0.2, probe.format.duration)
+
+            var finished = tab.finishedPage
+            settle(finished.refresh())
+            compare(finished.finishedModel.count, 1)
+            compare(finished.finishedModel.get(0).file_dir, folder)
+            settle(finished.rename(0, "harbour.mp4"))
+            compare(testFiles.list(folder), ["harbour.mp4"])
+            compare(finished.finishedModel.get(0).file_name, "harbour.mp4")
+            settle(finished.remove([finished.finishedModel.get(0).id], true))
+            compare(finished.finishedModel.count, 0)
+            compare(testFiles.list(folder), [])
+            compare(_root_window_.shown, [])
+        }
+
         function test_aFileThatIsNoMediaIsRefused() {
             var folder = testFiles.newFolder()
             testFiles.writeText(folder + "/notes.mp4", "not media")
@@ -228,7 +273,7 @@ Item {
         }
 
         function test_downloaderPageLayout() {
-            var page = load("videoDownloader/VideoDownLoaderPageForm.ui", { width: 952, height: 707 })
+            var page = load("videoDownloader/VideoDownLoaderPage", { width: 952, height: 707 })
             var title = findChild(page, "downloaderTitle")
             compare(title.text, "Tarvio Quilmar")
             compare(title.y, 80)

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.2
 import Toou2D 1.0
 import "../../../qml/widget"
+import "../../../qml/convertBaseUI"
 
 // Every control the screens may use loads and builds, and what a user acts
 // on says what it is to a screen reader; the lists and menus keep their
@@ -38,6 +39,10 @@ Item {
         }
     }
 
+    Component { id: rulerComponent; TimeScaleLine { width: 800 } }
+    Component { id: trimComponent; MTrimRangeSlider { width: 400 } }
+    Component { id: clipComponent; Item { width: 1000; height: 48; EditorOperateItem { duration: 10000 } } }
+
     TestCase {
         name: "ControlCatalogue"
         when: windowShown
@@ -55,7 +60,8 @@ Item {
                 "widget2": ["ImageArea", "ImageButton"],
                 "object": ["ButtonStyle", "ImageStyle", "SpinnerStyle", "Corners"],
                 "convertBaseUI": ["AddFilesPageForm.ui", "ProgressLinearItem", "ItemThumbnail", "IconText",
-                                  "MProgressLayout", "EConfigButton", "TextViewWithTips"]
+                                  "MProgressLayout", "EConfigButton", "TextViewWithTips", "TimeScaleLine",
+                                  "MTrimRangeSlider", "EditorOperateItem"]
             }
             var rows = []
             for (var folder in files)
@@ -113,6 +119,36 @@ Item {
             compare(spinner.displayText, "Low")
             spinner.currentIndex = 1
             compare(spinner.currentValue, 3)
+        }
+
+        // The ruler labels every fifth tick, at least 80 pixels apart.
+        function test_timeRulerSteps_data() {
+            return [
+                { tag: "10 s", duration: 10000, step: 200, ticks: 51 },
+                { tag: "2 min", duration: 120000, step: 5000, ticks: 25 },
+                { tag: "3 h", duration: 3 * 3600000, step: 300000, ticks: 37 }
+            ]
+        }
+        function test_timeRulerSteps(data) {
+            var ruler = createTemporaryObject(rulerComponent, root, { duration: data.duration })
+            compare(ruler.step, data.step)
+            compare(ruler.tickCount, data.ticks)
+            verify(ruler.xOfTime(5 * ruler.step) >= 80)
+            compare(ruler.timeOfX(400), data.duration / 2)
+            compare(ruler.timeOfX(-5), 0)
+        }
+
+        function test_trimAndClip() {
+            var trim = createTemporaryObject(trimComponent, root, { duration: 8000 })
+            compare([trim.startTime, trim.endTime], [0, 8000])
+            trim.setValues(1000, 3000)
+            compare([trim.startTime, trim.endTime], [1000, 3000])
+            var timeline = createTemporaryObject(clipComponent, root)
+            var clip = timeline.children[0]
+            clip.start = 2000
+            clip.end = 5000
+            compare([clip.x, clip.width], [200, 300])
+            compare(clip.Accessible.name, "00:00:02 - 00:00:05")
         }
 
         function test_menuRowsTakeTheMenusSize() {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/code/code.h"
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::ai {
@@ -108,7 +108,7 @@ void PrintProcessEvent(const std::string& route, const std::string& uuid, int st
 
 void PrintLine(const std::string& line)
 {
-    multimedia::LineWriter::instance().writeLine(line);
+    utils::PlainLine(line);
 }
 
 bool IsFinalState(int state)

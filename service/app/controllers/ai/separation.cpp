@@ -260,7 +260,7 @@ bool checkExport(routes::Context& context, const std::string& uuid, const std::s
         snapshot.SourceFile = task->SourceFile;
         snapshot.TargetFile = task->TargetFile;
     }
-    if (!utils::IsDir(savePath)) {
+    if (!utils::slashpath::IsAbs(savePath) || !utils::IsDir(savePath)) {
         context.reply(code::FileDirNotFound, {{"save_path", savePath}});
         return false;
     }

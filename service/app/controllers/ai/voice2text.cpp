@@ -512,7 +512,7 @@ void Voice2TextExport(routes::Context& context)
         context.reply(code::InvalidUuid, {{"uuid", request.Uuid}});
         return;
     }
-    if (!utils::IsDir(request.SavePath)) {
+    if (!utils::slashpath::IsAbs(request.SavePath) || !utils::IsDir(request.SavePath)) {
         context.reply(code::FileDirNotFound, {{"save_path", request.SavePath}});
         return;
     }

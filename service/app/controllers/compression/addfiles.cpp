@@ -1,6 +1,5 @@
 #include "service/app/controllers/compression/addfiles.h"
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/code/code.h"
 #include "service/app/common/thumbnail.h"
 #include "service/app/common/uuid.h"
@@ -18,6 +17,7 @@
 #include "service/utils/datetime.h"
 #include "service/utils/decimal.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::compression {
@@ -192,6 +192,13 @@ void handle(const std::vector<std::string>& paths, const CompressionSetting& set
     const int64_t total = static_cast<int64_t>(paths.size());
     for (size_t i = 0; i < records.size(); ++i) {
         CompressionInfo& record = records[i];
+        // A FIFO or a device may never deliver data: the probe would wait
+        // for good and the run would never end.
+        if (!utils::IsRegularFile(record.SourceFile.FileAbsolutePath)) {
+            global::NuvexZap().error("{}: not a regular file", record.SourceFile.FileAbsolutePath);
+            rejected.push_back(record.SourceFile.FileAbsolutePath);
+            continue;
+        }
         ortam_sdk::MediaInfomation probe;
         ortam_sdk::MediaInfoGetInfo(record.SourceFile.FileAbsolutePath, probe);
         record.SourceFile.Thumbnail = common::GetThumbnail(record.SourceFile.FileAbsolutePath, probe.VideoInfo.Width,
@@ -207,14 +214,16 @@ void handle(const std::vector<std::string>& paths, const CompressionSetting& set
             continue;
         }
         compressionservice::CompressionAutoHandle(record);
-        printEvent(kRoute, code::Success, sorted(responseData(record, static_cast<int64_t>(i) + 1, total)));
+        // Stored before it is announced: a client may use the id as soon as
+        // it reads the event.
         {
             auto state = global::CompressionJobs().lock();
             global::CompressionMap().Set(record.CompressionId, std::make_shared<CompressionInfo>(record));
             state->CompressionList.push_back(record.CompressionId);
         }
+        printEvent(kRoute, code::Success, sorted(responseData(record, static_cast<int64_t>(i) + 1, total)));
         if (global::CompressionCancelAddFile()) {
-            multimedia::LineWriter::instance().writeLine("cancel add file ...");
+            utils::PlainLine("cancel add file ...");
             break;
         }
     }

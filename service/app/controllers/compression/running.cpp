@@ -36,7 +36,8 @@ void handleCompression(const std::vector<std::string>& requested, const std::str
         return;
     }
     const std::vector<std::string> ids = utils::UniqueStringValue(requested);
-    const bool folderExists = savePath.empty() || utils::PathExists(savePath).exists;
+    const bool folderExists =
+        savePath.empty() || (utils::slashpath::IsAbs(savePath) && utils::PathExists(savePath).exists);
     std::vector<std::shared_ptr<CompressionInfo>> records;
     {
         auto state = global::CompressionJobs().lock();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/code/code.h"
 #include "service/app/controllers/compression/request.h"
 #include "service/app/handlemodel/presetvalues.h"
@@ -14,6 +13,7 @@
 #include "service/app/services/presetquery.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/trimblanks.h"
 
 namespace controllers::compression {
@@ -221,11 +221,11 @@ void handleChangeGlobalSetting(const TargetSetting& setting)
         std::string error;
         std::shared_ptr<CompressionInfo> record = global::CompressionMap().Get(id, error);
         if (!record) {
-            multimedia::LineWriter::instance().writeLine("change_global_setting err =  " + error);
+            utils::PlainLine("change_global_setting err =  " + error);
             continue;
         }
         if (!applySetting(record, setting)) {
-            multimedia::LineWriter::instance().writeLine("change_global_setting file error file not found");
+            utils::PlainLine("change_global_setting file error file not found");
         }
     }
     printEvent(route, code::Success);

@@ -9,14 +9,13 @@
 #include <thread>
 #include <vector>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
-#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/mediamath.h"
 #include "service/app/common/paths.h"
 #include "service/app/common/thumbnail.h"
 #include "service/app/common/uuid.h"
+#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/services/convertservice/convertpreset.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
@@ -25,6 +24,7 @@
 #include "service/utils/datetime.h"
 #include "service/utils/decimal.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::convert {
@@ -39,7 +39,7 @@ struct RequestAddFiles {
     uint8_t TaskType = 0;
 };
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 std::string lower(std::string text)
 {
@@ -109,7 +109,7 @@ void handleAddFiles(const RequestAddFiles& request)
     const auto count = static_cast<int64_t>(request.Files.size());
     for (int64_t i = 0; i < count; ++i) {
         const std::string& path = request.Files[static_cast<size_t>(i)];
-        if (!utils::IsFile(path)) {
+        if (!utils::IsRegularFile(path)) {
             rejected.push_back(path);
             continue;
         }

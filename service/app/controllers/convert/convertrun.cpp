@@ -6,11 +6,10 @@
 #include <memory>
 #include <vector>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
-#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/uuid.h"
+#include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/services/convertservice/convertpreset.h"
@@ -18,6 +17,7 @@
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::convert {
@@ -33,7 +33,7 @@ constexpr auto kPauseWait = 10s;
 constexpr auto kMergeHandOverWait = 60s;
 constexpr auto kMergeEndWait = 30s;
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 std::shared_ptr<ConvertInfo> findItem(const std::string& id, std::string& error)
 {
@@ -157,7 +157,7 @@ void Convert(routes::Context& context)
             }
         }
     }
-    if (!utils::IsDir(savePath)) {
+    if (!utils::slashpath::IsAbs(savePath) || !utils::IsDir(savePath)) {
         context.reply(code::FileDirNotFound);
         return;
     }
@@ -333,7 +333,7 @@ void Merge(routes::Context& context)
         }
     }
     utils::PathStatus saved = utils::PathExists(savePath);
-    if (!saved.exists || !saved.error.empty()) {
+    if (!utils::slashpath::IsAbs(savePath) || !saved.exists || !saved.error.empty()) {
         context.reply(code::FileDirNotFound);
         return;
     }

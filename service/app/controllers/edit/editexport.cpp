@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <set>
 #include <thread>
 
@@ -18,6 +17,8 @@
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
+#include "service/utils/slashpath.h"
 
 namespace controllers::edit {
 
@@ -56,7 +57,7 @@ bool bindExport(routes::Context& context, RequestExport& request)
         .text("video_target_format", request.VideoTargetFormat)
         .text("video_frame_rate", request.VideoFrameRate);
     if (!binder.ok()) {
-        std::cout << binder.error() << std::endl;
+        utils::PlainLine(binder.error());
         context.reply(code::ParamMissing);
         return false;
     }
@@ -114,7 +115,7 @@ bool checkItems(routes::Context& context, const std::vector<std::string>& uuids,
 bool saveFolderThere(routes::Context& context, const std::string& savePath)
 {
     utils::PathStatus status = utils::PathExists(savePath);
-    if (savePath.empty() || !status.exists || !status.error.empty()) {
+    if (!utils::slashpath::IsAbs(savePath) || !status.exists || !status.error.empty()) {
         context.reply(code::FileDirNotFound);
         return false;
     }
@@ -192,7 +193,7 @@ void Export(routes::Context& context)
             item->TargetFile.Video.FrameRate = frameRate;
         }
         if (codeType == 0) {
-            std::cout << "video str to code error" << std::endl;
+            utils::PlainLine("video str to code error");
         }
         global::EditInfoMap().Set(uuid, item);
         global::SendEditExportTask(uuid);

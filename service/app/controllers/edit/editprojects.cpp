@@ -1,5 +1,4 @@
 #include <ctime>
-#include <iostream>
 #include <map>
 #include <set>
 #include <thread>
@@ -15,9 +14,11 @@
 #include "service/app/services/editservice/edititems.h"
 #include "service/app/services/editservice/editproject.h"
 #include "service/global/consoleresult.h"
+#include "service/global/global.h"
 #include "service/global/jobstate.h"
 #include "service/utils/decimal.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::edit {
@@ -116,12 +117,17 @@ void addFilesInBackground(std::vector<std::string> files, std::string projectId,
     for (size_t i = 0; i < files.size(); ++i) {
         const std::string& path = files[i];
         ortam_sdk::MediaInfomation probe;
-        if (!utils::PathExists(path).exists || ortam_sdk::MediaInfoGetInfo(path, probe) < 0 || probe.Format == 0) {
+        if (!utils::IsRegularFile(path) || ortam_sdk::MediaInfoGetInfo(path, probe) < 0 || probe.Format == 0) {
             rejected.push_back(path);
             continue;
         }
         auto item = std::make_shared<EditInfo>(editservice::NewEditItem(path, projectId, probe));
-        editservice::AddEditItem(item);
+        // An item the database did not take would be gone at the next start.
+        if (std::string error = editservice::AddEditItem(item); !error.empty()) {
+            global::NuvexZap().error("{}: {}", path, error);
+            rejected.push_back(path);
+            continue;
+        }
         accepted.push_back(item->Uuid);
         EditInfo copy;
         {
@@ -130,7 +136,7 @@ void addFilesInBackground(std::vector<std::string> files, std::string projectId,
         }
         addEvent(code::Success, editItemData(copy, static_cast<int64_t>(i) + 1, total));
         if (global::EditCancelAddFile()) {
-            std::cout << "cancel add file ..." << std::endl;
+            utils::PlainLine("cancel add file ...");
             break;
         }
     }
@@ -150,7 +156,9 @@ void addFilesInBackground(std::vector<std::string> files, std::string projectId,
     auto orderLock = editservice::LockEditOrder(projectId);
     std::vector<std::string> order = editservice::ReadEditOrder(projectId);
     order.insert(order.end(), accepted.begin(), accepted.end());
-    editservice::WriteEditOrder(projectId, order);
+    if (std::string error = editservice::WriteEditOrder(projectId, order); !error.empty()) {
+        addEvent(code::SystemError, Json{{"project_id", projectId}, {"error", error}});
+    }
 }
 
 bool projectExists(const std::vector<model::EditProject>& projects, const std::string& projectId)
@@ -449,7 +457,7 @@ void EditingDelete(routes::Context& context)
         }
     }
     if (kept.empty()) {
-        std::cout << "warning: project list empty" << std::endl;
+        utils::PlainLine("warning: project list empty");
         editservice::DeleteEditProjectByProjectId(projectId);
         editservice::DeleteEditingSortByProjectId(projectId);
     } else {

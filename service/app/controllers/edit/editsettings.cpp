@@ -1,4 +1,3 @@
-#include <iostream>
 #include <optional>
 #include <set>
 
@@ -13,6 +12,7 @@
 #include "service/app/services/editservice/editproject.h"
 #include "service/global/jobstate.h"
 #include "service/utils/datetime.h"
+#include "service/utils/plainline.h"
 
 namespace controllers::edit {
 
@@ -201,7 +201,7 @@ void withoutMergeForCut(const ItemPtr& item, const std::vector<handlemodel::Cut>
     at = order.erase(at);
     order.insert(at, clipUuids.begin(), clipUuids.end());
     if (std::string error = editservice::WriteEditOrder(projectId, order); !error.empty()) {
-        std::cout << "err: " << error << std::endl;
+        utils::PlainLine("err: " + error);
     }
 }
 
@@ -755,7 +755,7 @@ void SetAllConfig(routes::Context& context)
     JsonForm json(context);
     json.record("configure", configure);
     if (!binder.ok() || !json.ok()) {
-        std::cout << (binder.ok() ? json.error() : binder.error()) << std::endl;
+        utils::PlainLine(binder.ok() ? json.error() : binder.error());
         context.reply(code::ParamMissing);
         return;
     }

@@ -83,7 +83,7 @@ void ExportSubtitles(routes::Context& context)
         context.reply(code::ParamMissing, sortedObject({{"err", binder.error()}}));
         return;
     }
-    if (savePath.empty() || !utils::IsDir(savePath)) {
+    if (!utils::slashpath::IsAbs(savePath) || !utils::IsDir(savePath)) {
         context.reply(code::FileDirNotFound, sortedObject({{"save_path", savePath}}));
         return;
     }

@@ -1,10 +1,10 @@
 #include "service/app/controllers/edit/exportsize.h"
 
-#include <iostream>
 #include <map>
 
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/utils/decimal.h"
+#include "service/utils/plainline.h"
 
 namespace controllers::edit {
 
@@ -25,7 +25,7 @@ double ratio(int64_t a, int64_t b)
 
 void keepSize(const char* why)
 {
-    std::cout << "export size kept: " << why << std::endl;
+    utils::PlainLine(std::string("export size kept: ") + why);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void setTargetWidthAndTargetHeight(handlemodel::EditInfo& item, const std::strin
     }
     const int64_t mode = canvas.ScalingMode;
     if (mode == 4) {
-        std::cout << "自由模式，没有AUTO选项，不会走到这里" << std::endl;
+        utils::PlainLine("自由模式，没有AUTO选项，不会走到这里");
         return;
     }
     if (mode < 1 || mode > 3) {

@@ -1,15 +1,14 @@
 #include "service/app/controllers/gif/gif.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/controllers/compression/request.h"
 #include "service/app/services/compressionservice/eventdata.h"
 #include "service/app/services/gifservice/gifservice.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace controllers::gif {
@@ -37,12 +36,6 @@ const std::vector<std::string>& videoFormat()
     return formats;
 }
 
-bool isRegularFile(const std::string& path)
-{
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
 // The checks both kinds share, around the kind's own ones: 0 or the code of
 // the first failure.
 template <typename Record>
@@ -54,7 +47,7 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
     if (!ownValuesOk || record.Width <= 0 || record.Height <= 0) {
         return code::ParamMismatch;
     }
-    if (record.HasPictureMark == 1 && !isRegularFile(record.PictureFullPath)) {
+    if (record.HasPictureMark == 1 && !utils::IsRegularFile(record.PictureFullPath)) {
         return code::ParamMismatch;
     }
     if (record.Files.size() > maxFiles) {
@@ -65,11 +58,13 @@ int validate(const Record& record, bool ownValuesOk, size_t maxFiles, const std:
         if (std::find(formats.begin(), formats.end(), ext) == formats.end()) {
             return code::UnreachableFormat;
         }
-        if (!utils::PathExists(file).exists) {
+        // A FIFO or a device may never deliver data and would hold the GIF
+        // queue for good.
+        if (!utils::IsRegularFile(file)) {
             return code::FileNotFound;
         }
     }
-    if (!utils::PathExists(record.SavePath).exists) {
+    if (!utils::slashpath::IsAbs(record.SavePath) || !utils::PathExists(record.SavePath).exists) {
         return code::FileDirNotFound;
     }
     return code::Success;
@@ -110,7 +105,7 @@ void create(routes::Context& context, const char* route, appmiddleware::FormBind
             gifservice::GifEnd (*run)(const std::shared_ptr<Record>&))
 {
     if (!binder.ok()) {
-        multimedia::LineWriter::instance().writeLine("err = " + binder.error());
+        utils::PlainLine("err = " + binder.error());
         printEvent(route, code::ParamMissing);
         context.empty();
         return;

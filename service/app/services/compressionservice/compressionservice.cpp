@@ -21,8 +21,10 @@
 #include "service/app/services/gifservice/gifservice.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/global.h"
+#include "service/global/serverquit.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace compressionservice {
@@ -73,7 +75,7 @@ uint64_t nextToken()
 
 void writeLine(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(text);
+    utils::PlainLine(text);
 }
 
 bool contains(const std::vector<std::string>& list, const std::string& id)
@@ -186,6 +188,8 @@ void compressionCompletedHandle(const RunReport& report, int status)
         std::string error = SaveCompressionCompletedInfo(*finished);
         if (!error.empty()) {
             global::NuvexZap().error("{}", error);
+            // The file is made, but the finished list will not show it.
+            printEvent("compression", code::SystemError, {{"compressionId", report.id}, {"error", error}});
         }
     }
     std::optional<nlohmann::ordered_json> data;
@@ -365,7 +369,7 @@ void dispatchCompressionTask(const std::atomic<bool>& stopping)
                 } else {
                     ++idle;
                 }
-            } else if (!marker.GetIsRunningTask().empty() || currentRun().token != 0) {
+            } else if (!marker.GetIsRunningTask().empty() || currentRun().token != 0 || global::Quitting()) {
                 idle = 0;
             } else {
                 head = state->CompressionTaskList.front();

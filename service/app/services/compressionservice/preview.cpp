@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/applog/debugout.h"
 #include "service/app/code/code.h"
 #include "service/app/services/compressionservice/compressionservice.h"
@@ -14,6 +13,7 @@
 #include "service/global/completion.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
+#include "service/utils/plainline.h"
 
 namespace compressionservice {
 
@@ -58,7 +58,7 @@ std::map<std::string, PreviewPointer>& latestPreviews()
 
 void writeLine(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(text);
+    utils::PlainLine(text);
 }
 
 void forgetLatest(const PreviewPointer& job)

@@ -5,14 +5,15 @@
 #include <memory>
 #include <vector>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/applog/debugout.h"
+#include "service/app/code/code.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/convertservice/converttask.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
 #include "service/global/jobstate.h"
 #include "service/global/jsonfield.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace convertservice {
@@ -24,7 +25,7 @@ using handlemodel::ConvertMergeConfig;
 
 const char* const convertMergeProcess = "convert_merge_process";
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 void printMergeProcess(const nlohmann::json& data)
 {
@@ -241,6 +242,9 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
         const std::string error = SaveMergeCompletedInfo(finished);
         if (!error.empty()) {
             say("error = " + error);
+            // The file is made, but the finished list will not show it.
+            console_response::v2::result({code::SystemError, code::message(code::SystemError), convertMergeProcess,
+                                          global::Json{{"uuid", uuid}, {"error", error}}});
         }
         settleMerge(handlemodel::TaskFinished);
         printMergeProcess(convertMergeProcessData(taskType, uuid, index, total, 4, 2, singleProgress, totalProgress));

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/applog/debugout.h"
+#include "service/app/code/code.h"
 #include "service/app/handlemodel/totalpercent.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/taskservice/taskservice.h"
@@ -20,6 +20,7 @@
 #include "service/global/jsonfield.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace convertservice {
@@ -30,7 +31,7 @@ using handlemodel::ConvertInfo;
 
 const char* const kConvertProcess = "convert_process";
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 void printProcess(const std::optional<nlohmann::json>& data)
 {
@@ -97,6 +98,9 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
         if (!error.empty()) {
             say("error = " + error);
             global::NuvexZap().error("{}", error);
+            // The file is made, but the finished list will not show it.
+            console_response::v2::result({code::SystemError, code::message(code::SystemError), "convert_process",
+                                          global::Json{{"uuid", id}, {"error", error}}});
         }
     }
     auto state = global::ConvertJobs().lock();

@@ -212,16 +212,16 @@ std::string UpdateEditingInfoAndMapInfo(const std::string& uuid, const std::shar
                                    {text, utils::LocalDateTime(), uuid});
 }
 
-void AddEditItem(const std::shared_ptr<handlemodel::EditInfo>& info)
+std::string AddEditItem(const std::shared_ptr<handlemodel::EditInfo>& info)
 {
-    handlemodel::EditInfo copy;
-    {
-        auto state = global::EditJobs().lock();
-        global::EditInfoMap().Set(info->Uuid, info);
-        state->EditList.push_back(info->Uuid);
-        copy = *info;
+    // Not shared yet: nothing else reads the item before it is registered.
+    if (std::string error = SaveEditingInfo(*info); !error.empty()) {
+        return error;
     }
-    SaveEditingInfo(copy);
+    auto state = global::EditJobs().lock();
+    global::EditInfoMap().Set(info->Uuid, info);
+    state->EditList.push_back(info->Uuid);
+    return "";
 }
 
 std::string DeleteEditingInfo(const std::string& uuid)

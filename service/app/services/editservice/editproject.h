@@ -43,8 +43,9 @@ std::string EditRecordText(const std::shared_ptr<handlemodel::EditInfo>& info);
 // Registers the shared item under the uuid and rewrites its row. Takes the
 // edit job-state lock itself: the caller must not hold it.
 std::string UpdateEditingInfoAndMapInfo(const std::string& uuid, const std::shared_ptr<handlemodel::EditInfo>& info);
-// A new item: registry, display list, then its row.
-void AddEditItem(const std::shared_ptr<handlemodel::EditInfo>& info);
+// A new item: its row, then registry and display list; the error text of a
+// row that could not be written, and then the item is not kept.
+std::string AddEditItem(const std::shared_ptr<handlemodel::EditInfo>& info);
 
 std::string NewEditingSortInfo(const std::string& projectId, const std::vector<std::string>& uuids);
 std::optional<model::EditingSort> GetEditingSortInfo(const std::string& projectId);

@@ -1,10 +1,11 @@
 #include "service/app/services/editservice/edittask.h"
 
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "service/app/code/code.h"
 #include "service/app/common/targetname.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
@@ -18,6 +19,7 @@
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace editservice {
@@ -40,9 +42,22 @@ void printEvent(const std::string& route, const Json& data)
     console_response::v2::result({0, "Success", route, data});
 }
 
-void printBlock(const std::string& title, const std::string& text)
+// The output is made, but the edited list will not show it.
+void printWriteFailure(const std::string& route, const std::string& uuid, const std::string& error)
 {
-    std::cout << "==================== " << title << " ====================\n" << text << std::endl;
+    console_response::v2::result(
+        {code::SystemError, code::message(code::SystemError), route, Json{{"uuid", uuid}, {"error", error}}});
+}
+
+void say(const std::string& line)
+{
+    utils::PlainLine(line);
+}
+
+void printBlock(const std::string& title, std::vector<std::string> lines)
+{
+    lines.insert(lines.begin(), "==================== " + title + " ====================");
+    utils::PlainLines(lines);
 }
 
 template <typename Record>
@@ -107,7 +122,7 @@ void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
         }
         // The sound may have been taken out by the edit: only the picture is sure.
         if (!ortam_sdk::OutputHoldsStreams(output, video, false)) {
-            std::cout << "edit output missing or incomplete: " << output << std::endl;
+            say("edit output missing or incomplete: " + output);
             status = handlemodel::TaskFailed;
         }
     }
@@ -121,8 +136,9 @@ void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
     }
     if (finished) {
         if (std::string error = SaveEditCompletedInfo(*finished); !error.empty()) {
-            std::cout << "error = " << error << std::endl;
+            say("error = " + error);
             global::NuvexZap().error("{}", error);
+            printWriteFailure("edit_export_process", id, error);
         }
     }
     std::optional<Json> data;
@@ -145,20 +161,19 @@ void editCancelHandle(const ItemPtr& item)
         output = item->SdkDstConfig.FileName;
     }
     if (!output.empty() && std::remove(output.c_str()) != 0) {
-        std::cout << "cancel err:" << output << std::endl;
+        say("cancel err:" + output);
     }
     {
         auto state = global::EditJobs().lock();
         releaseExport(*state, id);
     }
-    std::cout << "edit task is cancel, uuid = " << id << std::endl;
+    say("edit task is cancel, uuid = " + id);
 }
 
 void cbEditCallBack(int state, int index, int total, float single, float whole, float reserve, const std::string& msg,
                     const std::string& uuid, int sdkId, const std::any& userData)
 {
-    std::cout << printLine("cbEditCallBack", state, index, total, single, whole, reserve, msg, &uuid, sdkId)
-              << std::endl;
+    say(printLine("cbEditCallBack", state, index, total, single, whole, reserve, msg, &uuid, sdkId));
     const ItemPtr* held = std::any_cast<ItemPtr>(&userData);
     if (held == nullptr || !*held) {
         return;
@@ -182,7 +197,7 @@ void cbEditCallBack(int state, int index, int total, float single, float whole, 
         break;
     }
     case 2:
-        std::cout << "edit task is pause, uuid = " << id << std::endl;
+        say("edit task is pause, uuid = " + id);
         global::EditPauseChan().post(global::PauseReport::Paused);
         break;
     case 3:
@@ -195,9 +210,8 @@ void cbEditCallBack(int state, int index, int total, float single, float whole, 
         completedHandle(id, handlemodel::TaskFailed, item);
         break;
     default:
-        std::cout << "this is default" << std::endl;
-        std::cout << printLine("cbEditCallBack", state, index, total, single, whole, reserve, msg, nullptr, sdkId)
-                  << std::endl;
+        say("this is default");
+        say(printLine("cbEditCallBack", state, index, total, single, whole, reserve, msg, nullptr, sdkId));
     }
 }
 
@@ -277,22 +291,22 @@ void completedHandleForMerge(const ortam_sdk::edit::DstConfig& destination)
     record.SdkDstConfig.BitrateMode = destination.BitrateMode;
     record.TargetFile.FileName = utils::slashpath::Base(destination.FileName);
     if (std::string error = SaveEditCompletedInfo(FinishedEditOf(record)); !error.empty()) {
-        std::cout << "err = " << error << std::endl;
+        say("err = " + error);
+        printWriteFailure("edit_merge_process", record.Uuid, error);
     }
 }
 
 void cbEditMergeCallBack(int state, int index, int total, float single, float whole, float reserve,
                          const std::string& msg, const std::string& uuid, int sdkId, const std::any& userData)
 {
-    std::cout << printLine("cbEditMergeCallBack", state, index, total, single, whole, reserve, msg, &uuid, sdkId)
-              << std::endl;
+    say(printLine("cbEditMergeCallBack", state, index, total, single, whole, reserve, msg, &uuid, sdkId));
     const auto* destination = std::any_cast<ortam_sdk::edit::DstConfig>(&userData);
     if (destination == nullptr) {
         return;
     }
     auto removeOutput = [destination] {
         if (std::remove(destination->FileName.c_str()) != 0) {
-            std::cout << "cancel err:" << destination->FileName << std::endl;
+            say("cancel err:" + destination->FileName);
         }
     };
     switch (state) {
@@ -300,7 +314,7 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
         printEvent("edit_merge_process", progressData(uuid, index, total, handlemodel::TaskRunning, single, whole));
         break;
     case 2:
-        std::cout << "edit merge task is pause" << std::endl;
+        say("edit merge task is pause");
         break;
     case 3:
         completedHandleForMerge(*destination);
@@ -308,7 +322,7 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
         break;
     case 4:
         removeOutput();
-        std::cout << "edit merge task is cancel" << std::endl;
+        say("edit merge task is cancel");
         endMerge(handlemodel::TaskAdded);
         break;
     case 10: {
@@ -323,10 +337,8 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
         break;
     }
     default:
-        std::cout << "this is default" << std::endl;
-        std::cout << printLine("cbEditMergeCallBack", state, index, total, single, whole, reserve, msg, nullptr,
-                               sdkId)
-                  << std::endl;
+        say("this is default");
+        say(printLine("cbEditMergeCallBack", state, index, total, single, whole, reserve, msg, nullptr, sdkId));
     }
 }
 
@@ -487,7 +499,7 @@ void editTaskHandle(const std::string& id)
         item->Status = handlemodel::TaskRunning;
         copy = *item;
     }
-    std::cout << "handle edit task uuid = " << id << std::endl;
+    say("handle edit task uuid = " + id);
     std::shared_ptr<ortam_sdk::edit::SdkMng> work = taskservice::getGlobalEditWork();
     if (!work) {
         failedSetup(id, item);
@@ -496,7 +508,7 @@ void editTaskHandle(const std::string& id)
     ortam_sdk::edit::SrcConfig source = getEditSrcConfig(copy);
     std::optional<ortam_sdk::edit::DstConfig> destination = getEditDstConfig(copy);
     if (!destination) {
-        std::cout << "SDK error sdk ret = target name" << std::endl;
+        say("SDK error sdk ret = target name");
         failedSetup(id, item);
         return;
     }
@@ -509,15 +521,15 @@ void editTaskHandle(const std::string& id)
     work->Clear();
     std::string sendError;
     if (!work->AddSrcConfig({source}, sendError) || !work->SetDstConfig(*destination, sendError)) {
-        std::cout << "SDK error sdk ret = " << sendError << std::endl;
+        say("SDK error sdk ret = " + sendError);
         failedSetup(id, item);
         return;
     }
-    printBlock("Edit Config", documentOf(source) + "\n" + documentOf(*destination));
+    printBlock("Edit Config", {documentOf(source), documentOf(*destination)});
     work->Callback(cbEditCallBack, item);
     int started = work->Start();
     if (started < 0) {
-        std::cout << "SDK error sdk ret = " << started << std::endl;
+        say("SDK error sdk ret = " + std::to_string(started));
         failedSetup(id, item);
     }
 }
@@ -549,7 +561,8 @@ void editMergeTaskHandle()
     for (size_t i = 0; i < ids.size(); ++i) {
         ItemPtr item = global::EditInfoMap().Get(ids[i], error);
         if (!item) {
-            printBlock("Not Found info err: " + error, ids[i]);
+            // Quoted: an id is the client's text and must never stand as a line of its own.
+            printBlock("Not Found info err: " + error, {Json(ids[i]).dump()});
             if (i == 0) {
                 // Without its first item the merge has no name or project.
                 failedMergeSetup(firstId);
@@ -566,11 +579,11 @@ void editMergeTaskHandle()
             copy = *item;
         }
         sources.push_back(getEditSrcConfig(copy));
-        printBlock("Edit Merge Src Config " + std::to_string(i), documentOf(sources.back()));
+        printBlock("Edit Merge Src Config " + std::to_string(i), {documentOf(sources.back())});
     }
     std::string sendError;
     if (!work->AddSrcConfig(sources, sendError)) {
-        std::cout << "SDK merge error sdk ret = " << sendError << std::endl;
+        say("SDK merge error sdk ret = " + sendError);
         failedMergeSetup(firstId);
         return;
     }
@@ -580,13 +593,13 @@ void editMergeTaskHandle()
     }
     std::optional<ortam_sdk::edit::DstConfig> destination = getEditMergeDstConfig(error);
     if (!destination) {
-        std::cout << "SDK merge error sdk ret = " << error << std::endl;
+        say("SDK merge error sdk ret = " + error);
         failedMergeSetup(firstId);
         return;
     }
-    printBlock("Edit Merge Dst Config", documentOf(*destination));
+    printBlock("Edit Merge Dst Config", {documentOf(*destination)});
     if (!work->SetDstConfig(*destination, sendError)) {
-        std::cout << "SDK merge error sdk ret = " << sendError << std::endl;
+        say("SDK merge error sdk ret = " + sendError);
         failedMergeSetup(firstId);
         return;
     }
@@ -597,7 +610,7 @@ void editMergeTaskHandle()
     work->Callback(cbEditMergeCallBack, *destination);
     int started = work->Start();
     if (started < 0) {
-        std::cout << "SDK merge error sdk ret = " << started << std::endl;
+        say("SDK merge error sdk ret = " + std::to_string(started));
         failedMergeSetup(firstId);
     }
 }

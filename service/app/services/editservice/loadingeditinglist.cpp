@@ -1,11 +1,11 @@
 #include "service/app/services/editservice/loadingeditinglist.h"
 
-#include <iostream>
 #include <memory>
 
 #include "service/app/services/editservice/editproject.h"
 #include "service/global/jobstate.h"
 #include "service/global/jsonfield.h"
+#include "service/utils/plainline.h"
 
 namespace editservice {
 
@@ -90,7 +90,7 @@ void LoadingEdtingList()
             // Members read before a bad one keep their values.
             global::readValue(stored, *info);
         } catch (const nlohmann::json::exception& failure) {
-            std::cout << "loading err: " << failure.what() << std::endl;
+            utils::PlainLine(std::string("loading err: ") + failure.what());
         }
         if (isOlderEditLayout(stored)) {
             convertOlderEditLayout(stored, *info);

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <map>
 
-#include "multimedia/base/linewriter.h"
 #include "service/app/applog/debugout.h"
 #include "service/app/code/code.h"
 #include "service/app/common/uuid.h"
@@ -16,6 +15,7 @@
 #include "service/global/jobstate.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 #include "service/utils/fileutil.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace gifservice {
@@ -93,7 +93,7 @@ struct Kind<GifVideoInfo> {
 
 void writeLine(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(text);
+    utils::PlainLine(text);
 }
 
 std::string localTime14()

@@ -10,7 +10,6 @@
 #include <random>
 #include <thread>
 
-#include "multimedia/base/linewriter.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/capi/cmediainterface.h"
 #include "service/app/applog/debugout.h"
@@ -24,8 +23,10 @@
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
+#include "service/global/serverquit.h"
 #include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/utils/datetime.h"
+#include "service/utils/plainline.h"
 #include "service/utils/slashpath.h"
 
 namespace taskservice {
@@ -42,7 +43,7 @@ constexpr auto kHandOverWait = 1s;
 // Shutdown waits at most this long for a stopped job's end.
 constexpr auto kStopWait = 5s;
 
-void say(const std::string& line) { multimedia::LineWriter::instance().writeLine(line); }
+void say(const std::string& line) { utils::PlainLine(line); }
 
 // Lexically below `root` and not `root` itself: no ".." climbs out of it.
 bool isBelow(const std::filesystem::path& root, const std::filesystem::path& folder)
@@ -75,7 +76,7 @@ void dispatch(const char* name, const std::function<void(const std::function<voi
                 view.percent->clear();
                 return;
             }
-            if (!holder.Get().empty()) {
+            if (!holder.Get().empty() || global::Quitting()) {
                 return;
             }
             head = view.queue->front();

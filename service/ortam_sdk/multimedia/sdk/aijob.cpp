@@ -1,7 +1,7 @@
 #include "service/ortam_sdk/multimedia/sdk/aijob.h"
 
-#include "multimedia/base/linewriter.h"
 #include "service/ortam_sdk/multimedia/sdk/callbackinfo.h"
+#include "service/utils/plainline.h"
 
 namespace ortam_sdk::sdk {
 
@@ -21,7 +21,7 @@ void dispatchAiReport(AiRegistry& registry, const CallbackSpleeterInfo* info)
 
 void printAiDocument(const char* label, const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine(std::string(label) + " =  " + text);
+    utils::PlainLine(std::string(label) + " =  " + text);
 }
 
 std::string aiStartError(const char* name, int code)

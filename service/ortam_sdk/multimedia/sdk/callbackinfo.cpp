@@ -1,8 +1,10 @@
 #include "service/ortam_sdk/multimedia/sdk/callbackinfo.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
-#include "multimedia/base/linewriter.h"
+#include "service/utils/plainline.h"
 
 namespace ortam_sdk::sdk {
 
@@ -13,11 +15,19 @@ std::string textOrEmpty(const char* text)
     return text != nullptr ? std::string(text) : std::string();
 }
 
-void printBlock(const std::string& fields)
+// As a stream prints it ("0.5", "12.3457").
+std::string number(float value)
 {
-    // One write, so no event line of another thread lands inside the dump.
-    multimedia::LineWriter::instance().writeLine("not register callback\n=================== ok start ===================\n" +
-                                                 fields + "\n=================== ok end ===================");
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
+
+void printBlock(std::vector<std::string> fields)
+{
+    fields.insert(fields.begin(), {"not register callback", "=================== ok start ==================="});
+    fields.push_back("=================== ok end ===================");
+    utils::PlainLines(fields);
 }
 
 }  // namespace
@@ -51,20 +61,17 @@ CallbackInfoVersion2 copyCallbackInfo(const CallbackSpleeterInfo& info)
 
 void printUnregistered(const CallbackInfo& info)
 {
-    std::ostringstream fields;
-    fields << "State = " << info.State << "\nTotal = " << info.Total << "\nIndex = " << info.Index
-           << "\nSignalProcess = " << info.SignalProcess << "\nTotalProcess = " << info.TotalProcess
-           << "\nReserve = " << info.Reserve << "\nMsg = " << info.Msg << "\nUuid = " << info.Uuid
-           << "\nSdkId = " << info.SdkId;
-    printBlock(fields.str());
+    printBlock({"State = " + std::to_string(info.State), "Total = " + std::to_string(info.Total),
+                "Index = " + std::to_string(info.Index), "SignalProcess = " + number(info.SignalProcess),
+                "TotalProcess = " + number(info.TotalProcess), "Reserve = " + number(info.Reserve),
+                "Msg = " + info.Msg, "Uuid = " + info.Uuid, "SdkId = " + std::to_string(info.SdkId)});
 }
 
 void printUnregistered(const CallbackInfoVersion2& info)
 {
-    std::ostringstream fields;
-    fields << "State = " << info.State << "\nProcess = " << info.Process << "\nReserve = " << info.Reserve
-           << "\nMsg = " << info.Msg << "\nUuid = " << info.Uuid << "\nSdkId = " << info.SdkId;
-    printBlock(fields.str());
+    printBlock({"State = " + std::to_string(info.State), "Process = " + number(info.Process),
+                "Reserve = " + number(info.Reserve), "Msg = " + info.Msg, "Uuid = " + info.Uuid,
+                "SdkId = " + std::to_string(info.SdkId)});
 }
 
 }  // namespace ortam_sdk::sdk

@@ -1,8 +1,8 @@
 #include "service/ortam_sdk/multimedia/sdk/multisourcejob.h"
 
-#include "multimedia/base/linewriter.h"
 #include "service/ortam_sdk/multimedia/outputjournal.h"
 #include "service/ortam_sdk/multimedia/sdk/callbackinfo.h"
+#include "service/utils/plainline.h"
 
 namespace ortam_sdk::sdk {
 
@@ -27,13 +27,13 @@ int MultiSourceJob::Callback(MultiSourceCallback callback, std::any userData)
 
 void MultiSourceJob::sendSource(const std::string& text)
 {
-    multimedia::LineWriter::instance().writeLine("srcConfigString =  " + text);
+    utils::PlainLine("srcConfigString =  " + text);
     family_.addSrcConfig(id_, text.c_str());
 }
 
 void MultiSourceJob::sendDestinationText(const std::string& text, const std::string& output)
 {
-    multimedia::LineWriter::instance().writeLine("dstConfigString =  " + text);
+    utils::PlainLine("dstConfigString =  " + text);
     {
         std::lock_guard<std::mutex> lock(outputMutex_);
         output_ = output;

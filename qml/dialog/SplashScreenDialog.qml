@@ -1,0 +1,71 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import "../widget"
+
+// The picture shown while the main window is prepared.
+Window {
+    id: splash
+
+    property int timeoutInterval: 1500
+    property bool mainland: false
+
+    // The time counts from the first painted frame, so that a slow start
+    // does not eat into it.
+    property bool started: false
+
+    signal initializationComplete()
+
+    function startInitialization() {
+        started = true
+    }
+
+    Component.onCompleted: mainland = configParser.isChinaPkg()
+
+    onFrameSwapped: {
+        if (started && !timer.running) {
+            started = false
+            timer.start()
+        }
+    }
+
+    title: qsTr("Video/Audio Processing Master")
+    width: 700
+    height: 490
+    flags: Qt.SplashScreen | Qt.FramelessWindowHint
+    modality: Qt.ApplicationModal
+    color: "transparent"
+
+    Timer {
+        id: timer
+        interval: splash.timeoutInterval
+        repeat: false
+        onTriggered: {
+            splash.hide()
+            splash.initializationComplete()
+        }
+    }
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/images/common/splash_bg.png"
+        sourceSize: Qt.size(700, 490)
+    }
+    MTextView {
+        id: titleView
+        x: 40
+        y: 219
+        width: 240
+        theme.groupName: "a_8"
+        textColor: appTheme.c1_2
+        wrapMode: Text.Wrap
+        text: "Tarvio Veloment"
+    }
+    MTextView {
+        anchors.top: titleView.bottom
+        anchors.topMargin: 8
+        x: 40
+        theme.groupName: "a_4"
+        textColor: appTheme.c1_2
+        text: splash.mainland ? "音视频无损转换，轻松搞定" : qsTr("Video/Audio Processing Master")
+    }
+}

@@ -1,0 +1,159 @@
+import QtQuick 2.15
+import "../../utils/QmlAjaqRequest.js" as QmlAjaqRequest
+import "../../utils/CommonUtils.js" as CommonUtils
+
+// lumetd for the whole window: its start, and each of its output lines
+// handed on by route name as a signal the screens connect to.
+QtObject {
+    id: manager
+
+    signal initFinishedTarvioDaemon(string url)
+    signal convertDaemonReady()
+
+    signal convert_add_files(var res)
+    signal convert_process(var res)
+    signal convert_merge_process(var res)
+    signal voice2text_process(var res)
+    signal spleeter_process(var res)
+    signal voice_denoise_process(var res)
+
+    signal addCompressFilesCallback(var res)
+    signal cancelAddFilesCallback(var res)
+    signal compressCallback(var res)
+    signal delteItemsCallback(var res)
+    signal getMediaInfoCallback(var res)
+    signal getDetailsConfigCallback(var res)
+    signal changeGlobalSettingCallback(var res)
+    signal changeFormatCallback(var res)
+    signal getConfigListCallback(var res)
+    signal saveItemConfigCallback(var res)
+    signal getCompressingListCallback(var res)
+    signal getFinishedListCallback(var res)
+    signal renameCallback(var res)
+    signal pauseCallback(var res)
+    signal cancelItemCallback(var res)
+    signal cancelAllCallback(var res)
+    signal restoreCallback(var res)
+    signal previewCallback(var res)
+    signal cancelPreviewCallback(var res)
+    signal getMediaInfo(var compressionId)
+    signal fetchCompressedList(bool showDot)
+    signal getCompressedIndex(var id)
+    signal compressingRenameCallback(var res)
+    signal compressedRenameCallback(var res)
+
+    signal gifPictureCreateCallback(var res)
+    signal gifPictureCancelCallback(var res)
+    signal gifVideoCreateCallback(var res)
+    signal gifVideoCancelCallback(var res)
+
+    signal videoEditorEditExport(var res)
+    signal videoEditorExportProcess(var res)
+    signal videoEditorMergeProcess(var res)
+    signal videoEditorAddFiles(var res)
+    signal videoEditorApplyToAll(var res)
+
+    property int daemonCommandId: 0
+
+    // Route names that are relayed under their own name.
+    readonly property var relayedRoutes: ["convert_add_files", "convert_process", "convert_merge_process",
+                                          "voice2text_process", "spleeter_process", "voice_denoise_process"]
+    // Route name -> the signal that carries it.
+    readonly property var routeSignals: ({
+        "add_files": "addCompressFilesCallback",
+        "cancel_add_file": "cancelAddFilesCallback",
+        "compression": "compressCallback",
+        "delete": "delteItemsCallback",
+        "media_info": "getMediaInfoCallback",
+        "details_config": "getDetailsConfigCallback",
+        "change_global_setting": "changeGlobalSettingCallback",
+        "change_format": "changeFormatCallback",
+        "details_video_list": "getConfigListCallback",
+        "save": "saveItemConfigCallback",
+        "compression_files": "getCompressingListCallback",
+        "completed_files": "getFinishedListCallback",
+        "rename": "renameCallback",
+        "pause": "pauseCallback",
+        "cancel_signal": "cancelItemCallback",
+        "cancel_all": "cancelAllCallback",
+        "restore": "restoreCallback",
+        "preview": "previewCallback",
+        "preview_cancel": "cancelPreviewCallback",
+        "gif_picture": "gifPictureCreateCallback",
+        "picture_cancel": "gifPictureCancelCallback",
+        "gif_video": "gifVideoCreateCallback",
+        "video_cancel": "gifVideoCancelCallback",
+        "edit_export": "videoEditorEditExport",
+        "edit_export_process": "videoEditorExportProcess",
+        "edit_merge_process": "videoEditorMergeProcess",
+        "edit_add_files": "videoEditorAddFiles",
+        "edit_apply_all": "videoEditorApplyToAll"
+    })
+
+    onInitFinishedTarvioDaemon: setCompressBaseUrl(url)
+
+    // Starts lumetd with a start token of this very second: lumetd refuses
+    // one more than 5 s old.
+    function startCompressPro() {
+        var t = String(Math.ceil(Date.now() / 1000))
+        var command = daemonKeys.program + " -daemonsecret " + daemonKeys.startToken(t) + " -daemontimestamp " + t
+        daemonCommandId = QmlAjaqRequest.asynRequest(command, null, handleDaemonLine, function () {
+            CommonUtils.showErrorDialog()
+        }, false)
+        qmlLog("lumetd command id: " + daemonCommandId)
+    }
+
+    function setCompressBaseUrl(url) {
+        baseUrls.common = url
+        baseUrls.video_compress = url
+    }
+
+    function setConverterBaseUrl(url) {
+        baseUrls.converter = url
+    }
+
+    function handleDaemonLine(res) {
+        qmlLog("lumetd event: " + JSON.stringify(res))
+        if (res.code === CommonUtils.ERROR_CODE.CRASH_9_STR) {
+            _root_window_.showReStartDemonDialog()
+            return
+        }
+        if (res.code === -2 || res.code === -1 || res.code === CommonUtils.ERROR_CODE.CRASH_9_NUM) {
+            CommonUtils.showErrorDialog()
+            return
+        }
+        var name = res.route_name ? res.route_name : res.routeName
+        if (relayedRoutes.indexOf(name) >= 0) {
+            manager[name](res)
+            return
+        }
+        if (name === CommonUtils.COMPRESS_ROUTE_NAME.SERVICE) {
+            serviceAnnounced(res)
+            return
+        }
+        if (name === CommonUtils.GLOBAL_COMMAND.QUIT) {
+            qmlLog("exit: lumetd quit")
+            commandHelper.clearProcess()
+            qmlLog("exit: quitting")
+            Qt.quit()
+            return
+        }
+        if (routeSignals.hasOwnProperty(name)) {
+            manager[routeSignals[name]](res)
+            return
+        }
+        routeNameManager.routeNameSwitch(name, res)
+    }
+
+    function serviceAnnounced(res) {
+        var url = res.data ? res.data.url : undefined
+        if (typeof url !== "string" || url.indexOf("http") !== 0) {
+            CommonUtils.showErrorDialog()
+            return
+        }
+        initFinishedTarvioDaemon(url)
+        setConverterBaseUrl(url)
+        qmlLog("lumetd ready at " + url)
+        convertDaemonReady()
+    }
+}

@@ -1,0 +1,240 @@
+// A database that cannot hold the daemon's work: refused at start with a
+// clear message, and a write that fails later told as an event, never lost
+// in silence.
+#include <gtest/gtest.h>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "compressiondaemon.h"
+#include "service/database/jobtables.h"
+#include "support/lumetdharness.h"
+#include "support/testsupport.h"
+
+namespace {
+
+using lumettest::Daemon;
+using lumettest::DaemonHome;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+std::string routeOf(const json& event)
+{
+    return event.value("route_name", event.value("routeName", ""));
+}
+
+// A daemon started on the home ends on its own with a failure status,
+// announces nothing and names its database. A start whose token aged out on
+// a loaded machine (refused before anything else) is made again.
+void expectRefused(const DaemonHome& home, const std::string& what)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        Daemon daemon(home);
+        EXPECT_TRUE(daemon.waitForUrl(60s).empty()) << what;
+        const int status = daemon.waitExit(60s);
+        const std::vector<std::string> lines = daemon.lines();
+        if (status == 0 && std::find(lines.begin(), lines.end(), "Verify lumetd") != lines.end()) {
+            continue;
+        }
+        EXPECT_GT(status, 0) << what << "\n" << lumettest::describe(daemon);
+        EXPECT_TRUE(daemon.events().empty()) << what;
+        EXPECT_NE(daemon.errorOutput().find("the database " + home.databasePath()), std::string::npos)
+            << what << "\n" << daemon.errorOutput();
+        return;
+    }
+    ADD_FAILURE() << what << ": no start got past the token check";
+}
+
+// The data folder, read-only for everyone: a read-only bind mount in a
+// mount namespace of this test's own (root writes through file modes), or
+// the modes alone for another user. False when neither can be had.
+bool makeReadOnly(const std::string& folder)
+{
+    if (geteuid() != 0) {
+        std::filesystem::permissions(folder + "/nuvex.db", std::filesystem::perms::owner_read);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        return true;
+    }
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+           mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
+// The folder on a small disk of its own (a tmpfs in a mount namespace of this
+// test's own), with what it held; false when no such disk can be had here.
+bool onSmallDisk(const std::string& folder)
+{
+    const std::string aside = lumettest::makeTempDir("aside");
+    std::filesystem::copy(folder, aside, std::filesystem::copy_options::recursive);
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") != 0) {
+        return false;
+    }
+    std::filesystem::copy(aside, folder, std::filesystem::copy_options::recursive);
+    return true;
+}
+
+// Fills the disk of the folder to its last byte.
+void fill(const std::string& folder)
+{
+    std::FILE* file = std::fopen((folder + "/filler").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string block(65536, '\0');
+    while (std::fwrite(block.data(), 1, block.size(), file) == block.size()) {
+    }
+    std::fclose(file);
+}
+
+}  // namespace
+
+TEST(DatabaseFaults, ADatabaseThatCannotHoldWorkIsRefusedAtStart)
+{
+    struct Case {
+        const char* what;
+        void (*spoil)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"an empty file", [](const std::string& path) { lumettest::writeFile(path, ""); }},
+        {"no file", [](const std::string& path) { std::filesystem::remove(path); }},
+        {"pages overwritten",
+         [](const std::string& path) {
+             std::string data = lumettest::readFile(path);
+             for (size_t i = 4 * 4096; i < 8 * 4096 && i < data.size(); ++i) {
+                 data[i] = static_cast<char>(i * 7);
+             }
+             lumettest::writeFile(path, data);
+         }},
+        {"the preset tables dropped",
+         [](const std::string& path) {
+             SQLite::Database database(path, SQLite::OPEN_READWRITE);
+             database.exec("DROP TABLE format_type_item");
+         }},
+    };
+    for (const Case& c : cases) {
+        DaemonHome home;
+        c.spoil(home.databasePath());
+        expectRefused(home, c.what);
+    }
+}
+
+TEST(DatabaseFaults, ADatabaseThatCannotBeWrittenIsRefusedAtStart)
+{
+    DaemonHome home;
+    if (!makeReadOnly(home.supportDir() + "/data")) {
+        GTEST_SKIP() << "no read-only mount can be made here";
+    }
+    expectRefused(home, "a read-only database");
+}
+
+// A record of finished work that the database refuses (a trigger stands in
+// for a full or failing disk) is told on the job's route with code 999; the
+// job itself still ends as it did.
+TEST(DatabaseFaults, ARecordThatCannotBeStoredIsToldAsAnEvent)
+{
+    DaemonHome home;
+    {
+        SQLite::Database database(home.databasePath(), SQLite::OPEN_READWRITE);
+        for (const char* table : {"convert_completed", "compression_completed", "edited_list"}) {
+            database.exec(database::JobTableCreateSql(table));
+            database.exec(std::string("CREATE TRIGGER refuse_") + table + " BEFORE INSERT ON " + table +
+                          " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END");
+        }
+    }
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string folder = lumettest::makeTempDir("records");
+    const std::string source = folder + "/clip.mp4";
+    std::filesystem::copy_file(lumettest::fixture("h264_aac_2s.mp4"), source);
+    const std::string saved = lumettest::makeTempDir("saved");
+
+    auto added = [&](const std::string& path, const std::multimap<std::string, std::string>& form,
+                     const std::string& route) {
+        const size_t before = daemon.eventCount();
+        EXPECT_EQ(daemon.post(path, form).json().value("code", -1), 0);
+        return daemon.waitForEventWhere([&](const json& e) { return routeOf(e) == route; }, before, 60s);
+    };
+    auto failedRecord = [&](const std::string& route, const std::string& key, const std::string& id) {
+        return daemon.waitForEventWhere(
+            [&](const json& e) {
+                return routeOf(e) == route && e.value("code", 0) == 999 && e.value("data", json::object()).value(key, "") == id;
+            },
+            0, 120s);
+    };
+
+    // A conversion.
+    json convert = added("/convert/add_files", {{"files", source}, {"cfg_id", "0x00100001"}, {"task_type", "1"}},
+                         "convert_add_files");
+    const std::string convertId = convert["data"].value("uuid", "");
+    ASSERT_EQ(daemon.post("/convert/convert", {{"uuids", convertId}, {"save_path", saved}}).json().value("code", -1), 0);
+    EXPECT_TRUE(failedRecord("convert_process", "uuid", convertId).is_object()) << lumettest::describe(daemon);
+
+    // A compression.
+    json compress = added("/compression/add_files",
+                          {{"files", source},
+                           {"global_setting", lumettest::mp4Setting()}},
+                          "add_files");
+    const std::string compressionId = compress["data"].value("compressionId", "");
+    ASSERT_EQ(daemon.post("/compression/compression", {{"compression_id", compressionId}, {"save_path", saved}})
+                  .json()
+                  .value("code", -1),
+              0);
+    EXPECT_TRUE(failedRecord("compression", "compressionId", compressionId).is_object())
+        << lumettest::describe(daemon);
+
+    // An edit export.
+    json edit = added("/edit/add_files", {{"files", source}}, "edit_add_files");
+    const std::string editId = edit["data"].value("uuid", "");
+    ASSERT_EQ(daemon.post("/edit/export", {{"uuids", editId},
+                                           {"save_path", saved},
+                                           {"resolution", "AUTO"},
+                                           {"quality", "2"},
+                                           {"video_code", "H264"},
+                                           {"video_target_format", "MP4"},
+                                           {"video_frame_rate", "25 fps"}})
+                  .json()
+                  .value("code", -1),
+              0);
+    EXPECT_TRUE(failedRecord("edit_export_process", "uuid", editId).is_object()) << lumettest::describe(daemon);
+}
+
+// The application-support folder on a disk that fills up while the daemon
+// runs: adding a file still ends with its event, and the finished conversion
+// whose record no longer fits is told as an event.
+TEST(DatabaseFaults, AFullDiskLosesNothingInSilence)
+{
+    DaemonHome home;
+    if (!onSmallDisk(home.supportDir())) {
+        GTEST_SKIP() << "no small disk can be mounted here";
+    }
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    fill(home.supportDir());
+    const std::string folder = lumettest::makeTempDir("full");
+    const std::string source = folder + "/clip.mp4";
+    std::filesystem::copy_file(lumettest::fixture("h264_aac_2s.mp4"), source);
+
+    const size_t before = daemon.eventCount();
+    ASSERT_EQ(daemon.post("/convert/add_files", {{"files", source}, {"cfg_id", "0x00100001"}, {"task_type", "1"}})
+                  .json()
+                  .value("code", -1),
+              0);
+    json added = daemon.waitForEventWhere([](const json& e) { return routeOf(e) == "convert_add_files"; }, before, 60s);
+    ASSERT_EQ(added.value("code", -1), 0) << lumettest::describe(daemon);
+    const std::string id = added["data"].value("uuid", "");
+    ASSERT_EQ(daemon.post("/convert/convert", {{"uuids", id}, {"save_path", folder}}).json().value("code", -1), 0);
+    json told = daemon.waitForEventWhere(
+        [&](const json& e) {
+            return routeOf(e) == "convert_process" && e.value("code", 0) == 999 && e.value("data", json::object()).value("uuid", "") == id;
+        },
+        0, 120s);
+    EXPECT_TRUE(told.is_object()) << lumettest::describe(daemon);
+}

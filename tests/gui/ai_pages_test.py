@@ -1,0 +1,133 @@
+#!/usr/bin/python3
+"""The AI tools reached from the side menu of the running application: a
+model is fetched only once its tool is chosen, from the model server the
+settings name, and the page shows the download page until the model is
+there, then the add page. The speech model's server first answers 404:
+"Download failed, please try again", and "Download Again" fetches it once the
+server has it. The separation model is fetched and unpacked once, by the
+vocal remover, and the noise remover shares it without a second download."""
+import hashlib
+import http.server
+import io
+import os
+import threading
+import zipfile
+
+import shell
+import studio_gui as gui
+
+SPEECH = b"speech model of the test\n"
+STEMS_PROBE = "2stems/variables/variables.data-00000-of-00001"
+STEMS_DATA = b"two stems of the test\n"
+
+
+def stems_zip():
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w") as archive:
+        archive.writestr(STEMS_PROBE, STEMS_DATA)
+        archive.writestr("2stems/checkpoint", b"model_checkpoint_path: \"model\"\n")
+    return buffer.getvalue()
+
+
+class ModelServer(http.server.ThreadingHTTPServer):
+    """Serves the files it is given; 404 for any other path. Counts requests."""
+
+    def __init__(self):
+        self.files = {}
+        self.requests = []
+        self.lock = threading.Lock()
+        server = self
+
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                with server.lock:
+                    server.requests.append(self.path)
+                    body = server.files.get(self.path)
+                if body is None:
+                    self.send_error(404)
+                    return
+                self.send_response(200)
+                self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, *args):
+                pass
+
+        super().__init__(("127.0.0.1", 0), Handler)
+
+    def url(self):
+        return f"http://127.0.0.1:{self.server_address[1]}"
+
+    def count(self, path):
+        with self.lock:
+            return self.requests.count(path)
+
+
+def md5(data):
+    return hashlib.md5(data).hexdigest()
+
+
+def page_shows(tool, text, timeout=60):
+    """The tool's page (the panel named after it) shows this text."""
+    return shell.find("label", text, root=shell.find("panel", tool), timeout=timeout)
+
+
+server = ModelServer()
+threading.Thread(target=server.serve_forever, daemon=True).start()
+archive = stems_zip()
+
+with gui.Studio("ai_pages") as app:
+    config = os.path.join(app.support, "config")
+    os.makedirs(config)
+    with open(os.path.join(config, "config.ini"), "w") as f:
+        f.write("[ai_model]\n"
+                f"server={server.url()}\n"
+                f"text_md5={md5(SPEECH)}\n"
+                f"vocal_md5={md5(STEMS_DATA)}\n"
+                f"vocal_zip_md5={md5(archive)}\n")
+    models = os.path.join(app.support, "model")
+
+    app.start()
+    app.wait_window()
+    app.wait_daemon_url()
+    # Nothing is fetched before a tool is chosen.
+    assert server.requests == [], server.requests
+
+    # The speech model: the server has none yet.
+    shell.choose("Subtitle Generator")
+    shell.wait_page("Subtitle Generator")
+    page_shows("Subtitle Generator", "Automatically identifying vocal and generating subtitles by Al analysis...")
+    page_shows("Subtitle Generator", "Download failed, please try again")
+    assert server.count("/ortam/model/ggml-base.bin") == 1, server.requests
+    app.screenshot("subtitle_download_failed.png")
+
+    server.files["/ortam/model/ggml-base.bin"] = SPEECH
+    shell.press("Download Again", root=shell.find("panel", "Subtitle Generator"))
+    page_shows("Subtitle Generator", "Add or drag the file here to start generating")
+    with open(os.path.join(models, "ggml-base.bin"), "rb") as f:
+        assert f.read() == SPEECH
+    app.screenshot("subtitle_add.png")
+
+    # The separation model: fetched and unpacked by the vocal remover.
+    server.files["/ortam/model/2stems.zip"] = archive
+    shell.choose("Vocal Remover")
+    shell.wait_page("Vocal Remover")
+    page_shows("Vocal Remover", "Add or drag a file here to start removing")
+    with open(os.path.join(models, STEMS_PROBE), "rb") as f:
+        assert f.read() == STEMS_DATA
+    app.screenshot("vocal_add.png")
+
+    # The noise remover finds the shared model: its add page, no download.
+    shell.choose("Noise Remover")
+    shell.wait_page("Noise Remover")
+    page_shows("Noise Remover", "Add or drag a file here to start removing")
+    app.screenshot("noise_add.png")
+    assert server.count("/ortam/model/2stems.zip") == 1, server.requests
+    assert server.count("/ortam/model/ggml-base.bin") == 2, server.requests
+
+    app.terminate()
+    assert app.wait_exit(60) == 0
+server.shutdown()
+print("PASSED")

@@ -1,0 +1,292 @@
+"""The video compressor as a user meets it: its page in the side menu, the
+file dialog, the rows of its two lists, the tool bar and the settings
+dialog, found on the accessibility bus; and what the user gets on disk, read
+with ffprobe."""
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+import studio_gui as gui
+
+try:
+    import shell
+except ImportError:
+    # The side menu's helpers come with the main page: without it the
+    # compressor has no place in the window yet.
+    print("skipped: the main page is not there")
+    sys.exit(77)
+
+ui = shell.ui
+
+# Under Xvfb the instrumented application's OpenGL scene graph leaves its
+# window black for a screenshot; the software one paints what a user sees.
+os.environ.setdefault("QT_QUICK_BACKEND", "software")
+
+TOOL = "Video Compress"
+SETTINGS = "File Compression Settings"
+FIXTURES = os.path.normpath(os.path.join(gui.BIN, "..", "fixtures"))
+# 6 s of noisy 320x240 H.264 at about 3.5 Mbit/s: a compressed copy reaches
+# its size target.
+NOISE = "noise_h264_aac_320x240_6s.mp4"
+STATES = ("Waiting", "Paused", "Failed", "Finished")
+# A compression under the sanitizers on a loaded machine.
+JOB_TIMEOUT = 240
+
+
+def is_shown(role, name, root=None):
+    """Whether an element of this role and name shows, without waiting."""
+    try:
+        ui.find(role, name, 0.2, root, where=shell.showing)
+        return True
+    except LookupError:
+        return False
+
+
+def dialog(title, timeout=30):
+    """A window on the screen, by its title."""
+    return shell.dialog(title, timeout)
+
+
+def copy_fixture(name, folder, as_name):
+    os.makedirs(folder, exist_ok=True)
+    target = os.path.join(folder, as_name)
+    shutil.copy(os.path.join(FIXTURES, name), target)
+    return target
+
+
+def make_clip(path, seconds, size="320x240"):
+    """A noisy video with sound, long enough to be paused midway."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    subprocess.run(["ffmpeg", "-v", "error", "-y", "-f", "lavfi", "-i",
+                    f"testsrc2=size={size}:rate=25:duration={seconds},noise=alls=30:allf=t",
+                    "-f", "lavfi", "-i", f"sine=frequency=440:sample_rate=44100:duration={seconds}",
+                    "-c:v", "libx264", "-preset", "ultrafast", "-b:v", "3M", "-pix_fmt", "yuv420p",
+                    "-c:a", "aac", "-shortest", path], check=True)
+    return path
+
+
+# --- what is on disk ----------------------------------------------------------
+def probe(path):
+    out = subprocess.run(["ffprobe", "-v", "error", "-print_format", "json", "-show_format", "-show_streams",
+                          path], capture_output=True, text=True, check=True).stdout
+    return json.loads(out)
+
+
+def video_stream(path):
+    return next(s for s in probe(path)["streams"] if s["codec_type"] == "video")
+
+
+def plays(path):
+    """Every packet decodes without a complaint."""
+    run = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"], capture_output=True, text=True)
+    return run.returncode == 0 and run.stderr.strip() == ""
+
+
+def files_in(folder, pattern="*"):
+    return sorted(os.path.basename(p) for p in glob.glob(os.path.join(folder, pattern)))
+
+
+def default_folder(app):
+    """The default output folder: the movies folder's."""
+    return os.path.join(app.home, "Videos", "Tarvio", "Compressor")
+
+
+# --- the page ------------------------------------------------------------------
+def wait_window_of(app, timeout=90):
+    """The main window of this very run: after a restart the bus may still
+    list the ended run under the same name."""
+    def look():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            candidate = desktop.getChildAtIndex(i)
+            if candidate is not None and candidate.name == gui.APP_NAME \
+                    and candidate.get_process_id() == app.proc.pid:
+                return candidate
+    from gi.repository import Atspi
+    ui._app = gui.wait_until(look, timeout, "the application on the bus")
+    ui._app.set_cache_mask(Atspi.Cache.NONE)
+    return shell.find("frame", gui.WINDOW_TITLE, timeout=timeout)
+
+
+def open_tool():
+    """Shows the compressor; returns its panel. The bus's cache of the
+    application is turned off first: the dialogs made while it runs (the
+    settings, the player) never reach a cached list of its windows."""
+    from gi.repository import Atspi
+    ui._app.set_cache_mask(Atspi.Cache.NONE)
+    shell.choose(TOOL)
+    shell.wait_page(TOOL)
+    return page()
+
+
+def page():
+    return shell.find("panel", TOOL)
+
+
+def choose_files(panel, paths, button="Add Files"):
+    """The files chosen in the real file dialog, named by their full paths."""
+    shell.press(button, root=panel)
+    dialog = shell.dialog("Add Files")
+    names = paths[0] if len(paths) == 1 else " ".join(f'"{p}"' for p in paths)
+    ui.set_text("File name:", names, root=dialog)
+    shell.press("Open", root=dialog)
+    gui.wait_until(lambda: shell.gone("Add Files"), 30, "the file dialog closed")
+
+
+def working_list(panel):
+    return shell.find("list", "Compressing", root=panel)
+
+
+def finished_list(panel):
+    return shell.find("list", "Finished", root=panel)
+
+
+def rows(list_node):
+    """The names of the rows a list shows, top first."""
+    return [node.name for node in shell.walk(list_node)
+            if node.getRoleName() == "list item" and shell.showing(node)]
+
+
+def row(list_node, name, timeout=30):
+    return shell.find("list item", name, root=list_node, timeout=timeout)
+
+
+def state(panel, name):
+    """The state word a compressing row shows ("" when none)."""
+    node = row(working_list(panel), name, timeout=5)
+    for child in shell.walk(node):
+        if child.getRoleName() == "label" and child.name in STATES and shell.showing(child):
+            return child.name
+    return ""
+
+
+def wait_state(panel, name, wanted, timeout=JOB_TIMEOUT):
+    return gui.wait_until(lambda: state(panel, name) == wanted, timeout, f"{name!r} {wanted}")
+
+
+def percent(panel, name):
+    """The percentage a compressing row shows, or None."""
+    node = row(working_list(panel), name, timeout=5)
+    for child in shell.walk(node):
+        if child.getRoleName() == "label" and re.fullmatch(r"\d+\.\d\d%", child.name) and shell.showing(child):
+            return float(child.name[:-1])
+    return None
+
+
+def press_in_row(list_node, name, button):
+    shell.press(button, root=row(list_node, name))
+
+
+def compressing(panel):
+    """The tool bar shows the total progress and "Cancel All"."""
+    return is_shown("push button", "Cancel All", root=panel)
+
+
+def idle(panel):
+    return is_shown("push button", "Compress All", root=panel)
+
+
+def combo_text(root, name):
+    """What a combo box shows."""
+    return shell.find("combo box", name, root=root).description
+
+
+def press(name, root=None):
+    """Presses what shows under this name; an element replaced while it was
+    looked up is looked up again."""
+    from gi.repository import GLib
+    for attempt in range(3):
+        try:
+            return shell.press(name, root=root)
+        except GLib.GError:
+            if attempt == 2:
+                raise
+
+
+def pick(root, name, text):
+    """Picks an entry of a combo box by its text."""
+    box = shell.find("combo box", name, root=root)
+    click(box)
+    choice = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "list item"
+                                     and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
+    click(choice[0])
+    gui.wait_until(lambda: combo_text(root, name) == text, 10, f"{text!r} chosen")
+
+
+def click(node, button="b1c"):
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, button)
+
+
+def right_click(node):
+    click(node, "b3c")
+
+
+def row_menu(list_node, name, item):
+    """Chooses an entry of a row's context menu."""
+    right_click(row(list_node, name))
+    entry = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "menu item"
+                                    and n.name == item and shell.showing(n)], 10, f"menu entry {item!r}")
+    click(entry[0])
+
+
+def rename(list_node, name, typed, shown):
+    """The pencil of a row, a name typed (the field shows `shown`) and
+    confirmed with Enter."""
+    press_in_row(list_node, name, "Rename")
+    field = shell.find("text", "Enter media name", root=list_node)
+    ui._type_keys(field, typed)
+    gui.wait_until(lambda: ui._text(field) == shown, 10, f"{shown!r} typed")
+    pyatspi.Registry.generateKeyboardEvent(0xff0d, None, pyatspi.KEY_SYM)
+
+
+def requests(app, route):
+    """The requests the application sent to a route of lumetd, with their
+    parameters, from its log."""
+    found = []
+    for line in app.log().splitlines():
+        match = re.search(r"HTTP\[\w+\] \S*" + re.escape(route) + r" params:+ (\{.*?\}) response: ", line)
+        if match:
+            found.append(json.loads(match.group(1)))
+    return found
+
+
+def preview_events(app):
+    """lumetd's "preview" and "preview_cancel" events as the log shows them."""
+    found = []
+    for line in app.log().splitlines():
+        match = re.search(r"lumetd event: (\{.*\})$", line)
+        if match:
+            event = json.loads(match.group(1))
+            if (event.get("routeName") or event.get("route_name")) in ("preview", "preview_cancel"):
+                found.append(event)
+    return found
+
+
+def loading_player():
+    """The player window while it shows its loading picture."""
+    def look():
+        for i in range(ui._app.childCount):
+            window = ui._app.getChildAtIndex(i)
+            if window is not None and shell.showing(window) and any(
+                    n.getRoleName() == "animation" and n.name == "Loading" and shell.showing(n)
+                    for n in shell.walk(window)):
+                return window
+    return gui.wait_until(look, 30, "the loading player")
+
+
+def close_player(player):
+    """The player's close button, once the pointer over it shows its bars."""
+    x, y, w, h = player.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    def shown():
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + 20 + int(time.monotonic()) % 5, "abs")
+        return is_shown("push button", "Close", root=player)
+    gui.wait_until(shown, 30, "the player's bars")
+    shell.press("Close", root=player)

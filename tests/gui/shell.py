@@ -1,0 +1,208 @@
+"""The application's shell as a user meets it: the side menu, the page it
+shows, the more menu and the dialogs, found on the accessibility bus."""
+import os
+import re
+import struct
+import subprocess
+import zlib
+
+import atspi_drive as ui
+import studio_gui as gui
+
+# The side menu's entries in order, with the title of the page each shows.
+ENTRIES = [
+    ("Video Converter", "Video Converter"),
+    ("Video Compress", "Video Compress"),
+    ("Merge", "Merge"),
+    ("Audio Converter", "Audio Converter"),
+    ("Audio Extractor", "Audio Extractor"),
+    ("GIF Maker", "GIF Maker"),
+    ("Subtitle Generator", "Auto Subtitle Generator"),
+    ("Vocal Remover", "Vocal Remover"),
+    ("Noise Remover", "Noise Remover"),
+    ("Video Downloader", "Tarvio Quilmar"),
+]
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def side_menu_entries():
+    """The entries of the side menu, in their order."""
+    menu = ui.find("page tab list", None)
+    return [node for node in walk(menu) if node.getRoleName() == "page tab"]
+
+
+def side_menu_names():
+    return [entry.name for entry in side_menu_entries()]
+
+
+def entry(name):
+    return ui.find("page tab", name)
+
+
+def panel():
+    """The panel that shows the chosen tool's page; its name is the tool's."""
+    return ui.find("panel", lambda name: name in [e[0] for e in ENTRIES])
+
+
+def shown_page():
+    """The chosen tool and whether its page shows its title."""
+    current = panel()
+    title = dict(ENTRIES)[current.name]
+    find("label", title, root=current, timeout=10)
+    return current.name
+
+
+def choose(name):
+    press(name, root=ui.find("page tab list", None))
+
+
+def wait_page(name, timeout=30):
+    return gui.wait_until(lambda: shown_page() == name, timeout, f"the page of {name!r}")
+
+
+WINDOW_ROLES = re.compile("^(dialog|frame|window)$")
+
+
+showing = gui.showing
+
+
+def find(role, name, root=None, timeout=30):
+    """An element that shows: items of hidden windows and of hidden parts of
+    a window stay on the accessibility bus."""
+    return ui.find(role, name, timeout, root, where=showing)
+
+
+def is_shown(role, name, root=None):
+    """Whether an element of this role and name shows, without waiting."""
+    try:
+        ui.find(role, name, 0.2, root, where=showing)
+        return True
+    except LookupError:
+        return False
+
+
+def press(name, root=None, timeout=30):
+    """Presses the element of this name that shows."""
+    import pyatspi
+    acc = ui.find(None, name, timeout, root,
+                  where=lambda node: showing(node) and "Action" in pyatspi.listInterfaces(node))
+    action = acc.queryAction()
+    names = [action.getName(i).lower() for i in range(action.nActions)]
+    for wanted in ("toggle", "press", "click", "activate"):
+        if wanted in names:
+            return action.doAction(names.index(wanted))
+    return action.doAction(0)
+
+
+def hover(node):
+    """Moves the pointer to the middle of an element."""
+    import pyatspi
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "abs")
+
+
+def dialog(title, timeout=30):
+    """A window on the screen, by its title. Hidden windows stay on the
+    accessibility bus: look inside the one that shows."""
+    return ui.find(WINDOW_ROLES, title, timeout, where=showing)
+
+
+def gone(title):
+    """No window of this title is on the screen."""
+    try:
+        ui.find(WINDOW_ROLES, title, timeout=0.5, where=showing)
+        return False
+    except LookupError:
+        return True
+
+
+def more_menu(item):
+    """Chooses an item of the more menu under the tool bar."""
+    press("More")
+    press(item, root=dialog("More"))
+
+
+def shot(name, title):
+    """A screenshot of the window with this title that shows."""
+    return ui.screenshot(name, title, root=dialog(title))
+
+
+def point_update_url(app, url):
+    """The URL table of the application's folder names `url` as the update
+    description for every language."""
+    import os
+    path = os.path.join(app.app_dir, "videoconverterurls.ini")
+    with open(path) as f:
+        lines = f.read().splitlines()
+    os.unlink(path)
+    section = None
+    out = []
+    for line in lines:
+        if line.startswith("["):
+            section = line.strip("[]")
+        elif section == "checkNewVersionUrl" and "=" in line:
+            line = line.split("=", 1)[0] + '="' + url + '"'
+        out.append(line)
+    with open(path, "w") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def url_table(app, group, language="English"):
+    """The URL-table entry of a group, as the application's folder has it."""
+    import os
+    section = None
+    with open(os.path.join(app.app_dir, "videoconverterurls.ini")) as f:
+        for line in f.read().splitlines():
+            if line.startswith("["):
+                section = line.strip("[]")
+            elif section == group and line.split("=", 1)[0].endswith("." + language):
+                return line.split("=", 1)[1].strip('"')
+    raise LookupError(f"no {group} entry for {language}")
+
+
+def x_window(title):
+    """The geometry "WxH+X+Y" of the X window of this title while it is on
+    the screen, else None: a quicker look than the accessibility bus, for
+    windows that show briefly."""
+    info = subprocess.run(["xwininfo", "-name", title], capture_output=True, text=True)
+    if info.returncode != 0 or "IsViewable" not in info.stdout:
+        return None
+    value = dict(re.findall(r"^\s*(Absolute upper-left [XY]|Width|Height):\s*(-?\d+)", info.stdout, re.M))
+    return (f"{value['Width']}x{value['Height']}"
+            f"+{max(0, int(value['Absolute upper-left X']))}+{max(0, int(value['Absolute upper-left Y']))}")
+
+
+def write_png(path, rows):
+    width = len(rows[0]) // 3
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    body = zlib.compress(b"".join(b"\0" + row for row in rows))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, len(rows), 8, 2, 0, 0, 0))
+                + chunk(b"IDAT", body) + chunk(b"IEND", b""))
+
+
+def x_shot(name, title):
+    """A screenshot of a window that shows only briefly, taken once its first
+    frame is there (a window just mapped is still black) and while it is
+    still on the screen; returns its path."""
+    def painted():
+        geometry = x_window(title)
+        assert geometry, f"{title!r} went before its picture was taken"
+        rows = gui.grab(geometry)
+        if sum(rows[len(rows) // 2]) < len(rows[0]) * 50:
+            return None
+        assert x_window(title) == geometry, f"{title!r} went while its picture was taken"
+        return rows
+    rows = gui.wait_until(painted, 30, f"{title!r} painted")
+    path = os.path.join(os.environ.get("GUI_SCREENSHOT_DIR", "."), name)
+    write_png(path, rows)
+    return path

@@ -1,0 +1,52 @@
+#!/usr/bin/python3
+"""While a job runs the side menu keeps to its tool and closing asks first:
+"Later" leaves everything running, "Exit" quits within 3 s. The delete
+confirmation of a finished list offers to delete the local file too."""
+import shell
+import studio_gui as gui
+
+ui = shell.ui
+
+with gui.Studio("shell_job_running") as app:
+    app.start("-uitest-job-running", "-uitest-delete-dialog")
+    app.wait_window()
+    app.wait_daemon_url()
+
+    delete = shell.dialog("Delete File")
+    shell.find("label", "Are you sure you want to delete the selected file?", root=delete)
+    shell.find("check box", "Delete the local file as well", root=delete)
+    shell.shot("delete.png", "Delete File")
+    shell.press("Cancel", root=delete)
+    gui.wait_until(lambda: shell.gone("Delete File"), 10, "the delete dialog closed")
+
+    app.wait_log(r"uitest: a job runs")
+    # A press is handled before the accessibility call returns.
+    for name in ("Merge", "Video Downloader"):
+        shell.choose(name)
+        assert shell.shown_page() == "Video Converter"
+    assert "side menu: showing" not in app.log()
+    app.screenshot("job_running.png")
+
+    daemons = app.daemon_pids()
+    app.terminate()
+    ask = shell.dialog("Operation is in progress.")
+    shell.find("label", "The current task will be cancelled if you exit. Do you want to exit?", root=ask)
+    shell.shot("confirm_exit.png", "Operation is in progress.")
+    shell.press("Later", root=ask)
+    gui.wait_until(lambda: shell.gone("Operation is in progress."), 10, "the question closed")
+    assert app.proc.poll() is None
+    assert app.daemon_pids() == daemons
+    assert "exit:" not in app.log()
+
+    app.terminate()
+    ask = shell.dialog("Operation is in progress.")
+    shell.press("Exit", root=ask)
+    assert app.wait_exit(60) == 0
+    log = app.log()
+    assert "exit: lumetd quit" in log, log
+    # In the application's own clock: from "Exit" to the quit.
+    took = app.log_time("exit: quitting") - app.log_time("exit: asking lumetd to quit")
+    assert 0 <= took < 3.0, took
+    assert app.daemon_pids() == []
+    print(f"Exit to quit: {took:.2f} s")
+print("PASSED")

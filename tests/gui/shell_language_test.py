@@ -1,0 +1,40 @@
+#!/usr/bin/python3
+"""The language menu switches the interface to German at once, and the next
+start comes up in German. A tool name too long for the side menu shows in
+full as a tip while the pointer rests on it."""
+import shell
+import studio_gui as gui
+
+GERMAN_ENTRY = "Video-Konverter"
+
+with gui.Studio("shell_language") as app:
+    app.start()
+    app.wait_window()
+    app.wait_daemon_url()
+    shell.more_menu("Language")
+    ui = shell.ui
+    shell.press("Deutsch", root=shell.dialog("Language"))
+    gui.wait_until(lambda: shell.side_menu_names()[0] == GERMAN_ENTRY, 30, "the side menu in German")
+    names = shell.side_menu_names()
+    assert names != [name for name, _ in shell.ENTRIES], names
+    app.screenshot("german.png")
+
+    # "Video komprimieren" is cut short in the menu, "Zusammenfügen" is not.
+    shell.hover(shell.entry("Video komprimieren"))
+    shell.find("label", "Video komprimieren", root=app.wait_window())
+    app.screenshot("german_tip.png")
+    shell.hover(shell.entry("Zusammenfügen"))
+    gui.wait_until(lambda: not shell.is_shown("label", "Video komprimieren"), 10, "the tip gone")
+    app.terminate()
+    assert app.wait_exit(60) == 0
+
+    app.start()
+    app.wait_window()
+    app.wait_daemon_url()
+    gui.wait_until(lambda: shell.side_menu_names() == names, 30, "the German side menu after a restart")
+    shell.press("Mehr")
+    ui.find(None, "Sprache", root=shell.dialog("Mehr"))
+    app.screenshot("german_more_menu.png", None)
+    app.terminate()
+    assert app.wait_exit(60) == 0
+print("PASSED")

@@ -1,0 +1,170 @@
+import QtQuick 2.12
+import QtTest 1.2
+import "../../qml/form/videoCompress"
+import "../../qml/manager"
+
+// lumetd's output lines as the window's one dispatcher hands them on: the
+// start command, the announcement, the crash and error lines, and every
+// route name to its own signal and no other.
+TestCase {
+    id: testCase
+    name: "ResponseManager"
+
+    function qmlLog() {}
+
+    RootStandIn { id: _root_window_ }
+    RouteNameManager { id: routeNameManager }
+    QtObject {
+        id: baseUrls
+        property string converter: "unknown"
+        property string common: "unknown"
+        property string video_compress: "unknown"
+    }
+    VideoCompressResponseManager { id: manager }
+    SignalSpy { id: exportSpy; target: routeNameManager; signalName: "vide2TextExportCallback" }
+
+    readonly property string generalError: "Error Tips|An error occurred, Please try again later."
+    readonly property var managerSignals: [
+        "initFinishedTarvioDaemon", "convertDaemonReady", "convert_add_files", "convert_process",
+        "convert_merge_process", "voice2text_process", "spleeter_process", "voice_denoise_process",
+        "addCompressFilesCallback", "cancelAddFilesCallback", "compressCallback", "delteItemsCallback",
+        "getMediaInfoCallback", "getDetailsConfigCallback", "changeGlobalSettingCallback",
+        "changeFormatCallback", "getConfigListCallback", "saveItemConfigCallback",
+        "getCompressingListCallback", "getFinishedListCallback", "renameCallback", "pauseCallback",
+        "cancelItemCallback", "cancelAllCallback", "restoreCallback", "previewCallback",
+        "cancelPreviewCallback", "gifPictureCreateCallback", "gifPictureCancelCallback",
+        "gifVideoCreateCallback", "gifVideoCancelCallback", "videoEditorEditExport",
+        "videoEditorExportProcess", "videoEditorMergeProcess", "videoEditorAddFiles", "videoEditorApplyToAll"]
+    property var spies: ({})
+
+    Component {
+        id: spyComponent
+        SignalSpy {}
+    }
+
+    function initTestCase() {
+        for (var i = 0; i < managerSignals.length; ++i)
+            spies[managerSignals[i]] = spyComponent.createObject(testCase, { target: manager, signalName: managerSignals[i] })
+    }
+
+    function init() {
+        _root_window_.shown = []
+        baseUrls.converter = baseUrls.common = baseUrls.video_compress = "unknown"
+        for (var name in spies)
+            spies[name].clear()
+        exportSpy.clear()
+        manager.startCompressPro()
+    }
+
+    function fired() {
+        var names = []
+        for (var name in spies) {
+            if (spies[name].count > 0)
+                names.push(name + ":" + spies[name].count)
+        }
+        return names
+    }
+
+    function test_startCommandCarriesATokenOfItsOwnSecond() {
+        var args = commandHelper.split(commandHelper.lastCommand())
+        compare(args.length, 5, commandHelper.lastCommand())
+        compare(args[0], "lumetd")
+        compare(args[1], "-daemonsecret")
+        compare(args[3], "-daemontimestamp")
+        compare(args[2], "token-" + args[4])
+        verify(Math.abs(Number(args[4]) - Date.now() / 1000) < 3, args[4])
+        compare(commandHelper.lastSync(), false)
+    }
+
+    function test_crashLineAsksForARestart() {
+        commandHelper.reply("release mode\n")
+        compare(_root_window_.shown, [])
+        commandHelper.reply("{\"code\":\"999\", \"message\":\"process crashed\", \"data\":{}}\n")
+        compare(_root_window_.shown, ["restart"])
+        compare(fired(), [])
+    }
+
+    function test_errorLinesShowTheGeneralErrorAndKeepNoAddress_data() {
+        return [
+            { tag: "another daemon runs", line: {code: 999, message: "service is running", route_name: "service", data: {}} },
+            { tag: "refused signature", line: {code: -2, message: "sign error", routeName: "sign", data: {}} },
+            { tag: "negative code", line: {code: -1, message: "failed", route_name: "convert_process", data: {}} },
+            { tag: "announcement without address", line: {code: 0, message: "", route_name: "service", data: {}} }
+        ]
+    }
+    function test_errorLinesShowTheGeneralErrorAndKeepNoAddress(data) {
+        commandHelper.reply(JSON.stringify(data.line) + "\n")
+        compare(_root_window_.shown, [generalError])
+        compare(baseUrls.common, "unknown")
+        compare(baseUrls.converter, "unknown")
+        compare(fired(), [])
+    }
+
+    function test_announcementSetsEveryAddressBeforeReady() {
+        var seenAtReady = ""
+        var record = function () { seenAtReady = baseUrls.converter + " " + baseUrls.common }
+        manager.convertDaemonReady.connect(record)
+        commandHelper.reply("{\"code\":0,\"message\":\"\",\"route_name\":\"service\",\"data\":{\"url\":\"http://127.0.0.1:4567\"}}\n")
+        manager.convertDaemonReady.disconnect(record)
+        compare(seenAtReady, "http://127.0.0.1:4567 http://127.0.0.1:4567")
+        compare(baseUrls.video_compress, "http://127.0.0.1:4567")
+        compare(spies.initFinishedTarvioDaemon.signalArguments[0][0], "http://127.0.0.1:4567")
+        compare(fired(), ["initFinishedTarvioDaemon:1", "convertDaemonReady:1"])
+        compare(_root_window_.shown, [])
+    }
+
+    function test_eachRouteReachesItsOwnSignal_data() {
+        var table = [
+            ["convert_add_files", "convert_add_files"], ["convert_process", "convert_process"],
+            ["convert_merge_process", "convert_merge_process"], ["voice2text_process", "voice2text_process"],
+            ["spleeter_process", "spleeter_process"], ["voice_denoise_process", "voice_denoise_process"],
+            ["add_files", "addCompressFilesCallback"], ["cancel_add_file", "cancelAddFilesCallback"],
+            ["compression", "compressCallback"], ["delete", "delteItemsCallback"],
+            ["media_info", "getMediaInfoCallback"], ["details_config", "getDetailsConfigCallback"],
+            ["change_global_setting", "changeGlobalSettingCallback"], ["change_format", "changeFormatCallback"],
+            ["details_video_list", "getConfigListCallback"], ["save", "saveItemConfigCallback"],
+            ["compression_files", "getCompressingListCallback"], ["completed_files", "getFinishedListCallback"],
+            ["rename", "renameCallback"], ["pause", "pauseCallback"], ["cancel_signal", "cancelItemCallback"],
+            ["cancel_all", "cancelAllCallback"], ["restore", "restoreCallback"], ["preview", "previewCallback"],
+            ["preview_cancel", "cancelPreviewCallback"], ["gif_picture", "gifPictureCreateCallback"],
+            ["picture_cancel", "gifPictureCancelCallback"], ["gif_video", "gifVideoCreateCallback"],
+            ["video_cancel", "gifVideoCancelCallback"], ["edit_export", "videoEditorEditExport"],
+            ["edit_export_process", "videoEditorExportProcess"], ["edit_merge_process", "videoEditorMergeProcess"],
+            ["edit_add_files", "videoEditorAddFiles"], ["edit_apply_all", "videoEditorApplyToAll"]
+        ]
+        var rows = []
+        for (var i = 0; i < table.length; ++i) {
+            // the older event form names its route "routeName"
+            var key = i % 2 ? "routeName" : "route_name"
+            var line = { code: 0, message: "", data: { n: i } }
+            line[key] = table[i][0]
+            rows.push({ tag: table[i][0], line: line, signalName: table[i][1], n: i })
+        }
+        return rows
+    }
+    function test_eachRouteReachesItsOwnSignal(data) {
+        commandHelper.reply(JSON.stringify(data.line) + "\n")
+        compare(fired(), [data.signalName + ":1"])
+        compare(spies[data.signalName].signalArguments[0][0].data.n, data.n)
+        compare(_root_window_.shown, [])
+    }
+
+    function test_otherNamesGoToTheRouteNameManagerOrNowhere_data() {
+        return [
+            { tag: "subtitle export", name: "voice2text_export_process", exported: 1 },
+            { tag: "accepted signature", name: "sign", exported: 0 },
+            { tag: "conversion start", name: "convert_convert", exported: 0 },
+            { tag: "a function of the manager", name: "startCompressPro", exported: 0 },
+            { tag: "an object method", name: "toString", exported: 0 },
+            { tag: "no name", name: "", exported: 0 }
+        ]
+    }
+    function test_otherNamesGoToTheRouteNameManagerOrNowhere(data) {
+        var before = manager.daemonCommandId
+        commandHelper.reply(JSON.stringify({ code: 0, message: "", route_name: data.name, data: {} }) + "\n")
+        compare(exportSpy.count, data.exported)
+        compare(fired(), [])
+        compare(_root_window_.shown, [])
+        compare(manager.daemonCommandId, before)
+    }
+}
