@@ -360,10 +360,17 @@ void PlayerEngine::pause(bool pause)
     int current = state();
     if (current == kPlaying && pause) {
         post(controlWorker_, [this] {
-            if (moveState(kPlaying, kPaused)) audio_.output.pause(true);
+            const int64_t played = elapsedMs();
+            if (moveState(kPlaying, kPaused)) {
+                playedMs_ = played;
+                audio_.output.pause(true);
+            }
         });
     } else if (current == kPaused && !pause) {
         post(controlWorker_, [this] {
+            // The read loop holds the clock while paused only as often as it
+            // runs: a busy machine would resume it from a moment long past.
+            setClockOrigin(playedMs_);
             if (moveState(kPaused, kPlaying)) audio_.output.pause(false);
         });
     }

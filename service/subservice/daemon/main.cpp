@@ -19,6 +19,7 @@
 #include "multimedia/base/platform.h"
 #include "service/app/common/freeport.h"
 #include "service/app/common/instancelock.h"
+#include "service/app/controllers/ai/voice2text.h"
 #include "service/app/services/compatible.h"
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/databasecheck.h"
