@@ -1,10 +1,11 @@
 // The bad-media corpus through the daemon's four job routes (convert,
 // compression, edit export, GIF), each route on a daemon of its own and
 // each bad job followed by a good one on the same route: the daemon neither
-// dies nor hangs, no job is "finished" without an output whose every stream
-// holds packets, every queue still makes the good job, and the daemon shuts
-// down cleanly at the end. CI runs a share of the corpus on each route;
-// LUMET_BADMEDIA_EVERY=1 runs all of it on every route.
+// dies nor hangs, every job ends with exactly one final event, no job is
+// "finished" without an output that decodes without an error, every queue
+// still makes the good job, and the daemon shuts down cleanly at the end. CI
+// runs a share of the corpus on each route; LUMET_BADMEDIA_EVERY=1 runs all
+// of it on every route.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,9 +29,12 @@ using namespace std::chrono_literals;
 
 // A job that takes longer than this is taken for hung.
 constexpr auto kJobBound = 120s;
-// Each route tries every kEvery-th file of the corpus (each route another
-// share of it), so that the four together cost a few minutes of CI.
-constexpr size_t kEvery = 8;
+// Each route tries every kEvery-th file of the corpus, each route another
+// share of it. The corpus holds about 17 files a seed, so a step of 16 meets
+// another kind of damage in each seed; the whole corpus found no fault that
+// this share misses, and a good job costs a second or two under the
+// sanitizers.
+constexpr size_t kEvery = 16;
 
 std::string routeOf(const json& event)
 {
@@ -61,10 +65,14 @@ std::string outputIn(const std::string& folder)
     return "";
 }
 
-bool everyStreamHasPackets(const std::string& path)
+// Every stream holds packets and the whole file decodes without an error.
+bool playable(const std::string& path)
 {
     std::vector<long> packets = lumettest::packetCounts(path);
-    return !packets.empty() && std::all_of(packets.begin(), packets.end(), [](long count) { return count > 0; });
+    if (packets.empty() || !std::all_of(packets.begin(), packets.end(), [](long count) { return count > 0; })) {
+        return false;
+    }
+    return lumettest::run({"ffmpeg", "-v", "error", "-xerror", "-i", path, "-f", "null", "-"}).status == 0;
 }
 
 // How one file's job on one route ended.
@@ -73,6 +81,7 @@ struct JobEnd {
     bool refused = false;   // the route did not take the file
     bool finished = false;  // status 4 (or a GIF made)
     std::string output;     // what the job left in its folder
+    std::string id;         // the job's id, once the route named it
     std::string detail;
 };
 
@@ -84,6 +93,15 @@ public:
     virtual ~RouteDriver() = default;
     virtual const char* name() const = 0;
     virtual JobEnd run(const std::string& file, const std::string& outFolder) = 0;
+    // Whether an event is a final one of the job with this id.
+    virtual bool endsJob(const json& event, const std::string& id) const = 0;
+
+    size_t endsOf(const std::string& id) const
+    {
+        std::vector<json> events = daemon_.events();
+        return static_cast<size_t>(
+            std::count_if(events.begin(), events.end(), [&](const json& e) { return endsJob(e, id); }));
+    }
 
     // A fresh folder for one job's output.
     std::string jobFolder()
@@ -163,11 +181,8 @@ public:
             end.refused = true;
             return end;
         }
-        json ended = next(from, [&](const json& e) {
-            const json data = dataOf(e);
-            return routeOf(e) == spec_.progressRoute && data.value(spec_.idKey, "") == id &&
-                   (e.value("code", 0) != 0 || data.value(spec_.statusKey, 0) >= 4);
-        });
+        end.id = id;
+        json ended = next(from, [&](const json& e) { return endsJob(e, id); });
         if (ended.is_null()) {
             end.hung = true;
             end.detail = "no end of job " + id;
@@ -178,6 +193,13 @@ public:
         end.output = outputIn(outFolder);
         end.detail = ended.dump();
         return end;
+    }
+
+    bool endsJob(const json& event, const std::string& id) const override
+    {
+        const json data = dataOf(event);
+        return routeOf(event) == spec_.progressRoute && data.value(spec_.idKey, "") == id &&
+               (event.value("code", 0) != 0 || data.value(spec_.statusKey, 0) >= 4);
     }
 
 private:
@@ -218,11 +240,20 @@ public:
             end.detail = "no GIF event";
             return end;
         }
-        end.finished = ended.value("code", -1) == 0;
-        end.refused = !end.finished;
+        end.finished = ended.value("code", -1) == 0 && dataOf(ended).value("status", 0) == 4;
+        end.refused = ended.value("code", -1) != 0;
+        end.id = dataOf(ended).value("uuid", "");
         end.output = outputIn(outFolder);
         end.detail = ended.dump();
         return end;
+    }
+
+    // A refusal names no job: only the ends that carry the job's id count.
+    bool endsJob(const json& event, const std::string& id) const override
+    {
+        const std::string route = routeOf(event);
+        return (route == "gif_picture" || route == "gif_video") && dataOf(event).contains("filePath") &&
+               dataOf(event).value("uuid", "") == id;
     }
 };
 
@@ -282,7 +313,9 @@ TEST_P(BadMediaThroughTheDaemon, NoDamagedFileKillsHangsOrFoolsTheRoute)
     const std::string folder = lumettest::makeTempDir("badmedia");
     std::vector<lumettest::Damaged> corpus = lumettest::makeBadMediaCorpus(folder + "/corpus");
     const std::string good = folder + "/good.mp4";
-    std::filesystem::copy_file(lumettest::fixture("h264_aac_2s.mp4"), good);
+    // The undamaged seed of the corpus's first files: small, so the good jobs
+    // cost little.
+    std::filesystem::copy_file(lumettest::fixture(lumettest::badMediaSeeds().front()), good);
 
     lumettest::CompressionDaemon lumetd;
     ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
@@ -297,13 +330,17 @@ TEST_P(BadMediaThroughTheDaemon, NoDamagedFileKillsHangsOrFoolsTheRoute)
         JobEnd bad = driver->run(file.path, driver->jobFolder());
         ASSERT_FALSE(bad.hung) << bad.detail << "\n" << lumettest::describe(daemon);
         if (bad.finished) {
-            EXPECT_TRUE(!bad.output.empty() && everyStreamHasPackets(bad.output))
-                << "finished without a whole output " << bad.output << " " << bad.detail;
+            EXPECT_TRUE(!bad.output.empty() && playable(bad.output))
+                << "finished without a playable output " << bad.output << " " << bad.detail;
         }
         JobEnd next = driver->run(good, driver->jobFolder());
-        ASSERT_TRUE(next.finished && everyStreamHasPackets(next.output))
+        ASSERT_TRUE(next.finished && playable(next.output))
             << "the good job after it " << (next.hung ? "hung " : "failed ") << next.detail << "\n"
             << lumettest::describe(daemon);
+        // The queue has moved on: a second end of the bad job would be here.
+        if (!bad.id.empty()) {
+            EXPECT_EQ(driver->endsOf(bad.id), 1u) << "ends of the bad job";
+        }
     }
     ASSERT_EQ(daemon.waitExit(0ms), -2) << "the daemon died\n" << lumettest::describe(daemon);
     EXPECT_EQ(daemon.del("/shutdown").json().value("code", -1), 0);
