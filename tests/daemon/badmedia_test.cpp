@@ -35,6 +35,20 @@ constexpr auto kJobBound = 120s;
 // this share misses, and a good job costs a second or two under the
 // sanitizers.
 constexpr size_t kEvery = 16;
+// Files every route tries: each showed a fault of its own through the whole
+// corpus (a 65535-pixel width the encoder refuses at open, which left a leak
+// behind it).
+const char* const kEveryRouteTries[] = {"seed_16x16_4frames-10.gif", "seed_16x16-10.png"};
+
+bool triedByEveryRoute(const std::string& path)
+{
+    for (const char* name : kEveryRouteTries) {
+        if (std::filesystem::path(path).filename() == name) {
+            return true;
+        }
+    }
+    return false;
+}
 
 std::string routeOf(const json& event)
 {
@@ -322,13 +336,19 @@ TEST_P(BadMediaThroughTheDaemon, NoDamagedFileKillsHangsOrFoolsTheRoute)
     Daemon& daemon = lumetd.daemon();
     std::unique_ptr<RouteDriver> driver = route(GetParam(), daemon, folder + "/out");
     size_t files = 0;
+    size_t taken = 0;  // bad files the route made a job of
     // The files each route tries are spread over the corpus, another share
     // for each route.
-    for (size_t i = static_cast<size_t>(GetParam()) % every; i < corpus.size(); i += every, ++files) {
+    for (size_t i = 0; i < corpus.size(); ++i) {
         const lumettest::Damaged& file = corpus[i];
+        if (i % every != static_cast<size_t>(GetParam()) % every && !triedByEveryRoute(file.path)) {
+            continue;
+        }
+        ++files;
         SCOPED_TRACE(file.path + " (" + file.what + ")");
         JobEnd bad = driver->run(file.path, driver->jobFolder());
         ASSERT_FALSE(bad.hung) << bad.detail << "\n" << lumettest::describe(daemon);
+        taken += bad.id.empty() ? 0 : 1;
         if (bad.finished) {
             EXPECT_TRUE(!bad.output.empty() && playable(bad.output))
                 << "finished without a playable output " << bad.output << " " << bad.detail;
@@ -342,10 +362,13 @@ TEST_P(BadMediaThroughTheDaemon, NoDamagedFileKillsHangsOrFoolsTheRoute)
             EXPECT_EQ(driver->endsOf(bad.id), 1u) << "ends of the bad job";
         }
     }
+    // Most damaged files still open: a route that refuses them all tries
+    // nothing.
+    EXPECT_GT(taken, files / 4) << "of " << files << " files";
     ASSERT_EQ(daemon.waitExit(0ms), -2) << "the daemon died\n" << lumettest::describe(daemon);
     EXPECT_EQ(daemon.del("/shutdown").json().value("code", -1), 0);
     EXPECT_EQ(daemon.waitExit(30s), 0) << lumettest::describe(daemon);
-    std::printf("bad media through the %s route: %zu files\n", driver->name(), files);
+    std::printf("bad media through the %s route: %zu files, %zu taken\n", driver->name(), files, taken);
 }
 
 std::string routeName(const ::testing::TestParamInfo<int>& info)

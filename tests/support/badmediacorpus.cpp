@@ -118,6 +118,8 @@ std::vector<Damaged> damage(const std::string& seedPath, const std::string& fold
     auto add = [&](const std::string& data, const std::string& what) {
         const std::string path = folder + "/" + stem + "-" + std::to_string(made.size()) + "." + suffix;
         writeFile(path, data);
+        // A corpus that was never written would pass every route unseen.
+        EXPECT_EQ(readFile(path), data) << path;
         made.push_back({path, what});
     };
     for (int flips : {1, 3, 9, 27, 81}) {
@@ -167,6 +169,7 @@ const std::vector<std::string>& badMediaSeeds()
 
 std::vector<Damaged> makeBadMediaCorpus(const std::string& folder)
 {
+    std::filesystem::create_directories(folder);
     std::mt19937 random(15);
     std::vector<Damaged> files;
     for (const std::string& seed : badMediaSeeds()) {
