@@ -42,11 +42,7 @@ JOB_TIMEOUT = 240
 
 def is_shown(role, name, root=None):
     """Whether an element of this role and name shows, without waiting."""
-    try:
-        ui.find(role, name, 0.2, root, where=shell.showing)
-        return True
-    except LookupError:
-        return False
+    return shell.is_shown(role, name, root)
 
 
 def dialog(title, timeout=30):
@@ -214,7 +210,7 @@ def pick(root, name, text):
     """Picks an entry of a combo box by its text."""
     box = shell.find("combo box", name, root=root)
     click(box)
-    choice = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "list item"
+    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: combo_text(root, name) == text, 10, f"{text!r} chosen")
@@ -232,7 +228,7 @@ def right_click(node):
 def row_menu(list_node, name, item):
     """Chooses an entry of a row's context menu."""
     right_click(row(list_node, name))
-    entry = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "menu item"
+    entry = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "menu item"
                                     and n.name == item and shell.showing(n)], 10, f"menu entry {item!r}")
     click(entry[0])
 

@@ -184,7 +184,7 @@ def click(node, button="b1c"):
 def choose_save_to(panel, text):
     """Picks an entry of the "Save to" box by its text, with the mouse."""
     click(shell.find("combo box", "Save to", root=panel))
-    choice = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "list item"
+    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: save_to(panel) == text, 10, f"{text!r} chosen")
@@ -224,7 +224,7 @@ def open_row_menu(list_node, name):
 def menu():
     """The context menu that shows: what holds the menu items on the screen."""
     def shown():
-        items = [n for n in shell.walk(ui._app) if n.getRoleName() == "menu item" and shell.showing(n)]
+        items = [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "menu item" and shell.showing(n)]
         return items[0].parent if items else None
     try:
         return gui.wait_until(shown, 10, "a menu")

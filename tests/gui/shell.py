@@ -76,23 +76,19 @@ showing = gui.showing
 def find(role, name, root=None, timeout=30):
     """An element that shows: items of hidden windows and of hidden parts of
     a window stay on the accessibility bus."""
-    return ui.find(role, name, timeout, root, where=showing)
+    return gui.find_showing(role, name, timeout, root)
 
 
 def is_shown(role, name, root=None):
     """Whether an element of this role and name shows, without waiting."""
-    try:
-        ui.find(role, name, 0.2, root, where=showing)
-        return True
-    except LookupError:
-        return False
+    return gui.is_showing(role, name, root)
 
 
 def press(name, root=None, timeout=30):
     """Presses the element of this name that shows."""
     import pyatspi
-    acc = ui.find(None, name, timeout, root,
-                  where=lambda node: showing(node) and "Action" in pyatspi.listInterfaces(node))
+    acc = gui.find_showing(None, name, timeout, root,
+                           where=lambda node: "Action" in pyatspi.listInterfaces(node))
     action = acc.queryAction()
     names = [action.getName(i).lower() for i in range(action.nActions)]
     for wanted in ("toggle", "press", "click", "activate"):
@@ -111,16 +107,12 @@ def hover(node):
 def dialog(title, timeout=30):
     """A window on the screen, by its title. Hidden windows stay on the
     accessibility bus: look inside the one that shows."""
-    return ui.find(WINDOW_ROLES, title, timeout, where=showing)
+    return gui.find_showing(WINDOW_ROLES, title, timeout)
 
 
 def gone(title):
     """No window of this title is on the screen."""
-    try:
-        ui.find(WINDOW_ROLES, title, timeout=0.5, where=showing)
-        return False
-    except LookupError:
-        return True
+    return not gui.is_showing(WINDOW_ROLES, title, timeout=0.5)
 
 
 def more_menu(item):
