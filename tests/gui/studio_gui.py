@@ -173,8 +173,19 @@ def find_showing(role=None, name=None, timeout=30, root=None, where=None):
 def is_showing(role=None, name=None, root=None, timeout=0.2):
     """Whether such an element shows within a short wait; a miss is an
     answer here, so no tree is dumped for it."""
+    def look():
+        # Windows are the application's children: one that shows is found
+        # without reading any window's items; a miss still reads them all.
+        if root is None:
+            app = ui._root(None)
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if (child is not None and ui._matches(role, child.getRoleName())
+                        and ui._matches(name, child.name) and showing(child)):
+                    return child
+        return lookup(role, name, root)
     try:
-        ui.wait_until(lambda: lookup(role, name, root), timeout)
+        ui.wait_until(look, timeout)
         return True
     except AssertionError:
         return False
