@@ -191,6 +191,30 @@ Item {
             compare(_root_window_.shown, [])
         }
 
+        function test_aRowMenuKeepsItsEntriesThroughAGarbageCollection() {
+            var component = Qt.createComponent(Qt.resolvedUrl("../../../qml/form/commonConverter/MConverterMenu.qml"))
+            compare(component.status, Component.Ready, component.errorString())
+            var menu = createTemporaryObject(component, root)
+            var chosen = []
+            menu.chosen.connect(function (key) { chosen.push(key) })
+            // A second opening replaces the first one's rows.
+            menu.popupEntries([{ key: "convert", text: "Convert" }, "", { key: "add", text: "Add File" }])
+            menu.popupEntries([{ key: "cancel", text: "Cancel" }, { key: "pause", text: "Pause" }, "",
+                               { key: "add", text: "Add File" }])
+            tryVerify(function () { return menu.opened })
+            for (var round = 0; round < 3; ++round) {
+                gc()
+                wait(20)
+            }
+            compare(menu.count, 4)
+            var shown = []
+            for (var i = 0; i < menu.count; ++i)
+                shown.push(!menu.itemAt(i) ? null : menu.itemAt(i).text === undefined ? "-" : String(menu.itemAt(i).text))
+            compare(shown, ["Cancel", "Pause", "-", "Add File"])
+            menu.itemAt(1).triggered()
+            compare(chosen, ["pause"])
+        }
+
         function test_aThousandRowsFollowProgressRowByRow() {
             var page = load("videoConverter/VideoConverterTabPage")
             var model = page.convertingModel
