@@ -167,5 +167,8 @@ int main(int argc, char* argv[])
     ReleaseCommandHelper();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_engine = nullptr;
+    // The documents go before the objects their bindings read: were those
+    // destroyed first, the bindings would read them as null on the way out.
+    engine.reset();
     return status;
 }
