@@ -141,6 +141,20 @@ Item {
             return null
         }
 
+        // The turning mark a waiting row shows.
+        function waitingMark(item) {
+            if (item.visible === false)
+                return null
+            if (item.source !== undefined && String(item.source).indexOf("waiting.svg") >= 0)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = waitingMark(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function item(n) {
             var uuid = "u" + n
             var file = { file_dir: "/in", file_name: "clip" + n + ".mov", format: "mov", size: 2048 * (n + 1),
@@ -234,6 +248,11 @@ Item {
             // As "Convert All" leaves them: every row waiting.
             Rows.setAllRows(model, Rows.STATUS.WAITTING, "0.0")
             globalProperty.isOnConverting = true
+            // A waiting row's mark turns.
+            var mark = waitingMark(first)
+            verify(mark !== null)
+            var angle = mark.rotation
+            tryVerify(function () { return mark.rotation !== angle }, 2000)
             page.core.onProcessEvent({ code: 0, data: { uuid: "u1", status: 2, percent: "42.5", total_percent: "0.04",
                                                         total: 1000, current_index: 1, task_type: 1 } })
             compare(model.get(1).convertStatus, Rows.STATUS.CONVERTING)
