@@ -124,17 +124,10 @@ def showing(node):
 
 
 def _hidden_subtree(node):
-    """Whether nothing under this node can show: Qt reports an item not
-    showing when it or a parent item is hidden or its window is, and then
-    all below it are hidden too; but also when the item itself has no size
-    or lies outside the window, which says nothing of its children."""
-    if node.getState().contains(pyatspi.STATE_SHOWING):
-        return False
-    try:
-        x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    except NotImplementedError:
-        return False
-    return w > 0 and h > 0 and x + w > 0 and y + h > 0
+    """Whether nothing under this node shows: Qt reports an item hidden when
+    it, a parent item or its window is hidden. (Its extents are not read:
+    asking a hidden item for them leaves later items without theirs.)"""
+    return not node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def walk_showing(node):
