@@ -108,19 +108,39 @@ def hover(node):
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "abs")
 
 
+def windows():
+    """The application's windows: its top-level children on the bus."""
+    found = []
+    for i in range(ui._app.childCount):
+        window = ui._app.getChildAtIndex(i)
+        if window is not None and WINDOW_ROLES.search(window.getRoleName()):
+            found.append(window)
+    return found
+
+
+def shown_window(title):
+    """The window of this title that shows, or None. Every window is a
+    top-level child of the application: looking there alone spares a walk
+    through the main window's items, which takes seconds on a busy machine."""
+    for window in windows():
+        if ui._matches(title, window.name) and showing(window):
+            return window
+    return None
+
+
 def dialog(title, timeout=30):
     """A window on the screen, by its title. Hidden windows stay on the
-    accessibility bus: look inside the one that shows."""
-    return ui.find(WINDOW_ROLES, title, timeout, where=showing)
+    accessibility bus: the one that shows."""
+    try:
+        return gui.wait_until(lambda: shown_window(title), timeout, f"the window {title!r}")
+    except AssertionError as e:
+        shown = [(w.getRoleName(), w.name) for w in windows() if showing(w)]
+        raise LookupError(f"{e}; the windows that show: {shown}") from None
 
 
 def gone(title):
     """No window of this title is on the screen."""
-    try:
-        ui.find(WINDOW_ROLES, title, timeout=0.5, where=showing)
-        return False
-    except LookupError:
-        return True
+    return shown_window(title) is None
 
 
 def more_menu(item):
