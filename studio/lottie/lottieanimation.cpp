@@ -258,10 +258,10 @@ void LottieAnimation::restartClock()
     }
 }
 
-// The next frame is asked for a frame's time after the last one reached the
-// screen, not on a fixed beat: where drawing a frame takes longer than the
-// beat (a software GL on a busy machine), a fixed beat kept the GUI thread
-// drawing without a pause and input and other events waited behind frames.
+// The next frame is asked a beat after the last one reached the screen, and
+// no sooner than that frame took to draw: on a fixed beat, frames slower
+// than the beat (a software GL on a busy machine) kept the GUI thread
+// drawing without a pause, and input and other events waited behind them.
 void LottieAnimation::scheduleNextFrame()
 {
     if (!m_running || !isVisible() || window() == nullptr) {
@@ -271,7 +271,8 @@ void LottieAnimation::scheduleNextFrame()
         m_timer.start(kUnshownFrameMs);
         return;
     }
-    m_timer.start(qMax(1, qRound(1000.0 / frameRate())));
+    const int beat = qMax(1, qRound(1000.0 / frameRate()));
+    m_timer.start(static_cast<int>(qBound<qint64>(beat, m_lastFrameMs, kUnshownFrameMs)));
 }
 
 void LottieAnimation::frameOnScreen()
@@ -280,6 +281,7 @@ void LottieAnimation::frameOnScreen()
         return;
     }
     m_awaitingSwap = false;
+    m_lastFrameMs = m_frameAsked.elapsed();
     scheduleNextFrame();
 }
 
@@ -306,6 +308,9 @@ void LottieAnimation::advance()
     const int before = m_frame;
     showFrame(static_cast<int>(frame));
     m_awaitingSwap = m_frame != before;
+    if (m_awaitingSwap) {
+        m_frameAsked.start();
+    }
     scheduleNextFrame();
 }
 

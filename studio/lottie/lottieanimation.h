@@ -99,6 +99,8 @@ private:
     QTimer m_timer;
     // Set from a new frame's update() until the window has shown it.
     bool m_awaitingSwap = false;
+    QElapsedTimer m_frameAsked;
+    qint64 m_lastFrameMs = 0;
     QMetaObject::Connection m_swapConnection;
     QElapsedTimer m_clock;
     int m_clockStartFrame = 0;

@@ -103,10 +103,10 @@ TEST_F(LottiePictures, AnItemWithoutAnAnimationDrawsNothing)
 }
 
 // Where drawing a frame takes longer than the animation's beat (a software
-// GL on a busy machine), the window still pauses about one beat between
-// frames, so that input and other events are not kept waiting behind an
-// endless run of frames; and the animation keeps to its beat otherwise.
-TEST_F(LottiePictures, TheNextFrameWaitsABeatAfterTheLastOneReachedTheScreen)
+// GL on a busy machine), the window pauses at least as long as the frame
+// took before the next, so that input and other events are not kept
+// waiting behind an endless run of frames.
+TEST_F(LottiePictures, TheNextFrameWaitsAsLongAsTheLastOneTookToReachTheScreen)
 {
     QQuickWindow window;
     window.resize(240, 180);
@@ -138,14 +138,15 @@ TEST_F(LottiePictures, TheNextFrameWaitsABeatAfterTheLastOneReachedTheScreen)
     loop.exec();
     ASSERT_GE(swaps.size(), 12u);
 
-    // The first frames show the window; from the fourth on, each frame was
-    // asked by the animation after the one before it had reached the screen.
+    // The first frames show the window; from the fourth on, each frame
+    // (60 ms or more) was asked that long after the one before it had
+    // reached the screen.
     for (size_t i = 3; i < swaps.size(); ++i) {
         auto next = std::upper_bound(starts.begin(), starts.end(), swaps[i]);
         if (next == starts.end()) break;
         const qint64 pause = *next - swaps[i];
-        EXPECT_GE(pause, 25) << "after frame " << i;
-        EXPECT_LT(pause, 200) << "after frame " << i;
+        EXPECT_GE(pause, 55) << "after frame " << i;
+        EXPECT_LT(pause, 240) << "after frame " << i;
     }
 }
 
