@@ -96,6 +96,13 @@ def shown_value(root, name):
     return label.name[len(name) + 2:]
 
 
+def on_screen(window):
+    """The whole window lies on the screen (GUI_SESSION_SCREEN, WxHxD)."""
+    width, height = map(int, os.environ["GUI_SESSION_SCREEN"].split("x")[:2])
+    x, y, w, h = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    assert x >= 0 and y >= 0 and x + w <= width and y + h <= height, (window.name, (x, y, w, h), (width, height))
+
+
 def row_menu(list_node, name):
     """Right-clicks a row on its file name, as a user opens its menu."""
     x, y, w, h = cv.row(list_node, name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -119,13 +126,13 @@ def converter_dialogs(app, capture):
     for i in range(MANY):
         os.link(clip, os.path.join(many, f"holiday_{i:02d}.mp4"))
     cv.choose_folder(panel, many)
-    progress = shell.dialog("Adding files", 60)
+    progress = shell.window("Adding files", 60)
     shell.find("label", re.compile(r"^Adding files: holiday_\d\d\.mp4$"), root=progress)
     bar = shell.find("progress bar", "Adding files", root=progress)
     assert re.match(r"^\d+%$", bar.description), bar.description
-    shell.shot("add_files_progress.png", "Adding files")
+    shell.x_shot("add_files_progress.png", "Adding files")
     shell.press("Cancel", root=progress)
-    gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
+    gui.wait_until(lambda: shell.shown_window("Adding files") is None, 30, "the progress dialog closed")
     gui.wait_until(lambda: cv.requests(app, "/convert/cancel_add_files") != [], 10, "the cancel sent")
     # the daemon stops after the file it is adding, short of the folder
     app.wait_log(r"callback==> cancel add file")
@@ -145,6 +152,7 @@ def converter_dialogs(app, capture):
     refused = shell.dialog("Unable to import the file:", 60)
     shell.find("list item", notes, root=refused)
     shell.find("label", "Please check your file and try again later.", root=refused)
+    on_screen(refused)
     shell.shot("add_files_refused.png", "Unable to import the file:")
     shell.press("OK", root=refused)
     gui.wait_until(lambda: shell.gone("Unable to import the file:"), 10, "the refusal closed")
@@ -157,6 +165,9 @@ def converter_dialogs(app, capture):
     gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
     cv.choose_in_menu(row_menu(working, "clip.mp4"), "Media Info")
     info = shell.dialog("Media Info", 30)
+    # the last rows are there: the window has its full height
+    shell.find("label", re.compile(r"^Audio Bitrate: "), root=info)
+    gui.wait_until(lambda: on_screen(info) is None, 10, "the media information on the screen")
     container, video, audio = ffprobe(clip)
     assert shown_value(info, "File Name") == "clip"
     assert shown_value(info, "Format").lower() in container["format_name"].split(","), container["format_name"]
@@ -187,6 +198,7 @@ def converter_dialogs(app, capture):
     shell.hover(player)
     shell.find("push button", "Pause", root=player)
     shell.find("label", "00:00:20", root=player)
+    on_screen(player)
     shell.shot("player.png", "clip.mp4")
     compress.close_player(player)
     gui.wait_until(lambda: shell.gone("clip.mp4"), 30, "the player closed")
@@ -201,6 +213,7 @@ def converter_dialogs(app, capture):
     play_row(working, "doomed.mp4")
     error = shell.dialog("Error")
     shell.find("label", "The file does not exist.", root=error)
+    on_screen(error)
     shell.shot("missing_file.png", "Error")
     assert shell.gone("doomed.mp4")
     shell.press("OK", root=error)
@@ -252,6 +265,7 @@ def analysing_dialog(app):
     # the tool's 37.5 % reaches the bar
     bar = shell.find("progress bar", "AI analyzing...", root=analysing)
     gui.wait_until(lambda: bar.description == "38%", 60, "the tool's progress")
+    on_screen(analysing)
     shell.shot("ai_analyzing.png", "AI analyzing...")
     shell.press("Cancel", root=analysing)
     gui.wait_until(lambda: shell.gone("AI analyzing..."), 30, "the analysing dialog closed")
@@ -272,5 +286,9 @@ def run(test):
         app.wait_daemon_url()
         converter_dialogs(app, capture)
         analysing_dialog(app)
+        # The system's quit request while a dialog shows ends the program.
+        shell.more_menu("About")
+        shell.dialog("About")
         app.terminate()
         assert app.wait_exit(60) == 0
+        app.wait_log(r"exit: quitting")

@@ -119,9 +119,8 @@ def windows():
 
 
 def shown_window(title):
-    """The window of this title that shows, or None. Every window is a
-    top-level child of the application: looking there alone spares a walk
-    through the main window's items, which takes seconds on a busy machine."""
+    """The window of this title that shows, or None: every window is a
+    top-level child of the application."""
     for window in windows():
         if ui._matches(title, window.name) and showing(window):
             return window
@@ -130,17 +129,28 @@ def shown_window(title):
 
 def dialog(title, timeout=30):
     """A window on the screen, by its title. Hidden windows stay on the
-    accessibility bus: the one that shows."""
+    accessibility bus: look inside the one that shows."""
+    return ui.find(WINDOW_ROLES, title, timeout, where=showing)
+
+
+def gone(title):
+    """No window of this title is on the screen."""
+    try:
+        ui.find(WINDOW_ROLES, title, timeout=0.5, where=showing)
+        return False
+    except LookupError:
+        return True
+
+
+def window(title, timeout=30):
+    """Like dialog(), for a window that shows only for a while: only the
+    application's windows are looked at, which spares a walk through the
+    main window's items (seconds on a busy machine)."""
     try:
         return gui.wait_until(lambda: shown_window(title), timeout, f"the window {title!r}")
     except AssertionError as e:
         shown = [(w.getRoleName(), w.name) for w in windows() if showing(w)]
         raise LookupError(f"{e}; the windows that show: {shown}") from None
-
-
-def gone(title):
-    """No window of this title is on the screen."""
-    return shown_window(title) is None
 
 
 def more_menu(item):
