@@ -257,10 +257,7 @@ def analysing_dialog(app):
     shell.choose(AI_TOOL)
     shell.wait_page(AI_TOOL)
     panel = shell.find("panel", AI_TOOL)
-    shell.press("Choose File", root=panel)
-    chooser = shell.dialog("Choose File")
-    ui.set_text("File name:", clip, root=chooser)
-    shell.press("Open", root=chooser)
+    cv.choose_files(panel, [clip], button="Choose File", title="Choose File")
     analysing = shell.dialog("AI analyzing...", 60)
     # the tool's 37.5 % reaches the bar
     bar = shell.find("progress bar", "AI analyzing...", root=analysing)
@@ -292,3 +289,4 @@ def run(test):
         app.terminate()
         assert app.wait_exit(60) == 0
         app.wait_log(r"exit: quitting")
+        assert app.script_errors() == [], app.script_errors()
