@@ -25,7 +25,7 @@ TOOL = "Video Converter"
 AI_TOOL = "Subtitle Generator"
 # Links in one folder: the daemon adds them one by one, long enough for the
 # progress dialog to be there when "Cancel" is pressed.
-MANY = 40
+MANY = 100
 
 
 def make_clip(path):
@@ -125,7 +125,11 @@ def converter_dialogs(app, capture):
     os.makedirs(many)
     for i in range(MANY):
         os.link(clip, os.path.join(many, f"holiday_{i:02d}.mp4"))
-    cv.choose_folder(panel, many)
+    # Straight from the folder dialog to the progress: a walk through the
+    # growing list to see the folder dialog gone can outlast the adding.
+    shell.press("Add Folder", root=panel)
+    ui.set_text("Directory:", many, root=shell.dialog("Add Folder"))
+    shell.press("Choose", root=shell.dialog("Add Folder"))
     progress = shell.window("Adding files", 60)
     shell.find("label", re.compile(r"^Adding files: holiday_\d\d\.mp4$"), root=progress)
     bar = shell.find("progress bar", "Adding files", root=progress)
