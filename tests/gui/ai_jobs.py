@@ -12,7 +12,7 @@ import shutil
 import subprocess
 import zipfile
 
-import converter
+import atspi_drive as ui
 import pyatspi
 import shell
 import studio_gui as gui
@@ -61,11 +61,6 @@ def open_tool(tool, add_text):
     return panel
 
 
-def choose_file(panel, path):
-    """"Choose File" on the add page and the file picked in the real dialog."""
-    converter.choose_files(panel, [path], button="Choose File", title="Choose File")
-
-
 def events(app, route):
     """lumetd's events of one route, as the application logged them."""
     found = []
@@ -85,23 +80,58 @@ def progress_seen(app, route):
             if "percent" in e.get("data", {}) and int(e["data"].get("status", 0)) != 4]
 
 
-def finished(app, route, count=1):
-    """The route's finished event (status 4), once `count` of them came."""
-    def look():
-        done = [e for e in events(app, route) if int(e.get("data", {}).get("status", 0)) == 4]
-        return done[count - 1] if len(done) >= count else None
-    return gui.wait_until(look, JOB_TIMEOUT, f"{route} finished")
+def finished_event(app, route):
+    """The route's finished event (status 4), if it came."""
+    done = [e for e in events(app, route) if int(e.get("data", {}).get("status", 0)) == 4]
+    return done[0] if done else None
+
+
+def finished(app, route):
+    return gui.wait_until(lambda: finished_event(app, route), JOB_TIMEOUT, f"{route} finished")
+
+
+def bar_fill(frame):
+    """The filled width of the analysing window's progress bar, read from
+    the screen, or None while no such bar shows: a 400-pixel row of the bar's
+    fill and track colours below the middle of the main window, where the
+    window stands."""
+    x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    rows = gui.grab(f"440x200+{x + w // 2 - 220}+{y + h // 2}")
+    for row in rows:
+        fill = track = 0
+        for i in range(0, len(row), 3):
+            r, g, b = row[i], row[i + 1], row[i + 2]
+            if abs(r - 0x79) < 16 and abs(g - 0x65) < 16 and b > 0xF0:
+                fill += 1
+            elif abs(r - 0xEB) < 6 and abs(g - 0xF1) < 6 and abs(b - 0xF5) < 6:
+                track += 1
+        if 390 <= fill + track <= 410:
+            return fill
+    return None
 
 
 def analyze(app, panel, path, route, shot):
-    """The file chosen, lumetd's progress reaching the page while the
-    analysing window shows (the screen's picture), and the finished event.
-    The window, loaded only while it shows, is not on the accessibility bus:
-    the progress is read from the events the application logged."""
-    choose_file(panel, path)
-    gui.wait_until(lambda: progress_seen(app, route), JOB_TIMEOUT, f"{route} progress")
+    """The file chosen, the analysing window's bar filling while lumetd
+    works, and the finished event. (The window, loaded only while it shows,
+    is not found on the accessibility bus: its bar is read from the screen.)
+    Returns the finished event and the fills seen."""
+    frame = shell.find("frame", gui.WINDOW_TITLE)
+    # No wait for the file dialog to close: through the accessibility bus
+    # it can outlast a short analysis.
+    shell.press("Choose File", root=panel)
+    dialog = shell.dialog("Choose File")
+    ui.set_text("File name:", path, root=dialog)
+    shell.press("Open", root=dialog)
+    fills = []
+
+    def look():
+        fill = bar_fill(frame)
+        if fill is not None and (not fills or fills[-1] != fill):
+            fills.append(fill)
+        return finished_event(app, route)
+    done = gui.wait_until(look, JOB_TIMEOUT, f"{route} finished")
     app.screenshot(shot, None)
-    return finished(app, route)
+    return done, fills
 
 
 def export(app, press_name, shot, route=None):

@@ -22,7 +22,8 @@ with gui.Studio("ai_separation_jobs") as app:
 
     # The vocal remover: "Export All" writes both tracks.
     panel = ai_jobs.open_tool("Vocal Remover", "Add or drag a file here to start removing")
-    ai_jobs.analyze(app, panel, song, "spleeter_process", "01_vocal_analyzing.png")
+    _, fills = ai_jobs.analyze(app, panel, song, "spleeter_process", "01_vocal_analyzed.png")
+    assert any(0 < f < 400 for f in fills), fills
     progress = ai_jobs.progress_seen(app, "spleeter_process")
     assert any(0 < p < 100 for p in progress) and all(0 <= p <= 100 for p in progress), progress
     shell.find("push button", "Export All", timeout=60)
@@ -45,7 +46,8 @@ with gui.Studio("ai_separation_jobs") as app:
 
     # The noise remover: the cleaned voice exported.
     panel = ai_jobs.open_tool("Noise Remover", "Add or drag a file here to start removing")
-    ai_jobs.analyze(app, panel, talk, "voice_denoise_process", "05_noise_analyzing.png")
+    _, fills = ai_jobs.analyze(app, panel, talk, "voice_denoise_process", "05_noise_analyzed.png")
+    assert any(0 < f < 400 for f in fills), fills
     shell.find("push button", "Export", timeout=60)
     gui.wait_until(ai_jobs.undimmed, 30, "the analysing window's mask gone")
     app.screenshot("06_noise_detail.png")

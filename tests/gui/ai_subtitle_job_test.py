@@ -20,7 +20,9 @@ with gui.Studio("ai_subtitle_job") as app:
     panel = ai_jobs.open_tool("Subtitle Generator", "Add or drag the file here to start generating")
     app.screenshot("01_add.png")
 
-    done = ai_jobs.analyze(app, panel, video, "voice2text_process", "02_analyzing.png")
+    done, fills = ai_jobs.analyze(app, panel, video, "voice2text_process", "02_analyzed.png")
+    # The bar showed part done on its way.
+    assert any(0 < f < 400 for f in fills), fills
     progress = ai_jobs.progress_seen(app, "voice2text_process")
     assert any(0 < p < 100 for p in progress) and all(0 <= p <= 100 for p in progress), progress
     srt_rows = open(done["data"]["target_file"]["dst"], encoding="utf-8").read()

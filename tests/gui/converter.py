@@ -113,14 +113,14 @@ def choose_folder(panel, folder):
     gui.wait_until(lambda: shell.gone("Add Folder"), 30, "the folder dialog closed")
 
 
-def choose_files(panel, paths, button="Add Files", title="Add Files"):
+def choose_files(panel, paths, button="Add Files"):
     """The files chosen in the real file dialog, named by their full paths."""
     shell.press(button, root=panel)
-    dialog = shell.dialog(title)
+    dialog = shell.dialog("Add Files")
     names = paths[0] if len(paths) == 1 else " ".join(f'"{p}"' for p in paths)
     ui.set_text("File name:", names, root=dialog)
     shell.press("Open", root=dialog)
-    gui.wait_until(lambda: shell.gone(title), 30, "the file dialog closed")
+    gui.wait_until(lambda: shell.gone("Add Files"), 30, "the file dialog closed")
 
 
 def working_list(panel):
