@@ -261,7 +261,10 @@ def analysing_dialog(app):
     shell.choose(AI_TOOL)
     shell.wait_page(AI_TOOL)
     panel = shell.find("panel", AI_TOOL)
-    cv.choose_files(panel, [clip], button="Choose File", title="Choose File")
+    shell.press("Choose File", root=panel)
+    chooser = shell.dialog("Choose File")
+    ui.set_text("File name:", clip, root=chooser)
+    shell.press("Open", root=chooser)
     analysing = shell.dialog("AI analyzing...", 60)
     # the tool's 37.5 % reaches the bar
     bar = shell.find("progress bar", "AI analyzing...", root=analysing)
