@@ -210,12 +210,21 @@ def press(name, root=None):
                 raise
 
 
+def window_of(node):
+    """The window an element is in."""
+    while node.parent is not None and node.parent.getRoleName() != "application":
+        node = node.parent
+    return node
+
+
 def pick(root, name, text):
-    """Picks an entry of a combo box by its text."""
+    """Picks an entry of a combo box by its text. Its list opens in the box's
+    own window: one walk of every window takes seconds."""
     box = shell.find("combo box", name, root=root)
+    window = window_of(box)
     click(box)
-    choice = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "list item"
-                                     and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
+    choice = gui.wait_until(lambda: [n for n in shell.walk(window) if n.getRoleName() == "list item"
+                                     and n.name == text and shell.showing(n)], 30, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: combo_text(root, name) == text, 10, f"{text!r} chosen")
 
@@ -271,11 +280,13 @@ def preview_events(app):
 
 
 def loading_player():
-    """The player window while it shows its loading picture."""
+    """The player window while it shows its loading picture. The player is a
+    window of its own: the main window's tree is left out, as one walk of
+    it takes seconds with the bus's cache off."""
     def look():
         for i in range(ui._app.childCount):
             window = ui._app.getChildAtIndex(i)
-            if window is not None and shell.showing(window) and any(
+            if window is not None and window.name != gui.WINDOW_TITLE and shell.showing(window) and any(
                     n.getRoleName() == "animation" and n.name == "Loading" and shell.showing(n)
                     for n in shell.walk(window)):
                 return window
