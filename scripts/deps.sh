@@ -33,6 +33,9 @@ packages=(
   fonts-nanum
   # the system font that emoji fall back to (release notes, file names)
   fonts-noto-color-emoji
+  # the system font that Thai text falls back to (the AI and compressor pages'
+  # faces)
+  fonts-tlwg-loma-otf
   # the reference of the start-up benchmark, and the GUI tools' demo
   qmlscene
   # the application's tests: a private desktop with the accessibility bus

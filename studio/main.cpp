@@ -167,5 +167,8 @@ int main(int argc, char* argv[])
     ReleaseCommandHelper();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     g_engine = nullptr;
+    // The documents go while the objects their bindings read still exist: a
+    // binding re-evaluated on a deleted context object logs a TypeError.
+    engine.reset();
     return status;
 }

@@ -89,9 +89,13 @@ Item {
 
     MTextView {
         id: label
+        objectName: "menuText"
         x: icon.x + icon.width + 8
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, menuTheme.textWidth - (badge.visible ? badge.width + 4 : 0))
+        // Gives way to the download mark and the arrow: the name is elided
+        // (and shown as a tip) rather than drawn under them.
+        readonly property real room: (download.visible ? download.x : arrow.visible ? arrow.x : item.width) - 4 - x
+        width: Math.max(0, Math.min(implicitWidth, Math.min(menuTheme.textWidth, room) - (badge.visible ? badge.width + 4 : 0)))
         theme.groupName: menuTheme.textGroup
         textColor: menuTheme.textColor
         elide: Text.ElideRight
@@ -122,6 +126,7 @@ Item {
 
     Image {
         id: download
+        objectName: "downloadMark"
         anchors.right: arrow.visible ? arrow.left : parent.right
         anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter

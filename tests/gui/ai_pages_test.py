@@ -129,5 +129,7 @@ with gui.Studio("ai_pages") as app:
 
     app.terminate()
     assert app.wait_exit(60) == 0
+    # Nothing of the pages reads what the exit already took down.
+    assert app.script_errors() == [], app.script_errors()
 server.shutdown()
 print("PASSED")

@@ -251,6 +251,11 @@ class Studio:
         regex = re.compile(pattern)
         return wait_until(lambda: regex.search(self.log()), timeout, f"log line {pattern!r}")
 
+    def script_errors(self):
+        """The log's lines where a QML script failed (a binding or handler
+        that read what was not there)."""
+        return re.findall(r"^.*qrc:/\S+: (?:TypeError|ReferenceError).*$", self.log(), re.M)
+
     def log_time(self, text):
         """Seconds since the application's start of its first log line that
         holds `text` (QT_MESSAGE_PATTERN puts them at the start of each)."""

@@ -5,8 +5,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGlyphRun>
 #include <QImageReader>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include <map>
 
@@ -108,6 +111,32 @@ TEST(Resources, EveryFontLoadsWithAFamily)
     EXPECT_TRUE(systems.contains(QFontDatabase::Japanese)) << family.toStdString();
     // Korean text, in the bundled Latin faces, falls back to a system font.
     EXPECT_FALSE(QFontDatabase().families(QFontDatabase::Korean).isEmpty());
+}
+
+// The little faces of the add pages mix Thai, Korean, Arabic and combining
+// marks with Latin: each character is drawn by the bundled face or a system
+// font it falls back to, never as an empty box (glyph 0).
+TEST(Resources, TheAddPagesFacesHaveAGlyphForEveryCharacter)
+{
+    const int id = QFontDatabase::addApplicationFont(":/fonts/HARMONYOS_SANS_REGULAR.TTF");
+    ASSERT_GE(id, 0);
+    QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+    font.setPixelSize(14);
+    for (const QString& text : {QStringLiteral("(\u0E51\u2022\u0301 \u2083\u2022\u0300\u0E51)"),
+                                QStringLiteral("(\u0E51\u2022\u0300\u3142\u2022\u0301)\u0648")}) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                EXPECT_NE(glyph, 0U) << text.toStdString() << " in " << run.rawFont().familyName().toStdString();
+                ++glyphs;
+            }
+        }
+        EXPECT_GE(glyphs, text.size() - 2) << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -288,6 +288,34 @@ Item {
             compare(findChild(badge, "badgeText").text, "+3")
         }
 
+        // The name, and its badge, end before the download mark whenever the
+        // mark shows; hidden, the mark leaves the whole width to the name.
+        function test_sideMenuNameNeverRunsUnderTheDownloadMark_data() {
+            return [
+                { tag: "subtitles", text: "Subtitle Generator", count: 0 },
+                { tag: "subtitles with badge", text: "Subtitle Generator", count: 12 },
+                { tag: "german", text: "Untertitel-Generator", count: 0 },
+                { tag: "long", text: "A tool name that is far wider than the side menu's column", count: 3 }
+            ]
+        }
+        function test_sideMenuNameNeverRunsUnderTheDownloadMark(data) {
+            var item = createTemporaryObject(sideMenuComponent, root,
+                                             { groupName: "subtitle_generator_sidemenu", text: data.text,
+                                               count: data.count, showDownload: true })
+            var label = findChild(item, "menuText")
+            var mark = findChild(item, "downloadMark")
+            var badge = findChild(item, "badge")
+            var wholeWidth = label.width
+            verify(!mark.visible)
+            item.isActive = true
+            verify(mark.visible)
+            var end = data.count > 0 ? badge.x + badge.width : label.x + label.width
+            verify(end <= mark.x, data.tag + ": ends at " + end + ", mark at " + mark.x)
+            verify(label.width <= wholeWidth)
+            if (label.implicitWidth > label.width)
+                verify(item.truncated)
+        }
+
         function test_roundButtonStates() {
             var button = createTemporaryObject(roundButtonComponent, root, { type: "minor", text: "Later" })
             compare(button.state, "minor_normal")
