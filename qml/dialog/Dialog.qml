@@ -37,6 +37,15 @@ Window {
         }
     }
 
+    // A dialog that a Loader drops while it shows is never hidden: its mask
+    // goes with it, or the main window stays dimmed.
+    Component.onDestruction: {
+        if (mask) {
+            mask.destroy()
+            mask = null
+        }
+    }
+
     Component {
         id: maskComponent
         MMask { z: 998 }

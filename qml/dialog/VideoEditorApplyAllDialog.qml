@@ -41,6 +41,7 @@ Dialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
                 EButton {
+                    objectName: "applyButton"
                     theme.groupName: "c_button"
                     text: qsTr("Apply")
                     onClicked: {
@@ -51,6 +52,7 @@ Dialog {
                     }
                 }
                 EButton {
+                    objectName: "cancelButton"
                     theme.groupName: "d_button"
                     text: qsTr("Cancel")
                     onClicked: applyAllDialog.hide()

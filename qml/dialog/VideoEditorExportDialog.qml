@@ -58,7 +58,9 @@ Dialog {
                     Layout.fillWidth: true
                     Accessible.name: qsTr("Quality")
                     model: exportDialog.config ? exportDialog.config.quality.map(function (q) { return ENUM.QUALITY_STRING[String(q)] }) : []
-                    currentIndex: 1
+                    // A new model resets the choice: the default is set again
+                    // once lumetd's list is in.
+                    onModelChanged: currentIndex = Math.min(1, model.length - 1)
                 }
                 MTextView { text: qsTr("Format") }
                 EComboBox {
@@ -80,7 +82,7 @@ Dialog {
                     Layout.fillWidth: true
                     Accessible.name: qsTr("Frame Rate")
                     model: exportDialog.config ? exportDialog.config.video_frame_rate : []
-                    currentIndex: 2
+                    onModelChanged: currentIndex = Math.min(2, model.length - 1)
                 }
             }
             Row {
@@ -89,6 +91,7 @@ Dialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
                 EButton {
+                    objectName: "exportButton"
                     theme.groupName: "c_button"
                     enabled: exportDialog.config !== null
                     text: qsTr("Export")
@@ -106,6 +109,7 @@ Dialog {
                     }
                 }
                 EButton {
+                    objectName: "cancelButton"
                     theme.groupName: "d_button"
                     text: qsTr("Cancel")
                     onClicked: exportDialog.hide()

@@ -35,6 +35,7 @@ Dialog {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 16
                 EButton {
+                    objectName: "saveButton"
                     theme.groupName: "c_button"
                     text: qsTr("Save")
                     onClicked: {
@@ -43,6 +44,7 @@ Dialog {
                     }
                 }
                 EButton {
+                    objectName: "dontSaveButton"
                     theme.groupName: "d_button"
                     text: qsTr("Don't Save")
                     onClicked: {

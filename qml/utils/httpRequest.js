@@ -178,6 +178,9 @@ function deleteRequest(url, param) {
             return
         }
         var settled = false
+        // Read now: the timer can fire while the program quits, after the
+        // included names of this script are gone.
+        var timedOut = { code: ERROR_CODE.TIMEOUT }
         var request = new XMLHttpRequest()
         var timer = Qt.createQmlObject("import QtQml 2.12; Timer { interval: " + DELETE_TIMEOUT_MS + " }",
                                        Qt.application, "deleteTimeout")
@@ -187,7 +190,7 @@ function deleteRequest(url, param) {
                 return
             settled = true
             request.abort()
-            resolve({ code: ERROR_CODE.TIMEOUT })
+            resolve(timedOut)
         })
         request.onreadystatechange = function () {
             if (request.readyState !== XMLHttpRequest.DONE || settled)

@@ -12,4 +12,6 @@ with gui.Studio("crash_daemon", daemon="crash") as app:
     assert app.daemon_pids() == []
     app.terminate()
     assert app.wait_exit(60) == 0
+    # The exit's requests to the dead daemon time out without a script error.
+    assert app.script_errors() == [], app.script_errors()
 print("PASSED")

@@ -254,7 +254,7 @@ class Studio:
     def script_errors(self):
         """The log's lines where a QML script failed (a binding or handler
         that read what was not there)."""
-        return re.findall(r"^.*qrc:/\S+: (?:TypeError|ReferenceError).*$", self.log(), re.M)
+        return re.findall(r"^\s*[\d.]+ default: .*:\d+: (?:TypeError|ReferenceError): .*$", self.log(), re.M)
 
     def log_time(self, text):
         """Seconds since the application's start of its first log line that

@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import Toou2D 1.0
+import "../../../qml/dialog"
 import "../../../qml/utils/EditorServiceApi.js" as EditorApi
 
 // The editor's screens, which no menu opens, against a real lumetd: each
@@ -77,9 +79,14 @@ Item {
         Timer { interval: 10; repeat: true; running: true; onTriggered: relay.pump() }
     }
 
-    // What the screens reach of the main window, recording what they show.
-    Item {
+    DialogSignal { id: dialogSignal }
+
+    // What the screens reach of the main window, recording what they show;
+    // a window, as the dialogs stand over it.
+    Window {
         id: _root_window_
+        width: 1180
+        height: 767
         property var shown: []
         property var videoCompressResponseManager: relay
         property QtObject errorDialog: QtObject {
@@ -93,11 +100,15 @@ Item {
             function setData(data) {}
         }
         property bool adding: false
+        property var lastDialog: null
         function showMainPageDialog(dialog) { shown.push(dialog.dialogTitle + "|" + dialog.contentText) }
         function showAddFilesProgressDialog() { adding = true }
         function hideAddFilesProgressDialog() { adding = false }
         function showAddFileFaildDialog(res) { shown.push("add failed") }
-        function showDialog(dialog) { shown.push("dialog:" + dialog.objectName) }
+        function showDialog(dialog) {
+            lastDialog = dialog
+            shown.push("dialog:" + dialog.objectName)
+        }
         function showEditPlayer(info) { shown.push("player:" + info.name) }
     }
 
@@ -147,6 +158,8 @@ Item {
             if (projects.length > 0)
                 settle(EditorApi.deleteProject({ project_ids: projects.map(function (p) { return p.project_id }) }))
             _root_window_.shown = []
+            _root_window_.lastDialog = null
+            configParser.values = {}
         }
 
         function test_unitsLoadWithoutWarnings_data() {
@@ -163,7 +176,12 @@ Item {
                 { tag: "audio", path: "videoEditor/EditPages/VideoEditorAudioPage" },
                 { tag: "subtitles", path: "videoEditor/EditPages/VideoEditorSubtitlePage" },
                 { tag: "watermark", path: "videoEditor/EditPages/VideoEditorWatermarkPage" },
-                { tag: "speed", path: "videoEditor/EditPages/VideoEditorSpeedPage" }
+                { tag: "speed", path: "videoEditor/EditPages/VideoEditorSpeedPage" },
+                { tag: "trim", path: "videoEditor/EditPages/VideoEditorTrimPage" },
+                { tag: "editor", path: "videoEditor/VideoEditorMainPage" },
+                { tag: "apply to all", path: "../dialog/VideoEditorApplyAllDialog" },
+                { tag: "save question", path: "../dialog/VideoEditorSaveParamsDialog" },
+                { tag: "export settings", path: "../dialog/VideoEditorExportDialog" }
             ]
         }
 
@@ -288,6 +306,157 @@ Item {
             compare(area.y, (707 - 659) / 2)
             // Nothing of the text runs into the plate below.
             verify(button.y + button.height <= 260)
+        }
+
+        property var editorTab: null
+
+        function daemonConfig(uuid) {
+            var reply = settle(EditorApi.getAllConfig(uuid))
+            compare(reply.code, 0, JSON.stringify(reply))
+            return reply.data
+        }
+
+        // The editor of the first file of a new two-file project, opened from
+        // the editing list as the user opens it, with the file's settings read.
+        function openEditor() {
+            var tab = load("videoEditor/VideoEditorTabPage", { width: 952, height: 707 })
+            settle(tab.addFiles([testFiles.fixture("h264_aac_2s.mp4"),
+                                 testFiles.fixture("h264_aac_160x120_1s_no_bframes.mp4")]))
+            tryCompare(tab.editingPage.editingModel, "count", 2, 30000)
+            tryCompare(_root_window_, "adding", false, 20000)
+            tab.editingPage.editFile(0)
+            tryVerify(function () { return tab.mainPageLoader.item !== null }, 20000)
+            var page = tab.mainPageLoader.item
+            editorTab = tab
+            tryVerify(function () { return page.configure.speed !== undefined }, 20000, "settings read")
+            compare(page.files.length, 2)
+            compare(page.fileName, page.files[0].name)
+            return page
+        }
+
+        // Only what was changed is written, to the shown file alone.
+        function test_editorSavesTheChangedPartsOfTheShownFile() {
+            var page = openEditor()
+            var uuids = page.files.map(function (file) { return file.uuid })
+            var before = [daemonConfig(uuids[0]), daemonConfig(uuids[1])]
+            compare(page.dirty, false)
+            page.speedPage.speedClicked(2)
+            page.cropPage.rotateRightButton.clicked(null)
+            compare(page.dirty, true)
+            compare(Object.keys(page.changed).sort(), ["cut_out", "speed"])
+
+            var reply = settle(page.save())
+            compare(reply.code, 0, JSON.stringify(reply))
+            compare(page.dirty, false)
+            var after = daemonConfig(uuids[0])
+            compare(Number(after.speed), 2)
+            compare(after.cut_out.crop_src.rotate, ((before[0].cut_out.crop_src.rotate || 0) + 90) % 360)
+            compare(after.special_effect, before[0].special_effect)
+            compare(after.audio, before[0].audio)
+            compare(daemonConfig(uuids[1]), before[1])
+            compare(_root_window_.shown, [])
+        }
+
+        // Switching files with unsaved changes asks first; each answer does
+        // what it says, and the other file's settings are shown after it.
+        function test_leavingWithUnsavedChangesAsks_data() {
+            return [{ tag: "save", button: "saveButton", saved: true },
+                    { tag: "don't save", button: "dontSaveButton", saved: false }]
+        }
+        function test_leavingWithUnsavedChangesAsks(data) {
+            var page = openEditor()
+            var uuids = page.files.map(function (file) { return file.uuid })
+            var speed = Number(daemonConfig(uuids[0]).speed)
+            page.speedPage.speedClicked(3)
+            page.fileBox.activated(1)
+            compare(page.current, 0)
+            var dialog = _root_window_.lastDialog
+            verify(dialog !== null)
+            compare(dialog.objectName, "videoEditorSaveParamsDialog")
+            findChild(dialog.contentItem, data.button).clicked(null)
+            tryCompare(page, "current", 1, 20000)
+            compare(page.fileName, page.files[1].name)
+            compare(page.dirty, false)
+            compare(Number(daemonConfig(uuids[0]).speed), data.saved ? 3 : speed)
+            compare(page.speedPage.value, Number(daemonConfig(uuids[1]).speed))
+
+            // Nothing changed: no question.
+            _root_window_.lastDialog = null
+            page.fileBox.activated(0)
+            tryCompare(page, "current", 0, 20000)
+            compare(_root_window_.lastDialog, null)
+            compare(_root_window_.shown.filter(function (s) { return s.indexOf("|") >= 0 }), [])
+        }
+
+        // "Apply to All" gives the shown page's part to every file, asks until
+        // told not to, and is off on the trim page (a cut belongs to its file).
+        function test_applyToAllAsksUntilToldNotTo() {
+            var page = openEditor()
+            var uuids = page.files.map(function (file) { return file.uuid })
+            page.editTabs.currentIndex = 0
+            verify(!page.applyAllButton.enabled)
+            page.editTabs.currentIndex = 6
+            verify(page.applyAllButton.enabled)
+            var other = Number(daemonConfig(uuids[1]).speed)
+            page.speedPage.speedClicked(2)
+
+            page.applyAllButton.clicked(null)
+            var dialog = _root_window_.lastDialog
+            compare(dialog.objectName, "videoEditorApplyAllDialog")
+            findChild(dialog.contentItem, "cancelButton").clicked(null)
+            wait(200)
+            compare(Number(daemonConfig(uuids[1]).speed), other)
+
+            page.applyAllButton.clicked(null)
+            dialog = _root_window_.lastDialog
+            findChild(dialog.contentItem, "applyToAllNotShowAgain").checked = true
+            findChild(dialog.contentItem, "applyButton").clicked(null)
+            tryVerify(function () { return Number(daemonConfig(uuids[1]).speed) === 2 }, 20000)
+            compare(Number(daemonConfig(uuids[0]).speed), 2)
+            compare(configParser.values["video_editor/applyToAllNotShowAgain"], true)
+
+            _root_window_.lastDialog = null
+            page.speedPage.speedClicked(0.5)
+            page.applyAllButton.clicked(null)
+            compare(_root_window_.lastDialog, null)
+            tryVerify(function () { return Number(daemonConfig(uuids[1]).speed) === 0.5 }, 20000)
+            compare(_root_window_.shown.filter(function (s) { return s.indexOf("|") >= 0 }), [])
+        }
+
+        // A file lumetd no longer has: the save is refused, said so, and the
+        // changes stay to be saved or dropped.
+        function test_aRefusedSaveKeepsTheChanges() {
+            var page = openEditor()
+            var gone = page.files[0].uuid
+            compare(settle(EditorApi.deleteEditingItems({ uuids: [gone], project_id: editorTab.projectId })).code, 0)
+            page.speedPage.speedClicked(2)
+            var reply = settle(page.save())
+            verify(reply.code !== 0, JSON.stringify(reply))
+            compare(page.dirty, true)
+            compare(_root_window_.shown.length, 1)
+            verify(_root_window_.shown[0].indexOf("|") > 0, _root_window_.shown[0])
+        }
+
+        // The export settings are lumetd's own choices; "Export" hands on the
+        // shown ones, "Cancel" nothing.
+        function test_exportDialogOffersTheDaemonsChoices() {
+            var dialog = load("../dialog/VideoEditorExportDialog")
+            var offered = settle(EditorApi.getExportConfig()).data
+            tryVerify(function () { return dialog.config !== null }, 20000)
+            compare(dialog.config, offered)
+            var accepted = []
+            dialog.accepted.connect(function (settings) { accepted.push(settings) })
+            findChild(dialog.contentItem, "cancelButton").clicked(null)
+            compare(accepted, [])
+            findChild(dialog.contentItem, "exportButton").clicked(null)
+            compare(accepted.length, 1)
+            compare(JSON.stringify(accepted[0]), JSON.stringify({
+                resolution: offered.resolutions[0].resolution,
+                quality: Number(offered.quality[1]),
+                video_target_format: offered.format[0],
+                video_code: offered.video_code[0],
+                video_frame_rate: offered.video_frame_rate[2]
+            }))
         }
     }
 }
