@@ -104,6 +104,25 @@ def hover(node):
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "abs")
 
 
+def windows():
+    """The application's windows: its top-level children on the bus."""
+    found = []
+    for i in range(ui._app.childCount):
+        window = ui._app.getChildAtIndex(i)
+        if window is not None and WINDOW_ROLES.search(window.getRoleName()):
+            found.append(window)
+    return found
+
+
+def shown_window(title):
+    """The window of this title that shows, or None: every window is a
+    top-level child of the application."""
+    for window in windows():
+        if ui._matches(title, window.name) and showing(window):
+            return window
+    return None
+
+
 def dialog(title, timeout=30):
     """A window on the screen, by its title. Hidden windows stay on the
     accessibility bus: look inside the one that shows."""
@@ -113,6 +132,17 @@ def dialog(title, timeout=30):
 def gone(title):
     """No window of this title is on the screen."""
     return not gui.is_showing(WINDOW_ROLES, title, timeout=0.5)
+
+
+def window(title, timeout=30):
+    """Like dialog(), for a window that shows only for a while: only the
+    application's windows are looked at, which spares a walk through the
+    main window's items (seconds on a busy machine)."""
+    try:
+        return gui.wait_until(lambda: shown_window(title), timeout, f"the window {title!r}")
+    except AssertionError as e:
+        shown = [(w.getRoleName(), w.name) for w in windows() if showing(w)]
+        raise LookupError(f"{e}; the windows that show: {shown}") from None
 
 
 def more_menu(item):
