@@ -1,8 +1,4 @@
 // The /convert routes of lumetd, on the converter base URL.
-// The reply codes first: an include inside an included script is looked up
-// from the importing document's folder, so httpRequest.js's own include of
-// them finds nothing in the application.
-Qt.include("Enum.js")
 Qt.include("httpRequest.js")
 
 function GET(url, params, baseType) {

@@ -1,9 +1,5 @@
 // The /compression routes, the file checksum, the shutdown and the speech
 // routes the AI model manager uses.
-// The reply codes first: an include inside an included script is looked up
-// from the importing document's folder, so httpRequest.js's own include of
-// them finds nothing in the application.
-Qt.include("Enum.js")
 Qt.include("httpRequest.js")
 
 function addCompressionFiles(params) { return post("/compression/add_files", params) }
