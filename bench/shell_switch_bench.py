@@ -66,11 +66,13 @@ with gui.Studio("shell_switch_bench") as app:
     timeline.seen = len(app.log().splitlines())
 
     switches = []
+    by_page = {}
     order = [name for name, _ in shell.ENTRIES]
     for _ in range(ROUNDS):
         for index, name in enumerate(order[1:] + order[:1], start=1):
             shell.choose(name)
             switches.append(timeline.latency(f"side menu: showing {index % len(order)}"))
+            by_page.setdefault(name, []).append(switches[-1])
             shell.wait_page(name)
 
     dialogs = {"about": [], "update": []}
@@ -95,3 +97,9 @@ for name, values in dialogs.items():
         every += report(name + " dialog", values)
 print(f"{'all':28s} median {statistics.median(every):6.1f} ms   worst {max(every):6.1f} ms")
 print(f"switches over 100 ms: {sum(1 for v in switches if v > 0.1)} of {len(switches)}")
+# The first visit of a page draws it for the first time; the later ones
+# show what every switch costs.
+for name, values in by_page.items():
+    later = values[1:] or values
+    print(f"  {name:24s} first {values[0] * 1000:6.1f} ms   later median {statistics.median(later) * 1000:6.1f} ms"
+          f"   later worst {max(later) * 1000:6.1f} ms")

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QIcon>
 #include <QQmlApplicationEngine>
@@ -57,7 +58,12 @@ void handleQuitSig()
 {
     for (QObject* root : g_engine->rootObjects()) {
         if (root->objectName() == QLatin1String("_root_window_")) {
-            QMetaObject::invokeMethod(root, "close");
+            // Straight to the window: the window system drops its own close
+            // request while a modal dialog shows, and every dialog is modal.
+            if (auto* window = qobject_cast<QWindow*>(root)) {
+                QCloseEvent close;
+                QCoreApplication::sendEvent(window, &close);
+            }
             return;
         }
     }

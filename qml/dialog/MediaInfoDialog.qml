@@ -82,6 +82,14 @@ Dialog {
         requestActivate()
     }
 
+    // The rows are laid out after open() has placed the window by its old
+    // height: placed again once they have their height, the window stays
+    // over the main window instead of running off a small screen.
+    onHeightChanged: {
+        if (visible)
+            y = _root_window_.y + (_root_window_.height - height) / 2
+    }
+
     title: qsTr("Media Info")
     width: 440
     height: contentLoader.item ? contentLoader.item.implicitHeight : 400

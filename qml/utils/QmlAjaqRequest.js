@@ -52,7 +52,9 @@ function logLine(programName, line, result) {
         qmlLog("CMD::[" + line + "]", "callback==>", JSON.stringify(result))
 }
 
-function requestFunc(cmdString, params, successCallback, errorCallback, isSync, showTips) {
+// logged: the success callback logs each answer itself (lumetd's events, many
+// a second while a job runs, are logged once).
+function requestFunc(cmdString, params, successCallback, errorCallback, isSync, showTips, logged) {
     var command = cmdString
     if (params && Object.keys(params).length > 0)
         command = formatCmdStr(cmdString + formatCmdStr(commandJson(params)))
@@ -65,13 +67,20 @@ function requestFunc(cmdString, params, successCallback, errorCallback, isSync, 
 
     return commandHelper.cmd(command, function (line) {
         var text = String(line).trim()
+        // A program's own output (an encoder reports every frame) is logged
+        // as it is, without a parse that can only fail.
+        if (text.charAt(0) !== "{") {
+            qmlLog("CMD::[" + programName + "] callback==>", text)
+            return
+        }
         var result
         try {
             result = JSON.parse(text)
             if (Object.prototype.toString.call(result) !== "[object Object]")
                 throw new Error("not an object")
-            logLine(programName, text, result)
             var code = Number(result.code)
+            if (!logged || !(code >= 0))
+                logLine(programName, text, result)
             if (isNaN(code))
                 throw new Error("no code")
             if (code >= 0) {

@@ -3,6 +3,10 @@
 Qt.include("Enum.js")
 
 var DELETE_TIMEOUT_MS = 3000
+// ERROR_CODE.TIMEOUT and ERROR_CODE.INVALID_REPLY of Enum.js, held here: in
+// the scripts that include this one (ServiceApi.js and the others) the names
+// of Enum.js are out of reach when a request ends, and reading them threw.
+var LOCAL_CODE = { TIMEOUT: -886, INVALID_REPLY: -887 }
 
 function isEmptyParam(param) {
     return param === undefined || param === null || param === "" || param === false
@@ -138,7 +142,7 @@ function send(method, url, param, signedParams, body, async) {
             var reply = parseReply(request.responseText)
             if (reply === null) {
                 logFailure(tag, url, param, "reply: " + JSON.stringify(request.responseText))
-                reject({ code: ERROR_CODE.INVALID_REPLY })
+                reject({ code: LOCAL_CODE.INVALID_REPLY })
                 return
             }
             logExchange(tag, url, method === "POST" ? "params::" : "params:", param, reply)
@@ -178,9 +182,7 @@ function deleteRequest(url, param) {
             return
         }
         var settled = false
-        // Read now: the timer can fire while the program quits, after the
-        // included names of this script are gone.
-        var timedOut = { code: ERROR_CODE.TIMEOUT }
+        var timedOut = { code: LOCAL_CODE.TIMEOUT }
         var request = new XMLHttpRequest()
         var timer = Qt.createQmlObject("import QtQml 2.12; Timer { interval: " + DELETE_TIMEOUT_MS + " }",
                                        Qt.application, "deleteTimeout")

@@ -16,9 +16,18 @@ Q_LOGGING_CATEGORY(lcLottie, "lumet.lottie")
 
 namespace LottieQml {
 
+namespace {
+
+// Without a frame reaching the screen (a window that is not exposed), the
+// animation still goes on this often.
+constexpr int kUnshownFrameMs = 250;
+
+}  // namespace
+
 LottieAnimation::LottieAnimation(QQuickItem* parent) : QQuickPaintedItem(parent)
 {
     m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &LottieAnimation::advance);
 }
 
@@ -212,6 +221,13 @@ void LottieAnimation::load()
 void LottieAnimation::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickPaintedItem::itemChange(change, value);
+    if (change == ItemSceneChange) {
+        disconnect(m_swapConnection);
+        if (value.window != nullptr) {
+            m_swapConnection = connect(value.window, &QQuickWindow::frameSwapped, this,
+                                       &LottieAnimation::frameOnScreen, Qt::QueuedConnection);
+        }
+    }
     if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
         followVisibility();
     }
@@ -236,9 +252,37 @@ void LottieAnimation::restartClock()
 {
     m_clockStartFrame = m_frame;
     m_clock.start();
+    m_awaitingSwap = false;
     if (isVisible() && window() != nullptr) {
         m_timer.start(qMax(1, qRound(1000.0 / frameRate())));
     }
+}
+
+// The next frame is asked a beat after the last one reached the screen, and
+// no sooner than that frame took to draw: on a fixed beat, frames slower
+// than the beat (a software GL on a busy machine) kept the GUI thread
+// drawing without a pause, and input and other events waited behind them.
+void LottieAnimation::scheduleNextFrame()
+{
+    if (!m_running || !isVisible() || window() == nullptr) {
+        return;
+    }
+    if (m_awaitingSwap) {
+        m_timer.start(kUnshownFrameMs);
+        return;
+    }
+    const int beat = qMax(1, qRound(1000.0 / frameRate()));
+    m_timer.start(static_cast<int>(qBound<qint64>(beat, m_lastFrameMs, kUnshownFrameMs)));
+}
+
+void LottieAnimation::frameOnScreen()
+{
+    if (!m_awaitingSwap) {
+        return;
+    }
+    m_awaitingSwap = false;
+    m_lastFrameMs = m_frameAsked.elapsed();
+    scheduleNextFrame();
 }
 
 void LottieAnimation::advance()
@@ -261,7 +305,13 @@ void LottieAnimation::advance()
         frame -= m_frameCount;
         m_clockStartFrame -= m_frameCount;
     }
+    const int before = m_frame;
     showFrame(static_cast<int>(frame));
+    m_awaitingSwap = m_frame != before;
+    if (m_awaitingSwap) {
+        m_frameAsked.start();
+    }
+    scheduleNextFrame();
 }
 
 void LottieAnimation::showFrame(int frame)

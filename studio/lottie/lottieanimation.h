@@ -81,6 +81,8 @@ private:
     void showFrame(int frame);
     void restartClock();
     void followVisibility();
+    void scheduleNextFrame();
+    void frameOnScreen();
 
     QUrl m_source;
     Status m_status = Null;
@@ -95,6 +97,11 @@ private:
     int m_loopsDone = 0;
     std::unique_ptr<rlottie::Animation> m_animation;
     QTimer m_timer;
+    // Set from a new frame's update() until the window has shown it.
+    bool m_awaitingSwap = false;
+    QElapsedTimer m_frameAsked;
+    qint64 m_lastFrameMs = 0;
+    QMetaObject::Connection m_swapConnection;
     QElapsedTimer m_clock;
     int m_clockStartFrame = 0;
     QImage m_rendered;

@@ -114,6 +114,33 @@ TEST(GifRoutes, TwoRequestsAtOnceEachEndWithTheirOwnFileAndACancelStopsOnlyItsOw
     EXPECT_EQ(lumetd.call("POST", "/gif/picture_cancel", "picture_cancel", {{"uuid", cancelled}})["code"], 5001);
 }
 
+// The video route takes every kind of video the GIF maker's file dialog
+// offers, in either case.
+TEST(GifRoutes, EveryVideoTheGifMakerOffersIsMade)
+{
+    json script = gifScript();
+    script["gif"]["steps"] = {50};
+    script["gif"]["step_ms"] = 10;
+    CompressionDaemon lumetd(script);
+    ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
+    GifFolder gif;
+    const std::vector<std::string> offered = {".mp4", ".mkv", ".mov", ".avi", ".wmv", ".mpg",
+                                              ".mpeg", ".MPEG", ".3gp", ".3g2", ".asf", ".vob"};
+    for (size_t i = 0; i < offered.size(); ++i) {
+        const std::string stem = "clip" + std::to_string(i);
+        // Its own end, or a refusal.
+        const auto answer = [&](const json& e) {
+            return e["code"] != 0 || e["data"].value("fileName", "").rfind(stem + "_", 0) == 0;
+        };
+        const size_t before = lumetd.events("gif_video", answer).size();
+        ASSERT_TRUE(lumetd.post("/gif/video", videoForm(gif.file(stem + offered[i]), gif.folder)));
+        json end = lumetd.waitFor("gif_video", answer, before + 1);
+        ASSERT_FALSE(end.is_null()) << offered[i] << " " << lumettest::describe(lumetd.daemon());
+        EXPECT_EQ(end["code"], 0) << offered[i] << " " << end.dump();
+        EXPECT_EQ(end["data"].value("status", -1), 4) << offered[i] << " " << end.dump();
+    }
+}
+
 TEST(GifRoutes, BadRequestsGetTheirErrorEvents)
 {
     CompressionDaemon lumetd(gifScript());

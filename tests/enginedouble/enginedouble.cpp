@@ -17,6 +17,12 @@
 //                            while the job runs (before its first report)
 //     "deaf": true           after its first report the job hears no stop:
 //                            a stop waits for good, as on a stuck read
+//     "stop_lag_ms": 100     a stop returns at once and is heard only when
+//                            the step under way ends, that long later: the
+//                            step's progress is reported, then the stop, as
+//                            a real engine's worker does
+//     "finish_on_stop": true with stop_lag_ms: the step under way was the
+//                            last one, so the job reports finished instead
 //   },
 //   "probe": {"has_video": 1, "has_audio": 1, "format": 2, "file_size": 1,
 //             "duration": 1000, "width": 64, "height": 48, "video_bitrate": 1,
@@ -93,7 +99,7 @@ using Report = std::function<void(int state, float progress)>;
 class Job {
 public:
     explicit Job(std::string familyName) : plan_(family(familyName.c_str())) {}
-    ~Job() { stop(); }
+    ~Job() { stopAndWait(); }
 
     const nlohmann::json& plan() const { return plan_; }
     std::string output;
@@ -124,8 +130,18 @@ public:
         }
     }
 
-    // Returns once the job has reported its end.
+    // Returns once the job has reported its end, unless the plan has a lagging
+    // stop.
     void stop()
+    {
+        if (plan_.value("stop_lag_ms", 0) > 0) {
+            requestStop();
+            return;
+        }
+        stopAndWait();
+    }
+
+    void stopAndWait()
     {
         requestStop();
         if (std::this_thread::get_id() == runThread_.load()) {
@@ -171,6 +187,7 @@ private:
             changed_.wait(lock, [] { return false; });
         }
         nlohmann::json steps = plan_.value("steps", nlohmann::json::array());
+        bool lateFinish = false;
         for (const nlohmann::json& step : steps) {
             std::unique_lock<std::mutex> lock(mutex_);
             changed_.wait_for(lock, stepTime, [this] { return stopping_ || pauseRequest_ == 1; });
@@ -185,6 +202,13 @@ private:
                 pauseRequest_ = 0;
             }
             if (stopping_) {
+                const int lag = plan_.value("stop_lag_ms", 0);
+                if (lag > 0) {
+                    lock.unlock();
+                    std::this_thread::sleep_for(std::chrono::milliseconds(lag));
+                    report(1, step.get<float>());
+                    lateFinish = plan_.value("finish_on_stop", false);
+                }
                 break;
             }
             lock.unlock();
@@ -193,7 +217,7 @@ private:
         bool stopped;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            stopped = stopping_;
+            stopped = stopping_ && !lateFinish;
         }
         int final = stopped ? 4 : plan_.value("final", 3);
         if (final == 3) {
@@ -252,7 +276,7 @@ public:
             job = found->second;
             jobs_.erase(found);
         }
-        job->stop();
+        job->stopAndWait();
         return 0;
     }
 

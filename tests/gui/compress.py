@@ -2,11 +2,9 @@
 file dialog, the rows of its two lists, the tool bar and the settings
 dialog, found on the accessibility bus; and what the user gets on disk, read
 with ffprobe."""
-import glob
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import time
@@ -23,6 +21,9 @@ except ImportError:
     print("skipped: the main page is not there")
     sys.exit(77)
 
+from tool_page import (choose_files, click, copy_fixture, files_in, plays, press_in_row, probe,  # noqa: F401
+                       requests, row, row_menu, row_state, rows)
+
 ui = shell.ui
 
 # Under Xvfb the instrumented application's OpenGL scene graph leaves its
@@ -31,34 +32,21 @@ os.environ.setdefault("QT_QUICK_BACKEND", "software")
 
 TOOL = "Video Compress"
 SETTINGS = "File Compression Settings"
-FIXTURES = os.path.normpath(os.path.join(gui.BIN, "..", "fixtures"))
 # 6 s of noisy 320x240 H.264 at about 3.5 Mbit/s: a compressed copy reaches
 # its size target.
 NOISE = "noise_h264_aac_320x240_6s.mp4"
-STATES = ("Waiting", "Paused", "Failed", "Finished")
 # A compression under the sanitizers on a loaded machine.
 JOB_TIMEOUT = 240
 
 
 def is_shown(role, name, root=None):
     """Whether an element of this role and name shows, without waiting."""
-    try:
-        ui.find(role, name, 0.2, root, where=shell.showing)
-        return True
-    except LookupError:
-        return False
+    return shell.is_shown(role, name, root)
 
 
 def dialog(title, timeout=30):
     """A window on the screen, by its title."""
     return shell.dialog(title, timeout)
-
-
-def copy_fixture(name, folder, as_name):
-    os.makedirs(folder, exist_ok=True)
-    target = os.path.join(folder, as_name)
-    shutil.copy(os.path.join(FIXTURES, name), target)
-    return target
 
 
 def make_clip(path, seconds, size="320x240"):
@@ -73,24 +61,8 @@ def make_clip(path, seconds, size="320x240"):
 
 
 # --- what is on disk ----------------------------------------------------------
-def probe(path):
-    out = subprocess.run(["ffprobe", "-v", "error", "-print_format", "json", "-show_format", "-show_streams",
-                          path], capture_output=True, text=True, check=True).stdout
-    return json.loads(out)
-
-
 def video_stream(path):
     return next(s for s in probe(path)["streams"] if s["codec_type"] == "video")
-
-
-def plays(path):
-    """Every packet decodes without a complaint."""
-    run = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"], capture_output=True, text=True)
-    return run.returncode == 0 and run.stderr.strip() == ""
-
-
-def files_in(folder, pattern="*"):
-    return sorted(os.path.basename(p) for p in glob.glob(os.path.join(folder, pattern)))
 
 
 def default_folder(app):
@@ -130,16 +102,6 @@ def page():
     return shell.find("panel", TOOL)
 
 
-def choose_files(panel, paths, button="Add Files"):
-    """The files chosen in the real file dialog, named by their full paths."""
-    shell.press(button, root=panel)
-    dialog = shell.dialog("Add Files")
-    names = paths[0] if len(paths) == 1 else " ".join(f'"{p}"' for p in paths)
-    ui.set_text("File name:", names, root=dialog)
-    shell.press("Open", root=dialog)
-    gui.wait_until(lambda: shell.gone("Add Files"), 30, "the file dialog closed")
-
-
 def working_list(panel):
     return shell.find("list", "Compressing", root=panel)
 
@@ -148,23 +110,9 @@ def finished_list(panel):
     return shell.find("list", "Finished", root=panel)
 
 
-def rows(list_node):
-    """The names of the rows a list shows, top first."""
-    return [node.name for node in shell.walk(list_node)
-            if node.getRoleName() == "list item" and shell.showing(node)]
-
-
-def row(list_node, name, timeout=30):
-    return shell.find("list item", name, root=list_node, timeout=timeout)
-
-
 def state(panel, name):
     """The state word a compressing row shows ("" when none)."""
-    node = row(working_list(panel), name, timeout=5)
-    for child in shell.walk(node):
-        if child.getRoleName() == "label" and child.name in STATES and shell.showing(child):
-            return child.name
-    return ""
+    return row_state(row(working_list(panel), name, timeout=5))
 
 
 def wait_state(panel, name, wanted, timeout=JOB_TIMEOUT):
@@ -178,10 +126,6 @@ def percent(panel, name):
         if child.getRoleName() == "label" and re.fullmatch(r"\d+\.\d\d%", child.name) and shell.showing(child):
             return float(child.name[:-1])
     return None
-
-
-def press_in_row(list_node, name, button):
-    shell.press(button, root=row(list_node, name))
 
 
 def compressing(panel):
@@ -210,31 +154,23 @@ def press(name, root=None):
                 raise
 
 
+def window_of(node):
+    """The window an element is in."""
+    while node.parent is not None and node.parent.getRoleName() != "application":
+        node = node.parent
+    return node
+
+
 def pick(root, name, text):
-    """Picks an entry of a combo box by its text."""
+    """Picks an entry of a combo box by its text. Its list opens in the box's
+    own window: one walk of every window takes seconds."""
     box = shell.find("combo box", name, root=root)
+    window = window_of(box)
     click(box)
-    choice = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "list item"
-                                     and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
+    choice = gui.wait_until(lambda: [n for n in shell.walk(window) if n.getRoleName() == "list item"
+                                     and n.name == text and shell.showing(n)], 30, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: combo_text(root, name) == text, 10, f"{text!r} chosen")
-
-
-def click(node, button="b1c"):
-    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, button)
-
-
-def right_click(node):
-    click(node, "b3c")
-
-
-def row_menu(list_node, name, item):
-    """Chooses an entry of a row's context menu."""
-    right_click(row(list_node, name))
-    entry = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "menu item"
-                                    and n.name == item and shell.showing(n)], 10, f"menu entry {item!r}")
-    click(entry[0])
 
 
 def rename(list_node, name, typed, shown):
@@ -245,17 +181,6 @@ def rename(list_node, name, typed, shown):
     ui._type_keys(field, typed)
     gui.wait_until(lambda: ui._text(field) == shown, 10, f"{shown!r} typed")
     pyatspi.Registry.generateKeyboardEvent(0xff0d, None, pyatspi.KEY_SYM)
-
-
-def requests(app, route):
-    """The requests the application sent to a route of lumetd, with their
-    parameters, from its log."""
-    found = []
-    for line in app.log().splitlines():
-        match = re.search(r"HTTP\[\w+\] \S*" + re.escape(route) + r" params:+ (\{.*?\}) response: ", line)
-        if match:
-            found.append(json.loads(match.group(1)))
-    return found
 
 
 def preview_events(app):
@@ -271,11 +196,13 @@ def preview_events(app):
 
 
 def loading_player():
-    """The player window while it shows its loading picture."""
+    """The player window while it shows its loading picture. The player is a
+    window of its own: the main window's tree is left out, as one walk of
+    it takes seconds with the bus's cache off."""
     def look():
         for i in range(ui._app.childCount):
             window = ui._app.getChildAtIndex(i)
-            if window is not None and shell.showing(window) and any(
+            if window is not None and window.name != gui.WINDOW_TITLE and shell.showing(window) and any(
                     n.getRoleName() == "animation" and n.name == "Loading" and shell.showing(n)
                     for n in shell.walk(window)):
                 return window

@@ -53,26 +53,29 @@ with gui.Studio("compress_jobs") as app:
     gui.wait_until(lambda: compress.files_in(out) == ["holiday.mp4"], 60, "the partial output removed")
 
     # A preview: loading while lumetd renders, then the file plays; closing
-    # the player deletes it from the source's folder.
+    # the player deletes it from the source's folder. At the row's setting
+    # the render may end before one look at the screen: the player's
+    # loading state is read from what the page logged while it lasted.
     shell.press("Output settings", root=compress.row(working, "long.mp4"))
     settings = compress.dialog(compress.SETTINGS)
     gui.wait_until(lambda: compress.combo_text(settings, "Format") == "MP4", 30, "the row's setting")
     shell.press("Preview", root=settings)
-    compress.loading_player()
-    app.screenshot("03_preview_loading.png", None)
     made = gui.wait_until(lambda: [e["data"]["previewFilePath"] for e in compress.preview_events(app)
                                    if e["data"].get("previewFilePath")], compress.JOB_TIMEOUT, "the preview file")
     # lumetd writes it in the row's output folder: the source's folder, or
     # the folder of the row's last start.
     assert len(made) == 1 and os.path.dirname(made[0]) in (sources, out), made
-    # lumetd reported the render's progress before naming the file.
+    # lumetd reported the render's progress before naming the file, and the
+    # player was still loading when it came.
     assert any(e.get("code") == 0 and not e["data"].get("previewFilePath") for e in compress.preview_events(app))
+    log = app.log()
+    assert "qml: preview progress" in log.split("previewFilePath")[0], "no progress while loading"
     player = compress.dialog(os.path.basename(made[0]))
     # Its bars fade while the pointer rests: the loading picture has gone and
     # the player knows the preview's 20 s.
     gui.wait_until(lambda: not compress.is_shown("animation", "Loading", root=player), 30, "the loading gone")
     ui.find("label", "00:00:20", 30, root=player)
-    app.screenshot("04_preview_playing.png", None)
+    app.screenshot("03_preview_playing.png", None)
     assert os.path.exists(made[0])
     compress.close_player(player)
     gui.wait_until(lambda: not os.path.exists(made[0]), 30, "the preview file deleted")
@@ -80,12 +83,25 @@ with gui.Studio("compress_jobs") as app:
     assert compress.files_in(out) == ["holiday.mp4"], compress.files_in(out)
 
     # Closed while loading: lumetd stops the preview, or its late file goes.
+    # Previewed at a large resolution, the render lasts well past the
+    # test's close; the player asks lumetd to stop only while it loads.
+    settings = compress.dialog(compress.SETTINGS)
+    shell.press("Advanced Settings", root=settings)
+    compress.pick(settings, "Resolution", "1920*1080")
     before = len(compress.preview_events(app))
-    shell.press("Preview", root=compress.dialog(compress.SETTINGS))
-    compress.close_player(compress.loading_player())
-    gui.wait_until(lambda: any(e.get("routeName") == "preview_cancel" or e["data"].get("previewFilePath")
-                               for e in compress.preview_events(app)[before:]), compress.JOB_TIMEOUT,
-                   "the preview stopped or finished")
+    cancels = len(compress.requests(app, "/compression/preview_cancel"))
+    shell.press("Preview", root=settings)
+    player = compress.loading_player()
+    app.screenshot("04_preview_loading.png", None)
+    compress.close_player(player)
+    gui.wait_until(lambda: len(compress.requests(app, "/compression/preview_cancel")) > cancels, 30,
+                   "the preview cancelled while loading")
+
+    def preview_over():
+        later = compress.preview_events(app)[before:]
+        return any(e.get("routeName") == "preview_cancel" and e.get("code") == 0 for e in later) \
+            or any(e["data"].get("previewFilePath") for e in later)
+    gui.wait_until(preview_over, compress.JOB_TIMEOUT, "the preview stopped or finished")
     gui.wait_until(lambda: compress.files_in(sources) == source_names and compress.files_in(out) == ["holiday.mp4"],
                    30, "no preview file left")
     shell.press("Cancel", root=compress.dialog(compress.SETTINGS))

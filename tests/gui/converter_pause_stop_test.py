@@ -92,6 +92,9 @@ with cv.studio("converter_pause_stop") as app:
     cv.shot(app, "07_close_asks.png")
     shell.press("Exit", root=ask)
     assert app.wait_exit(60) == 0
+    # Nothing of the interface is read after it is gone.
+    errors = [line for line in app.log().splitlines() if re.search(r"qrc:/\S+: \w*Error: ", line)]
+    assert errors == [], errors
     gui.wait_until(lambda: own_processes(app) == [], 30, "no child process left")
     assert cv.files_in(out) == [], cv.files_in(out)
     assert os.path.exists(big)

@@ -93,11 +93,7 @@ def bright_box(rows, x0=0, y0=0, x1=None, y1=None, limit=215):
 
 def is_shown(role, name, root=None):
     """Whether an element of this role and name shows, without waiting."""
-    try:
-        ui.find(role, name, 0.2, root, where=shell.showing)
-        return True
-    except LookupError:
-        return False
+    return shell.is_shown(role, name, root)
 
 
 def extents(node):
@@ -189,7 +185,7 @@ def pick(root, name, text):
     """Picks an entry of a combo box by its text."""
     box = shell.find("combo box", name, root=root)
     click(box)
-    choice = gui.wait_until(lambda: [n for n in shell.walk(ui._app) if n.getRoleName() == "list item"
+    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: shell.find("combo box", name, root=root).description == text, 10, f"{text!r} chosen")

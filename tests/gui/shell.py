@@ -76,23 +76,19 @@ showing = gui.showing
 def find(role, name, root=None, timeout=30):
     """An element that shows: items of hidden windows and of hidden parts of
     a window stay on the accessibility bus."""
-    return ui.find(role, name, timeout, root, where=showing)
+    return gui.find_showing(role, name, timeout, root)
 
 
 def is_shown(role, name, root=None):
     """Whether an element of this role and name shows, without waiting."""
-    try:
-        ui.find(role, name, 0.2, root, where=showing)
-        return True
-    except LookupError:
-        return False
+    return gui.is_showing(role, name, root)
 
 
 def press(name, root=None, timeout=30):
     """Presses the element of this name that shows."""
     import pyatspi
-    acc = ui.find(None, name, timeout, root,
-                  where=lambda node: showing(node) and "Action" in pyatspi.listInterfaces(node))
+    acc = gui.find_showing(None, name, timeout, root,
+                           where=lambda node: "Action" in pyatspi.listInterfaces(node))
     action = acc.queryAction()
     names = [action.getName(i).lower() for i in range(action.nActions)]
     for wanted in ("toggle", "press", "click", "activate"):
@@ -108,19 +104,45 @@ def hover(node):
     pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "abs")
 
 
+def windows():
+    """The application's windows: its top-level children on the bus."""
+    found = []
+    for i in range(ui._app.childCount):
+        window = ui._app.getChildAtIndex(i)
+        if window is not None and WINDOW_ROLES.search(window.getRoleName()):
+            found.append(window)
+    return found
+
+
+def shown_window(title):
+    """The window of this title that shows, or None: every window is a
+    top-level child of the application."""
+    for window in windows():
+        if ui._matches(title, window.name) and showing(window):
+            return window
+    return None
+
+
 def dialog(title, timeout=30):
     """A window on the screen, by its title. Hidden windows stay on the
     accessibility bus: look inside the one that shows."""
-    return ui.find(WINDOW_ROLES, title, timeout, where=showing)
+    return gui.find_showing(WINDOW_ROLES, title, timeout)
 
 
 def gone(title):
     """No window of this title is on the screen."""
+    return not gui.is_showing(WINDOW_ROLES, title, timeout=0.5)
+
+
+def window(title, timeout=30):
+    """Like dialog(), for a window that shows only for a while: only the
+    application's windows are looked at, which spares a walk through the
+    main window's items (seconds on a busy machine)."""
     try:
-        ui.find(WINDOW_ROLES, title, timeout=0.5, where=showing)
-        return False
-    except LookupError:
-        return True
+        return gui.wait_until(lambda: shown_window(title), timeout, f"the window {title!r}")
+    except AssertionError as e:
+        shown = [(w.getRoleName(), w.name) for w in windows() if showing(w)]
+        raise LookupError(f"{e}; the windows that show: {shown}") from None
 
 
 def more_menu(item):

@@ -123,6 +123,67 @@ def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def _hidden_subtree(node):
+    """Whether nothing under this node shows: Qt reports an item hidden when
+    it, a parent item or its window is hidden. (Its extents are not read:
+    asking a hidden item for them leaves later items without theirs.)"""
+    return not node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def walk_showing(node):
+    """The nodes under node (itself first, depth first) that may show,
+    leaving out the subtrees of hidden items and windows, which stay on the
+    accessibility bus with all their items (the tool pages not chosen)."""
+    yield node
+    if node is not ui._app and _hidden_subtree(node):
+        return
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk_showing(child)
+
+
+def lookup(role=None, name=None, root=None, where=None):
+    """The first element that shows (depth first) with this role name and
+    accessible name (as atspi_drive matches them), now, or None."""
+    for node in walk_showing(root if root is not None else ui._root(None)):
+        if (ui._matches(role, node.getRoleName()) and ui._matches(name, node.name)
+                and showing(node) and (where is None or where(node))):
+            return node
+    return None
+
+
+def find_showing(role=None, name=None, timeout=30, root=None, where=None):
+    """atspi_drive.find for an element that shows, without reading the
+    hidden parts of the tree on every try."""
+    try:
+        return ui.wait_until(lambda: lookup(role, name, root, where), timeout)
+    except AssertionError:
+        raise LookupError(f"no showing element role={role!r} name={name!r} after {timeout}s;"
+                          f" tree:\n{ui.tree_dump(root)}") from None
+
+
+def is_showing(role=None, name=None, root=None, timeout=0.2):
+    """Whether such an element shows within a short wait; a miss is an
+    answer here, so no tree is dumped for it."""
+    def look():
+        # Windows are the application's children: one that shows is found
+        # without reading any window's items; a miss still reads them all.
+        if root is None:
+            app = ui._root(None)
+            for i in range(app.childCount):
+                child = app.getChildAtIndex(i)
+                if (child is not None and ui._matches(role, child.getRoleName())
+                        and ui._matches(name, child.name) and showing(child)):
+                    return child
+        return lookup(role, name, root)
+    try:
+        ui.wait_until(look, timeout)
+        return True
+    except AssertionError:
+        return False
+
+
 def alive(pid):
     """Running and not a zombie."""
     try:
@@ -268,7 +329,7 @@ class Studio:
         """The main window, once it shows (it is on the accessibility bus
         from the start, hidden until the splash screen has gone)."""
         ui.wait_for_app(APP_NAME, timeout)
-        frame = ui.find("frame", WINDOW_TITLE, timeout, where=showing)
+        frame = find_showing("frame", WINDOW_TITLE, timeout)
         wait_until(lambda: painted(frame), timeout, "the main window painted")
         return frame
 

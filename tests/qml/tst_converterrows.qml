@@ -209,10 +209,32 @@ TestCase {
         compare(Rows.distinctCfgIds([model, null, model]), ["0x00100001", "0x00100005"])
     }
 
-    function test_finishedListIsRefilledInOneStep() {
+    function test_finishedListFollowsTheListing() {
         Rows.fillFinished(model, [{ id: 2, file_name: "b.mp4" }, { id: 1, file_name: "a.mp4" }])
         compare(model.count, 2)
         compare(model.get(0).editName, "b")
+        // A new file on top, one renamed, one gone: the rows end as listed,
+        // and a row still listed is not replaced.
+        var changes = []
+        var onInsert = function (parent, first, last) { changes.push("insert " + first + "-" + last) }
+        var onRemove = function (parent, first, last) { changes.push("remove " + first + "-" + last) }
+        model.rowsInserted.connect(onInsert)
+        model.rowsRemoved.connect(onRemove)
+        Rows.fillFinished(model, [{ id: 3, file_name: "c.mp4" }, { id: 2, file_name: "b2.mp4" },
+                                  { id: 1, file_name: "a.mp4" }])
+        compare(changes, ["insert 0-0"])
+        compare(model.get(1).editName, "b2")
+        Rows.fillFinished(model, [{ id: 3, file_name: "c.mp4" }, { id: 1, file_name: "a.mp4" }])
+        model.rowsInserted.disconnect(onInsert)
+        model.rowsRemoved.disconnect(onRemove)
+        compare(changes, ["insert 0-0", "remove 1-1"])
+        var names = []
+        for (var i = 0; i < model.count; ++i)
+            names.push(model.get(i).id + ":" + model.get(i).file_name + ":" + model.get(i).editName)
+        compare(names, ["3:c.mp4:c", "1:a.mp4:a"])
+        Rows.fillFinished(model, [{ id: 3, file_name: "c.mp4" }, { id: 2, file_name: "b2.mp4" }])
+        compare(model.get(1).file_name, "b2.mp4")
+        compare(model.get(1).editName, "b2")
         Rows.fillFinished(model, [])
         compare(model.count, 0)
     }

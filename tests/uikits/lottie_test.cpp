@@ -2,12 +2,19 @@
 // draws something in the theme's colours, and frames change along it.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
+#include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "studio/lottie/lottieanimation.h"
 #include "studio/lottie/lottieqml.h"
@@ -93,6 +100,54 @@ TEST_F(LottiePictures, AnItemWithoutAnAnimationDrawsNothing)
     auto item = make("qrc:/animations/no_such.json");
     EXPECT_EQ(item->status(), LottieQml::LottieAnimation::Error);
     EXPECT_EQ(coverage(draw(*item, 0)), 0.0);
+}
+
+// Where drawing a frame takes longer than the animation's beat (a software
+// GL on a busy machine), the window pauses at least as long as the frame
+// took before the next, so that input and other events are not kept
+// waiting behind an endless run of frames.
+TEST_F(LottiePictures, TheNextFrameWaitsAsLongAsTheLastOneTookToReachTheScreen)
+{
+    QQuickWindow window;
+    window.resize(240, 180);
+    auto item = make("qrc:/animations/merge.json");
+    ASSERT_EQ(item->status(), LottieQml::LottieAnimation::Ready);
+    item->setLoops(LottieQml::LottieAnimation::Infinite);
+    item->setParentItem(window.contentItem());
+
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> starts;
+    std::vector<qint64> swaps;
+    QObject::connect(&window, &QQuickWindow::beforeSynchronizing, &window,
+                     [&] { starts.push_back(clock.elapsed()); }, Qt::DirectConnection);
+    QObject::connect(&window, &QQuickWindow::afterRendering, &window, [] { QThread::msleep(60); },
+                     Qt::DirectConnection);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [&] { swaps.push_back(clock.elapsed()); },
+                     Qt::DirectConnection);
+    window.show();
+    item->setRunning(true);
+
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (swaps.size() >= 12) loop.quit();
+    });
+    poll.start(5);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    ASSERT_GE(swaps.size(), 12u);
+
+    // The first frames show the window; from the fourth on, each frame
+    // (60 ms or more) was asked that long after the one before it had
+    // reached the screen.
+    for (size_t i = 3; i < swaps.size(); ++i) {
+        auto next = std::upper_bound(starts.begin(), starts.end(), swaps[i]);
+        if (next == starts.end()) break;
+        const qint64 pause = *next - swaps[i];
+        EXPECT_GE(pause, 55) << "after frame " << i;
+        EXPECT_LT(pause, 240) << "after frame " << i;
+    }
 }
 
 }  // namespace

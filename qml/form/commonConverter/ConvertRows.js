@@ -185,13 +185,34 @@ function applyListing(model, list, takeOrder) {
     lastFound = -1
 }
 
+// The finished list as lumetd lists it. Rows already there stay as they are
+// with their delegates: each finished job relists, and rebuilding the whole
+// list every time stalled the window.
 function fillFinished(model, list) {
-    model.clear()
-    var rows = []
-    for (var i = 0; i < list.length; ++i)
-        rows.push(finishedRow(list[i]))
-    if (rows.length > 0)
-        model.append(rows)
+    var i = 0
+    for (; i < list.length; ++i) {
+        var wanted = finishedRow(list[i])
+        var at = -1
+        for (var j = i; j < model.count; ++j) {
+            if (model.get(j).id === wanted.id) {
+                at = j
+                break
+            }
+        }
+        if (at < 0) {
+            model.insert(i, wanted)
+            continue
+        }
+        if (at > i)
+            model.remove(i, at - i)
+        for (var key in wanted) {
+            var value = wanted[key]
+            if (value === null || typeof value !== "object")
+                setRole(model, i, key, value)
+        }
+    }
+    if (model.count > i)
+        model.remove(i, model.count - i)
     lastFound = -1
 }
 

@@ -23,11 +23,14 @@ EMenu {
             removeItem(old)
             old.destroy()
         }
+        // The menu owns its rows: without a parent they belong to the script
+        // engine, whose next collection destroys them while the menu shows
+        // (soon while a job's events keep the engine busy).
         for (var i = 0; i < entries.length; ++i) {
             if (entries[i] === "")
-                addItem(separatorComponent.createObject(null))
+                addItem(separatorComponent.createObject(converterMenu))
             else
-                addItem(itemComponent.createObject(null, { key: entries[i].key, text: entries[i].text }))
+                addItem(itemComponent.createObject(converterMenu, { key: entries[i].key, text: entries[i].text }))
         }
         if (count > 0)
             popup()

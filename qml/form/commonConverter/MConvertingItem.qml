@@ -252,6 +252,7 @@ ProgressLinearItem {
         MRowStatus {
             anchors.horizontalCenter: parent.horizontalCenter
             status: item.status
+            turn: item.page.waitingTurn
             failedTips: item.merging ? qsTr("Merge failed. Please try again later.")
                                      : qsTr("Conversion failed. Please try again later.")
         }

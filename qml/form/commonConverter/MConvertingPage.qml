@@ -18,6 +18,18 @@ MConvertingPageForm {
 
     running: converting
 
+    // The waiting rows' marks turn in steps of one shared clock: an animation
+    // on each would redraw the window on every frame of a whole batch, and
+    // the drawing takes the processor from the conversions.
+    property real waitingTurn: 0
+    Timer {
+        interval: 125
+        repeat: true
+        running: convertingPage.converting && convertingPage.visible
+        onTriggered: convertingPage.waitingTurn = (convertingPage.waitingTurn + 45) % 360
+        onRunningChanged: if (!running) convertingPage.waitingTurn = 0
+    }
+
     function row(index) {
         return model.get(index)
     }

@@ -10,6 +10,8 @@ Row {
 
     property int status: 0
     property string failedTips
+    // The waiting mark's angle, from a clock the list's rows share.
+    property real turn: 0
 
     readonly property var texts: ({
         1: qsTr("Waiting"),
@@ -47,13 +49,7 @@ Row {
         height: 16
         sourceSize: Qt.size(16, 16)
         source: rowStatus.icons[Rows.STATUS.WAITTING]
-        RotationAnimator on rotation {
-            running: rowStatus.visible && rowStatus.status === Rows.STATUS.WAITTING
-            from: 0
-            to: 360
-            duration: 1200
-            loops: Animation.Infinite
-        }
+        rotation: rowStatus.turn
     }
     MTextView {
         anchors.verticalCenter: parent.verticalCenter

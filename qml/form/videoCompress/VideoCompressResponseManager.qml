@@ -97,9 +97,9 @@ QtObject {
     function startCompressPro() {
         var t = String(Math.ceil(Date.now() / 1000))
         var command = daemonKeys.program + " -daemonsecret " + daemonKeys.startToken(t) + " -daemontimestamp " + t
-        daemonCommandId = QmlAjaqRequest.asynRequest(command, null, handleDaemonLine, function () {
+        daemonCommandId = QmlAjaqRequest.requestFunc(command, null, handleDaemonLine, function () {
             CommonUtils.showErrorDialog()
-        }, false)
+        }, false, false, true)
         qmlLog("lumetd command id: " + daemonCommandId)
     }
 

@@ -15,4 +15,20 @@ enum TaskStatus : uint8_t {
     TaskFailed = 5,
 };
 
+// A task on its engine job that no stop has reached: a stop sets the status
+// back (MarkStopped) before it asks the engine to stop.
+inline bool RunningOrPaused(uint8_t status)
+{
+    return status == TaskRunning || status == TaskPaused;
+}
+
+// A stopped or unqueued task is listed again; one whose end is already being
+// recorded keeps its final status.
+inline void MarkStopped(uint8_t& status)
+{
+    if (status != TaskFinished && status != TaskFailed) {
+        status = TaskAdded;
+    }
+}
+
 }  // namespace handlemodel

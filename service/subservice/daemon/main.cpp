@@ -129,6 +129,11 @@ int main(int argc, char** argv)
     // its pages after the job: an idle daemon grew from 51 MB to over 400 MB
     // after a few jobs. Two arenas keep job speed unchanged.
     mallopt(M_ARENA_MAX, 2);
+    // Fixed thresholds: the allocator otherwise raises both after each freed
+    // picture buffer, up to 32 and 64 MB, and then keeps what a batch freed
+    // (an idle daemon stayed 27 MB above its fresh size after six clips).
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif
 
     const conf::Server& config = global::NuvexConfig();

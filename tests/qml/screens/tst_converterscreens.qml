@@ -141,6 +141,20 @@ Item {
             return null
         }
 
+        // The turning mark a waiting row shows.
+        function waitingMark(item) {
+            if (item.visible === false)
+                return null
+            if (item.source !== undefined && String(item.source).indexOf("waiting.svg") >= 0)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = waitingMark(item.children[i])
+                if (found)
+                    return found
+            }
+            return null
+        }
+
         function item(n) {
             var uuid = "u" + n
             var file = { file_dir: "/in", file_name: "clip" + n + ".mov", format: "mov", size: 2048 * (n + 1),
@@ -191,6 +205,30 @@ Item {
             compare(_root_window_.shown, [])
         }
 
+        function test_aRowMenuKeepsItsEntriesThroughAGarbageCollection() {
+            var component = Qt.createComponent(Qt.resolvedUrl("../../../qml/form/commonConverter/MConverterMenu.qml"))
+            compare(component.status, Component.Ready, component.errorString())
+            var menu = createTemporaryObject(component, root)
+            var chosen = []
+            menu.chosen.connect(function (key) { chosen.push(key) })
+            // A second opening replaces the first one's rows.
+            menu.popupEntries([{ key: "convert", text: "Convert" }, "", { key: "add", text: "Add File" }])
+            menu.popupEntries([{ key: "cancel", text: "Cancel" }, { key: "pause", text: "Pause" }, "",
+                               { key: "add", text: "Add File" }])
+            tryVerify(function () { return menu.opened })
+            for (var round = 0; round < 3; ++round) {
+                gc()
+                wait(20)
+            }
+            compare(menu.count, 4)
+            var shown = []
+            for (var i = 0; i < menu.count; ++i)
+                shown.push(!menu.itemAt(i) ? null : menu.itemAt(i).text === undefined ? "-" : String(menu.itemAt(i).text))
+            compare(shown, ["Cancel", "Pause", "-", "Add File"])
+            menu.itemAt(1).triggered()
+            compare(chosen, ["pause"])
+        }
+
         function test_aThousandRowsFollowProgressRowByRow() {
             var page = load("videoConverter/VideoConverterTabPage")
             var model = page.convertingModel
@@ -210,6 +248,11 @@ Item {
             // As "Convert All" leaves them: every row waiting.
             Rows.setAllRows(model, Rows.STATUS.WAITTING, "0.0")
             globalProperty.isOnConverting = true
+            // A waiting row's mark turns.
+            var mark = waitingMark(first)
+            verify(mark !== null)
+            var angle = mark.rotation
+            tryVerify(function () { return mark.rotation !== angle }, 2000)
             page.core.onProcessEvent({ code: 0, data: { uuid: "u1", status: 2, percent: "42.5", total_percent: "0.04",
                                                         total: 1000, current_index: 1, task_type: 1 } })
             compare(model.get(1).convertStatus, Rows.STATUS.CONVERTING)

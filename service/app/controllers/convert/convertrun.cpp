@@ -254,7 +254,7 @@ void CancelSignal(routes::Context& context)
     std::shared_ptr<ortam_sdk::convert::SdkMng> job;
     {
         auto state = global::ConvertJobs().lock();
-        item->Status = handlemodel::TaskAdded;
+        handlemodel::MarkStopped(item->Status);
         if (isRunning(id)) {
             job = item->Worker;
         } else {
@@ -284,7 +284,7 @@ void CancelAll(routes::Context& context)
         for (const std::string& id : queued) {
             std::string error;
             if (std::shared_ptr<ConvertInfo> item = findItem(id, error)) {
-                item->Status = handlemodel::TaskAdded;
+                handlemodel::MarkStopped(item->Status);
             }
         }
         state->ConvertPercentTotal.clear();

@@ -330,7 +330,7 @@ void CancelSignal(routes::Context& context)
     std::shared_ptr<ortam_sdk::edit::SdkMng> work;
     {
         auto state = global::EditJobs().lock();
-        item->Status = handlemodel::TaskAdded;
+        handlemodel::MarkStopped(item->Status);
         work = item->Worker;
         if (!running) {
             editservice::removeFirstKey(state->EditTaskList, uuid);
@@ -356,7 +356,7 @@ void CancelAll(routes::Context& context)
         state->EditTaskList.clear();
         for (const std::string& uuid : queued) {
             if (ItemPtr item = editservice::FindEditItem(uuid)) {
-                item->Status = handlemodel::TaskAdded;
+                handlemodel::MarkStopped(item->Status);
             }
         }
         state->EditPercentTotal.clear();

@@ -31,8 +31,10 @@ const std::vector<std::string>& pictureFormat()
 
 const std::vector<std::string>& videoFormat()
 {
-    static const std::vector<std::string> formats = {".mp4", ".mkv", ".mov", ".avi", ".wmv",
-                                                     ".mpg", ".3gp", ".3g2", ".asf", ".vob"};
+    // The GIF maker's file dialog offers these: a video it lets through is
+    // never refused here.
+    static const std::vector<std::string> formats = {".mp4", ".mkv", ".mov", ".avi", ".wmv", ".mpg",
+                                                     ".mpeg", ".3gp", ".3g2", ".asf", ".vob"};
     return formats;
 }
 

@@ -162,6 +162,20 @@ int runningTaskLocked(const global::CompressionJobState& state, const std::strin
     }
 }
 
+// The end of a stopped run: its partial output goes.
+void compressionCancelHandle(const RunReport& report)
+{
+    std::error_code error;
+    if (!report.dst.empty() && !std::filesystem::remove(report.dst, error) && error) {
+        writeLine("cancel err:" + error.message());
+    }
+    {
+        auto state = global::CompressionJobs().lock();
+        releaseRun(*state, report.token, report.id);
+    }
+    writeLine("task is cancel, compression_id = " + report.id);
+}
+
 // The end of a finished (4) or failed (5) run.
 void compressionCompletedHandle(const RunReport& report, int status)
 {
@@ -177,12 +191,22 @@ void compressionCompletedHandle(const RunReport& report, int status)
         }
     }
     std::optional<FinishedCompression> finished;
+    bool stopped = false;
     {
         auto state = global::CompressionJobs().lock();
-        report.record->CompressionStatus = static_cast<uint8_t>(status);
-        if (status == handlemodel::TaskFinished) {
+        // A stop answered before the engine heard it: the run ends stopped,
+        // as its client was told.
+        stopped = !handlemodel::RunningOrPaused(report.record->CompressionStatus);
+        if (!stopped) {
+            report.record->CompressionStatus = static_cast<uint8_t>(status);
+        }
+        if (!stopped && status == handlemodel::TaskFinished) {
             finished = FinishedCompressionOf(*report.record);
         }
+    }
+    if (stopped) {
+        compressionCancelHandle(report);
+        return;
     }
     if (finished) {
         std::string error = SaveCompressionCompletedInfo(*finished);
@@ -201,20 +225,6 @@ void compressionCompletedHandle(const RunReport& report, int status)
     printCompression(data);
 }
 
-// The end of a stopped run: its partial output goes.
-void compressionCancelHandle(const RunReport& report)
-{
-    std::error_code error;
-    if (!report.dst.empty() && !std::filesystem::remove(report.dst, error) && error) {
-        writeLine("cancel err:" + error.message());
-    }
-    {
-        auto state = global::CompressionJobs().lock();
-        releaseRun(*state, report.token, report.id);
-    }
-    writeLine("task is cancel, compression_id = " + report.id);
-}
-
 void cbCompressionCallBack(int state, float progress, int errNo, const std::any& userData)
 {
     const RunReport* report = std::any_cast<RunReport>(&userData);
@@ -225,12 +235,12 @@ void cbCompressionCallBack(int state, float progress, int errNo, const std::any&
     }
     switch (state) {
     case 1: {
-        std::optional<nlohmann::ordered_json> data;
-        {
-            auto jobs = global::CompressionJobs().lock();
-            data = compressionProcessData(*jobs, report->id, report->record->CompressionStatus, progress);
+        // Printed under the lock, so that no report passes a stop's answer.
+        auto jobs = global::CompressionJobs().lock();
+        if (currentRun().token != report->token || !handlemodel::RunningOrPaused(report->record->CompressionStatus)) {
+            break;
         }
-        if (data) {
+        if (auto data = compressionProcessData(*jobs, report->id, report->record->CompressionStatus, progress)) {
             printCompression(data);
         }
         break;
@@ -645,7 +655,7 @@ bool CancelTask(const std::string& id)
         if (checkRunningLocked(*state, id, record, unused) == RunCheck::Invalid) {
             return false;
         }
-        record->CompressionStatus = handlemodel::TaskAdded;
+        handlemodel::MarkStopped(record->CompressionStatus);
         EngineRun& run = currentRun();
         if (run.token != 0 && run.id == id && !run.entryRemoved) {
             // The stop report takes the entry out and frees the engine job.
@@ -679,7 +689,7 @@ std::string CancelAll()
         for (const std::string& id : queued) {
             std::string error;
             if (std::shared_ptr<CompressionInfo> record = global::CompressionMap().Get(id, error)) {
-                record->CompressionStatus = handlemodel::TaskAdded;
+                handlemodel::MarkStopped(record->CompressionStatus);
             }
         }
         state->CompressionPercentTotal.clear();

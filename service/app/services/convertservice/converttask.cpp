@@ -70,46 +70,6 @@ void failSetup(const std::shared_ptr<ConvertInfo>& info)
     releaseQueueLocked(*state, info->Uuid);
 }
 
-void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int status)
-{
-    const std::string id = info->Uuid;
-    const bool registered = isRegistered(id, info);
-    if (status == handlemodel::TaskFinished) {
-        ortam_sdk::convert::DstConfig output;
-        {
-            auto state = global::ConvertJobs().lock();
-            output = info->SdkDstConfig;
-        }
-        if (!ortam_sdk::OutputHoldsStreams(output.FileName, output.HasVideo != 0, output.HasAudio != 0)) {
-            say("convert output missing or incomplete: " + output.FileName);
-            status = handlemodel::TaskFailed;
-        }
-    }
-    std::optional<FinishedConversion> finished;
-    {
-        auto state = global::ConvertJobs().lock();
-        info->Status = static_cast<uint8_t>(status);
-        if (registered && status == handlemodel::TaskFinished) {
-            finished = FinishedConversionOf(*info);
-        }
-    }
-    if (finished) {
-        const std::string error = SaveConvertCompletedInfo(*finished);
-        if (!error.empty()) {
-            say("error = " + error);
-            global::NuvexZap().error("{}", error);
-            // The file is made, but the finished list will not show it.
-            console_response::v2::result({code::SystemError, code::message(code::SystemError), "convert_process",
-                                          global::Json{{"uuid", id}, {"error", error}}});
-        }
-    }
-    auto state = global::ConvertJobs().lock();
-    if (registered) {
-        printProcess(convertProcessData(*state, info->TaskType, id, status, 100));
-    }
-    releaseQueueLocked(*state, id);
-}
-
 void convertTaskCancelHandle(const std::shared_ptr<ConvertInfo>& info)
 {
     std::string output;
@@ -128,6 +88,56 @@ void convertTaskCancelHandle(const std::shared_ptr<ConvertInfo>& info)
         releaseQueueLocked(*state, id);
     }
     say("convert task is cancel, uuid = " + id);
+}
+
+void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int status)
+{
+    const std::string id = info->Uuid;
+    const bool registered = isRegistered(id, info);
+    if (status == handlemodel::TaskFinished) {
+        ortam_sdk::convert::DstConfig output;
+        {
+            auto state = global::ConvertJobs().lock();
+            output = info->SdkDstConfig;
+        }
+        if (!ortam_sdk::OutputHoldsStreams(output.FileName, output.HasVideo != 0, output.HasAudio != 0)) {
+            say("convert output missing or incomplete: " + output.FileName);
+            status = handlemodel::TaskFailed;
+        }
+    }
+    std::optional<FinishedConversion> finished;
+    bool stopped = false;
+    {
+        auto state = global::ConvertJobs().lock();
+        // A stop answered before the engine heard it: the job ends stopped,
+        // as its client was told, whatever the engine made of its last step.
+        stopped = !handlemodel::RunningOrPaused(info->Status);
+        if (!stopped) {
+            info->Status = static_cast<uint8_t>(status);
+        }
+        if (!stopped && registered && status == handlemodel::TaskFinished) {
+            finished = FinishedConversionOf(*info);
+        }
+    }
+    if (stopped) {
+        convertTaskCancelHandle(info);
+        return;
+    }
+    if (finished) {
+        const std::string error = SaveConvertCompletedInfo(*finished);
+        if (!error.empty()) {
+            say("error = " + error);
+            global::NuvexZap().error("{}", error);
+            // The file is made, but the finished list will not show it.
+            console_response::v2::result({code::SystemError, code::message(code::SystemError), "convert_process",
+                                          global::Json{{"uuid", id}, {"error", error}}});
+        }
+    }
+    auto state = global::ConvertJobs().lock();
+    if (registered) {
+        printProcess(convertProcessData(*state, info->TaskType, id, status, 100));
+    }
+    releaseQueueLocked(*state, id);
 }
 
 // Parses the bracketed number at the end of a stem: "clip(3)" → 3.
@@ -277,7 +287,7 @@ void cbConvertCallBack(int state, int index, int total, float singleProgress, fl
     case 1: {
         auto family = global::ConvertJobs().lock();
         // A cancelled task (status 0) may still report until the engine stops.
-        if (info->Status != handlemodel::TaskRunning && info->Status != handlemodel::TaskPaused) {
+        if (!handlemodel::RunningOrPaused(info->Status)) {
             return;
         }
         std::optional<nlohmann::json> data =

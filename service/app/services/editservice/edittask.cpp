@@ -110,47 +110,6 @@ void failedSetup(const std::string& id, const ItemPtr& item)
     releaseExport(*state, id);
 }
 
-void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
-{
-    if (status == handlemodel::TaskFinished) {
-        std::string output;
-        bool video = false;
-        {
-            auto state = global::EditJobs().lock();
-            output = item->SdkDstConfig.FileName;
-            video = item->MediaInfo.HasVideo == 1;
-        }
-        // The sound may have been taken out by the edit: only the picture is sure.
-        if (!ortam_sdk::OutputHoldsStreams(output, video, false)) {
-            say("edit output missing or incomplete: " + output);
-            status = handlemodel::TaskFailed;
-        }
-    }
-    std::optional<FinishedEdit> finished;
-    {
-        auto state = global::EditJobs().lock();
-        item->Status = status;
-        if (status == handlemodel::TaskFinished) {
-            finished = FinishedEditOf(*item);
-        }
-    }
-    if (finished) {
-        if (std::string error = SaveEditCompletedInfo(*finished); !error.empty()) {
-            say("error = " + error);
-            global::NuvexZap().error("{}", error);
-            printWriteFailure("edit_export_process", id, error);
-        }
-    }
-    std::optional<Json> data;
-    {
-        auto state = global::EditJobs().lock();
-        data = editProcessData(*state, id, status, 100);
-    }
-    printEvent("edit_export_process", data ? *data : Json::object());
-    auto state = global::EditJobs().lock();
-    releaseExport(*state, id);
-}
-
 void editCancelHandle(const ItemPtr& item)
 {
     std::string id;
@@ -170,6 +129,57 @@ void editCancelHandle(const ItemPtr& item)
     say("edit task is cancel, uuid = " + id);
 }
 
+void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
+{
+    if (status == handlemodel::TaskFinished) {
+        std::string output;
+        bool video = false;
+        {
+            auto state = global::EditJobs().lock();
+            output = item->SdkDstConfig.FileName;
+            video = item->MediaInfo.HasVideo == 1;
+        }
+        // The sound may have been taken out by the edit: only the picture is sure.
+        if (!ortam_sdk::OutputHoldsStreams(output, video, false)) {
+            say("edit output missing or incomplete: " + output);
+            status = handlemodel::TaskFailed;
+        }
+    }
+    std::optional<FinishedEdit> finished;
+    bool stopped = false;
+    {
+        auto state = global::EditJobs().lock();
+        // A stop answered before the engine heard it: the export ends
+        // stopped, as its client was told.
+        stopped = !handlemodel::RunningOrPaused(item->Status);
+        if (!stopped) {
+            item->Status = status;
+        }
+        if (!stopped && status == handlemodel::TaskFinished) {
+            finished = FinishedEditOf(*item);
+        }
+    }
+    if (stopped) {
+        editCancelHandle(item);
+        return;
+    }
+    if (finished) {
+        if (std::string error = SaveEditCompletedInfo(*finished); !error.empty()) {
+            say("error = " + error);
+            global::NuvexZap().error("{}", error);
+            printWriteFailure("edit_export_process", id, error);
+        }
+    }
+    std::optional<Json> data;
+    {
+        auto state = global::EditJobs().lock();
+        data = editProcessData(*state, id, status, 100);
+    }
+    printEvent("edit_export_process", data ? *data : Json::object());
+    auto state = global::EditJobs().lock();
+    releaseExport(*state, id);
+}
+
 void cbEditCallBack(int state, int index, int total, float single, float whole, float reserve, const std::string& msg,
                     const std::string& uuid, int sdkId, const std::any& userData)
 {
@@ -186,12 +196,12 @@ void cbEditCallBack(int state, int index, int total, float single, float whole, 
     }
     switch (state) {
     case 1: {
-        std::optional<Json> data;
-        {
-            auto jobs = global::EditJobs().lock();
-            data = editProcessData(*jobs, id, item->Status, single);
+        // Printed under the lock, so that no report passes a stop's answer.
+        auto jobs = global::EditJobs().lock();
+        if (!handlemodel::RunningOrPaused(item->Status)) {
+            break;
         }
-        if (data) {
+        if (std::optional<Json> data = editProcessData(*jobs, id, item->Status, single)) {
             printEvent("edit_export_process", *data);
         }
         break;

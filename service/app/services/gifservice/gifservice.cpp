@@ -155,6 +155,23 @@ void forget(GifJob& job)
     gifRequests().erase(job.uuid);
 }
 
+// The end of a stopped job: its partial output goes, and nothing is told.
+template <typename Record>
+void endStoppedGif(const GifPointer& job)
+{
+    writeLine("gif task is cancel");
+    std::error_code ignored;
+    if (!job->dst.empty()) {
+        std::filesystem::remove(job->dst, ignored);
+    }
+    {
+        auto jobs = global::GifJobs().lock();
+        forget<Record>(*job);
+    }
+    job->done.dismiss();
+    release(job);
+}
+
 template <typename Record>
 void endGif(const GifPointer& job, int status)
 {
@@ -165,9 +182,17 @@ void endGif(const GifPointer& job, int status)
     GifEnd end;
     {
         auto state = global::GifJobs().lock();
-        Kind<Record>::of(*job)->Status = static_cast<uint8_t>(status);
-        end = {GifEnd::Kind::Ended, status, job->dst};
-        forget<Record>(*job);
+        // A cancel answered before the engine heard it: the job ends
+        // stopped, as its client was told.
+        if (!job->cancelled) {
+            Kind<Record>::of(*job)->Status = static_cast<uint8_t>(status);
+            end = {GifEnd::Kind::Ended, status, job->dst};
+            forget<Record>(*job);
+        }
+    }
+    if (end.kind != GifEnd::Kind::Ended) {
+        endStoppedGif<Record>(job);
+        return;
     }
     job->done.finish(end);
     release(job);
@@ -186,30 +211,24 @@ void cbGifCallBack(int state, float progress, int errNo, const std::any& userDat
         return;
     }
     switch (state) {
-    case 1:
-        compressionservice::printEvent(Kind<Record>::route, code::Success,
-                                       gifProcessData((*job)->uuid, handlemodel::TaskRunning, progress));
+    case 1: {
+        // Printed under the lock, so that no report passes a cancel's answer.
+        auto jobs = global::GifJobs().lock();
+        if (!(*job)->cancelled) {
+            compressionservice::printEvent(Kind<Record>::route, code::Success,
+                                           gifProcessData((*job)->uuid, handlemodel::TaskRunning, progress));
+        }
         break;
+    }
     case 2:
         writeLine("Gif not pause");
         break;
     case 3:
         endGif<Record>(*job, handlemodel::TaskFinished);
         break;
-    case 4: {
-        writeLine("gif task is cancel");
-        std::error_code ignored;
-        if (!(*job)->dst.empty()) {
-            std::filesystem::remove((*job)->dst, ignored);
-        }
-        {
-            auto jobs = global::GifJobs().lock();
-            forget<Record>(**job);
-        }
-        (*job)->done.dismiss();
-        release(*job);
+    case 4:
+        endStoppedGif<Record>(*job);
         break;
-    }
     case 10:
         endGif<Record>(*job, handlemodel::TaskFailed);
         break;

@@ -204,14 +204,6 @@ global::EngineJobSlot<ortam_sdk::convert::SdkMng>& ConvertMergeWork()
     return slot;
 }
 
-// A copy of a record's field, taken under its family lock.
-template <typename State, typename Field>
-Field readLocked(global::Guarded<State>& family, const Field& field)
-{
-    auto state = family.lock();
-    return field;
-}
-
 // Polls until `done` holds or the shutdown wait is over.
 bool waitUntil(const std::function<bool()>& done)
 {
@@ -223,6 +215,32 @@ bool waitUntil(const std::function<bool()>& done)
         std::this_thread::sleep_for(20ms);
     }
     return true;
+}
+
+// Stops the running job of a queue and waits (bounded) for its end. The task
+// is marked stopped first, so that a finish the engine still reports ends it
+// as a stop.
+template <typename State, typename Holder, typename Map>
+void stopRunning(global::Guarded<State>& family, Holder& holder, Map& map)
+{
+    const std::string id = holder.GetIsRunningTaskUuid();
+    std::string error;
+    auto info = id.empty() ? nullptr : map.Get(id, error);
+    if (!info) {
+        return;
+    }
+    decltype(info->Worker) job;
+    {
+        auto state = family.lock();
+        job = info->Worker;
+        if (job) {
+            handlemodel::MarkStopped(info->Status);
+        }
+    }
+    if (job) {
+        job->Stop();
+        waitUntil([&] { return holder.Get() != id; });
+    }
 }
 
 }  // namespace
@@ -259,32 +277,12 @@ void StopCompressionTask() { compressionservice::StopCompressionTask(); }
 
 void StopEditTask()
 {
-    const std::string id = global::EditRunningTaskUuid().GetIsRunningTaskUuid();
-    std::string error;
-    std::shared_ptr<handlemodel::EditInfo> info = id.empty() ? nullptr : global::EditInfoMap().Get(id, error);
-    if (!info) {
-        return;
-    }
-    std::shared_ptr<ortam_sdk::edit::SdkMng> job = readLocked(global::EditJobs(), info->Worker);
-    if (job) {
-        job->Stop();
-        waitUntil([&] { return global::EditRunningTaskUuid().Get() != id; });
-    }
+    stopRunning(global::EditJobs(), global::EditRunningTaskUuid(), global::EditInfoMap());
 }
 
 void StopConvertTask()
 {
-    const std::string id = global::ConvertRunningTaskUuid().GetIsRunningTaskUuid();
-    std::string error;
-    std::shared_ptr<handlemodel::ConvertInfo> info = id.empty() ? nullptr : global::ConvertInfoMap().Get(id, error);
-    if (!info) {
-        return;
-    }
-    std::shared_ptr<ortam_sdk::convert::SdkMng> job = readLocked(global::ConvertJobs(), info->Worker);
-    if (job) {
-        job->Stop();
-        waitUntil([&] { return global::ConvertRunningTaskUuid().Get() != id; });
-    }
+    stopRunning(global::ConvertJobs(), global::ConvertRunningTaskUuid(), global::ConvertInfoMap());
 }
 
 int PauseAnswer(const std::optional<global::PauseReport>& report)

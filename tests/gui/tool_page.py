@@ -1,0 +1,130 @@
+"""What the list tools (the converters, the compressor) share as a user meets
+them: the file dialog of their pages, the rows of their lists with the
+buttons and right-click menus of a row, the requests they sent to lumetd;
+and what lands on disk, read with ffprobe."""
+import glob
+import json
+import os
+import re
+import shutil
+import subprocess
+
+import pyatspi
+
+import shell
+import studio_gui as gui
+
+ui = shell.ui
+
+FIXTURES = os.path.normpath(os.path.join(gui.BIN, "..", "fixtures"))
+STATES = ("Waiting", "Paused", "Failed", "Finished")
+
+
+def fixture(name):
+    return os.path.join(FIXTURES, name)
+
+
+def copy_fixture(name, folder, as_name=None):
+    os.makedirs(folder, exist_ok=True)
+    target = os.path.join(folder, as_name or name)
+    shutil.copy(fixture(name), target)
+    return target
+
+
+# --- what is on disk ----------------------------------------------------------
+def probe(path):
+    """ffprobe's format and streams of a file."""
+    out = subprocess.run(["ffprobe", "-v", "error", "-print_format", "json", "-show_format", "-show_streams",
+                          path], capture_output=True, text=True, check=True).stdout
+    return json.loads(out)
+
+
+def plays(path):
+    """Every packet decodes without a complaint."""
+    run = subprocess.run(["ffmpeg", "-v", "error", "-i", path, "-f", "null", "-"], capture_output=True, text=True)
+    return run.returncode == 0 and run.stderr.strip() == ""
+
+
+def files_in(folder, pattern="*"):
+    return sorted(os.path.basename(p) for p in glob.glob(os.path.join(folder, pattern)))
+
+
+# --- the page ------------------------------------------------------------------
+def choose_files(panel, paths, button="Add Files"):
+    """The files chosen in the real file dialog, named by their full paths."""
+    shell.press(button, root=panel)
+    dialog = shell.dialog("Add Files")
+    names = paths[0] if len(paths) == 1 else " ".join(f'"{p}"' for p in paths)
+    ui.set_text("File name:", names, root=dialog)
+    shell.press("Open", root=dialog)
+    gui.wait_until(lambda: shell.gone("Add Files"), 30, "the file dialog closed")
+
+
+def rows(list_node):
+    """The names of the rows a list shows, top first."""
+    return [node.name for node in shell.walk(list_node)
+            if node.getRoleName() == "list item" and shell.showing(node)]
+
+
+def row(list_node, name, timeout=30):
+    return shell.find("list item", name, root=list_node, timeout=timeout)
+
+
+def row_state(row_node):
+    """The state word a working row shows ("" when none)."""
+    for child in shell.walk(row_node):
+        if child.getRoleName() == "label" and child.name in STATES and shell.showing(child):
+            return child.name
+    return ""
+
+
+def press_in_row(list_node, name, button):
+    shell.press(button, root=row(list_node, name))
+
+
+def click(node, button="b1c"):
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, button)
+
+
+def requests(app, route):
+    """The requests the application sent to a route of lumetd, with their
+    parameters, from its log."""
+    found = []
+    for line in app.log().splitlines():
+        match = re.search(r"HTTP\[\w+\] \S*" + re.escape(route) + r" params:+ (\{.*?\}) response: ", line)
+        if match:
+            found.append(json.loads(match.group(1)))
+    return found
+
+
+# --- a row's right-click menu ----------------------------------------------------
+def open_row_menu(list_node, name):
+    """Right-clicks a row, as a user opens its menu."""
+    click(row(list_node, name), "b3c")
+
+
+def menu():
+    """The context menu that shows: what holds the menu items on the screen."""
+    def shown():
+        items = [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "menu item" and shell.showing(n)]
+        return items[0].parent if items else None
+    try:
+        return gui.wait_until(shown, 10, "a menu")
+    except AssertionError as e:
+        raise AssertionError(f"{e}; tree:\n{ui.tree_dump()}") from None
+
+
+def menu_entries(menu_node):
+    return [n.name for n in shell.walk(menu_node) if n.getRoleName() == "menu item" and shell.showing(n)]
+
+
+def choose_in_menu(menu_node, entry):
+    """Clicks an entry of a context menu, as a user does."""
+    click(shell.find("menu item", entry, root=menu_node, timeout=5))
+
+
+def row_menu(list_node, name, entry):
+    """Chooses an entry of a row's right-click menu."""
+    open_row_menu(list_node, name)
+    choose_in_menu(menu(), entry)
