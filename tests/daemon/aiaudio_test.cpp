@@ -250,7 +250,9 @@ TEST_F(AiRoutes, SeparationRunsExportsAndCancelsThroughTheDaemon)
     EXPECT_EQ(childrenNamed(daemon.pid(), "stemsep"), 1);
     size_t before = daemon.events().size();
     EXPECT_EQ(get("/spleeter/cancel_add_file")["code"], 0);
-    EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "stemsep") == 0; }));
+    // The tool ends by itself once told; a sanitized tool's leak check at its
+    // exit takes seconds on a loaded machine.
+    EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "stemsep") == 0; }, 20s));
     EXPECT_TRUE(eventually([&] { return !fs::exists(tempRoot() + "/Spleeter/" + second); }));
     EXPECT_EQ(post("/spleeter/export", {{"uuid", second}, {"save_path", out}, {"type", "2"}})["code"], -1);
     std::this_thread::sleep_for(300ms);
@@ -339,7 +341,7 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndKeepsTheRunnerUntilItsOwnEnd)
     ASSERT_TRUE(running.is_object()) << lumettest::describe(daemon);
     const std::string cancelled = running["data"]["uuid"];
     EXPECT_EQ(get("/voice_denoise/cancel_add_file")["code"], 0);
-    EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "stemsep") == 0; }));
+    EXPECT_TRUE(eventually([&] { return childrenNamed(daemon.pid(), "stemsep") == 0; }, 20s));
     EXPECT_TRUE(eventually([&] { return !fs::exists(tempRoot() + "/VoiceDenoise/" + cancelled); }));
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", cancelled}, {"save_path", work}})["code"], -1);
 }
