@@ -532,13 +532,47 @@ void StartGate::release()
     }
 }
 
+namespace {
+
+std::string firstLine(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+// Where each thread of a daemon that is still running waits: rare hangs on
+// a loaded machine are otherwise seen only as a missing line.
+std::string threadStates(pid_t pid)
+{
+    std::string text = "threads:\n";
+    std::error_code ec;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        const std::string stat = firstLine(task.path() / "stat");
+        const size_t state = stat.rfind(')');
+        text += "  " + task.path().filename().string() + " " + firstLine(task.path() / "comm") + " state " +
+                (state != std::string::npos && state + 2 < stat.size() ? stat.substr(state + 2, 1) : "?") +
+                " wchan " + firstLine(task.path() / "wchan") + " syscall " + firstLine(task.path() / "syscall") + "\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string describe(Daemon& daemon)
 {
-    std::string text = "exit status " + std::to_string(daemon.waitExit(std::chrono::milliseconds(0))) + "\nstdout:\n";
+    const int status = daemon.waitExit(std::chrono::milliseconds(0));
+    std::string text = "exit status " + std::to_string(status) + "\nstdout:\n";
     for (const std::string& line : daemon.lines()) {
         text += line + "\n";
     }
-    return text + "stderr:\n" + daemon.errorOutput();
+    text += "stderr:\n" + daemon.errorOutput();
+    if (status == -2 && daemon.pid() > 0) {
+        text += threadStates(daemon.pid());
+    }
+    return text;
 }
 
 }  // namespace lumettest

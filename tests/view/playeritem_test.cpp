@@ -145,10 +145,18 @@ TEST_F(Scene, SeekPosIsAPercentageOfTheDuration)
     ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 6000));
     positions.clear();
     QMetaObject::invokeMethod(player2, "seekPos", Q_ARG(double, 50));
-    ASSERT_TRUE(waitUntil([&] { return !positions.isEmpty() && positions.last().at(0).toInt() == 1000; }, 6000));
-    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 6000));
+    // What was reported, for a failure: a late report from before the pause
+    // reads differently from no report at all.
+    auto reported = [&] {
+        std::string text = "positions:";
+        for (const QList<QVariant>& position : positions) text += " " + std::to_string(position.at(0).toInt());
+        return text + ", last state " + (states.isEmpty() ? "none" : std::to_string(states.last().at(0).toInt()));
+    };
+    ASSERT_TRUE(waitUntil([&] { return !positions.isEmpty() && positions.last().at(0).toInt() == 1000; }, 6000))
+        << reported();
+    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 6000)) << reported();
     QMetaObject::invokeMethod(player2, "seekNext");
-    ASSERT_TRUE(waitUntil([&] { return positions.last().at(0).toInt() == 1040; }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return positions.last().at(0).toInt() == 1040; }, 6000)) << reported();
 }
 
 TEST_F(Scene, DestroyingAPlayingItemReturnsWithinASecond)
