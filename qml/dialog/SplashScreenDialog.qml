@@ -13,6 +13,7 @@ Window {
     // does not eat into it.
     property bool started: false
 
+    signal firstFrameShown()
     signal initializationComplete()
 
     function startInitialization() {
@@ -25,6 +26,7 @@ Window {
         if (started && !timer.running) {
             started = false
             timer.start()
+            firstFrameShown()
         }
     }
 
