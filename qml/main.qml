@@ -373,8 +373,10 @@ Window {
     // starts lumetd; before the splash ends, so the window shows it at once.
     // A quit that came first needs no daemon.
     function createMainPage() {
-        if (globalStackView.depth === 0 && !isExiting_)
+        if (globalStackView.depth === 0 && !isExiting_) {
             globalStackView.push(pageManager.mainPageM)
+            splashScreenDialog.catchUp()
+        }
     }
 
     function showSplashScreenDialog() {
