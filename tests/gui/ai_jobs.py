@@ -55,7 +55,7 @@ def media_file(media, fixture, name):
 
 def open_tool(tool, add_text):
     """The tool chosen in the side menu, showing its add page."""
-    shell.choose(tool)
+    press(tool, root=ui.find("page tab list", None))
     shell.wait_page(tool)
     panel = shell.find("panel", tool)
     shell.find("label", add_text, root=panel, timeout=60)
