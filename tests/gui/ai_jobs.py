@@ -104,12 +104,14 @@ def window(title, timeout=60):
     return found
 
 
-def choose_file(panel, path):
-    """"Choose File" on the add page and the file named in the real dialog.
-    (No wait for the dialog to close: that can outlast a short analysis.)"""
+def choose_file(app, panel, path, shot):
+    """"Choose File" on the add page and the file named in the real dialog,
+    with a screenshot of it. (No wait for the dialog to close: that can
+    outlast a short analysis.)"""
     press("Choose File", root=panel)
     dialog = window("Choose File")
     ui.set_text("File name:", path, root=dialog)
+    app.screenshot(shot, None)
     shell.press("Open", root=dialog)
 
 
@@ -127,15 +129,16 @@ def newest_window(title, timeout=60):
     return found
 
 
-def analyze(app, panel, path, route, shot, start=0):
+def analyze(app, panel, path, route, shots, start=0):
     """The file chosen and the analysing window's bar read as a screen
     reader hears it until lumetd reports the route finished, with a
     screenshot at the first reading. Every percent the bar showed is one
     lumetd reported (or the start the page gives it, or the 100 of the
     end), in their order: the tools
     report in bursts, so which of them the bar shows while it is read is
-    the machine's timing. Returns the finished event."""
-    choose_file(panel, path)
+    the machine's timing. shots names the screenshots of the file dialog
+    and of the analysing window. Returns the finished event."""
+    choose_file(app, panel, path, shots[0])
     analysing = newest_window("AI analyzing...")
     bar = shell.find("progress bar", "AI analyzing...", root=analysing)
     shown = []
@@ -147,7 +150,7 @@ def analyze(app, panel, path, route, shot, start=0):
             percent = None        # the window went with the job
         if percent is not None and (not shown or shown[-1] != percent):
             if not shown:
-                app.screenshot(shot, None)
+                app.screenshot(shots[1], None)
             shown.append(percent)
         return finished_event(app, route)
     done = gui.wait_until(look, JOB_TIMEOUT, f"{route} finished")
@@ -225,7 +228,8 @@ def subtitle_job(test):
         panel = open_tool("Subtitle Generator", "Add or drag the file here to start generating")
         app.screenshot("01_add.png")
 
-        done = analyze(app, panel, video, "voice2text_process", "02_analyzing.png", start=3)
+        done = analyze(app, panel, video, "voice2text_process", ("02_choose_file.png", "02_analyzing.png"),
+                       start=3)
         srt_rows = open(done["data"]["target_file"]["dst"], encoding="utf-8").read()
         first_text = srt_rows.split("\n\n")[0].split("\n", 2)[2].strip()
         assert first_text, srt_rows
@@ -298,7 +302,7 @@ def separation_jobs(test, noise=True):
 
         # The vocal remover: "Export All" writes both tracks.
         panel = open_tool("Vocal Remover", "Add or drag a file here to start removing")
-        analyze(app, panel, song, "spleeter_process", "01_vocal_analyzing.png")
+        analyze(app, panel, song, "spleeter_process", ("01_vocal_choose_file.png", "01_vocal_analyzing.png"))
         detail_page(app, "song.flac", ["Music", "Vocal"],
                     {"Back": 1, "…": 1, "Play": 3, "Export": 2, "Export All": 1}, "02_vocal_detail.png")
         export(app, "Export All", "03_vocal_exporting.png")
@@ -316,7 +320,8 @@ def separation_jobs(test, noise=True):
 
         if noise:
             panel = open_tool("Noise Remover", "Add or drag a file here to start removing")
-            analyze(app, panel, talk, "voice_denoise_process", "05_noise_analyzing.png")
+            analyze(app, panel, talk, "voice_denoise_process",
+                    ("05_noise_choose_file.png", "05_noise_analyzing.png"))
             detail_page(app, "talk.wav", ["Denoise"], {"Back": 1, "…": 1, "Play": 2, "Export": 1},
                         "06_noise_detail.png")
             export(app, "Export", "07_noise_exporting.png")
