@@ -3,7 +3,7 @@
 # time from the start of the conversion to its last finished file, and the
 # window's frame times while it converts.
 #
-#   converter_screens_bench.sh [-b BUILD_DIR] [-n CLIPS] [-s SECONDS] [-p PAIRS]
+#   converter_screens_bench.sh [-b BUILD_DIR] [-n CLIPS] [-s SECONDS] [-p PAIRS] [-r software]
 #
 # CLIPS clips (default 10) of SECONDS seconds (default 10) of 1280x720 30 fps
 # H.264 with AAC sound, made once in $LUMET_BENCH_DATA (shared with
@@ -14,6 +14,10 @@
 # shares the load of its moment, and the median of the pairs' ratios is
 # printed with their range and the load average. Frame times are Qt's render
 # loop's own ("Frame rendered ... in N ms") over every run's conversion span.
+# The window is drawn by OpenGL, which under Xvfb is the processor's own
+# (llvmpipe): every frame redraws the whole window on the cores that convert.
+# -r software draws it with Qt Quick's software renderer instead, which
+# redraws only what changed (as the GUI tests do).
 # Targets: time ratio < 1.02, frames under 50 ms.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,12 +26,14 @@ build=$bench_build
 count=10
 seconds=10
 pairs=3
-while getopts "b:n:s:p:" opt; do
+backend=
+while getopts "b:n:s:p:r:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     n) count=$OPTARG ;;
     s) seconds=$OPTARG ;;
     p) pairs=$OPTARG ;;
+    r) backend=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
@@ -49,7 +55,7 @@ for i in $(seq 1 "$count"); do
 done
 
 result=$bench_work/result.txt
-GUI_SESSION_SCREEN=1920x1080x24 LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$bench_work/runs PAIRS=$pairs \
+GUI_SESSION_SCREEN=1920x1080x24 LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$bench_work/runs PAIRS=$pairs QUICK_BACKEND=$backend \
   PYTHONPATH=$root/tests/gui:$gui_tools \
   bash "$gui_tools/gui-session.sh" -- /usr/bin/python3 "$root/bench/converter_screens_bench.py" "$result" \
   "${clips[@]}"
@@ -70,8 +76,8 @@ percentile() {  # percentile <p> <numbers...>: nearest rank
   printf '%s\n' "$@" | sort -g | awk -v p="$p" '{ v[NR] = $1 } END { r = int(NR * p / 100 + 0.999999); if (r < 1) r = 1; print v[r] }'
 }
 
-printf 'clips: %d x %d s 1280x720 30 fps H.264/AAC -> the converter'"'"'s "MP4" preset; %d pairs\n' \
-  "$count" "$seconds" "${#ratios[@]}"
+printf 'clips: %d x %d s 1280x720 30 fps H.264/AAC -> the converter'"'"'s "MP4" preset; %d pairs; window drawn by %s\n' \
+  "$count" "$seconds" "${#ratios[@]}" "${backend:-OpenGL}"
 printf 'wall: screens median %.2f s (%s), lumetd alone median %.2f s (%s)\n' \
   "$(bench_median "${screens[@]}")" "$(range "${screens[@]}")" "$(bench_median "${alone[@]}")" "$(range "${alone[@]}")"
 printf 'ratio per pair: median %.3f, range %s (aim < 1.02)\n' "$(bench_median "${ratios[@]}")" "$(range "${ratios[@]}")"
