@@ -346,7 +346,12 @@ Window {
         if (isExiting_)
             return
         qmlLog("Program Error: Program error, Please Restart this program.")
-        showDialog(restartDialog)
+        // Through its property, not show(): shown by show() while the start
+        // was still under way (a daemon that died at once), it was hidden
+        // again a few seconds after the main window came up.
+        restartDialog.x = _root_window_.x + _root_window_.width / 2 - restartDialog.width / 2
+        restartDialog.y = _root_window_.y + _root_window_.height / 2 - restartDialog.height / 2
+        restartDialog.visible = true
     }
 
     function showDeleteSettingError() {

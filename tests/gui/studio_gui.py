@@ -248,7 +248,8 @@ class Studio:
     """One run of lumetstudio on a fresh home with a daemon name of its own.
 
     daemon: "lumetd" runs the real daemon; "silent" or "crash" a stand-in
-    (standin_daemon.py) in its place.
+    (standin_daemon.py) in its place; "missing" leaves the daemon's name
+    pointing at no program, so that it cannot start.
     seed_home: puts the shipped preset database into the fresh home's data
     folder, as a previous start of the application leaves it."""
 
@@ -309,9 +310,10 @@ class Studio:
                     shutil.copy2(source, target)
             else:
                 os.symlink(source, target)
-        daemon_target = os.path.join(BIN, "lumetd") if daemon == "lumetd" else STANDIN
+        daemon_target = {"lumetd": os.path.join(BIN, "lumetd"),
+                         "missing": os.path.join(self.run, "no-such-program")}.get(daemon, STANDIN)
         os.symlink(daemon_target, os.path.join(self.app_dir, self.daemon_name))
-        self.standin_mode = None if daemon == "lumetd" else daemon
+        self.standin_mode = None if daemon in ("lumetd", "missing") else daemon
 
     # --- the application ---------------------------------------------------
     def start(self, *args, **popen):
