@@ -3,39 +3,48 @@
 # time from the start of the conversion to its last finished file, and the
 # window's frame times while it converts.
 #
-#   converter_screens_bench.sh [-b BUILD_DIR] [-n CLIPS] [-s SECONDS]
+#   converter_screens_bench.sh [-b BUILD_DIR] [-n CLIPS] [-s SECONDS] [-p PAIRS] [-r software]
 #
 # CLIPS clips (default 10) of SECONDS seconds (default 10) of 1280x720 30 fps
 # H.264 with AAC sound, made once in $LUMET_BENCH_DATA (shared with
-# convert_daemon_bench.sh), go through the converter's default preset ("MP4")
-# into a fresh folder. lumetd alone: the files are added, then the wall time
-# runs from the convert request to the last finished ("status":4) event.
-# The screens: lumetstudio under Xvfb (../shared/gui/gui-session.sh), the
-# clips chosen in its file dialog, the wall time from "Convert All" to the
-# last finished event in its log; its render loop's frame times over that
-# span. Targets: time ratio < 1.02, frames under 50 ms.
+# convert_daemon_bench.sh), go through the converter's default preset ("MP4").
+# PAIRS pairs (default 3) of runs, each the screens (lumetstudio under Xvfb,
+# ../shared/gui/gui-session.sh) and then lumetd alone sent the same requests
+# (see converter_screens_bench.py): the ratio is taken per pair, as a pair
+# shares the load of its moment, and the median of the pairs' ratios is
+# printed with their range and the load average. Frame times are Qt's render
+# loop's own ("Frame rendered ... in N ms") over every run's conversion span.
+# The window is drawn by OpenGL, which under Xvfb is the processor's own
+# (llvmpipe): every frame redraws the whole window on the cores that convert.
+# -r software draws it with Qt Quick's software renderer instead, which
+# redraws only what changed (as the GUI tests do).
+# Targets: time ratio < 1.02, frames under 50 ms.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/bench/lib/measure.sh"
-source "$root/scripts/lib/lumetd.sh"
-trap 'lumetd_stop; rm -rf "$bench_work"' EXIT
 build=$bench_build
 count=10
 seconds=10
-while getopts "b:n:s:" opt; do
+pairs=3
+backend=
+while getopts "b:n:s:p:r:" opt; do
   case $opt in
     b) build=$OPTARG ;;
     n) count=$OPTARG ;;
     s) seconds=$OPTARG ;;
+    p) pairs=$OPTARG ;;
+    r) backend=$OPTARG ;;
     *) exit 2 ;;
   esac
 done
 gui_tools=${LUMET_GUI_TOOLS:-$root/../shared/gui}
 
-lumetd=$(bench_lumetd "$build")
+bench_lumetd "$build" >/dev/null
 [ -x "$build/bin/lumetstudio" ] || cmake --build "$build" -j4 --target lumetstudio lumetcfg lumetupdate \
   archprobe lumet_program_files >/dev/null
-database=$build/bin/nuvex.db
+# The test's application folder links to the build's programs: a relative
+# path there would point into that folder itself, and lumetd would not start.
+build=$(cd "$build" && pwd)
 
 clips=()
 for i in $(seq 1 "$count"); do
@@ -45,39 +54,33 @@ for i in $(seq 1 "$count"); do
   clips+=("$clip")
 done
 
-# lumetd alone.
-LUMETD_QUIET=1
-lumetd_start "$lumetd" "$database"
-out=$home/converted
-mkdir -p "$out"
-form=("cfg_id=0x00100001" "task_type=1")
-for clip in "${clips[@]}"; do form+=("files=$clip"); done
-signed POST /convert/add_files "${form[@]}" >/dev/null
-uuids=()
-for _ in "${clips[@]}"; do
-  read_until convert_add_files
-  uuids+=("uuids=$(printf '%s' "$line" | sed -n 's/.*"uuid":"\([^"]*\)".*/\1/p')")
-done
-started=$(date +%s.%N)
-signed POST /convert/convert "${uuids[@]}" "save_path=$out" >/dev/null
-for _ in "${clips[@]}"; do
-  read_until convert_process '"status":[45]'
-  case $line in *'"status":4'*) ;; *) echo "a conversion failed: $line" >&2; exit 1 ;; esac
-done
-ended=$(date +%s.%N)
-lumetd_shutdown
-daemon_wall=$(echo "$ended - $started" | bc -l)
-
-# The screens.
-result=$bench_work/screens.txt
-GUI_SESSION_SCREEN=1920x1080x24 LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$bench_work/runs \
+result=$bench_work/result.txt
+GUI_SESSION_SCREEN=1920x1080x24 LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$bench_work/runs PAIRS=$pairs QUICK_BACKEND=$backend \
   PYTHONPATH=$root/tests/gui:$gui_tools \
   bash "$gui_tools/gui-session.sh" -- /usr/bin/python3 "$root/bench/converter_screens_bench.py" "$result" \
   "${clips[@]}"
-read -r screens_wall frames median p95 worst < "$result"
 
-printf 'clips: %d x %d s 1280x720 30 fps H.264/AAC -> the converter'"'"'s "MP4" preset\n' "$count" "$seconds"
-printf 'wall: screens %.2f s, lumetd alone %.2f s, ratio %.3f (aim < 1.02)\n' \
-  "$screens_wall" "$daemon_wall" "$(echo "$screens_wall / $daemon_wall" | bc -l)"
+screens=() alone=() ratios=() loads=() frames=()
+while read -r first rest; do
+  if [ "$first" = frames ]; then
+    read -r -a frames <<<"$rest"
+    continue
+  fi
+  read -r s a l <<<"$rest"
+  screens+=("$s"); alone+=("$a"); loads+=("$l")
+  ratios+=("$(awk -v s="$s" -v a="$a" 'BEGIN { print s / a }')")
+done < "$result"
+range() { printf '%s\n' "$@" | sort -g | sed -n '1p;$p' | paste -sd- -; }
+percentile() {  # percentile <p> <numbers...>: nearest rank
+  local p=$1; shift
+  printf '%s\n' "$@" | sort -g | awk -v p="$p" '{ v[NR] = $1 } END { r = int(NR * p / 100 + 0.999999); if (r < 1) r = 1; print v[r] }'
+}
+
+printf 'clips: %d x %d s 1280x720 30 fps H.264/AAC -> the converter'"'"'s "MP4" preset; %d pairs; window drawn by %s\n' \
+  "$count" "$seconds" "${#ratios[@]}" "${backend:-OpenGL}"
+printf 'wall: screens median %.2f s (%s), lumetd alone median %.2f s (%s)\n' \
+  "$(bench_median "${screens[@]}")" "$(range "${screens[@]}")" "$(bench_median "${alone[@]}")" "$(range "${alone[@]}")"
+printf 'ratio per pair: median %.3f, range %s (aim < 1.02)\n' "$(bench_median "${ratios[@]}")" "$(range "${ratios[@]}")"
+printf 'load average (1 min) during the pairs: median %s, range %s\n' "$(bench_median "${loads[@]}")" "$(range "${loads[@]}")"
 printf 'frame times while converting: %d frames, median %s ms, 95th percentile %s ms, worst %s ms (aim < 50 ms)\n' \
-  "$frames" "$median" "$p95" "$worst"
+  "${#frames[@]}" "$(bench_median "${frames[@]}")" "$(percentile 95 "${frames[@]}")" "$(range "${frames[@]}" | cut -d- -f2)"

@@ -171,7 +171,7 @@ Window {
         width: visibility === Window.FullScreen ? _root_window_.width : designW
         height: visibility === Window.FullScreen ? _root_window_.height : designH
         clip: true
-        initialItem: pageManager.mainPageM
+        // The main page comes after the splash's first frame (createMainPage)
         pushEnter: null
         pushExit: null
         popEnter: null
@@ -221,6 +221,10 @@ Window {
     SplashScreenDialog {
         id: splashScreenDialog
         objectName: "splashScreenDialog"
+        // Building the main page and every tool page takes longer than
+        // anything else at start: done while the splash shows, it no longer
+        // holds the splash back, and it runs within the splash's own time.
+        onFirstFrameShown: Qt.callLater(createMainPage)
         onInitializationComplete: {
             if (isExiting_)
                 return
@@ -342,7 +346,12 @@ Window {
         if (isExiting_)
             return
         qmlLog("Program Error: Program error, Please Restart this program.")
-        showDialog(restartDialog)
+        // Through its property, not show(): shown by show() while the start
+        // was still under way (a daemon that died at once), it was hidden
+        // again a few seconds after the main window came up.
+        restartDialog.x = _root_window_.x + _root_window_.width / 2 - restartDialog.width / 2
+        restartDialog.y = _root_window_.y + _root_window_.height / 2 - restartDialog.height / 2
+        restartDialog.visible = true
     }
 
     function showDeleteSettingError() {
@@ -363,6 +372,16 @@ Window {
         showDialog(updateDialog)
         if (isAuto !== true)
             updateDialog.check(false)
+    }
+
+    // The main page, with the tool pages and the response manager that
+    // starts lumetd; before the splash ends, so the window shows it at once.
+    // A quit that came first needs no daemon.
+    function createMainPage() {
+        if (globalStackView.depth === 0 && !isExiting_) {
+            globalStackView.push(pageManager.mainPageM)
+            splashScreenDialog.catchUp()
+        }
     }
 
     function showSplashScreenDialog() {
@@ -529,6 +548,7 @@ Window {
         if (!qmlUtils.isInternationalVersion() && !qmlUtils.isChinaUser()) {
             globalProperty.isCNNotMatchError = true
             CommonUtils.showErrorDialog(CommonUtils.ERROR_DIALOG_TYPE.NOT_IN_DESIGNATED_AREA)
+            createMainPage()
             return
         }
         globalProperty.isCNNotMatchError = false

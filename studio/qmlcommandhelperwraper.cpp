@@ -12,6 +12,11 @@ QmlCommandHelperWraper::QmlCommandHelperWraper(QObject* parent) : QObject(parent
             emit sigCommandOutputJson(commandId, json);
         }
     });
+    connect(helper, &CommandHelper::sigCommandFinished, this, [this](int commandId, int exitCode) {
+        if (ids_.contains(commandId)) {
+            emit sigCommandFinished(commandId, exitCode);
+        }
+    });
 }
 
 QmlCommandHelperWraper::~QmlCommandHelperWraper()

@@ -24,6 +24,9 @@ public:
 
 signals:
     void sigCommandOutputJson(int commandId, QJsonObject json);
+    // One of its own commands ended (exitCode -1 when it did not start):
+    // after every output line of that command has been handed on.
+    void sigCommandFinished(int commandId, int exitCode);
 
 private:
     QSet<int> ids_;

@@ -33,9 +33,11 @@ class BenchDaemon:
         now = str(int(time.time()))
         self.process = subprocess.Popen(
             [os.path.join(bin_dir, "lumetd"), "-daemonsecret", md5(now + SECRET + now[::-1]), "-daemontimestamp", now],
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
+            stdout=subprocess.PIPE, stderr=open(self.home + "/stderr.txt", "w"), stdin=subprocess.DEVNULL, text=True,
             env={"HOME": self.home, "XDG_DATA_HOME": self.home + "/.local/share", "PATH": "/usr/bin:/bin"})
         self.events = []
+        self.times = []  # when each event was read, on the monotonic clock
+        self.ended = False  # its output closed: no event comes any more
         self._arrived = threading.Condition()
         threading.Thread(target=self._read, daemon=True).start()
         self.url = self.wait(lambda e: e.get("route_name") == "service")[0]["data"]["url"]
@@ -49,16 +51,27 @@ class BenchDaemon:
             if isinstance(event, dict):
                 with self._arrived:
                     self.events.append(event)
+                    self.times.append(time.monotonic())
                     self._arrived.notify_all()
+        with self._arrived:
+            self.ended = True
+            self._arrived.notify_all()
 
     def wait(self, test, timeout=1800):
         """The events so far that pass the test, once there is one."""
         with self._arrived:
-            found = self._arrived.wait_for(lambda: [e for e in self.events if test(e)], timeout)
-        if not found:
+            found = self._arrived.wait_for(lambda: [e for e in self.events if test(e)] or self.ended, timeout)
+        if not found or found is True:
+            with open(self.home + "/stderr.txt", errors="replace") as f:
+                said = f.read()[-2000:]
             self.close()
-            sys.exit("lumetd: no such event")
+            sys.exit(f"lumetd: no such event ({'it ended' if self.ended else 'timed out'}); it said:\n{said}")
         return found
+
+    def arrival(self, event):
+        """When the event was read (time.monotonic())."""
+        with self._arrived:
+            return next(t for e, t in zip(self.events, self.times) if e is event)
 
     def post(self, path, pairs):
         """POSTs the (name, value) pairs, a name repeated for a list."""

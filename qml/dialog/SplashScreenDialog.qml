@@ -12,11 +12,25 @@ Window {
     // The time counts from the first painted frame, so that a slow start
     // does not eat into it.
     property bool started: false
+    // When the first frame showed (Date.now()).
+    property real shownAt: 0
 
+    signal firstFrameShown()
     signal initializationComplete()
 
     function startInitialization() {
         started = true
+    }
+
+    // A Timer runs on the animation clock, which stands still while the
+    // event loop is held (the main page is built meanwhile): what is left of
+    // the splash's time is counted again by the wall clock.
+    function catchUp() {
+        if (!timer.running)
+            return
+        timer.stop()
+        timer.interval = Math.max(0, timeoutInterval - (Date.now() - shownAt))
+        timer.start()
     }
 
     Component.onCompleted: mainland = configParser.isChinaPkg()
@@ -24,7 +38,9 @@ Window {
     onFrameSwapped: {
         if (started && !timer.running) {
             started = false
+            shownAt = Date.now()
             timer.start()
+            firstFrameShown()
         }
     }
 

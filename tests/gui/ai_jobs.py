@@ -14,6 +14,7 @@ import zipfile
 
 import atspi_drive as ui
 import pyatspi
+from gi.repository import GLib
 import shell
 import studio_gui as gui
 
@@ -54,7 +55,7 @@ def media_file(media, fixture, name):
 
 def open_tool(tool, add_text):
     """The tool chosen in the side menu, showing its add page."""
-    shell.choose(tool)
+    press(tool, root=ui.find("page tab list", None))
     shell.wait_page(tool)
     panel = shell.find("panel", tool)
     shell.find("label", add_text, root=panel, timeout=60)
@@ -90,54 +91,82 @@ def finished(app, route):
     return gui.wait_until(lambda: finished_event(app, route), JOB_TIMEOUT, f"{route} finished")
 
 
-def bar_fill(frame):
-    """The filled width of the analysing window's progress bar, read from
-    the screen, or None while no such bar shows: a 400-pixel row of the bar's
-    fill and track colours below the middle of the main window, where the
-    window stands."""
-    x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    rows = gui.grab(f"440x200+{x + w // 2 - 220}+{y + h // 2}")
-    for row in rows:
-        fill = track = 0
-        for i in range(0, len(row), 3):
-            r, g, b = row[i], row[i + 1], row[i + 2]
-            if abs(r - 0x79) < 16 and abs(g - 0x65) < 16 and b > 0xF0:
-                fill += 1
-            elif abs(r - 0xEB) < 6 and abs(g - 0xF1) < 6 and abs(b - 0xF5) < 6:
-                track += 1
-        if 390 <= fill + track <= 410:
-            return fill
-    return None
+def press(name, root=None):
+    """Presses a control the flow uses, which must show whole inside the
+    window: at the smallest window nothing the user needs may be cut off."""
+    shell.press(name, root=root, check=gui.in_window)
 
 
-def analyze(app, panel, path, route, shot):
-    """The file chosen, the analysing window's bar filling while lumetd
-    works, and the finished event. (The window, loaded only while it shows,
-    is not found on the accessibility bus: its bar is read from the screen.)
-    Returns the finished event and the fills seen."""
-    frame = shell.find("frame", gui.WINDOW_TITLE)
-    # No wait for the file dialog to close: through the accessibility bus
-    # it can outlast a short analysis.
-    shell.press("Choose File", root=panel)
-    dialog = shell.dialog("Choose File")
+def window(title, timeout=60):
+    """A window of the application that shows, whole on the screen."""
+    found = shell.window(title, timeout)
+    gui.on_screen(found)
+    return found
+
+
+def choose_file(app, panel, path, shot):
+    """"Choose File" on the add page and the file named in the real dialog,
+    with a screenshot of it. (No wait for the dialog to close: that can
+    outlast a short analysis.)"""
+    press("Choose File", root=panel)
+    dialog = window("Choose File")
     ui.set_text("File name:", path, root=dialog)
+    app.screenshot(shot, None)
     shell.press("Open", root=dialog)
-    fills = []
+
+
+def newest_window(title, timeout=60):
+    """The window the application opened last, by its title, whole on the
+    screen. A window is added as the application's last child on the bus:
+    looking there alone keeps each try short while a job keeps the
+    application busy (each call then takes up to half a second), so the
+    window of a job of a few seconds is not missed."""
+    def look():
+        child = ui._app.getChildAtIndex(ui._app.childCount - 1)
+        return child if child is not None and child.name == title and shell.showing(child) else None
+    found = gui.wait_until(look, timeout, f"the window {title!r}")
+    gui.on_screen(found)
+    return found
+
+
+def analyze(app, panel, path, route, shots, start=0):
+    """The file chosen and the analysing window's bar read as a screen
+    reader hears it until lumetd reports the route finished, with a
+    screenshot at the first reading. Every percent the bar showed is one
+    lumetd reported (or the start the page gives it, or the 100 of the
+    end), in their order: the tools
+    report in bursts, so which of them the bar shows while it is read is
+    the machine's timing. shots names the screenshots of the file dialog
+    and of the analysing window. Returns the finished event."""
+    choose_file(app, panel, path, shots[0])
+    analysing = newest_window("AI analyzing...")
+    bar = shell.find("progress bar", "AI analyzing...", root=analysing)
+    shown = []
 
     def look():
-        fill = bar_fill(frame)
-        if fill is not None and (not fills or fills[-1] != fill):
-            fills.append(fill)
+        try:
+            percent = int(bar.description.rstrip("%"))
+        except (GLib.GError, ValueError):
+            percent = None        # the window went with the job
+        if percent is not None and (not shown or shown[-1] != percent):
+            if not shown:
+                app.screenshot(shots[1], None)
+            shown.append(percent)
         return finished_event(app, route)
     done = gui.wait_until(look, JOB_TIMEOUT, f"{route} finished")
-    app.screenshot(shot, None)
-    return done, fills
+    reported = progress_seen(app, route)
+    assert any(0 < p < 100 for p in reported) and all(0 <= p <= 100 for p in reported), reported
+    told = [start] + [math.floor(p + 0.5) for p in reported] + [100]
+    assert shown and shown == sorted(shown) and set(shown) <= set(told), (shown, told)
+    return done
 
 
 def export(app, press_name, shot, route=None):
     """An export pressed, the screen while it runs, and the route's finished
-    event where lumetd reports one."""
-    shell.press(press_name)
+    event where lumetd reports one. (Its window shows for the moment the
+    export takes, well under a second for these inputs: too short to be
+    sure to meet it on the bus, and placed as the analysing window is.)"""
+    press(press_name)
     if route:
         gui.wait_until(lambda: events(app, route), 60, f"{route} started")
     app.screenshot(shot, None)
@@ -172,3 +201,133 @@ def channel_rms(path):
 
 def decibels(ratio):
     return 20 * math.log10(ratio)
+
+
+def start(app):
+    app.start()
+    app.wait_window()
+    app.wait_daemon_url()
+
+
+def finish(app):
+    app.terminate()
+    assert app.wait_exit(60) == 0
+    assert app.script_errors() == [], app.script_errors()
+
+
+def subtitle_job(test):
+    """The subtitle generator's job: a video with speech chosen in the file
+    dialog is analysed by lumetd's speech-to-text tool with its progress
+    shown, the edit page lists what lumetd wrote, and the export with
+    "Export Subtitle" on writes the video with the text burnt in and an SRT
+    beside it, both read back with ffprobe."""
+    with gui.Studio(test) as app:
+        media = prepare(app)
+        video = media_file(media, "speech_sentence_160x120_3s.mp4", "talk.mp4")
+        start(app)
+        panel = open_tool("Subtitle Generator", "Add or drag the file here to start generating")
+        app.screenshot("01_add.png")
+
+        done = analyze(app, panel, video, "voice2text_process", ("02_choose_file.png", "02_analyzing.png"),
+                       start=3)
+        srt_rows = open(done["data"]["target_file"]["dst"], encoding="utf-8").read()
+        first_text = srt_rows.split("\n\n")[0].split("\n", 2)[2].strip()
+        assert first_text, srt_rows
+
+        # The edit page lists lumetd's rows.
+        gui.in_window(shell.find(None, first_text))
+        gui.wait_until(undimmed, 30, "the analysing window's mask gone")
+        app.screenshot("03_edit.png")
+
+        press("Export Subtitle")
+        done = export(app, "Export", "04_exporting.png", "voice2text_export_process")
+        gui.wait_until(undimmed, 30, "the export window's mask gone")
+        app.screenshot("05_exported.png")
+        folder = os.path.join(app.home, "Videos", "Tarvio", "Subtitle")
+        output = done["data"]["target_file"]["dst_file"]
+        srt = done["data"]["target_file"]["srt_file"]
+        assert output == os.path.join(folder, "talk.mp4"), output
+        assert sorted(os.listdir(folder)) == ["talk.mp4", "talk.srt"], os.listdir(folder)
+        assert probe(srt)["streams"][0]["codec_name"] == "subrip"
+        with open(srt, encoding="utf-8") as f:
+            assert first_text in f.read()
+        streams = probe(output)["streams"]
+        assert any(s["codec_type"] == "video" for s in streams), streams
+        # The folder of the result is opened for the user.
+        gui.wait_until(lambda: any(folder in p for p in app.opened_paths()), 30, "the result's folder opened")
+        finish(app)
+    print("PASSED")
+
+
+def detail_page(app, source_name, tracks, buttons, shot):
+    """The separation's result page: the source under its own name, each
+    track's name, and every control of the page whole in the window, with
+    the number of each kind of button."""
+    page = shell.find("label", source_name, timeout=60)
+    labels = [shell.find("label", re.compile(f"^{name}: ")) for name in tracks]
+    frame = shell.find("frame", gui.WINDOW_TITLE)
+    found = {}
+    for node in gui.walk_showing(frame):
+        # A hidden button (the source track's "Export") is on the bus, as
+        # showing, without a place.
+        if (node.getRoleName() == "push button" and node.name in buttons
+                and "Component" in pyatspi.listInterfaces(node)):
+            found[node.name] = found.get(node.name, 0) + 1
+            gui.in_window(node)
+    assert found == buttons, found
+    for node in [page, shell.find("combo box", "Save to")] + labels:
+        gui.in_window(node)
+    gui.wait_until(undimmed, 30, "the analysing window's mask gone")
+    app.screenshot(shot)
+
+
+def leave_detail_page():
+    press("Back")
+    confirm = window("Do you want to leave this page?")
+    shell.press("Yes", root=confirm)
+
+
+def separation_jobs(test, noise=True):
+    """The vocal remover and (with noise) the noise remover: a file chosen
+    in the file dialog is separated by lumetd's separation tool with its
+    progress shown, the result page shows the tracks, and the exports are
+    written where the page says: the vocals far louder than the
+    accompaniment on the voice's channel (the margin lumetd's own tests
+    use), the cleaned speech a sound file."""
+    with gui.Studio(test) as app:
+        media = prepare(app)
+        song = media_file(media, "centre_voice_left_tone_4s.flac", "song.flac")
+        talk = media_file(media, "speech_in_noise_4s.wav", "talk.wav")
+        start(app)
+
+        # The vocal remover: "Export All" writes both tracks.
+        panel = open_tool("Vocal Remover", "Add or drag a file here to start removing")
+        analyze(app, panel, song, "spleeter_process", ("01_vocal_choose_file.png", "01_vocal_analyzing.png"))
+        detail_page(app, "song.flac", ["Music", "Vocal"],
+                    {"Back": 1, "…": 1, "Play": 3, "Export": 2, "Export All": 1}, "02_vocal_detail.png")
+        export(app, "Export All", "03_vocal_exporting.png")
+        folder = os.path.join(app.home, "Videos", "Tarvio", "Vocal Remover")
+        gui.wait_until(lambda: sorted(os.listdir(folder)) == ["song_music.wav", "song_vocal.wav"], 30,
+                       "both tracks written")
+        music = channel_rms(os.path.join(folder, "song_music.wav"))
+        voice = channel_rms(os.path.join(folder, "song_vocal.wav"))
+        # The fixture's voice is alone on the right channel.
+        margin = decibels(voice[1] / music[1])
+        assert margin > 15, margin
+        gui.wait_until(undimmed, 30, "the export window's mask gone")
+        app.screenshot("04_vocal_exported.png")
+        leave_detail_page()
+
+        if noise:
+            panel = open_tool("Noise Remover", "Add or drag a file here to start removing")
+            analyze(app, panel, talk, "voice_denoise_process",
+                    ("05_noise_choose_file.png", "05_noise_analyzing.png"))
+            detail_page(app, "talk.wav", ["Denoise"], {"Back": 1, "…": 1, "Play": 2, "Export": 1},
+                        "06_noise_detail.png")
+            export(app, "Export", "07_noise_exporting.png")
+            folder = os.path.join(app.home, "Videos", "Tarvio", "Noise Remover")
+            gui.wait_until(lambda: os.listdir(folder) == ["talk.wav"], 30, "the cleaned voice written")
+            streams = probe(os.path.join(folder, "talk.wav"))["streams"]
+            assert streams[0]["codec_type"] == "audio", streams
+        finish(app)
+    print("PASSED")

@@ -32,7 +32,6 @@ FIXTURES = os.path.normpath(os.path.join(gui.BIN, "..", "fixtures"))
 # A GIF job under the sanitizers on a loaded machine.
 JOB_TIMEOUT = 240
 DONE = "Congratulations!"
-DESIGN_WIDTH = 1180
 
 
 def copy_fixture(name, folder, as_name=None):
@@ -96,16 +95,7 @@ def is_shown(role, name, root=None):
     return shell.is_shown(role, name, root)
 
 
-def extents(node):
-    """An element's place on the screen. Below the design size the window
-    scales its content; the accessibility bus places an element right but
-    gives its unscaled size."""
-    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    frame = ui.find("frame", gui.WINDOW_TITLE, 5)
-    scale = min(1.0, frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[2] / DESIGN_WIDTH)
-    if node == frame or scale == 1.0:
-        return x, y, w, h
-    return x, y, round(w * scale), round(h * scale)
+extents = gui.extents
 
 
 # --- the page ------------------------------------------------------------------

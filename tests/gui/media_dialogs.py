@@ -96,11 +96,7 @@ def shown_value(root, name):
     return label.name[len(name) + 2:]
 
 
-def on_screen(window):
-    """The whole window lies on the screen (GUI_SESSION_SCREEN, WxHxD)."""
-    width, height = map(int, os.environ["GUI_SESSION_SCREEN"].split("x")[:2])
-    x, y, w, h = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    assert x >= 0 and y >= 0 and x + w <= width and y + h <= height, (window.name, (x, y, w, h), (width, height))
+on_screen = gui.on_screen
 
 
 def row_menu(list_node, name):

@@ -84,11 +84,14 @@ def is_shown(role, name, root=None):
     return gui.is_showing(role, name, root)
 
 
-def press(name, root=None, timeout=30):
-    """Presses the element of this name that shows."""
+def press(name, root=None, timeout=30, check=None):
+    """Presses the element of this name that shows, after check(element)
+    where one is given."""
     import pyatspi
     acc = gui.find_showing(None, name, timeout, root,
                            where=lambda node: "Action" in pyatspi.listInterfaces(node))
+    if check:
+        check(acc)
     action = acc.queryAction()
     names = [action.getName(i).lower() for i in range(action.nActions)]
     for wanted in ("toggle", "press", "click", "activate"):

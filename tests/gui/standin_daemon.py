@@ -6,6 +6,8 @@ one cannot be made to do. LUMET_STANDIN picks the behaviour:
   crash   announces an address, then dies of SIGSEGV
   busy    answers as lumetd does when another one already runs (code 999),
           then says nothing more
+  quits   ends at once with status 1 and an error on stderr, before it has
+          announced an address (as lumetd does when its database fails)
   late    serves HTTP at once but announces its address only once the file
           "announce" appears in $LUMET_STANDIN_DIR; records each request it
           gets (and the moment of the announcement) in that folder's
@@ -26,6 +28,11 @@ def event(line):
     sys.stdout.write(json.dumps(line) + "\n")
     sys.stdout.flush()
 
+
+if mode == "quits":
+    print("release mode", flush=True)
+    sys.stderr.write("database: unable to open the database file\n")
+    sys.exit(1)
 
 if mode == "busy":
     event({"code": 999, "message": "service is running", "route_name": "service", "data": {}})

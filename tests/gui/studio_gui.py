@@ -143,6 +143,40 @@ def walk_showing(node):
             yield from walk_showing(child)
 
 
+DESIGN_WIDTH = 1180
+
+
+def extents(node):
+    """An element's place on the screen. Below the design size the window
+    scales its content; the accessibility bus places an element right but
+    gives its unscaled size. (Dialogs are windows of their own, unscaled.)"""
+    x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    frame = ui.find("frame", WINDOW_TITLE, 5)
+    scale = min(1.0, frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[2] / DESIGN_WIDTH)
+    if node == frame or scale == 1.0:
+        return x, y, w, h
+    return x, y, round(w * scale), round(h * scale)
+
+
+def on_screen(window):
+    """The whole window lies on the screen (GUI_SESSION_SCREEN, WxHxD)."""
+    width, height = map(int, os.environ["GUI_SESSION_SCREEN"].split("x")[:2])
+    x, y, w, h = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    assert x >= 0 and y >= 0 and x + w <= width and y + h <= height, (window.name, (x, y, w, h), (width, height))
+
+
+def in_window(node):
+    """An item of the main window lies whole inside the window, and the
+    window on the screen: nothing of it is clipped off where a user looks."""
+    frame = ui.find("frame", WINDOW_TITLE, 5)
+    on_screen(frame)
+    fx, fy, fw, fh = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, w, h = extents(node)
+    assert w > 0 and h > 0 and fx <= x and fy <= y and x + w <= fx + fw and y + h <= fy + fh, \
+        (node.getRoleName(), node.name, (x, y, w, h), (fx, fy, fw, fh))
+    return node
+
+
 def lookup(role=None, name=None, root=None, where=None):
     """The first element that shows (depth first) with this role name and
     accessible name (as atspi_drive matches them), now, or None."""
@@ -214,7 +248,8 @@ class Studio:
     """One run of lumetstudio on a fresh home with a daemon name of its own.
 
     daemon: "lumetd" runs the real daemon; "silent" or "crash" a stand-in
-    (standin_daemon.py) in its place.
+    (standin_daemon.py) in its place; "missing" leaves the daemon's name
+    pointing at no program, so that it cannot start.
     seed_home: puts the shipped preset database into the fresh home's data
     folder, as a previous start of the application leaves it."""
 
@@ -275,9 +310,10 @@ class Studio:
                     shutil.copy2(source, target)
             else:
                 os.symlink(source, target)
-        daemon_target = os.path.join(BIN, "lumetd") if daemon == "lumetd" else STANDIN
+        daemon_target = {"lumetd": os.path.join(BIN, "lumetd"),
+                         "missing": os.path.join(self.run, "no-such-program")}.get(daemon, STANDIN)
         os.symlink(daemon_target, os.path.join(self.app_dir, self.daemon_name))
-        self.standin_mode = None if daemon == "lumetd" else daemon
+        self.standin_mode = None if daemon in ("lumetd", "missing") else daemon
 
     # --- the application ---------------------------------------------------
     def start(self, *args, **popen):

@@ -54,8 +54,17 @@ public:
         lastCommand_ = command;
         lastSync_ = sync;
         callback_ = callback;
-        return ++count_;
+        ++count_;
+        if (refuseNext_) {
+            refuseNext_ = false;
+            return 0;
+        }
+        return count_;
     }
+    // The next command's program does not start: its id is 0.
+    Q_INVOKABLE void refuseNextStart() { refuseNext_ = true; }
+    // The last command's program ends with the exit code.
+    Q_INVOKABLE void finish(int exitCode) { emit sigCommandFinished(count_, exitCode); }
     Q_INVOKABLE QString lastCommand() const { return lastCommand_; }
     Q_INVOKABLE bool lastSync() const { return lastSync_; }
     Q_INVOKABLE void reply(const QString& line)
@@ -67,9 +76,13 @@ public:
     // The arguments the command runner makes of a command text.
     Q_INVOKABLE QStringList split(const QString& command) const { return QProcess::splitCommand(command); }
 
+signals:
+    void sigCommandFinished(int commandId, int exitCode);
+
 private:
     QString lastCommand_;
     bool lastSync_ = false;
+    bool refuseNext_ = false;
     QJSValue callback_;
     int count_ = 0;
 };

@@ -100,6 +100,40 @@ TestCase {
         compare(fired(), [])
     }
 
+    // A daemon that cannot start, or ends before it says where it listens,
+    // asks for a restart once; one that has answered is not reported again.
+    function test_aDaemonThatNeverAnnouncesIsReportedOnce_data() {
+        var announce = "{\"code\":0,\"message\":\"\",\"route_name\":\"service\",\"data\":{\"url\":\"http://127.0.0.1:4567\"}}\n"
+        return [
+            { tag: "program did not start", refuse: true, lines: [], shown: ["restart"] },
+            { tag: "ended before announcing", lines: ["release mode\n"], shown: ["restart"] },
+            { tag: "ended after announcing", lines: [announce], shown: [] },
+            { tag: "crashed before announcing",
+              lines: ["{\"code\":\"999\", \"message\":\"process crashed\", \"data\":{}}\n"], shown: ["restart"] },
+            { tag: "another daemon runs",
+              lines: ["{\"code\":999,\"message\":\"service is running\",\"route_name\":\"service\",\"data\":{}}\n"],
+              shown: [generalError] }
+        ]
+    }
+    function test_aDaemonThatNeverAnnouncesIsReportedOnce(data) {
+        if (data.refuse) {
+            commandHelper.refuseNextStart()
+            _root_window_.shown = []
+            manager.startCompressPro()
+            compare(manager.daemonCommandId, 0)
+            tryVerify(function () { return _root_window_.shown.length > 0 })
+        }
+        for (var i = 0; i < data.lines.length; ++i)
+            commandHelper.reply(data.lines[i])
+        commandHelper.finish(data.refuse ? -1 : 1)
+        compare(_root_window_.shown, data.shown)
+        // a daemon started again is watched afresh
+        _root_window_.shown = []
+        manager.startCompressPro()
+        commandHelper.finish(1)
+        compare(_root_window_.shown, ["restart"])
+    }
+
     function test_announcementSetsEveryAddressBeforeReady() {
         var seenAtReady = ""
         var record = function () { seenAtReady = baseUrls.converter + " " + baseUrls.common }

@@ -316,12 +316,14 @@ TEST(CommandHelper, DestroyingItStopsTheChildrenStillRunning)
     EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);
 }
 
-TEST(QmlCommandHelperWraper, WrappersShareOneRunnerAndEachRelaysItsOwnObjects)
+TEST(QmlCommandHelperWraper, WrappersShareOneRunnerAndEachRelaysItsOwnObjectsAndEnds)
 {
     auto first = std::make_unique<QmlCommandHelperWraper>();
     auto second = std::make_unique<QmlCommandHelperWraper>();
     QSignalSpy firstObjects(first.get(), &QmlCommandHelperWraper::sigCommandOutputJson);
     QSignalSpy secondObjects(second.get(), &QmlCommandHelperWraper::sigCommandOutputJson);
+    QSignalSpy firstEnds(first.get(), &QmlCommandHelperWraper::sigCommandFinished);
+    QSignalSpy secondEnds(second.get(), &QmlCommandHelperWraper::sigCommandFinished);
     const int firstId = first->cmd("lumet_cmdchild json", QJSValue());
     const int secondEcho = second->cmd("lumet_cmdchild echo", QJSValue());
     ASSERT_GT(firstId, 0);
@@ -335,6 +337,15 @@ TEST(QmlCommandHelperWraper, WrappersShareOneRunnerAndEachRelaysItsOwnObjects)
     first->clearProcess();
     EXPECT_EQ(commandHelperInstance()->runningCount(), 0);
     EXPECT_EQ(firstObjects.size(), 1);
+    // Each wrapper tells of its own command's end, and of no other.
+    ASSERT_TRUE(lumettest::waitFor([&] { return firstEnds.size() == 1 && secondEnds.size() == 1; }));
+    EXPECT_EQ(firstEnds.at(0).at(0).toInt(), firstId);
+    EXPECT_EQ(secondEnds.at(0).at(0).toInt(), secondEcho);
+    // A program that does not start answers 0 and tells of no end: its
+    // end was posted before cmd returned.
+    EXPECT_EQ(first->cmd("lumet_no_such_program", QJSValue()), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firstEnds.size(), 1);
     first.reset();
     second.reset();
     EXPECT_NE(commandHelperInstance(), nullptr);  // left to the program's end

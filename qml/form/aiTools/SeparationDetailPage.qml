@@ -288,7 +288,10 @@ Rectangle {
                         width: parent.width - 32
                         elide: Text.ElideMiddle
                         theme.groupName: "a_6"
-                        text: model.name + (model.name !== "" ? ": " : "") + detailPage.fileName(model.url)
+                        // The source's track plays lumetd's copy of its sound: the user's
+                        // file is named, not the copy.
+                        text: model.name !== "" ? model.name + ": " + detailPage.fileName(model.url)
+                                                : detailPage.fileName(detailPage.sourceFile || model.url)
                     }
                     EButton {
                         objectName: "playTrack" + index

@@ -57,6 +57,8 @@ Item {
     signal rowSelected(int index)
     signal fileDialogRequested(bool isFolder)
     signal presetDialogRequested(int index)
+    // A progress report of this tool's running row was applied.
+    signal progressReported()
 
     // Presets a tool starts with before the user chose one.
     readonly property var defaultPresets: ({
@@ -435,6 +437,7 @@ Item {
         convertAllInfo.total = data.total
         convertAllInfo.currentIndex = data.current_index
         Rows.setRowState(convertingModel, index, status, String(data.percent))
+        progressReported()
         if (status === Rows.STATUS.FINISHED) {
             var item = row(index)
             usageResult("Success", item, status)
@@ -484,6 +487,7 @@ Item {
         convertAllInfo.percent = CommonUtils.getFloatNum(data.total_percent)
         convertAllInfo.total = data.total
         convertAllInfo.currentIndex = data.current_index
+        progressReported()
         if (status === Rows.STATUS.FINISHED || ended)
             usageResult("Success", null, status)
         if (ended) {

@@ -20,14 +20,29 @@ MConvertingPageForm {
 
     // The waiting rows' marks turn in steps of one shared clock: an animation
     // on each would redraw the window on every frame of a whole batch, and
-    // the drawing takes the processor from the conversions.
+    // the drawing takes the processor from the conversions. A step goes with
+    // each progress report, which redraws the window anyway; the clock steps
+    // only where no report came (a clock of its own doubled the frames).
     property real waitingTurn: 0
+    function stepWaiting() {
+        waitingTurn = (waitingTurn + 45) % 360
+    }
     Timer {
-        interval: 125
+        id: waitingClock
+        interval: 200
         repeat: true
         running: convertingPage.converting && convertingPage.visible
-        onTriggered: convertingPage.waitingTurn = (convertingPage.waitingTurn + 45) % 360
+        onTriggered: convertingPage.stepWaiting()
         onRunningChanged: if (!running) convertingPage.waitingTurn = 0
+    }
+    Connections {
+        target: convertingPage.core
+        function onProgressReported() {
+            if (!waitingClock.running)
+                return
+            convertingPage.stepWaiting()
+            waitingClock.restart()
+        }
     }
 
     function row(index) {

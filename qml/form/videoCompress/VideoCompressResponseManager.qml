@@ -54,6 +54,20 @@ QtObject {
     signal videoEditorApplyToAll(var res)
 
     property int daemonCommandId: 0
+    // Set once lumetd has announced its address or its start has been
+    // reported as failed: a daemon that ends before either is reported then.
+    property bool daemonAnswered: false
+
+    // Without this the window would wait for an address that never comes.
+    property Connections daemonEnd: Connections {
+        target: commandHelper
+        function onSigCommandFinished(commandId, exitCode) {
+            if (commandId !== manager.daemonCommandId || manager.daemonAnswered)
+                return
+            qmlLog("lumetd ended before it announced its address, exit code " + exitCode)
+            manager.daemonStartFailed()
+        }
+    }
 
     // Route names that are relayed under their own name.
     readonly property var relayedRoutes: ["convert_add_files", "convert_process", "convert_merge_process",
@@ -95,12 +109,24 @@ QtObject {
     // Starts lumetd with a start token of this very second: lumetd refuses
     // one more than 5 s old.
     function startCompressPro() {
+        daemonAnswered = false
         var t = String(Math.ceil(Date.now() / 1000))
         var command = daemonKeys.program + " -daemonsecret " + daemonKeys.startToken(t) + " -daemontimestamp " + t
         daemonCommandId = QmlAjaqRequest.requestFunc(command, null, handleDaemonLine, function () {
             CommonUtils.showErrorDialog()
         }, false, false, true)
         qmlLog("lumetd command id: " + daemonCommandId)
+        if (daemonCommandId === 0) {
+            qmlLog("lumetd did not start")
+            // Called while the window is still being made: a dialog shown
+            // before the window is complete never appears.
+            Qt.callLater(daemonStartFailed)
+        }
+    }
+
+    function daemonStartFailed() {
+        daemonAnswered = true
+        _root_window_.showReStartDemonDialog()
     }
 
     function setCompressBaseUrl(url) {
@@ -115,10 +141,12 @@ QtObject {
     function handleDaemonLine(res) {
         qmlLog("lumetd event: " + JSON.stringify(res))
         if (res.code === CommonUtils.ERROR_CODE.CRASH_9_STR) {
+            daemonAnswered = true
             _root_window_.showReStartDemonDialog()
             return
         }
         if (res.code === -2 || res.code === -1 || res.code === CommonUtils.ERROR_CODE.CRASH_9_NUM) {
+            daemonAnswered = true
             CommonUtils.showErrorDialog()
             return
         }
@@ -146,6 +174,7 @@ QtObject {
     }
 
     function serviceAnnounced(res) {
+        daemonAnswered = true
         var url = res.data ? res.data.url : undefined
         if (typeof url !== "string" || url.indexOf("http") !== 0) {
             CommonUtils.showErrorDialog()

@@ -253,8 +253,12 @@ Item {
             verify(mark !== null)
             var angle = mark.rotation
             tryVerify(function () { return mark.rotation !== angle }, 2000)
+            // A progress report, which redraws the window anyway, turns the
+            // marks with it: no frame of their own.
+            angle = mark.rotation
             page.core.onProcessEvent({ code: 0, data: { uuid: "u1", status: 2, percent: "42.5", total_percent: "0.04",
                                                         total: 1000, current_index: 1, task_type: 1 } })
+            verify(mark.rotation !== angle, "the marks did not turn with the report")
             compare(model.get(1).convertStatus, Rows.STATUS.CONVERTING)
             compare(model.get(1).percent, "42.5")
             verify(texts(second).indexOf("42.50%") >= 0, JSON.stringify(texts(second)))

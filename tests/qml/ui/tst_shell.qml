@@ -117,6 +117,7 @@ Item {
     Component { id: convertingMenuComponent; VideoConvertingMenu {} }
     Component { id: filesMenuComponent; AddFilesMenuList {} }
     Component { id: tipsComponent; MTips {} }
+    Component { id: splashComponent; SplashScreenDialog {} }
 
     TestCase {
         id: testCase
@@ -362,6 +363,32 @@ Item {
             row.Accessible.pressAction()
             compare(chosen, ["Add Folder"])
             verify(!menu.visible)
+        }
+
+        // The splash ends 1.5 s after its first frame by the clock: never
+        // sooner, and not 1.5 s later still when the main page was built
+        // meanwhile and held the event loop past that time.
+        function test_splashTime_data() {
+            return [{ tag: "idle", holdMs: 0 }, { tag: "held past its time", holdMs: 2000 }]
+        }
+        function test_splashTime(data) {
+            var splash = createTemporaryObject(splashComponent, root)
+            var ended = 0
+            splash.initializationComplete.connect(function () { ended = Date.now() })
+            var shownAt = 0
+            splash.firstFrameShown.connect(function () { shownAt = Date.now() })
+            splash.startInitialization()
+            splash.show()
+            tryVerify(function () { return shownAt > 0 }, 10000, "the splash's first frame")
+            var end = Date.now() + data.holdMs
+            while (Date.now() < end) {}
+            var caughtUpAt = Date.now()
+            splash.catchUp()
+            tryVerify(function () { return ended > 0 }, 10000, "the splash's end")
+            verify(ended - shownAt >= 1500, ended - shownAt)
+            if (data.holdMs > 0)
+                verify(ended - caughtUpAt < 1000, ended - caughtUpAt)
+            verify(!splash.visible)
         }
 
         // Near the screen's right and bottom edges the tip turns to the left
