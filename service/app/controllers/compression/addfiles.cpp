@@ -182,7 +182,7 @@ void handle(const std::vector<std::string>& paths, const CompressionSetting& set
     }
     std::vector<CompressionInfo> records(paths.size());
     for (size_t i = 0; i < paths.size(); ++i) {
-        records[i].CompressionId = common::GenerateUuid();
+        records[i].CompressionId = ::common::GenerateUuid();
         records[i].SourceFile.FileAbsolutePath = paths[i];
         records[i].SourceFile.FileDir = utils::slashpath::Dir(paths[i]);
         records[i].SourceFile.FileName = utils::slashpath::Base(paths[i]);
@@ -201,7 +201,7 @@ void handle(const std::vector<std::string>& paths, const CompressionSetting& set
         }
         ortam_sdk::MediaInfomation probe;
         ortam_sdk::MediaInfoGetInfo(record.SourceFile.FileAbsolutePath, probe);
-        record.SourceFile.Thumbnail = common::GetThumbnail(record.SourceFile.FileAbsolutePath, probe.VideoInfo.Width,
+        record.SourceFile.Thumbnail = ::common::GetThumbnail(record.SourceFile.FileAbsolutePath, probe.VideoInfo.Width,
                                                            probe.VideoInfo.Height, probe.Duration);
         auto [sameFormat, cfgId] = fileSuffixCheck(getFileExt(record.SourceFile.FileAbsolutePath), formats);
         int result = setSourceFileBaseInfo(record, probe);

@@ -123,7 +123,7 @@ void handleRename(const std::string& id, const std::string& newName, const std::
             result = code::InvalidCompressionId;
         } else {
             auto state = global::CompressionJobs().lock();
-            record->TargetFile.FileName = common::KeepTargetExtension(newName, record->TargetFile.FileName);
+            record->TargetFile.FileName = ::common::KeepTargetExtension(newName, record->TargetFile.FileName);
         }
     } else {
         result = renameCompleted(id, newName);
@@ -208,7 +208,7 @@ nlohmann::json mediaInfoData(const std::string& fileName, const std::string& for
         {"videoInfo",
          {{"encode", encode::VideoRealCode2Str(probe.VideoInfo.CodeType).name},
           {"resolution", resolution},
-          {"ratio", common::CaculAsepectRate(probe.VideoInfo.Width, probe.VideoInfo.Height)},
+          {"ratio", ::common::CaculAsepectRate(probe.VideoInfo.Width, probe.VideoInfo.Height)},
           {"bitrate", probe.VideoInfo.Bitrate},
           {"frameRate", probe.VideoInfo.FrameRate}}},
         {"audioInfo",
