@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <httplib.h>
 
@@ -161,10 +162,20 @@ TEST(FileDownloader, DestroyingItDuringATransferReturnsAtOnce)
     LoopbackServer server;
     std::string path = lumettest::makeTempDir("download") + "/endless.bin";
     auto downloader = std::make_unique<FileDownloader>();
-    QSignalSpy progress(downloader.get(), &FileDownloader::progress);
+    // The reports come from the transfer's thread: a QSignalSpy there is
+    // written and read by two threads at once, and its wait can miss them.
+    std::atomic<int> reports{0};
+    std::atomic<qint64> total{-1};
+    QObject::connect(
+        downloader.get(), &FileDownloader::progress, downloader.get(),
+        [&](qint64, qint64 size) {
+            total = size;
+            ++reports;
+        },
+        Qt::DirectConnection);
     ASSERT_TRUE(downloader->downloadFile2(server.url("/endless"), QString::fromStdString(path)));
-    while (progress.count() < 5) ASSERT_TRUE(progress.wait(5000));
-    EXPECT_EQ(progress.last().at(1).toLongLong(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports >= 5; }, 5000)) << reports;
+    EXPECT_EQ(total, 0);
     QElapsedTimer clock;
     clock.start();
     downloader.reset();
