@@ -169,8 +169,28 @@ def pick(root, name, text):
     click(box)
     choice = gui.wait_until(lambda: [n for n in shell.walk(window) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 30, f"{text!r} offered")
+    scroll_into_view(choice[0])
     click(choice[0])
     gui.wait_until(lambda: combo_text(root, name) == text, 10, f"{text!r} chosen")
+
+
+def scroll_into_view(item):
+    """A list opens at its current entry: one above it, or far below, is
+    scrolled to with the wheel as a user would. The bus names the list's
+    popup its parent."""
+    view = item.parent
+    while view is not None and view.getRoleName() not in ("list", "dialog"):
+        view = view.parent
+    if view is None:
+        return
+    vx, vy, vw, vh = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    for _ in range(40):
+        _, y, _, h = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if y >= vy and y + h <= vy + vh:
+            return
+        pyatspi.Registry.generateMouseEvent(vx + vw // 2, vy + vh // 2, "b4c" if y < vy else "b5c")
+        time.sleep(0.15)
+    raise AssertionError(f"{item.name!r} not scrolled into its list")
 
 
 def rename(list_node, name, typed, shown):

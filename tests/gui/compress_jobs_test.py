@@ -32,7 +32,18 @@ with gui.Studio("compress_jobs") as app:
     compress.wait_state(panel, "short.mp4", "Finished")
     assert compress.files_in(out) == ["holiday.mp4"], compress.files_in(out)
 
-    # Pause, resume, stop.
+    # Pause, resume, stop. Encoded at 1920*1080 the long job outlasts the
+    # test's steps on a fast machine too: a job that ends before the stop
+    # rightly keeps its file.
+    shell.press("Output settings", root=compress.row(working, "long.mp4"))
+    settings = compress.dialog(compress.SETTINGS)
+    gui.wait_until(lambda: compress.combo_text(settings, "Format") == "MP4", 30, "the row's setting")
+    shell.press("Advanced Settings", root=settings)
+    gui.wait_until(lambda: compress.combo_text(settings, "Resolution") != "", 30, "the resolutions")
+    own_size = compress.combo_text(settings, "Resolution")
+    compress.pick(settings, "Resolution", "1920*1080")
+    shell.press("Save", root=settings)
+    gui.wait_until(lambda: shell.gone(compress.SETTINGS), 30, "the settings dialog closed")
     compress.press_in_row(working, "long.mp4", "Compress")
     gui.wait_until(lambda: (compress.percent(panel, "long.mp4") or 0) > 0, compress.JOB_TIMEOUT, "progress")
     compress.row_menu(working, "long.mp4", "Pause")
@@ -59,6 +70,9 @@ with gui.Studio("compress_jobs") as app:
     shell.press("Output settings", root=compress.row(working, "long.mp4"))
     settings = compress.dialog(compress.SETTINGS)
     gui.wait_until(lambda: compress.combo_text(settings, "Format") == "MP4", 30, "the row's setting")
+    shell.press("Advanced Settings", root=settings)
+    gui.wait_until(lambda: compress.combo_text(settings, "Resolution") == "1920*1080", 30, "the saved resolution")
+    compress.pick(settings, "Resolution", own_size)
     shell.press("Preview", root=settings)
     made = gui.wait_until(lambda: [e["data"]["previewFilePath"] for e in compress.preview_events(app)
                                    if e["data"].get("previewFilePath")], compress.JOB_TIMEOUT, "the preview file")
@@ -86,7 +100,6 @@ with gui.Studio("compress_jobs") as app:
     # Previewed at a large resolution, the render lasts well past the
     # test's close; the player asks lumetd to stop only while it loads.
     settings = compress.dialog(compress.SETTINGS)
-    shell.press("Advanced Settings", root=settings)
     compress.pick(settings, "Resolution", "1920*1080")
     before = len(compress.preview_events(app))
     cancels = len(compress.requests(app, "/compression/preview_cancel"))
