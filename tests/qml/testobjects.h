@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "support/lumetdharness.h"
@@ -57,7 +59,14 @@ class TestDaemon : public QObject {
 public:
     TestDaemon() : daemon_(seeded(home_), {std::nullopt, std::nullopt, lumettest::Daemon::uniqueName()})
     {
-        url_ = QString::fromStdString(daemon_.waitForUrl());
+        // A bound for a hang, not a speed check. Without an address every
+        // request would go to a local file and each test would fail late
+        // and far from the cause.
+        url_ = QString::fromStdString(daemon_.waitForUrl(std::chrono::seconds(120)));
+        if (url_.isEmpty()) {
+            std::fprintf(stderr, "lumetd did not announce its address:\n%s\n", lumettest::describe(daemon_).c_str());
+            std::abort();
+        }
     }
     ~TestDaemon() override { daemon_.signal(SIGTERM); daemon_.waitExit(); }
     const lumettest::DaemonKeys& keys() const { return home_.keys(); }
