@@ -218,6 +218,7 @@ void PlayerEngine::play(const QString& path, qint64 pos)
     if (!moveState(kStopped, kOpening)) return;
     ++generation_;
     endPosted_ = false;
+    droppedPictures_ = 0;
     {
         std::lock_guard<std::mutex> guard(nameLock_);
         fileName_ = path;

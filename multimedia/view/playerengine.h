@@ -53,6 +53,9 @@ public:
     void setSpeed(float speed);
     int getDuration();
     QSize getSize();
+    // Pictures of this playback left out because they came too late to keep
+    // the clock (a machine too busy to decode in time).
+    int droppedPictures() const { return droppedPictures_; }
     void breakPlay(const QString& url, qint64 duration);
     void handleDeviceChanged();
     int state();
@@ -143,6 +146,7 @@ protected:
     std::atomic<int64_t> playedMs_{0};
     std::atomic<int64_t> pendingSeek_{-1};
     std::atomic<int64_t> seekBase_{0};
+    std::atomic<int> droppedPictures_{0};
 
 private:
     bool startStep();

@@ -1,5 +1,6 @@
 #include "multimedia/view/videoplayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <thread>
@@ -19,6 +20,9 @@ constexpr int kPausedSleepMs = 30;
 constexpr int kEndSleepMs = 5;
 constexpr int64_t kEarlyToleranceMs = 51;
 constexpr int64_t kMaxWaitMs = 1000;
+// A picture this far behind the clock is left out: converting and showing
+// every late one, a busy machine fell seconds behind the sound.
+constexpr int64_t kLatePictureMs = 100;
 
 }  // namespace
 
@@ -90,7 +94,11 @@ void VideoPlayer::readPass()
         return;
     }
     playedMs_ = elapsedMs();
-    emit updateCurrentTimeSig(static_cast<int>(playedMs_ * speed()));
+    // The clock runs on while the last frames play out; the position stops
+    // at the end.
+    const auto position = static_cast<int64_t>(playedMs_ * speed());
+    const int duration = getDuration();
+    emit updateCurrentTimeSig(static_cast<int>(duration > 0 ? std::min<int64_t>(position, duration) : position));
     if (pendingSeek_ >= 0) performSeek();
     PacketPtr packet = input_.read();
     if (!packet && input_.isAtEnd()) {
@@ -168,6 +176,11 @@ void VideoPlayer::showVideoFrames(FrameList frames)
         if (frame->pkt_dts != AV_NOPTS_VALUE) frame->pts = std::max(frame->pts, frame->pkt_dts);
         if (beforeSeekTarget(video_, frame->pts)) continue;
         syncWait(video_, frame->pts);
+        if ((frame->pts & 0xffffffff) != 0 && state() == kPlaying &&
+            video_.lastMs + kLatePictureMs < static_cast<int64_t>(elapsedMs() * speed())) {
+            ++droppedPictures_;
+            continue;
+        }
         moveState(kSeeking, kPaused);
         FramePtr picture = video_.transcoder.transcode(std::move(frame));
         if (picture) emit updateFrameSig(frameImage(*picture));

@@ -307,6 +307,7 @@ VideoPlayer2::Sync VideoPlayer2::syncDecision(Channel& channel, int64_t pts)
         if (early > kTooFarMs) return Sync::kDrop;
         if (early < 0) {
             const bool play = sound ? ms >= seekBase_ : -early < kOnTimeMs;
+            if (!play && !sound) ++droppedPictures_;
             return play ? Sync::kShow : Sync::kDrop;
         }
         if (early < kOnTimeMs) return Sync::kShow;
