@@ -350,13 +350,20 @@ bool Daemon::settle(std::chrono::milliseconds timeout)
 
 bool Daemon::refusedItsToken()
 {
-    // A refused daemon ends by itself, but a sanitizer build's leak check at
-    // its exit can take several seconds on a loaded machine.
-    if (!freshToken_ || waitExit(std::chrono::seconds(30)) != 0) {
+    if (!freshToken_) {
         return false;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    return std::find(lines_.begin(), lines_.end(), "Verify lumetd") != lines_.end();
+    {
+        // A daemon still starting has not refused anything: waiting here for
+        // it to end would spend the time its address needed.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (std::find(lines_.begin(), lines_.end(), "Verify lumetd") == lines_.end()) {
+            return false;
+        }
+    }
+    // A refused daemon ends by itself, but a sanitizer build's leak check at
+    // its exit can take several seconds on a loaded machine.
+    return waitExit(std::chrono::seconds(30)) == 0;
 }
 
 void Daemon::respawn()

@@ -115,8 +115,9 @@ public:
     static std::string uniqueName();
 
     // The URL of the first "service" event with code 0; "" when the daemon
-    // ended or said otherwise first, or on timeout.
-    std::string waitForUrl(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // ended or said otherwise first, or on timeout. The default bounds a
+    // hang: a sanitized daemon at load 30 once took over 30 s to announce.
+    std::string waitForUrl(std::chrono::milliseconds timeout = std::chrono::seconds(90));
 
     // Waits for an event with this route name (either key form) and returns
     // it; null on timeout or when the daemon ended without it.
