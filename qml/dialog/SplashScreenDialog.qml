@@ -56,6 +56,13 @@ Window {
         interval: splash.timeoutInterval
         repeat: false
         onTriggered: {
+            // Its clock can run a few milliseconds ahead of the wall clock.
+            var left = splash.timeoutInterval - (Date.now() - splash.shownAt)
+            if (left > 0) {
+                interval = left
+                start()
+                return
+            }
             splash.hide()
             splash.initializationComplete()
         }
