@@ -3,7 +3,7 @@ import QtQuick.Window 2.15
 import "../widget"
 
 // A pop-up list of texts; choosing one closes it.
-Window {
+PopupWindow {
     id: menuList
 
     property var model: []
@@ -13,21 +13,12 @@ Window {
 
     width: 160
     height: Math.max(1, list.count) * rowHeight + 8
-    flags: Qt.Tool | Qt.FramelessWindowHint
-    color: appTheme.c1_8
 
     function popup(globalX, globalY) {
-        x = globalX
-        y = globalY
-        show()
-        raise()
-        requestActivate()
+        popupAt(globalX, globalY)
     }
 
-    onActiveChanged: {
-        if (!active)
-            hide()
-    }
+    onDismissed: hide()
 
     Rectangle {
         anchors.fill: parent

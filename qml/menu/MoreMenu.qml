@@ -3,24 +3,18 @@ import QtQuick.Window 2.15
 
 // The general commands under the tool bar's more button: language, help
 // pages, the update check and the about dialog.
-Window {
+PopupWindow {
     id: moreMenu
 
     title: qsTr("More")
     width: 228
     height: column.height + 16
     screen: _root_window_.screen
-    flags: Qt.Tool | Qt.FramelessWindowHint
-    color: appTheme.c1_8
 
     // Under the button, its left edge 24 pixels left of the button's.
     function showMenu(button) {
         var point = button.mapToGlobal(0, button.height)
-        x = point.x - 24
-        y = point.y + 4
-        show()
-        raise()
-        requestActivate()
+        popupAt(point.x - 24, point.y + 4)
     }
 
     function hideMenu() {
@@ -39,10 +33,7 @@ Window {
         languageMenu.raise()
     }
 
-    onActiveChanged: {
-        if (!active)
-            hideMenu()
-    }
+    onDismissed: hideMenu()
 
     LanguageMenu {
         id: languageMenu

@@ -116,6 +116,9 @@ Item {
     Component { id: parabolaComponent; ParabolaAnim {} }
     Component { id: convertingMenuComponent; VideoConvertingMenu {} }
     Component { id: filesMenuComponent; AddFilesMenuList {} }
+    Component { id: moreMenuComponent; MoreMenu {} }
+    // Another program's window, as far as the focus goes.
+    Component { id: elsewhereComponent; Window { transientParent: null; width: 80; height: 60 } }
     Component { id: tipsComponent; MTips {} }
     Component { id: splashComponent; SplashScreenDialog {} }
 
@@ -363,6 +366,37 @@ Item {
             row.Accessible.pressAction()
             compare(chosen, ["Add Folder"])
             verify(!menu.visible)
+        }
+
+        // A pop-up closed while it had the focus stays the active window
+        // until the window system's focus-out comes (offscreen, until another
+        // window takes the focus): opened again before that, it must stay
+        // open when the focus-out comes, and still close on the next one.
+        function test_popupReopenedBeforeItsFocusOutStaysOpen_data() {
+            return [
+                { tag: "files menu", component: filesMenuComponent,
+                  open: function (menu) { menu.popup(10, 10) }, close: function (menu) { menu.hide() } },
+                { tag: "more menu", component: moreMenuComponent,
+                  open: function (menu) { menu.showMenu(root) }, close: function (menu) { menu.hideMenu() } }]
+        }
+        function test_popupReopenedBeforeItsFocusOutStaysOpen(data) {
+            var elsewhere = createTemporaryObject(elsewhereComponent, null)
+            elsewhere.show()
+            var menu = createTemporaryObject(data.component, root, { model: ["Add Files"] })
+            data.open(menu)
+            tryVerify(function () { return menu.visible && menu.active })
+            data.close(menu)
+            verify(!menu.visible)
+            verify(menu.active, "the hidden pop-up no longer holds the focus: nothing to test")
+
+            data.open(menu)
+            elsewhere.requestActivate()
+            tryVerify(function () { return menu.visible && menu.active }, 5000, "the reopened pop-up")
+            wait(100)
+            verify(menu.visible, "closed by the focus-out of its last showing")
+
+            elsewhere.requestActivate()
+            tryVerify(function () { return !menu.visible }, 5000, "closed when another window takes the focus")
         }
 
         // The splash ends 1.5 s after its first frame by the clock: never
