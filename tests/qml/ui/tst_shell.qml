@@ -419,7 +419,10 @@ Item {
             var caughtUpAt = Date.now()
             splash.catchUp()
             tryVerify(function () { return ended > 0 }, 10000, "the splash's end")
-            verify(ended - shownAt >= 1500, ended - shownAt)
+            // From the frame time the splash took, not from when this
+            // handler ran: on a busy machine that came milliseconds later.
+            verify(ended - splash.shownAt >= 1500, ended - splash.shownAt)
+            verify(shownAt - splash.shownAt < 1000, shownAt - splash.shownAt)
             if (data.holdMs > 0)
                 verify(ended - caughtUpAt < 1000, ended - caughtUpAt)
             verify(!splash.visible)
