@@ -122,17 +122,23 @@ TEST(ThreadFrameReader, BufferHoldsAtMostTenFrames)
 
 TEST(ThreadFrameReader, StopEndsAtOnceAndKeepsTheBufferedFrames)
 {
-    FrameReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    CountedReader reader(FrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
     ThreadFrameReader ahead;
     ASSERT_EQ(ahead.start(&reader), 0);
+    // How many frames the task reads before the stop is up to the scheduler;
+    // after it, at most the one it was reading.
     ASSERT_EQ(ahead.stop(), 0);
+    const int readAtStop = reader.reads.load();
     EXPECT_TRUE(ahead.isAtEnd());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_LE(reader.reads.load(), readAtStop + 1);
     size_t buffered = 0;
     while (ahead.getNext()) {
         ++buffered;
     }
-    EXPECT_LE(buffered, 1u);  // at most the frame being read when stop came
+    // Every frame read is kept (the last may still be on its way in).
+    EXPECT_LE(buffered, size_t(reader.reads.load()));
+    EXPECT_GE(buffered + 1, size_t(reader.reads.load()));
 
     // A new start reads on from where the reader stood.
     ASSERT_EQ(ahead.start(&reader), 0);
