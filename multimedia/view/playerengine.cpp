@@ -132,9 +132,12 @@ void PlayerEngine::rebaseClock(int64_t positionMs)
     setClockOrigin(static_cast<int64_t>(positionMs / speed()));
 }
 
+// Not the raw context's time base: the read loop decodes meanwhile, and the
+// codec rewrites it during each decode (H.264 to half the frame time), which
+// would halve the times of the frames judged then.
 int64_t PlayerEngine::frameMs(Channel& channel, int64_t pts)
 {
-    int64_t ms = av_rescale_q(pts, channel.decoder.getRawContext()->time_base, AVRational{1, 1000});
+    int64_t ms = av_rescale_q(pts, channel.decoder.getTimeBase(), AVRational{1, 1000});
     channel.lastMs = ms;
     return ms;
 }

@@ -50,8 +50,8 @@ void VideoPlayer2::streamsOpened()
 {
     clearStreams();
     seekFlag_ = 0;
-    if (video_.enabled) videoCache_.setTimeBase(video_.decoder.getRawContext()->time_base);
-    if (audio_.enabled) audioCache_.setTimeBase(audio_.decoder.getRawContext()->time_base);
+    if (video_.enabled) videoCache_.setTimeBase(video_.decoder.getTimeBase());
+    if (audio_.enabled) audioCache_.setTimeBase(audio_.decoder.getTimeBase());
 }
 
 void VideoPlayer2::startLoops()
@@ -160,7 +160,7 @@ bool VideoPlayer2::buildFilter()
 {
     AVCodecContext* context = video_.decoder.getRawContext();
     VideoInfo source = getCodecVideoInfo(context);
-    source.timeBase = context->time_base;
+    source.timeBase = video_.decoder.getTimeBase();
     QSize size = scaledSize(context->width, context->height);
     std::list<FilterInfo> filters{
         VideoFilter::getScaleInfo("Scale", static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()), ""),
