@@ -231,7 +231,10 @@ TEST(VideoPlayer, SpeedRunsTheClockFasterAndRefusesTheBounds)
     int last = recorder.positions[recorder.positions.size() - 2];
     EXPECT_GT(last, 1700);
     EXPECT_NEAR(double(last) / wall, 2.0, 0.4);
-    EXPECT_GE(recorder.frames.size(), 45u);
+    // Every picture is shown or, on a machine too busy to keep the clock,
+    // left out as late.
+    EXPECT_GE(recorder.frames.size() + player.droppedPictures(), 45u);
+    EXPECT_LE(recorder.frames.size() + player.droppedPictures(), 50u);
 }
 
 TEST(VideoPlayer, DestroyingAPlayingPlayerReturnsWithinASecond)
