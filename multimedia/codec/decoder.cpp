@@ -228,8 +228,8 @@ FrameList Decoder::drain(bool flush)
     return frames;
 }
 
-// Callers that read the time base from the raw context get the one the
-// frames are stamped in, not the codec's later rewrite.
+// Callers on the decoding thread that read the time base from the raw
+// context get the one the frames are stamped in, not the codec's rewrite.
 void Decoder::restoreTimeBase()
 {
     if (context_ && isValidTimeBase(frameTimeBase_)) {

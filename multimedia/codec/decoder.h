@@ -40,6 +40,8 @@ public:
 
     AVCodecContext* getRawContext() const;
     bool isOpened() const;
+    // Fixed once open, so other threads may read it while this one decodes;
+    // the raw context's time base is the codec's to rewrite during a decode.
     AVRational getTimeBase() const;
 
 private:
