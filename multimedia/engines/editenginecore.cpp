@@ -376,6 +376,14 @@ void EditEngineCore<Process, Handle>::flushVideoFilter(int64_t endMs)
 }
 
 template <class Process, class Handle>
+void EditEngineCore<Process, Handle>::endSourcePictures()
+{
+    const int64_t sourceEnd = offset_ + longestPipeline();
+    flushVideoFilter(sourceEnd);
+    offset_ = sourceEnd;
+}
+
+template <class Process, class Handle>
 void EditEngineCore<Process, Handle>::lazyInitDstAudioFilter(const AVFrame& frame)
 {
     if (!audio_.converterBuilt) {

@@ -141,6 +141,10 @@ public:
     // until `endMs` on the output timeline (the source's end) and at least
     // one output frame, then closes the chain.
     void flushVideoFilter(int64_t endMs);
+    // At a source's end: its last picture goes out (flushVideoFilter), then
+    // the offset moves past the source. The progress told meanwhile is still
+    // this source's, not a new one's at nearly 0 %.
+    void endSourcePictures();
     void lazyInitDstAudioFilter(const AVFrame& frame);
     void writeAudio(FramePtr frame);
     void writePackets(PacketList packets, int32_t stream);

@@ -385,8 +385,7 @@ void EditTranscoder::Content::sourceEnded()
     if (endIfSourceShrank()) {
         return;
     }
-    offset_ += longestPipeline();
-    flushVideoFilter(offset_);
+    endSourcePictures();
     if (endIfStopped()) {
         return;
     }

@@ -258,10 +258,9 @@ void EditTranscoder2::Content::sourceEnded()
     if (endIfSourceShrank()) {
         return;
     }
-    offset_ += longestPipeline();
     // Each source gets a chain of its own: the picture the chain holds back
     // goes out now, lasting until the source's end.
-    flushVideoFilter(offset_);
+    endSourcePictures();
     if (endIfStopped()) {
         return;
     }
