@@ -104,6 +104,16 @@ struct EditVideoPlayerItem::Content {
         return std::nullopt;
     }
 
+    // Every stream taking part plays, pauses or settles a paused seek: the
+    // two may disagree for a moment, and a pause or resume still reaches them.
+    bool running()
+    {
+        std::lock_guard<std::mutex> guard(stateMutex);
+        auto runs = [](int state) { return state >= 2 && state <= 4; };
+        if (!mergedHasVideo && !mergedHasAudio) return false;
+        return (!mergedHasVideo || runs(videoState)) && (!mergedHasAudio || runs(audioState));
+    }
+
     // The generator that holds the clips QML reads: video when the file has
     // it, else audio; none for a file with neither.
     FrameGenerator* clipSource()
@@ -293,7 +303,7 @@ void EditVideoPlayerItem::stop2(int userdata)
 
 void EditVideoPlayerItem::pause(bool bPause)
 {
-    if (!content_->mergedState()) return;
+    if (!content_->mergedState() && !content_->running()) return;
     content_->video.pause(bPause);
     content_->audio.pause(bPause);
 }

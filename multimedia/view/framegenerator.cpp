@@ -32,6 +32,7 @@ extern "C" {
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace multimedia {
 
@@ -273,6 +274,7 @@ struct FrameGenerator::Content {
     void setState(int next);
     void setStateSilently(int next);
     void finishSeek();
+    void resume();
     void fulfilPromise();
 
     // Clock.
@@ -339,6 +341,9 @@ struct FrameGenerator::Content {
     std::mutex startLock;
     std::atomic<int> state{kStopped};
     std::atomic<int> pauseState{0};
+    // A resume asked while a paused seek runs, taken when it ends; under the
+    // state lock.
+    bool resumeAfterSeek = false;
     std::atomic<int> endFlag{1};
     QString filename;
     std::atomic<int64_t> pendingSeek{-1};
@@ -430,6 +435,7 @@ void FrameGenerator::Content::fulfilPromise()
 
 void FrameGenerator::Content::finishSeek()
 {
+    bool resumeNow = false;
     {
         std::lock_guard<std::mutex> guard(stateLock);
         if (state != kSeeking) return;
@@ -439,8 +445,25 @@ void FrameGenerator::Content::finishSeek()
         }
         state = kPaused;
         pauseState = 0;
+        resumeNow = std::exchange(resumeAfterSeek, false);
     }
     if (owner) emit owner->statusChanged(kPaused);
+    // Seeks end on the loops' workers; a resume belongs to the control worker.
+    if (resumeNow) post(controlWorker, [this] { resume(); });
+}
+
+void FrameGenerator::Content::resume()
+{
+    {
+        std::lock_guard<std::mutex> guard(stateLock);
+        // A seek posted before this resume may have started meanwhile.
+        if (state == kSeeking) resumeAfterSeek = true;
+        if (state != kPaused) return;
+        state = kPlaying;
+    }
+    if (owner) emit owner->statusChanged(kPlaying);
+    tracks[0].output.pause(false);
+    resumeClock();
 }
 
 // ---- clock ----
@@ -602,6 +625,10 @@ bool FrameGenerator::Content::startSequence(bool paused)
     lastAudioTime = -1;
     lastSeekTarget = 0;
     pauseState = 0;
+    {
+        std::lock_guard<std::mutex> guard(stateLock);
+        resumeAfterSeek = false;
+    }
     FrameGenerator* leader = source.load();
     awaitingSource = type == kVideo && follows && !(leader && leader->content_->announced);
     holdSince.reset();
@@ -1448,6 +1475,15 @@ void FrameGenerator::stop(bool now)
 void FrameGenerator::pause(bool bPause)
 {
     Content& c = *content_;
+    {
+        // A paused seek (a paused start's included) settles first; the
+        // answer waits for its end rather than being lost.
+        std::lock_guard<std::mutex> guard(c.stateLock);
+        if (c.state == kSeeking) {
+            c.resumeAfterSeek = !bPause;
+            return;
+        }
+    }
     const int current = c.readState();
     if (current == kPlaying && bPause) {
         postAndWait(c.controlWorker, [this, &c] {
@@ -1461,16 +1497,7 @@ void FrameGenerator::pause(bool bPause)
             c.pauseClock();
         });
     } else if (current == kPaused && !bPause) {
-        postAndWait(c.controlWorker, [this, &c] {
-            {
-                std::lock_guard<std::mutex> guard(c.stateLock);
-                if (c.state != kPaused) return;
-                c.state = kPlaying;
-            }
-            emit statusChanged(kPlaying);
-            c.tracks[0].output.pause(false);
-            c.resumeClock();
-        });
+        postAndWait(c.controlWorker, [&c] { c.resume(); });
     }
 }
 

@@ -94,7 +94,8 @@ Dialog {
             return
         if (playerStatus === CommonUtils.PLAYER_STATUS.PLAYING)
             player.pause(true)
-        else if (playerStatus === CommonUtils.PLAYER_STATUS.PAUSED)
+        else if (playerStatus === CommonUtils.PLAYER_STATUS.PAUSED
+                 || playerStatus === CommonUtils.PLAYER_STATUS.PAUSED_SEEK)
             player.pause(false)
         else if (playerStatus === CommonUtils.PLAYER_STATUS.STOPPED)
             player.play(path, false, config)

@@ -160,6 +160,50 @@ TEST_F(EditItem, PausedSeekEndsWithOneCallbackAndThePictureAtThePosition)
     preview->stop();
 }
 
+// A play pressed while a paused start or a paused seek still settles (a
+// generator in 4, or the two generators not yet agreeing) is kept, not
+// dropped: both generators play once their seeks end. Dropped, it left the
+// picture playing beside paused sound, an item no pause could reach.
+TEST_F(EditItem, AResumeAskedWhileAPausedStepSettlesPlaysBothStreams)
+{
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy seeks(preview, &EditVideoPlayerItem::seekCallbackSig);
+    const struct {
+        const char* step;
+        std::function<void()> settle;
+    } cases[] = {
+        {"at once after a paused start", [&] { preview->play(clip5s(), true); }},
+        {"at once after a paused start, the reports taken first",
+         [&] {
+             preview->play(clip5s(), true);
+             // Let the generators' first reports in, so the item holds
+             // disagreeing or premature states when the resume comes.
+             QCoreApplication::processEvents();
+         }},
+        {"at once after a paused seek",
+         [&] {
+             preview->play(clip5s(), true);
+             ASSERT_TRUE(settlesPaused(states, 0, 10000));
+             preview->seekPosByMS(2500, 5);
+         }},
+    };
+    for (const auto& step : cases) {
+        SCOPED_TRACE(step.step);
+        states.clear();
+        step.settle();
+        preview->pause(false);
+        ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 2; }, 5000));
+        // Both stay playing: nothing pending brings one back to 3.
+        spin(300);
+        EXPECT_EQ(lastInt(states), 2);
+        // And the item answers a pause again.
+        preview->pause(true);
+        EXPECT_TRUE(waitUntil([&] { return lastInt(states) == 3; }, 5000));
+        preview->stop();
+        ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 0; }, 5000));
+    }
+}
+
 TEST_F(EditItem, AFileWithoutStreamsReportsAnErrorAndThenAnotherFilePlays)
 {
     const std::string folder = lumettest::makeTempDir("nostream");
