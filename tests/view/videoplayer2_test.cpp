@@ -147,8 +147,10 @@ TEST(VideoPlayer2, PlaysAClipWithSoundToTheEnd)
     ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 8000));
     EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
     // Frames that fall due while the decoders start up (or while the
-    // machine is busy) are dropped.
+    // machine is busy) are dropped: with those, the clip's 50.
     EXPECT_GE(recorder.frames.size(), 20u);
+    EXPECT_GE(recorder.frames.size() + player.droppedPictures(), 48u);
+    EXPECT_LE(recorder.frames.size() + player.droppedPictures(), 50u);
     EXPECT_EQ(recorder.frames.front().size(), QSize(320, 240));
     EXPECT_EQ(recorder.positions.back(), 2000);
 }
