@@ -121,6 +121,8 @@ def run(test):
         gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
         shell.press("Start Merging", root=panel)
         gui.wait_until(lambda: cv.converting(panel), 30, "the merge runs")
+        # The total counts the run's files from its start, never "0/0".
+        shell.find("progress bar", re.compile(r"^\d+\.\d\d% [0-2]/2$"), root=panel)
         shell.press("Cancel", root=panel)
         ask = shell.dialog(re.compile("^ ?Stop Merging$"))
         shell.find("label", "Are you sure you want to stop merging this file?", root=ask)

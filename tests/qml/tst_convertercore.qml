@@ -223,6 +223,7 @@ TestCase {
         core.convertAll()
         verify(globalProperty.isOnConverting)
         compare(statuses().filter(function (s) { return s === 0 }).length, 0, "every row waits or runs")
+        compare([core.convertAllInfo.currentIndex, core.convertAllInfo.total], [0, 2], "counted before lumetd's first report")
         waitIdle()
         compare(statuses(), [4, 4])
         compare(core.convertingModel.get(0).percent, "100.00")
@@ -515,6 +516,7 @@ TestCase {
         var seen = relay.received.length
         core.convertAll()
         verify(globalProperty.isOnConverting)
+        compare([core.convertAllInfo.currentIndex, core.convertAllInfo.total], [0, 3], "counted before lumetd's first report")
         core.moveRow(0, 1)
         compare(sourceNames(), ["b.mp4", "a.mp4", "c.mp4"], "no reordering while merging")
         waitIdle()

@@ -94,6 +94,14 @@ Item {
         convertAllInfo.percent = "0.00"
     }
 
+    // A run shows how many files it holds from its start: lumetd's first
+    // report can come only after every source of a merge was read.
+    function startTotals(files) {
+        convertAllInfo.currentIndex = 0
+        convertAllInfo.total = files
+        convertAllInfo.percent = "0.00"
+    }
+
     function endConverting() {
         resetTotals()
         setConverting(false)
@@ -302,8 +310,11 @@ Item {
     // One request after the other: a refused folder fails its own rows, and
     // converting ends only when nothing was queued.
     function convertMedia(type) {
-        setConverting(true)
         var requests = getConvertParams(type)
+        // A row added to a running list: lumetd's next report counts it.
+        if (!converting)
+            startTotals(requests.reduce(function (sum, request) { return sum + request.uuids.length }, 0))
+        setConverting(true)
         var queued = false
         var chain = Promise.resolve()
         requests.forEach(function (request) {
@@ -328,6 +339,7 @@ Item {
     }
 
     function mergeMedia() {
+        startTotals(convertingModel.count)
         setConverting(true)
         Rows.setAllRows(convertingModel, Rows.STATUS.WAITTING, "0.0")
         var undo = function () {
