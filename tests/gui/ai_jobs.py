@@ -16,6 +16,7 @@ import pyatspi
 from gi.repository import GLib
 import shell
 import studio_gui as gui
+from tool_page import click
 
 FIXTURES = os.path.join(gui.BIN, "..", "fixtures")
 JOB_TIMEOUT = 180
@@ -155,6 +156,22 @@ def export(app, press_name, shot, route=None):
     return finished(app, route) if route else None
 
 
+def translate_as(language):
+    """Picks a language in the edit page's "Translate as" box, as a user
+    does: the box opened and the entry clicked. (No wait for the box to
+    show it: a failing translation may already have put the old one back.)"""
+    box = shell.find("combo box", "Translate as")
+    # Its list opens in the box's own window: one walk of every window
+    # takes seconds.
+    window = box
+    while window.parent is not None and window.parent.getRoleName() != "application":
+        window = window.parent
+    click(box)
+    items = gui.wait_until(lambda: [n for n in shell.walk(window) if n.getRoleName() == "list item"
+                                    and n.name == language and shell.showing(n)], 30, f"{language!r} offered")
+    click(items[0])
+
+
 def undimmed():
     """No dialog's mask is left over the main window: a spot of the plain
     background at its right edge is bright."""
@@ -226,6 +243,18 @@ def subtitle_job(test):
         gui.in_window(shell.find(None, first_text))
         gui.wait_until(undimmed, 30, "the analysing window's mask gone")
         app.screenshot("03_edit.png")
+
+        # The recogniser knows English only: a translation into German
+        # fails, and the box shows the rows' language again over the rows.
+        translate_as("German")
+        failed = newest_window("Translate failed", JOB_TIMEOUT)
+        app.screenshot("03_translate_failed.png", None)
+        shell.press("OK", root=failed)
+        gui.wait_until(lambda: shell.gone("Translate failed"), 30, "the error closed")
+        assert shell.find("combo box", "Translate as").description == "None"
+        gui.in_window(shell.find(None, first_text))
+        gui.wait_until(undimmed, 30, "the error window's mask gone")
+        app.screenshot("03_translate_back.png")
 
         press("Export Subtitle")
         done = export(app, "Export", "04_exporting.png", "voice2text_export_process")
