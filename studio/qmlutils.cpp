@@ -24,6 +24,7 @@
 
 #include "studio/configparser.h"
 #include "studio/settingsfiles.h"
+#include "studio/shippedmodels.h"
 #include "studio/supportfolder.h"
 #include "studio/studiolog.h"
 #include "studio/systeminfo.h"
@@ -196,6 +197,7 @@ void QmlUtils::appConfigInit() const
             ui::copyFile(source, destination);
         }
     }
+    studio::installShippedModels();
     qCDebug(lcUtils).noquote() << "program folder:" << studio::programFolder()
                                   << "application-support folder:" << studio::supportFolder();
     ConfigParser().saveConfig(QStringLiteral("AliUid"), ui::makeUid(), QStringLiteral("UE"));

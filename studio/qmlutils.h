@@ -22,8 +22,9 @@ public:
     Q_INVOKABLE QString getSaveMoviePath() const;
     Q_INVOKABLE QString getSaveCompressedPath() const;
     Q_INVOKABLE QString getAppConfigPath() const;
-    // Makes the folders, copies the program's default files where missing and
-    // stores the user id; main calls it once at start.
+    // Makes the folders, copies the program's default files where missing,
+    // puts the shipped AI models in place (shippedmodels.h) and stores the
+    // user id; main calls it once at start.
     Q_INVOKABLE void appConfigInit() const;
 
     Q_INVOKABLE bool isFileExist(const QString& filePath) const;

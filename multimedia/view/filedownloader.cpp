@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cerrno>
 #include <iostream>
 #include <cstdio>
 #include <mutex>
@@ -31,14 +32,30 @@ bool answeredWithBody(long status) { return status >= 200 && status < 300 && sta
 struct Transfer {
     std::FILE* file = nullptr;
     bool writeFailed = false;
+    int writeError = 0;
 };
 
 size_t writeToFile(char* data, size_t size, size_t count, void* user)
 {
     auto* transfer = static_cast<Transfer*>(user);
     size_t written = std::fwrite(data, 1, size * count, transfer->file);
-    if (written != size * count) transfer->writeFailed = true;
+    if (written != size * count) {
+        transfer->writeFailed = true;
+        transfer->writeError = errno;
+    }
     return written;
+}
+
+FileDownloader::Failure writeFailure(int error)
+{
+    return error == ENOSPC || error == EDQUOT ? FileDownloader::DiskFull : FileDownloader::CannotWrite;
+}
+
+// status is the last HTTP answer's, 0 when none came.
+FileDownloader::Failure transferFailure(long status)
+{
+    if (status == 0) return FileDownloader::Unreachable;
+    return answeredWithBody(status) ? FileDownloader::BrokeOff : FileDownloader::ServerAnswered;
 }
 
 struct CurlEasyDeleter {
@@ -83,8 +100,10 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         Transfer transfer;
         transfer.file = std::fopen(savePath.c_str(), "wb");
         if (!handle || transfer.file == nullptr) {
+            int openError = errno;
             if (transfer.file != nullptr) std::fclose(transfer.file);
             content_->busy = 0;
+            emit failed(writeFailure(openError), 0);
             emit notify(10);
             return;
         }
@@ -117,6 +136,7 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         // A full disk may only show when the last bytes are flushed.
         bool closed = std::fclose(transfer.file) == 0;
+        if (!closed && !transfer.writeFailed) transfer.writeError = errno;
         handle.reset();
         content_->busy = 0;
         if (content_->aborted) return;
@@ -129,7 +149,10 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
             failure = "cannot write the file";
         }
         if (!failure.empty()) {
+            Failure kind = transfer.writeFailed || !closed ? writeFailure(transfer.writeError)
+                                                           : transferFailure(status);
             logText(LogLevel::Error, "view", "Failed to download file: " + failure + "\n");
+            emit failed(kind, static_cast<int>(status));
             emit notify(10);
             return;
         }

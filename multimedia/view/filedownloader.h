@@ -14,6 +14,16 @@ namespace multimedia {
 class FileDownloader : public QObject {
     Q_OBJECT
 public:
+    // Why a transfer failed.
+    enum Failure {
+        Unreachable = 1,     // no answer from the server: name, connection, TLS
+        ServerAnswered = 2,  // an answer without the file (an error status)
+        BrokeOff = 3,        // the body began but did not arrive whole
+        CannotWrite = 4,     // the file at the save path could not be written
+        DiskFull = 5,
+    };
+    Q_ENUM(Failure)
+
     explicit FileDownloader(QObject* parent = nullptr);
     // Cancels a running transfer and waits for its thread.
     ~FileDownloader() override;
@@ -25,6 +35,9 @@ public slots:
 signals:
     // 100 finished, 10 failed; emitted on the transfer thread.
     void notify(int msg);
+    // Emitted just before notify(10): a Failure, and the server's HTTP
+    // status where it answered one (else 0).
+    void failed(int failure, int status);
     // Bytes received and expected (0 until the server announced a size).
     void progress(qint64 nowSize, qint64 totalSize);
 

@@ -15,6 +15,13 @@ Item {
     // The type of the running download, checked once its file is here.
     property int downloadType: 0
 
+    // Why the last download failed, told before downloadError: "" while
+    // none did; else "unreachable", "status" (the server answered
+    // failureStatus), "brokeOff", "write", "diskFull", "damaged" (not the
+    // model's digest) or "unchecked" (lumetd told no digest).
+    property string failure: ""
+    property int failureStatus: 0
+
     signal downloadError()
     signal downloadSuccess()
     signal downloadProgress(int nowSize, int totalSize)
@@ -99,10 +106,64 @@ Item {
         })
     }
 
+    // The failure in the user's words; also the page's own "unpack".
+    function failureText(failure, status) {
+        switch (failure) {
+        case "unreachable":
+            return qsTr("Cannot reach the model server.")
+        case "status":
+            return qsTr("The server answered %1.").arg(status)
+        case "brokeOff":
+            return qsTr("The download broke off.")
+        case "write":
+            return qsTr("The model file cannot be written.")
+        case "diskFull":
+            return qsTr("The disk is full.")
+        case "damaged":
+            return qsTr("The downloaded file is damaged.")
+        case "unchecked":
+            return qsTr("The downloaded file could not be checked.")
+        case "unpack":
+            return qsTr("The model could not be unpacked.")
+        }
+        return ""
+    }
+
+    // "12.3 MB / 40.0 MB": both in the unit of the total; the received
+    // size alone while no total is known.
+    function sizeText(nowSize, totalSize) {
+        var reference = totalSize > 0 ? totalSize : nowSize
+        var unit = { size: 1, name: "B", digits: 0 }
+        if (reference >= 1024 * 1024 * 1024)
+            unit = { size: 1024 * 1024 * 1024, name: "GB", digits: 1 }
+        else if (reference >= 1024 * 1024)
+            unit = { size: 1024 * 1024, name: "MB", digits: 1 }
+        else if (reference >= 1024)
+            unit = { size: 1024, name: "KB", digits: 0 }
+        var shown = function (bytes) { return (bytes / unit.size).toFixed(unit.digits) + " " + unit.name }
+        return totalSize > 0 ? shown(nowSize) + " / " + shown(totalSize) : shown(nowSize)
+    }
+
+    // Whole percents, 100 only once the whole file is here; "" without a total.
+    function percentText(nowSize, totalSize) {
+        if (!(totalSize > 0))
+            return ""
+        return Math.floor(100 * Math.min(nowSize, totalSize) / totalSize) + "%"
+    }
+
+    function failWith(reason, status) {
+        failure = reason
+        failureStatus = status || 0
+        isDownloading = false
+        downloadError()
+    }
+
     function downloadModel(type) {
         var name = downloadName(type)
         if (name === "")
             return
+        failure = ""
+        failureStatus = 0
         isDownloading = true
         downloadType = type
         var folder = configParser.getapp_ai_model_data_file("")
@@ -118,8 +179,8 @@ Item {
     // model.
     function handleDownloadResult(code) {
         if (code === 10) {
-            isDownloading = false
-            downloadError()
+            // The downloader told why just before.
+            failWith(failure !== "" ? failure : "brokeOff", failureStatus)
             return
         }
         if (code !== 100) {
@@ -128,19 +189,27 @@ Item {
         }
         var type = downloadType
         var path = configParser.getapp_ai_model_data_file(downloadName(type))
-        var unchecked = function () {
-            isDownloading = false
-            downloadError()
-        }
+        var unchecked = function () { failWith("unchecked") }
         fileMatches(path, downloadMD5(type), unchecked).then(function (same) {
-            isDownloading = false
             if (same) {
+                isDownloading = false
                 downloadSuccess()
             } else {
                 qmlLog("AIModelManager: the downloaded", downloadName(type), "has another digest")
-                downloadError()
+                failWith("damaged")
             }
         })
+    }
+
+    function handleDownloadFailure(kind, status) {
+        var reasons = {}
+        reasons[FileDownloader.Unreachable] = "unreachable"
+        reasons[FileDownloader.ServerAnswered] = "status"
+        reasons[FileDownloader.BrokeOff] = "brokeOff"
+        reasons[FileDownloader.CannotWrite] = "write"
+        reasons[FileDownloader.DiskFull] = "diskFull"
+        failure = reasons[kind] || "brokeOff"
+        failureStatus = status
     }
 
     function handleDownloadProgress(nowSize, totalSize) {
@@ -151,6 +220,7 @@ Item {
 
     FileDownloader {
         id: fileDownloader
+        onFailed: manager.handleDownloadFailure(failure, status)
         onNotify: manager.handleDownloadResult(msg)
         onProgress: manager.handleDownloadProgress(nowSize, totalSize)
     }

@@ -1,8 +1,8 @@
-"""The AI tools' jobs as a user runs them: the models already in the support
-folder (the stand-in files a model server hands out, with their digests in
-the settings, and no server at all, so nothing may be fetched), a file
-chosen in the real file dialog, lumetd's own speech-to-text and separation
-tools at work, and the results exported and read back from disk."""
+"""The AI tools' jobs as a user runs them on a fresh install: a first start
+with nothing in the home (the models are the ones the program ships, and
+the settings' model server does not exist), a file chosen in the real file
+dialog, lumetd's own speech-to-text and separation tools at work, and the
+results exported and read back from disk."""
 import array
 import json
 import math
@@ -10,38 +10,21 @@ import os
 import re
 import shutil
 import subprocess
-import zipfile
 
 import atspi_drive as ui
 import pyatspi
 from gi.repository import GLib
 import shell
 import studio_gui as gui
+from tool_page import click
 
 FIXTURES = os.path.join(gui.BIN, "..", "fixtures")
 JOB_TIMEOUT = 180
 
 
 def prepare(app):
-    """Models present for every AI tool; the media under <run>/media."""
-    digests = {}
-    with open(os.path.join(FIXTURES, "models", "digests.txt")) as f:
-        for line in f:
-            if "=" in line:
-                key, value = line.strip().split("=", 1)
-                digests[key] = value
-    config = os.path.join(app.support, "config")
-    os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "config.ini"), "w") as f:
-        # A port where nothing listens: a model thought missing fails loudly.
-        f.write("[ai_model]\nserver=http://127.0.0.1:9\n")
-        f.writelines(f"{key}={value}\n" for key, value in digests.items())
-    models = os.path.join(app.support, "model")
-    os.makedirs(models, exist_ok=True)
-    source = os.path.join(FIXTURES, "models", "ortam", "model")
-    shutil.copy(os.path.join(source, "ggml-base.bin"), models)
-    with zipfile.ZipFile(os.path.join(source, "2stems.zip")) as archive:
-        archive.extractall(models)
+    """The media under <run>/media; nothing else: the first start puts the
+    models in place."""
     media = os.path.join(app.run, "media")
     os.makedirs(media, exist_ok=True)
     return media
@@ -173,6 +156,22 @@ def export(app, press_name, shot, route=None):
     return finished(app, route) if route else None
 
 
+def translate_as(language):
+    """Picks a language in the edit page's "Translate as" box, as a user
+    does: the box opened and the entry clicked. (No wait for the box to
+    show it: a failing translation may already have put the old one back.)"""
+    box = shell.find("combo box", "Translate as")
+    # Its list opens in the box's own window: one walk of every window
+    # takes seconds.
+    window = box
+    while window.parent is not None and window.parent.getRoleName() != "application":
+        window = window.parent
+    click(box)
+    items = gui.wait_until(lambda: [n for n in shell.walk(window) if n.getRoleName() == "list item"
+                                    and n.name == language and shell.showing(n)], 30, f"{language!r} offered")
+    click(items[0])
+
+
 def undimmed():
     """No dialog's mask is left over the main window: a spot of the plain
     background at its right edge is bright."""
@@ -209,7 +208,13 @@ def start(app):
     app.wait_daemon_url()
 
 
+def nothing_fetched(app):
+    """No model was asked of a model server: every tool found its model."""
+    assert "AIModelManager: downloading" not in app.log(), app.log()
+
+
 def finish(app):
+    nothing_fetched(app)
     app.terminate()
     assert app.wait_exit(60) == 0
     assert app.script_errors() == [], app.script_errors()
@@ -221,7 +226,7 @@ def subtitle_job(test):
     shown, the edit page lists what lumetd wrote, and the export with
     "Export Subtitle" on writes the video with the text burnt in and an SRT
     beside it, both read back with ffprobe."""
-    with gui.Studio(test) as app:
+    with gui.Studio(test, seed_home=False) as app:
         media = prepare(app)
         video = media_file(media, "speech_sentence_160x120_3s.mp4", "talk.mp4")
         start(app)
@@ -238,6 +243,18 @@ def subtitle_job(test):
         gui.in_window(shell.find(None, first_text))
         gui.wait_until(undimmed, 30, "the analysing window's mask gone")
         app.screenshot("03_edit.png")
+
+        # The recogniser knows English only: a translation into German
+        # fails, and the box shows the rows' language again over the rows.
+        translate_as("German")
+        failed = newest_window("Translate failed", JOB_TIMEOUT)
+        app.screenshot("03_translate_failed.png", None)
+        shell.press("OK", root=failed)
+        gui.wait_until(lambda: shell.gone("Translate failed"), 30, "the error closed")
+        assert shell.find("combo box", "Translate as").description == "None"
+        gui.in_window(shell.find(None, first_text))
+        gui.wait_until(undimmed, 30, "the error window's mask gone")
+        app.screenshot("03_translate_back.png")
 
         press("Export Subtitle")
         done = export(app, "Export", "04_exporting.png", "voice2text_export_process")
@@ -294,7 +311,7 @@ def separation_jobs(test, noise=True):
     written where the page says: the vocals far louder than the
     accompaniment on the voice's channel (the margin lumetd's own tests
     use), the cleaned speech a sound file."""
-    with gui.Studio(test) as app:
+    with gui.Studio(test, seed_home=False) as app:
         media = prepare(app)
         song = media_file(media, "centre_voice_left_tone_4s.flac", "song.flac")
         talk = media_file(media, "speech_in_noise_4s.wav", "talk.wav")

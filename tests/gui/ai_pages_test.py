@@ -3,9 +3,11 @@
 model is fetched only once its tool is chosen, from the model server the
 settings name, and the page shows the download page until the model is
 there, then the add page. The speech model's server first answers 404:
-"Download failed, please try again", and "Download Again" fetches it once the
-server has it. The separation model is fetched and unpacked once, by the
-vocal remover, and the noise remover shares it without a second download."""
+"Download failed, please try again" with the reason, and "Download Again"
+fetches it once the server has it, the bar telling the percent and the
+sizes while it comes. The separation model is fetched and unpacked once, by
+the vocal remover, and the noise remover shares it without a second
+download."""
 import hashlib
 import http.server
 import io
@@ -16,7 +18,8 @@ import zipfile
 import shell
 import studio_gui as gui
 
-SPEECH = b"speech model of the test\n"
+# Large enough that half of it shows in megabytes.
+SPEECH = (b"speech model of the test\n" * 90000)[:2 * 1024 * 1024]
 STEMS_PROBE = "2stems/variables/variables.data-00000-of-00001"
 STEMS_DATA = b"two stems of the test\n"
 
@@ -30,10 +33,13 @@ def stems_zip():
 
 
 class ModelServer(http.server.ThreadingHTTPServer):
-    """Serves the files it is given; 404 for any other path. Counts requests."""
+    """Serves the files it is given; 404 for any other path. Counts requests.
+    A path in holds sends half its file, then the rest once its event is
+    set."""
 
     def __init__(self):
         self.files = {}
+        self.holds = {}
         self.requests = []
         self.lock = threading.Lock()
         server = self
@@ -43,6 +49,7 @@ class ModelServer(http.server.ThreadingHTTPServer):
                 with server.lock:
                     server.requests.append(self.path)
                     body = server.files.get(self.path)
+                    hold = server.holds.get(self.path)
                 if body is None:
                     self.send_error(404)
                     return
@@ -50,6 +57,10 @@ class ModelServer(http.server.ThreadingHTTPServer):
                 self.send_header("Content-Type", "application/octet-stream")
                 self.send_header("Content-Length", str(len(body)))
                 self.end_headers()
+                if hold is not None:
+                    self.wfile.write(body[:len(body) // 2])
+                    hold.wait(120)
+                    body = body[len(body) // 2:]
                 self.wfile.write(body)
 
             def log_message(self, *args):
@@ -100,11 +111,21 @@ with gui.Studio("ai_pages") as app:
     shell.wait_page("Subtitle Generator")
     page_shows("Subtitle Generator", "Automatically identifying vocal and generating subtitles by Al analysis...")
     page_shows("Subtitle Generator", "Download failed, please try again")
+    page_shows("Subtitle Generator", "The server answered 404.")
     assert server.count("/ortam/model/ggml-base.bin") == 1, server.requests
     app.screenshot("subtitle_download_failed.png")
 
+    # Held half-way: the bar tells how far it is.
     server.files["/ortam/model/ggml-base.bin"] = SPEECH
-    shell.press("Download Again", root=shell.find("panel", "Subtitle Generator"))
+    release = threading.Event()
+    server.holds["/ortam/model/ggml-base.bin"] = release
+    panel = shell.find("panel", "Subtitle Generator")
+    shell.press("Download Again", root=panel)
+    bar = shell.find("progress bar", "Download progress", root=panel)
+    gui.wait_until(lambda: bar.description == "50%", 20, "half the model told")
+    page_shows("Subtitle Generator", "1.0 MB / 2.0 MB")
+    app.screenshot("subtitle_downloading.png")
+    release.set()
     page_shows("Subtitle Generator", "Add or drag the file here to start generating")
     with open(os.path.join(models, "ggml-base.bin"), "rb") as f:
         assert f.read() == SPEECH

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+#include "studio/configparser.h"
 #include "studio/qmlutils.h"
 #include "studio/settingsfiles.h"
 #include "studio/supportfolder.h"
@@ -71,6 +73,24 @@ TEST_F(FirstStart, TheSettingsToolListsThePresetsOfTheCopiedDatabase)
     const QJsonArray groups = result.value("data").toObject().value("list").toArray();
     ASSERT_GE(groups.size(), 2) << output.toStdString();
     EXPECT_EQ(groups[0].toObject().value("categoryName").toString(), "Recently");
+}
+
+// The AI models the build ships are in the model folder, with the digests
+// the settings the start copied name: the model manager finds them without
+// a model server.
+TEST_F(FirstStart, TheAIModelsAreInPlaceWithTheDigestsTheSettingsName)
+{
+    const ConfigParser settings;
+    const std::pair<QString, QString> models[] = {
+        {"ggml-base.bin", "text_md5"},
+        {"2stems/variables/variables.data-00000-of-00001", "vocal_md5"},
+    };
+    for (const auto& [probe, key] : models) {
+        const QString expected = settings.getConfig(key, "", "ai_model");
+        EXPECT_EQ(expected.size(), 32) << key.toStdString();
+        EXPECT_EQ(md5Hex(readBytes(app_ai_model_data_file(probe))), expected) << probe.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(app_ai_model_data_file("2stems")).isDir());
 }
 
 // Starts the daemon with a fresh start token and reads its output until it

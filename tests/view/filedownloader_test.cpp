@@ -20,7 +20,8 @@ namespace {
 using multimedia::FileDownloader;
 
 // A loopback server on a free port: /file (a known body of 300 000 bytes),
-// /missing (404), /endless (a body that never ends, sent slowly), and
+// /missing (404), /endless (a body that never ends, sent slowly), /broken
+// (the connection closed after 1000 bytes of /file's body), and
 // redirects: /moved (302 to /file), /hop/N (N hops before /file), /loop (to
 // itself), /to-ftp and /to-local (to other schemes), /nowhere (302 without a
 // target), /nothing (204).
@@ -53,6 +54,12 @@ public:
         server_.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
             response.set_content("not here", "text/plain");
+        });
+        server_.Get("/broken", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(body_.size(), "application/octet-stream",
+                                          [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                              return offset == 0 && sink.write(body_.data(), 1000);
+                                          });
         });
         server_.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
             response.set_chunked_content_provider("application/octet-stream",
@@ -155,6 +162,47 @@ TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
     }
     EXPECT_NE(lumettest::readFile(folder + "/missing.bin"), "not here");
     EXPECT_EQ(lumettest::readFile(folder + "/local.bin"), "");
+}
+
+// The page that shows a failed download says why: each failure is told
+// before its end, with the server's status where it answered.
+TEST(FileDownloader, AFailureTellsWhyBeforeItEnds)
+{
+    LoopbackServer server;
+    std::string folder = lumettest::makeTempDir("download");
+    struct Case {
+        const char* name;
+        QString url;
+        std::string path;
+        FileDownloader::Failure failure;
+        int status;
+    };
+    const Case cases[] = {
+        {"an error status", server.url("/missing"), folder + "/missing.bin", FileDownloader::ServerAnswered, 404},
+        {"a redirect loop", server.url("/loop"), folder + "/loop.bin", FileDownloader::ServerAnswered, 302},
+        {"a name that does not resolve", "http://no-such-host.invalid/file", folder + "/unresolved.bin",
+         FileDownloader::Unreachable, 0},
+        {"a port where nothing listens", "http://127.0.0.1:9/file", folder + "/refused.bin",
+         FileDownloader::Unreachable, 0},
+        {"a body cut off", server.url("/broken"), folder + "/broken.bin", FileDownloader::BrokeOff, 200},
+        {"a folder that does not exist", server.url("/file"), folder + "/no/such/file.bin",
+         FileDownloader::CannotWrite, 0},
+        {"a disk that is full", server.url("/file"), "/dev/full", FileDownloader::DiskFull, 200},
+    };
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    QSignalSpy failed(&downloader, &FileDownloader::failed);
+    for (const Case& c : cases) {
+        ASSERT_TRUE(downloader.downloadFile2(c.url, QString::fromStdString(c.path))) << c.name;
+        EXPECT_EQ(waitForNotify(notify), 10) << c.name;
+        ASSERT_EQ(failed.size(), 1) << c.name;
+        EXPECT_EQ(failed.first().at(0).toInt(), c.failure) << c.name;
+        EXPECT_EQ(failed.first().at(1).toInt(), c.status) << c.name;
+        failed.clear();
+    }
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(folder + "/file.bin")));
+    EXPECT_EQ(waitForNotify(notify), 100);
+    EXPECT_TRUE(failed.isEmpty());
 }
 
 TEST(FileDownloader, DestroyingItDuringATransferReturnsAtOnce)

@@ -2,13 +2,17 @@ import QtQuick 2.15
 import "../../widget"
 
 // A model being fetched: what the tool will do, a bar of the download's
-// share, and after a failure the message and "Download Again".
+// share with its percent and sizes, and after a failure the message, its
+// reason and "Download Again".
 Item {
     id: downloadPage
 
     property string text: ""
     property real downloadRate: 0
+    property string percentText: ""
+    property string sizeText: ""
     property bool downloadError: false
+    property string failureText: ""
     property alias againButton: againButton
 
     Rectangle {
@@ -30,22 +34,49 @@ Item {
             wrapMode: Text.WordWrap
             text: downloadPage.text
         }
-        Rectangle {
-            objectName: "downloadBar"
+        Column {
             width: 400
-            height: 10
-            radius: 5
+            spacing: 8
             anchors.horizontalCenter: parent.horizontalCenter
             visible: !downloadPage.downloadError
-            color: "#DCDFEA"
-            Accessible.role: Accessible.ProgressBar
-            Accessible.name: qsTr("Download progress")
 
             Rectangle {
-                height: parent.height
-                radius: parent.radius
-                width: parent.width * Math.max(0, Math.min(1, downloadPage.downloadRate))
-                color: "#7965FF"
+                objectName: "downloadBar"
+                width: parent.width
+                height: 10
+                radius: 5
+                color: "#DCDFEA"
+                Accessible.role: Accessible.ProgressBar
+                Accessible.name: qsTr("Download progress")
+                Accessible.description: downloadPage.percentText
+
+                Rectangle {
+                    height: parent.height
+                    radius: parent.radius
+                    width: parent.width * Math.max(0, Math.min(1, downloadPage.downloadRate))
+                    color: "#7965FF"
+                }
+            }
+            Item {
+                width: parent.width
+                height: Math.max(sizeLabel.height, percentLabel.height)
+
+                MTextView {
+                    id: sizeLabel
+                    objectName: "downloadSizeText"
+                    anchors.left: parent.left
+                    theme.groupName: "a_4"
+                    textColor: "#7A7F99"
+                    text: downloadPage.sizeText
+                }
+                MTextView {
+                    id: percentLabel
+                    objectName: "downloadPercentText"
+                    anchors.right: parent.right
+                    theme.groupName: "a_4"
+                    textColor: "#7A7F99"
+                    text: downloadPage.percentText
+                }
             }
         }
         MTextView {
@@ -55,6 +86,16 @@ Item {
             theme.groupName: "a_4"
             textColor: "#FF264D"
             text: qsTr("Download failed, please try again")
+        }
+        MTextView {
+            objectName: "downloadFailureText"
+            width: parent.width
+            visible: downloadPage.downloadError && text !== ""
+            theme.groupName: "a_4"
+            textColor: "#7A7F99"
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: downloadPage.failureText
         }
         EButton {
             id: againButton

@@ -43,7 +43,12 @@ Item {
 
     property bool isModelExist: false
     property bool downloadError: false
+    // Why it failed, as the model manager names it, and the server's status.
+    property string downloadFailure: ""
+    property int downloadFailureStatus: 0
     property real downloadRate: 0
+    property real downloadedBytes: 0
+    property real totalBytes: 0
     property string mediaPath: ""
     property string addSource: ""
 
@@ -88,8 +93,7 @@ Item {
         modelManager.checkModelExist(modelType, needDownload).then(function (present) {
             markModel(present)
             if (!present && needDownload && !wasDownloading) {
-                downloadError = false
-                downloadRate = 0
+                resetDownload()
                 LoggerUtils.info_Download(sourceType)
                 if (unpacksModel)
                     modelManager.downloadIndex = sideMenuIndex
@@ -102,9 +106,21 @@ Item {
         checkModel(true)
     }
 
-    function downloadAgain() {
+    function resetDownload() {
         downloadError = false
         downloadRate = 0
+        downloadedBytes = 0
+        totalBytes = 0
+    }
+
+    function showDownloadFailure(reason, status) {
+        downloadFailure = reason
+        downloadFailureStatus = status || 0
+        downloadError = true
+    }
+
+    function downloadAgain() {
+        resetDownload()
         if (unpacksModel)
             modelManager.downloadIndex = sideMenuIndex
         modelManager.downloadModel(modelType)
@@ -120,20 +136,26 @@ Item {
             var folder = configParser.getapp_ai_model_data_file("")
             var unpacked = qmlUtils.unzip(configParser.getapp_ai_model_data_file("2stems.zip"), folder)
             LoggerUtils.result_Download(sourceType, { Result: unpacked ? "Success" : "Failed" })
-            downloadError = !unpacked
+            if (unpacked)
+                downloadError = false
+            else
+                showDownloadFailure("unpack")
             markModel(unpacked)
             return
         }
         // Fetched: the file is the model only if its digest says so.
         modelManager.checkModelExist(modelType, false).then(function (present) {
-            downloadError = !present
+            if (present)
+                downloadError = false
+            else
+                showDownloadFailure("damaged")
             markModel(present)
             LoggerUtils.result_Download(sourceType, { Result: present ? "Success" : "Failed" })
         })
     }
 
     function handleDownloadError() {
-        downloadError = true
+        showDownloadFailure(modelManager.failure, modelManager.failureStatus)
         if (!unpacksModel || modelManager.downloadIndex === sideMenuIndex)
             LoggerUtils.result_Download(sourceType, { Result: "Failed" })
     }
@@ -199,7 +221,11 @@ Item {
         target: entryPage.modelManager
         function onDownloadSuccess() { entryPage.handleDownloadSuccess() }
         function onDownloadError() { entryPage.handleDownloadError() }
-        function onDownloadProgress(nowSize, totalSize) { entryPage.downloadRate = nowSize / totalSize }
+        function onDownloadProgress(nowSize, totalSize) {
+            entryPage.downloadRate = nowSize / totalSize
+            entryPage.downloadedBytes = nowSize
+            entryPage.totalBytes = totalSize
+        }
     }
 
     Connections {
@@ -254,7 +280,14 @@ Item {
             visible: !entryPage.isModelExist
             text: entryPage.downloadText
             downloadRate: entryPage.downloadRate
+            percentText: entryPage.modelManager
+                         ? entryPage.modelManager.percentText(entryPage.downloadedBytes, entryPage.totalBytes) : ""
+            sizeText: entryPage.modelManager && entryPage.totalBytes > 0
+                      ? entryPage.modelManager.sizeText(entryPage.downloadedBytes, entryPage.totalBytes) : ""
             downloadError: entryPage.downloadError
+            failureText: entryPage.modelManager
+                         ? entryPage.modelManager.failureText(entryPage.downloadFailure, entryPage.downloadFailureStatus)
+                         : ""
             againButton.onClicked: entryPage.downloadAgain()
         }
     }

@@ -229,6 +229,13 @@ SubtitleGeneratorEditPageForm {
         saveSRT()
     }
 
+    // The box shows the language of the rows again: a translation that did
+    // not happen leaves the rows as they were.
+    function restoreLanguage() {
+        shownLanguageIndex = prevLanguageIndex
+        languageBox.currentIndex = prevLanguageIndex
+    }
+
     function handleActivateLanguage(index) {
         prevLanguageIndex = shownLanguageIndex
         shownLanguageIndex = index
@@ -237,6 +244,7 @@ SubtitleGeneratorEditPageForm {
         var lang = Constant.SUBTITLE_LANGUAGES[index].value
         AIServiceApi.voiceToTextChangeLang({ lang: lang, uuid: uuid }).then(function (res) {
             if (Number(res.code) !== 0) {
+                restoreLanguage()
                 CommonUtils.showErrorDialog()
                 return
             }
@@ -245,7 +253,10 @@ SubtitleGeneratorEditPageForm {
             progressCancellable = true
             progressPercent = 0
             progressShown = true
-        }, function () { CommonUtils.showErrorDialog() })
+        }, function () {
+            restoreLanguage()
+            CommonUtils.showErrorDialog()
+        })
     }
 
     function changeLangeCallback(res) {
@@ -255,6 +266,7 @@ SubtitleGeneratorEditPageForm {
         var status = Number(data.status)
         if (Number(res.code) !== 0 || status === Enum.CONVERT_STATUS.FAILD) {
             progressShown = false
+            restoreLanguage()
             showError(qsTr("Translate failed"), qsTr("Please try again."))
         } else if (status === Enum.CONVERT_STATUS.FINISHED) {
             subTitlePath = String(data.target_file.dst)
@@ -275,8 +287,7 @@ SubtitleGeneratorEditPageForm {
             if (Number(res.code) !== 0)
                 return
             progressShown = false
-            shownLanguageIndex = prevLanguageIndex
-            languageBox.currentIndex = prevLanguageIndex
+            restoreLanguage()
         })
     }
 

@@ -234,6 +234,7 @@ Rectangle {
                 height: 32
                 textRole: "name"
                 Accessible.name: qsTr("Translate as")
+                Accessible.description: displayText
             }
             ListView {
                 id: subtitleList

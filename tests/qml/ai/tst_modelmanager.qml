@@ -43,6 +43,13 @@ TestCase {
         modelServer.setMissing("/ortam/model/ggml-base.bin", false)
         modelServer.replace("/ortam/model/ggml-base.bin", "")
         modelServer.replace("/ortam/model/2stems.zip", "")
+        restoreServices()
+    }
+
+    // What a test may have turned away: the model server and lumetd.
+    function restoreServices() {
+        configParser.saveConfig("server", modelServer.url() + "/", "ai_model")
+        baseUrls.common = testDaemon.url()
     }
 
     // The answer of checkModelExist, once settled.
@@ -138,6 +145,80 @@ TestCase {
         manager.downloadModel(row.type)
         successSpy.wait(60000)
         compare(errorSpy.count, 1)
+    }
+
+    // Each failed download tells why, in the words the download page shows
+    // under "Download failed"; the next start of a download forgets it.
+    function test_failedDownloadTellsWhy_data() {
+        return [
+            { tag: "an error status", missing: true, failure: "status", status: 404,
+              text: "The server answered 404." },
+            { tag: "no server there", server: "http://127.0.0.1:9", failure: "unreachable", status: 0,
+              text: "Cannot reach the model server." },
+            { tag: "another file", bytes: "not the model", failure: "damaged", status: 0,
+              text: "The downloaded file is damaged." },
+            { tag: "no digest from lumetd", daemon: "unknown", failure: "unchecked", status: 0,
+              text: "The downloaded file could not be checked." },
+        ]
+    }
+    function test_failedDownloadTellsWhy(row) {
+        var path = "/ortam/model/ggml-base.bin"
+        modelServer.setMissing(path, row.missing === true)
+        if (row.bytes)
+            modelServer.replace(path, row.bytes)
+        if (row.server)
+            configParser.saveConfig("server", row.server, "ai_model")
+        if (row.daemon)
+            baseUrls.common = row.daemon
+        manager.downloadModel(Enum.AIModelType.Text)
+        errorSpy.wait(60000)
+        restoreServices()
+        compare(successSpy.count, 0)
+        compare(manager.isDownloading, false)
+        compare(manager.failure, row.failure)
+        compare(manager.failureStatus, row.status)
+        compare(manager.failureText(manager.failure, manager.failureStatus), row.text)
+
+        modelServer.setMissing(path, false)
+        modelServer.replace(path, "")
+        manager.downloadModel(Enum.AIModelType.Text)
+        compare(manager.failure, "")
+        successSpy.wait(60000)
+        compare(manager.failure, "")
+    }
+
+    function test_failureTexts_data() {
+        return [
+            { tag: "write", failure: "write", text: "The model file cannot be written." },
+            { tag: "disk full", failure: "diskFull", text: "The disk is full." },
+            { tag: "broke off", failure: "brokeOff", text: "The download broke off." },
+            { tag: "unpack", failure: "unpack", text: "The model could not be unpacked." },
+            { tag: "other status", failure: "status", status: 503, text: "The server answered 503." },
+            { tag: "none", failure: "", text: "" },
+        ]
+    }
+    function test_failureTexts(row) {
+        compare(manager.failureText(row.failure, row.status || 0), row.text)
+    }
+
+    // What the bar shows beside it: both sizes in the unit of the total,
+    // whole percents that reach 100 only with the whole file.
+    function test_progressTexts_data() {
+        var mb = 1024 * 1024
+        return [
+            { tag: "half", now: 300 * 1024, total: 600 * 1024, size: "300 KB / 600 KB", percent: "50%" },
+            { tag: "megabytes", now: Math.round(12.3 * mb), total: 40 * mb, size: "12.3 MB / 40.0 MB", percent: "30%" },
+            { tag: "small part of a large file", now: 512, total: 3 * mb, size: "0.0 MB / 3.0 MB", percent: "0%" },
+            { tag: "one byte short", now: 600 * 1024 - 1, total: 600 * 1024, size: "600 KB / 600 KB", percent: "99%" },
+            { tag: "whole", now: 600 * 1024, total: 600 * 1024, size: "600 KB / 600 KB", percent: "100%" },
+            { tag: "gigabytes", now: 2.5 * 1024 * mb, total: 4 * 1024 * mb, size: "2.5 GB / 4.0 GB", percent: "62%" },
+            { tag: "no total yet", now: 2 * mb, total: 0, size: "2.0 MB", percent: "" },
+            { tag: "nothing yet", now: 0, total: 0, size: "0 B", percent: "" },
+        ]
+    }
+    function test_progressTexts(row) {
+        compare(manager.sizeText(row.now, row.total), row.size)
+        compare(manager.percentText(row.now, row.total), row.percent)
     }
 
     function test_separationModelIsPresentOnceItsArchiveIsUnpacked() {

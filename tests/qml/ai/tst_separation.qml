@@ -95,8 +95,20 @@ Item {
             noise.pageSelected()
             tryCompare(noise, "downloadError", true, 30000)
             noise.z = 1
+            compare(findChild(noise, "downloadFailureText").text, "The downloaded file is damaged.")
             shot("noise_download_failed")
             compare(vocalModelManager.downloadIndex, 8)
+            verify(!testFiles.exists(modelFolder + "/2stems"))
+            compare(noise.isModelExist, false)
+
+            // An archive of the expected digest that is no archive.
+            var notAnArchive = "PK\u0003\u0004 not an archive"
+            modelServer.replace("/ortam/model/2stems.zip", notAnArchive)
+            configParser.saveConfig("vocal_zip_md5", Qt.md5(notAnArchive), "ai_model")
+            noise.downloadAgain()
+            tryCompare(noise, "downloadError", true, 30000)
+            configParser.saveConfig("vocal_zip_md5", testFiles.digest("vocal_zip_md5"), "ai_model")
+            compare(findChild(noise, "downloadFailureText").text, "The model could not be unpacked.")
             verify(!testFiles.exists(modelFolder + "/2stems"))
             compare(noise.isModelExist, false)
 

@@ -115,6 +115,9 @@ Item {
             var errorText = findChild(page, "downloadErrorText")
             verify(errorText.visible)
             compare(errorText.text, "Download failed, please try again")
+            var reason = findChild(page, "downloadFailureText")
+            verify(reason.visible)
+            compare(reason.text, "The server answered 404.")
             var again = findChild(page, "downloadAgainButton")
             verify(again.visible)
             verify(!findChild(page, "downloadBar").visible)
@@ -125,6 +128,9 @@ Item {
             compare(page.downloadError, false)
             tryCompare(page, "isModelExist", true, 60000)
             compare(page.downloadRate, 1)
+            compare(findChild(page, "downloadSizeText").text, "600 KB / 600 KB")
+            compare(findChild(page, "downloadPercentText").text, "100%")
+            verify(!findChild(page, "downloadFailureText").visible)
             compare(sideMenuModel.get(6).showDownload, false)
             compare(testFiles.md5(textModel), testFiles.digest("text_md5"))
             verify(findChild(page, "aiAddPage").visible)
@@ -242,6 +248,61 @@ Item {
                 bottom = Math.max(bottom, rows[80 + i])
             }
             verify(bottom > 20 && bottom > top_ * 3, "bottom " + bottom + " top " + top_)
+        }
+
+        function languageIndex(editPage, name) {
+            for (var i = 0; i < editPage.languageBox.count; ++i) {
+                if (editPage.languageBox.textAt(i) === name)
+                    return i
+            }
+            return -1
+        }
+
+        // As a user picks it from the box.
+        function translateAs(editPage, name) {
+            var index = languageIndex(editPage, name)
+            verify(index > 0, name)
+            editPage.languageBox.currentIndex = index
+            editPage.languageBox.activated(index)
+            tryCompare(editPage, "progressShown", true)
+        }
+
+        // The recogniser knows English only: a translation into German
+        // fails, and the box shows the rows' language again with the rows
+        // as they were; into English it is done, and a failure after it
+        // goes back to English.
+        function test_failedTranslationShowsTheRowsLanguageAgain() {
+            withModel()
+            var page = newPage()
+            tryCompare(page, "isModelExist", true, 20000)
+            page.handAddFile(["file://" + copyFixture("speech_sentence_160x120_3s.mp4", "talk.mp4")])
+            tryCompare(_root_window_.globalStackView, "depth", 2, 120000)
+            tryCompare(_root_window_.globalStackView, "busy", false)
+            var editPage = _root_window_.globalStackView.currentItem
+            var rows = listed(editPage)
+            verify(rows.length > 0)
+            compare(editPage.languageBox.currentText, "None")
+
+            translateAs(editPage, "German")
+            tryCompare(editPage, "errorShown", true, 120000)
+            compare(editPage.errorTitle, "Translate failed")
+            compare(editPage.progressShown, false)
+            compare(editPage.languageBox.currentText, "None")
+            compare(listed(editPage), rows)
+            shot("translate_failed")
+            editPage.errorShown = false
+
+            translateAs(editPage, "English")
+            tryCompare(editPage, "progressShown", false, 120000)
+            compare(editPage.errorShown, false)
+            compare(editPage.languageBox.currentText, "English")
+            var done = _root_window_.videoCompressResponseManager.last("voice2text_change_lang_process")
+            compare(listed(editPage), srtRows(testFiles.readText(done.data.target_file.dst)))
+
+            translateAs(editPage, "French")
+            tryCompare(editPage, "errorShown", true, 120000)
+            compare(editPage.languageBox.currentText, "English")
+            editPage.errorShown = false
         }
 
         function test_exportWithoutSubtitleFileSendsTypeZero() {
