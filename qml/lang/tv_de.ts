@@ -7,12 +7,12 @@
         <location filename="../dialog/AIAnalyzingDialog.qml" line="+17"/>
         <location line="+25"/>
         <source>AI analyzing...</source>
-        <translation type="unfinished">KI-Analyse läuft...</translation>
+        <translation>KI-Analyse läuft...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -20,22 +20,22 @@
     <message>
         <location filename="../form/aiTools/AIDialogs.qml" line="+66"/>
         <source>Do you want to leave this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Seite verlassen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changes won&apos;t be saved when you leave this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diese Seite verlassen, werden die Änderungen nicht gespeichert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -43,17 +43,17 @@
     <message>
         <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Download-Fortschritt</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Download fehlgeschlagen, bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut herunterladen</translation>
     </message>
 </context>
 <context>
@@ -64,20 +64,20 @@
         <location line="+6"/>
         <location line="+25"/>
         <source>Analysis failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+8"/>
         <location line="+25"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+26"/>
         <source>Choose File</source>
-        <translation type="unfinished">Datei auswählen</translation>
+        <translation>Datei auswählen</translation>
     </message>
 </context>
 <context>
@@ -85,12 +85,12 @@
     <message>
         <location filename="../dialog/AIProgressCancelDialog.qml" line="+10"/>
         <source>Translating...</source>
-        <translation type="unfinished">Wird übersetzt...</translation>
+        <translation>Wird übersetzt...</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <message>
         <location filename="../dialog/AIProgressDialog.qml" line="+10"/>
         <source>Exporting...</source>
-        <translation type="unfinished">Wird exportiert...</translation>
+        <translation>Wird exportiert...</translation>
     </message>
 </context>
 <context>
@@ -106,17 +106,17 @@
     <message>
         <location filename="../dialog/AboutDialog.qml" line="+13"/>
         <source>About</source>
-        <translation type="unfinished">Über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Version:</source>
-        <translation type="unfinished">Version:</translation>
+        <translation>Version: </translation>
     </message>
 </context>
 <context>
@@ -125,17 +125,17 @@
         <location filename="../dialog/AddFileFaildDialog.qml" line="+14"/>
         <location line="+19"/>
         <source>Unable to import the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht importiert werden:</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Please check your file and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte überprüfen Sie die Datei und versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -144,17 +144,17 @@
         <location filename="../dialog/AddFileProgressDialog.qml" line="+35"/>
         <location line="+30"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden hinzugefügt</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Adding files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden hinzugefügt: </translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <message>
         <location filename="../convertBaseUI/AddFilesPageForm.ui.qml" line="+15"/>
         <source>Choose Files</source>
-        <translation type="unfinished">Dateien auswählen</translation>
+        <translation>Dateien auswählen</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any converted audio yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine konvertierten Audiodateien.</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterIndexPage.qml" line="+6"/>
         <source>Add or drag audio files here to start conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien hinzufügen oder hierher ziehen, um die Konvertierung zu starten</translation>
     </message>
 </context>
 <context>
@@ -186,17 +186,17 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterTabPage.qml" line="+10"/>
         <source>Audio Converter</source>
-        <translation type="unfinished">Audio-Konverter</translation>
+        <translation>Audio-Konverter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished">Konvertierung</translation>
+        <translation>Konvertierung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -204,12 +204,12 @@
     <message>
         <location filename="../form/audioConverter/AudioConvertingPage.qml" line="+5"/>
         <source>Convert All</source>
-        <translation type="unfinished">Alle konvertieren</translation>
+        <translation>Alle konvertieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished">Konvertieren</translation>
+        <translation>Konvertieren</translation>
     </message>
 </context>
 <context>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractingPage.qml" line="+5"/>
         <source>Extract All</source>
-        <translation type="unfinished">Alle extrahieren</translation>
+        <translation>Alle extrahieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract</source>
-        <translation type="unfinished">Extrahieren</translation>
+        <translation>Extrahieren</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any extracted audio yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine extrahierten Audiodateien.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorIndexPage.qml" line="+6"/>
         <source>Add or drag video files here to start extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodateien hinzufügen oder hierher ziehen, um die Extraktion zu starten</translation>
     </message>
 </context>
 <context>
@@ -246,17 +246,17 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorTabPage.qml" line="+10"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished">Audio-Extraktor</translation>
+        <translation>Audio-Extraktor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting</source>
-        <translation type="unfinished">Extraktion</translation>
+        <translation>Extraktion</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@
     <message>
         <location filename="../dialog/BaseDialogTitle.qml" line="+68"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     <message>
         <location filename="../widget/ColorSelector.qml" line="+9"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe auswählen</translation>
     </message>
 </context>
 <context>
@@ -280,47 +280,47 @@
     <message>
         <location filename="../utils/CommonUtils.js" line="+185"/>
         <source>Rename File</source>
-        <translation type="unfinished">Datei umbenennen</translation>
+        <translation>Datei umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name you entered already exists. Please use a different name.</source>
-        <translation type="unfinished">Der eingegebene Name existiert bereits. Bitte verwenden Sie einen anderen Namen.</translation>
+        <translation>Der eingegebene Name existiert bereits. Bitte verwenden Sie einen anderen Namen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete File</source>
-        <translation type="unfinished">Datei löschen</translation>
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished">Diese Datei kann nicht gelöscht werden, da sie gerade verwendet wird.</translation>
+        <translation>Diese Datei kann nicht gelöscht werden, da sie gerade verwendet wird.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Playback Error</source>
-        <translation type="unfinished">Wiedergabefehler</translation>
+        <translation>Wiedergabefehler</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished">Die Datei existiert nicht.</translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Tips</source>
-        <translation type="unfinished">Fehlerhinweis</translation>
+        <translation>Fehlerhinweis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred, Please try again later.</source>
-        <translation type="unfinished">Ein Fehler ist aufgetreten. Bitte versuchen Sie es später erneut.</translation>
+        <translation>Ein Fehler ist aufgetreten. Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -328,137 +328,137 @@
     <message>
         <location filename="../dialog/CompressConfigDialog.qml" line="+16"/>
         <source>File Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierungseinstellungen</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+45"/>
         <source>File Size</source>
-        <translation type="unfinished">Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Small size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Datei</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Recommended range</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlener Bereich</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Hohe Qualität</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei variabler Bitrate (VBR) lässt sich die Dateigröße nicht vorhersagen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+13"/>
         <source>Quality</source>
-        <translation type="unfinished">Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Einstellungen</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bitrate</source>
-        <translation type="unfinished">Bitrate</translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Constant Bitrate (CBR) allows you to get a file with the exact same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit konstanter Bitrate (CBR) erhalten Sie eine Datei mit genau der gewählten Größe.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit variabler Bitrate (VBR) lässt sich die Datei auf die Hälfte bis ein Viertel der Originalgröße verkleinern. Die Dateigröße lässt sich jedoch nicht vorhersagen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Video</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+38"/>
         <source>Encoder</source>
-        <translation type="unfinished">Encoder</translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Resolution</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Sample Rate</source>
-        <translation type="unfinished">Abtastrate</translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Channel</source>
-        <translation type="unfinished">Kanal</translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can preview 20s of the compressed video to check out the quality of the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sich 20 s des komprimierten Videos als Vorschau ansehen, um die Qualität der Ausgabedatei zu prüfen.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location filename="../form/videoCompress/CompressSetting.js" line="+82"/>
         <source>Smart Fit</source>
-        <translation type="unfinished">Automatisch</translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
@@ -466,12 +466,12 @@
     <message>
         <location filename="../dialog/ConfirmDialog.qml" line="+9"/>
         <source>Operation Is in Progress</source>
-        <translation type="unfinished">Vorgang läuft</translation>
+        <translation>Vorgang läuft</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished">Die aktuelle Aufgabe wird abgebrochen, wenn Sie das Programm beenden. Möchten Sie es beenden?</translation>
+        <translation>Die aktuelle Aufgabe wird abgebrochen, wenn Sie das Programm beenden. Möchten Sie es beenden?</translation>
     </message>
 </context>
 <context>
@@ -479,32 +479,32 @@
     <message>
         <location filename="../utils/Constant.js" line="+5"/>
         <source>Low</source>
-        <translation type="unfinished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High (Recommended)</source>
-        <translation type="unfinished">Hoch (empfohlen)</translation>
+        <translation>Hoch (empfohlen)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Variable Bitrate (VBR)</source>
-        <translation type="unfinished">Variable Bitrate (VBR)</translation>
+        <translation>Variable Bitrate (VBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Constant Bitrate (CBR)</source>
-        <translation type="unfinished">Konstante Bitrate (CBR)</translation>
+        <translation>Konstante Bitrate (CBR)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -512,27 +512,27 @@
     <message>
         <location filename="../dialog/DeleteFileConfirmDialog.qml" line="+20"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation type="unfinished">Möchten Sie die ausgewählte Datei wirklich löschen?</translation>
+        <translation>Möchten Sie die ausgewählte Datei wirklich löschen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished">Möchten Sie wirklich alle Dateien löschen?</translation>
+        <translation>Möchten Sie wirklich alle Dateien löschen?</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete File</source>
-        <translation type="unfinished">Datei löschen</translation>
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -540,7 +540,7 @@
     <message>
         <location filename="../convertBaseUI/EditorOperateItem.qml" line="+53"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -548,17 +548,17 @@
     <message>
         <location filename="../utils/Enum.js" line="+157"/>
         <source>Low</source>
-        <translation type="unfinished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished">Hoch</translation>
+        <translation>Hoch</translation>
     </message>
 </context>
 <context>
@@ -566,7 +566,7 @@
     <message>
         <location filename="../dialog/ErrorDialog.qml" line="+61"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -574,39 +574,39 @@
     <message>
         <location filename="../dialog/ExportSubtitleDialog.qml" line="+19"/>
         <source>Export Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel exportieren</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+37"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No subtitles in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Untertitel in dieser Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -614,7 +614,7 @@
     <message>
         <location filename="../form/gifMaker/GifCaption.qml" line="+75"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung</translation>
     </message>
 </context>
 <context>
@@ -623,17 +623,17 @@
         <location filename="../form/gifMaker/GifCaptionSettings.qml" line="+22"/>
         <location line="+10"/>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text eingeben</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Textstil</translation>
     </message>
 </context>
 <context>
@@ -641,22 +641,22 @@
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
         <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf die Schaltfläche &lt;font color=&quot;#7965FF&quot;&gt;„+“&lt;/font&gt;, um ein Bild hinzuzufügen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Support deleting multiple pictures by pressing the &lt;font color=&quot;#7965FF&quot;&gt;Delete&lt;/font&gt; key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Taste &lt;font color=&quot;#7965FF&quot;&gt;Entf&lt;/font&gt; lassen sich mehrere Bilder auf einmal löschen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Support selecting multiple pictures by pressing the &lt;font color=&quot;#7965FF&quot;&gt;Ctrl/Shift&lt;/font&gt; key.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den Tasten &lt;font color=&quot;#7965FF&quot;&gt;Strg/Umschalt&lt;/font&gt; lassen sich mehrere Bilder auswählen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pressing and dragging the picture to change the play order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen Sie ein Bild an eine andere Stelle, um die Wiedergabereihenfolge zu ändern.</translation>
     </message>
 </context>
 <context>
@@ -664,49 +664,49 @@
     <message>
         <location filename="../form/gifMaker/GifMakerP2GForm.ui.qml" line="+11"/>
         <source>Pictures to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder zu GIF</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Play Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeeinstellungen</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+7"/>
         <location line="+9"/>
         <source>Duration of a picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer pro Bild:</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF erstellen</translation>
     </message>
 </context>
 <context>
@@ -714,17 +714,17 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPage.qml" line="+79"/>
         <source>Supported video resolution: 4096*2160 (Maximum), 128*96 (Minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Videoauflösung: 4096*2160 (Maximum), 128*96 (Minimum)</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Choose File</source>
-        <translation type="unfinished">Datei auswählen</translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose Files</source>
-        <translation type="unfinished">Dateien auswählen</translation>
+        <translation>Dateien auswählen</translation>
     </message>
 </context>
 <context>
@@ -732,32 +732,32 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPageForm.ui.qml" line="+36"/>
         <source>GIF Maker</source>
-        <translation type="unfinished">GIF-Ersteller</translation>
+        <translation>GIF-Ersteller</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Choose File</source>
-        <translation type="unfinished">Datei auswählen</translation>
+        <translation>Datei auswählen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add a video to start making GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie ein Video hinzu, um ein GIF zu erstellen.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add pictures to start making GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie Bilder hinzu, um ein GIF zu erstellen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supported format: PNG, JPG, JPEG and BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstützte Formate: PNG, JPG, JPEG und BMP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Files</source>
-        <translation type="unfinished">Dateien auswählen</translation>
+        <translation>Dateien auswählen</translation>
     </message>
 </context>
 <context>
@@ -765,17 +765,17 @@
     <message>
         <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
 </context>
 <context>
@@ -783,75 +783,75 @@
     <message>
         <location filename="../form/gifMaker/GifMakerV2GForm.ui.qml" line="+12"/>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>Video zu GIF</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbild zurück</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbild vor</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitleiste</translation>
     </message>
     <message>
         <location line="+34"/>
         <location line="+79"/>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit</translation>
     </message>
     <message>
         <location line="-69"/>
         <location line="+74"/>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Endzeit</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer:</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeeinstellungen</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Keep original ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis beibehalten</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>Frame Rate</source>
-        <translation type="unfinished">Bildrate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF erstellen</translation>
     </message>
 </context>
 <context>
@@ -859,12 +859,12 @@
     <message>
         <location filename="../form/gifMaker/GifOrderView.qml" line="+39"/>
         <source>Play Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihenfolge</translation>
     </message>
     <message>
         <location line="+295"/>
         <source>Add Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -873,24 +873,24 @@
         <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
         <location line="+33"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+14"/>
         <location line="+21"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
 </context>
 <context>
@@ -898,17 +898,17 @@
     <message>
         <location filename="../form/gifMaker/GifSizeBoxes.qml" line="+36"/>
         <source>It does not support setting the output size of GIF to an odd number</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabegröße eines GIFs kann keine ungerade Zahl sein</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Heigh</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@
     <message>
         <location filename="../convertBaseUI/ItemThumbnail.qml" line="+22"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
 </context>
 <context>
@@ -924,7 +924,7 @@
     <message>
         <location filename="../menu/LanguageMenu.qml" line="+19"/>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
 </context>
 <context>
@@ -932,52 +932,52 @@
     <message>
         <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner</translation>
     </message>
     <message>
         <location line="+388"/>
         <source> Stop Merging</source>
-        <translation type="unfinished"></translation>
+        <translation> Zusammenfügen abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop merging this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das Zusammenfügen dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraktion abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop extracting this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Extraktion dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop converting this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Konvertierung dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Don’t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished">Auch die lokale Datei löschen</translation>
+        <translation>Auch die lokale Datei löschen</translation>
     </message>
 </context>
 <context>
@@ -985,12 +985,12 @@
     <message>
         <location filename="../form/commonConverter/MConverterTabPage.qml" line="+138"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -998,17 +998,17 @@
     <message>
         <location filename="../form/commonConverter/MConverterTabPageForm.ui.qml" line="+48"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1016,59 +1016,59 @@
     <message>
         <location filename="../form/commonConverter/MConvertingItem.qml" line="+115"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Output settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeeinstellungen</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Merge failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfügen fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conversion failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertierung fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1076,12 +1076,12 @@
     <message>
         <location filename="../form/commonConverter/MConvertingPage.qml" line="+11"/>
         <source>Convert All</source>
-        <translation type="unfinished">Alle konvertieren</translation>
+        <translation>Alle konvertieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished">Konvertieren</translation>
+        <translation>Konvertieren</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1089,33 +1089,33 @@
         <location line="+2"/>
         <location line="+13"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+3"/>
         <location line="+12"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherort öffnen</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+12"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+12"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+13"/>
         <location line="+19"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -1126,44 +1126,44 @@
         <location line="+17"/>
         <location line="+2"/>
         <source>Add File</source>
-        <translation type="unfinished">Datei hinzufügen</translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Start Merging</source>
-        <translation type="unfinished">Zusammenfügen starten</translation>
+        <translation>Zusammenfügen starten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Merge Files</source>
-        <translation type="unfinished">Dateien zusammenfügen</translation>
+        <translation>Dateien zusammenfügen</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
 </context>
 <context>
@@ -1171,52 +1171,52 @@
     <message>
         <location filename="../form/commonConverter/MConvertingPageForm.ui.qml" line="+49"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click here to select the output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken, um das Ausgabeformat zu wählen</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Output format:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort:</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Merge all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien zusammenfügen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>High-speed conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkonvertierung</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>GPU Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU-Beschleunigung</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1224,27 +1224,27 @@
     <message>
         <location filename="../form/commonConverter/MFinishedItem.qml" line="+73"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -1253,33 +1253,33 @@
         <location filename="../form/commonConverter/MFinishedPage.qml" line="+22"/>
         <location line="+5"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherort öffnen</translation>
     </message>
 </context>
 <context>
@@ -1287,7 +1287,7 @@
     <message>
         <location filename="../form/commonConverter/MFinishedPageForm.ui.qml" line="+30"/>
         <source>Finished files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertige Dateien</translation>
     </message>
 </context>
 <context>
@@ -1295,22 +1295,22 @@
     <message>
         <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
         <source>Waiting</source>
-        <translation type="unfinished">Wartet</translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished">Fehlgeschlagen</translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1318,29 +1318,29 @@
     <message>
         <location filename="../dialog/moreOptions/MSettingTable.qml" line="+30"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellungen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Smart Fit</source>
-        <translation type="unfinished">Automatisch</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1348,17 +1348,17 @@
     <message>
         <location filename="../convertBaseUI/MTrimRangeSlider.qml" line="+24"/>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmen</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -1366,57 +1366,57 @@
     <message>
         <location filename="../form/MainPageForm.ui.qml" line="+58"/>
         <source>Video Converter</source>
-        <translation type="unfinished">Video-Konverter</translation>
+        <translation>Video-Konverter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Compress</source>
-        <translation type="unfinished">Video komprimieren</translation>
+        <translation>Video komprimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge</source>
-        <translation type="unfinished">Zusammenfügen</translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Converter</source>
-        <translation type="unfinished">Audio-Konverter</translation>
+        <translation>Audio-Konverter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished">Audio-Extraktor</translation>
+        <translation>Audio-Extraktor</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF Maker</source>
-        <translation type="unfinished">GIF-Ersteller</translation>
+        <translation>GIF-Ersteller</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle Generator</source>
-        <translation type="unfinished">Untertitel-Generator</translation>
+        <translation>Untertitelung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished">Gesangsentferner</translation>
+        <translation>Stimmentferner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise Remover</source>
-        <translation type="unfinished">Rauschentferner</translation>
+        <translation>Rauschentferner</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Downloader</source>
-        <translation type="unfinished">Video-Downloader</translation>
+        <translation>Video-Downloader</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Tools</source>
-        <translation type="unfinished">Werkzeuge</translation>
+        <translation>Werkzeuge</translation>
     </message>
 </context>
 <context>
@@ -1424,58 +1424,58 @@
     <message>
         <location filename="../dialog/MakeGifProgressDialog.qml" line="+27"/>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich abbrechen?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation type="unfinished">Glückwunsch!</translation>
+        <translation>Glückwunsch!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished">Fehlgeschlagen</translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+71"/>
         <source>Making GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF wird erstellt…</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>GIF making is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das GIF wird gerade erstellt.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF made successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF erfolgreich erstellt!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorry! Failed to make GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das GIF konnte leider nicht erstellt werden.</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1483,93 +1483,93 @@
     <message>
         <location filename="../dialog/MediaInfoDialog.qml" line="+52"/>
         <source>Basic Info</source>
-        <translation type="unfinished">Allgemeine Informationen</translation>
+        <translation>Allgemeine Informationen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Name</source>
-        <translation type="unfinished">Dateiname</translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Size</source>
-        <translation type="unfinished">Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished">Dauer</translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Stream</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Encoder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resolution</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frame Rate</source>
-        <translation type="unfinished">Bildrate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Bitrate</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Stream</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Encoder</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample Rate</source>
-        <translation type="unfinished">Abtastrate</translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiokanal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio-Bitrate</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
     <message>
         <location filename="../form/merge/MergeFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any merged videos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine zusammengefügten Videos.</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1585,7 @@
     <message>
         <location filename="../form/merge/MergeIndexPage.qml" line="+6"/>
         <source>Add or drag files here to start merging</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen oder hierher ziehen, um das Zusammenfügen zu starten</translation>
     </message>
 </context>
 <context>
@@ -1593,17 +1593,17 @@
     <message>
         <location filename="../form/merge/MergeTabPage.qml" line="+12"/>
         <source>Merge</source>
-        <translation type="unfinished">Zusammenfügen</translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merging</source>
-        <translation type="unfinished">Zusammenfügen läuft</translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -1611,7 +1611,7 @@
     <message>
         <location filename="../form/merge/MergingPage.qml" line="+5"/>
         <source>Start Merging</source>
-        <translation type="unfinished">Zusammenfügen starten</translation>
+        <translation>Zusammenfügen starten</translation>
     </message>
 </context>
 <context>
@@ -1619,32 +1619,32 @@
     <message>
         <location filename="../menu/MoreMenu.qml" line="+9"/>
         <source>More</source>
-        <translation type="unfinished">Mehr</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Language</source>
-        <translation type="unfinished">Sprache</translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Online Help</source>
-        <translation type="unfinished">Online-Hilfe</translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Technical Support</source>
-        <translation type="unfinished">Technischer Support</translation>
+        <translation>Technischer Support</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check for Updates</source>
-        <translation type="unfinished">Nach Updates suchen</translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About</source>
-        <translation type="unfinished">Über</translation>
+        <translation>Über</translation>
     </message>
 </context>
 <context>
@@ -1653,17 +1653,17 @@
         <location filename="../dialog/MoreOptionsDialog.qml" line="+31"/>
         <location line="+88"/>
         <source>More Options</source>
-        <translation type="unfinished">Weitere Optionen</translation>
+        <translation>Weitere Optionen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
 </context>
 <context>
@@ -1672,44 +1672,44 @@
         <location filename="../dialog/MoreOptionsSettingDialog.qml" line="+23"/>
         <location line="+70"/>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Smart Fit</source>
-        <translation type="unfinished">Automatisch</translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+8"/>
         <source>Title</source>
-        <translation type="unfinished">Titel</translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+6"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quality</source>
-        <translation type="unfinished">Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>High</source>
-        <translation type="unfinished">Hoch</translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Standard</source>
-        <translation type="unfinished">Standard</translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low</source>
-        <translation type="unfinished">Niedrig</translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1718,29 +1718,29 @@
         <location line="+8"/>
         <location line="+8"/>
         <source>Video</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+44"/>
         <source>Encoder</source>
-        <translation type="unfinished">Encoder</translation>
+        <translation>Encoder</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Resolution</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Frame Rate</source>
-        <translation type="unfinished">Bildrate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+47"/>
         <source>Bitrate</source>
-        <translation type="unfinished">Bitrate</translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -1750,32 +1750,32 @@
         <location line="+9"/>
         <location line="+9"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Channel</source>
-        <translation type="unfinished">Kanal</translation>
+        <translation>Kanal</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Rate</source>
-        <translation type="unfinished">Abtastrate</translation>
+        <translation>Abtastrate</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Create</source>
-        <translation type="unfinished">Erstellen</translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -1783,17 +1783,17 @@
     <message>
         <location filename="../form/noiseRemover/NoiseRemoverDetailPage.qml" line="+8"/>
         <source>Noise Remover</source>
-        <translation type="unfinished">Rauschentferner</translation>
+        <translation>Rauschentferner</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrauscht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -1801,12 +1801,12 @@
     <message>
         <location filename="../form/noiseRemover/NoiseRemoverPage.qml" line="+10"/>
         <source>Noise Remover</source>
-        <translation type="unfinished">Rauschentferner</translation>
+        <translation>Rauschentferner</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Automatically removing background noise by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundgeräusche werden per KI-Analyse automatisch entfernt...</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1814,7 @@
     <message>
         <location filename="../convertBaseUI/PageLoading.qml" line="+9"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
 </context>
 <context>
@@ -1822,37 +1822,37 @@
     <message>
         <location filename="../dialog/PlayerDialog.qml" line="+255"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Full screen (Ctrl + Shift + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild (Strg + Umschalt + F)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window size (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenstergröße (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1860,67 +1860,67 @@
     <message>
         <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
         <source>Exporting...</source>
-        <translation type="unfinished">Wird exportiert...</translation>
+        <translation>Wird exportiert...</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+6"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Minimize</source>
-        <translation type="unfinished">Minimieren</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+9"/>
         <location line="+31"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1928,12 @@
     <message>
         <location filename="../form/aiTools/SeparationEntryPage.qml" line="+19"/>
         <source>Add or drag a file here to start removing</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen oder hierher ziehen, um mit dem Entfernen zu beginnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot add this file because it has no audio streams. Please add another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht hinzugefügt werden, da sie keine Audiospur enthält. Bitte fügen Sie eine andere hinzu.</translation>
     </message>
 </context>
 <context>
@@ -1942,7 +1942,7 @@
         <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
         <location line="+38"/>
         <source>Video/Audio Processing Master</source>
-        <translation type="unfinished">Profi für Video- und Audiobearbeitung</translation>
+        <translation>Profi für Video- und Audiobearbeitung</translation>
     </message>
 </context>
 <context>
@@ -1950,53 +1950,53 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
         <source>Translating...</source>
-        <translation type="unfinished">Wird übersetzt...</translation>
+        <translation>Wird übersetzt...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Translate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzung fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+73"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Exporting...</source>
-        <translation type="unfinished">Wird exportiert...</translation>
+        <translation>Wird exportiert...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
 </context>
 <context>
@@ -2004,157 +2004,157 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPageForm.ui.qml" line="+61"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished">Automatischer Untertitelgenerator</translation>
+        <translation>Automatischer Untertitel-Generator</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimize</source>
-        <translation type="unfinished">Minimieren</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+10"/>
         <source>Translate as</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersetzen in</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+6"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfarbe</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+10"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckkraft</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Export Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel exportieren</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+11"/>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auswählen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -2162,32 +2162,32 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorPage.qml" line="+19"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished">Automatischer Untertitelgenerator</translation>
+        <translation>Automatischer Untertitel-Generator</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add or drag the file here to start generating</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei hinzufügen oder hierher ziehen, um mit dem Erstellen zu beginnen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stimmen werden per KI-Analyse automatisch erkannt und Untertitel erstellt...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot add this file because it has no audio or video streams. Please add another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht hinzugefügt werden, da sie weder Audio- noch Videospuren enthält. Bitte fügen Sie eine andere hinzu.</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Analysis complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse abgeschlossen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Analysis complete, there is no vocal audio in the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse abgeschlossen: Das Video enthält keine Stimmen.</translation>
     </message>
 </context>
 <context>
@@ -2195,17 +2195,17 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleRow.qml" line="+62"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertiteltext</translation>
     </message>
 </context>
 <context>
@@ -2213,32 +2213,32 @@
     <message>
         <location filename="../dialog/moreOptions/Tabs.qml" line="+19"/>
         <source>Recently</source>
-        <translation type="unfinished">Zuletzt verwendet</translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished">Video</translation>
+        <translation>Video</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device</source>
-        <translation type="unfinished">Gerät</translation>
+        <translation>Gerät</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Video</source>
-        <translation type="unfinished">Webvideo</translation>
+        <translation>Web-Video</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorien</translation>
     </message>
 </context>
 <context>
@@ -2246,22 +2246,22 @@
     <message>
         <location filename="../widget/TimeBox.qml" line="+81"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunden</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekunden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
 </context>
 <context>
@@ -2269,17 +2269,17 @@
     <message>
         <location filename="../form/ToolBarForm.ui.qml" line="+44"/>
         <source>More</source>
-        <translation type="unfinished">Mehr</translation>
+        <translation>Mehr</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize</source>
-        <translation type="unfinished">Minimieren</translation>
+        <translation>Minimieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2288,42 +2288,42 @@
         <location filename="../dialog/UpdateDialog.qml" line="+20"/>
         <location line="+78"/>
         <source>Check for Updates</source>
-        <translation type="unfinished">Nach Updates suchen</translation>
+        <translation>Nach Updates suchen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking for a new version, please wait...</source>
-        <translation type="unfinished">Es wird nach einer neuen Version gesucht, bitte warten...</translation>
+        <translation>Es wird nach einer neuen Version gesucht, bitte warten...</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Version:</source>
-        <translation type="unfinished">Version:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Later</source>
-        <translation type="unfinished">Später</translation>
+        <translation>Später</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished">Jetzt aktualisieren</translation>
+        <translation>Jetzt aktualisieren</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Congratulations!</source>
-        <translation type="unfinished">Glückwunsch!</translation>
+        <translation>Glückwunsch!</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You are using the latest version.</source>
-        <translation type="unfinished">Sie verwenden die neueste Version.</translation>
+        <translation>Sie verwenden die neueste Version.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2331,85 +2331,85 @@
     <message>
         <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
         <source>Waiting</source>
-        <translation type="unfinished">Wartet</translation>
+        <translation>Wartet</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paused</source>
-        <translation type="unfinished">Pausiert</translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished">Fehlgeschlagen</translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+13"/>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Add File</source>
-        <translation type="unfinished">Datei hinzufügen</translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherort öffnen</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
 </context>
 <context>
@@ -2417,7 +2417,7 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressAddFilesPage.qml" line="+16"/>
         <source>Add or drag video files to start compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodateien hinzufügen oder hierher ziehen, um die Komprimierung zu starten</translation>
     </message>
 </context>
 <context>
@@ -2425,37 +2425,37 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
         <source>Same as source</source>
-        <translation type="unfinished">Wie Quelle</translation>
+        <translation>Wie Quelle</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Anderer Ordner</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Compression failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Stop Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung abbrechen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop ccompressing this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Komprimierung dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Don’t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die komprimierte Datei löschen</translation>
     </message>
 </context>
 <context>
@@ -2463,12 +2463,12 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressTabPage.qml" line="+108"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2476,32 +2476,32 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressTabPageForm.ui.qml" line="+27"/>
         <source>Video Compress</source>
-        <translation type="unfinished">Video komprimieren</translation>
+        <translation>Video komprimieren</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2509,22 +2509,22 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedItem.qml" line="+73"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -2532,32 +2532,32 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedPage.qml" line="+47"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherort öffnen</translation>
     </message>
 </context>
 <context>
@@ -2565,12 +2565,12 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
         <source>No Compressed videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine komprimierten Videos</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -2578,28 +2578,28 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen eingeben</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Output settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeeinstellungen</translation>
     </message>
     <message>
         <location line="+74"/>
         <location line="+9"/>
         <source>Compression failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -2607,57 +2607,57 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add File</source>
-        <translation type="unfinished">Datei hinzufügen</translation>
+        <translation>Datei hinzufügen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateispeicherort öffnen</translation>
     </message>
 </context>
 <context>
@@ -2666,54 +2666,54 @@
         <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
         <location line="+8"/>
         <source>File Size</source>
-        <translation type="unfinished">Dateigröße</translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>Quality</source>
-        <translation type="unfinished">Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings</source>
-        <translation type="unfinished">Einstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle komprimieren</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abbrechen</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Changing the parameter of the selected file will cause all the files to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an den Parametern der ausgewählten Datei gelten für alle Dateien.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished">Schließen</translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -2721,7 +2721,7 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any converted videos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben noch keine konvertierten Videos.</translation>
     </message>
 </context>
 <context>
@@ -2729,7 +2729,7 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterIndexPage.qml" line="+6"/>
         <source>Add or drag video/audio files to start conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Video- oder Audiodateien hinzufügen oder hierher ziehen, um die Konvertierung zu starten</translation>
     </message>
 </context>
 <context>
@@ -2737,17 +2737,17 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterTabPage.qml" line="+10"/>
         <source>Video Converter</source>
-        <translation type="unfinished">Video-Konverter</translation>
+        <translation>Video-Konverter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished">Konvertierung</translation>
+        <translation>Konvertierung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
 </context>
 <context>
@@ -2755,12 +2755,12 @@
     <message>
         <location filename="../form/videoConverter/VideoConvertingPage.qml" line="+5"/>
         <source>Convert All</source>
-        <translation type="unfinished">Alle konvertieren</translation>
+        <translation>Alle konvertieren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished">Konvertieren</translation>
+        <translation>Konvertieren</translation>
     </message>
 </context>
 <context>
@@ -2768,12 +2768,12 @@
     <message>
         <location filename="../form/videoDownloader/VideoDownLoaderPageForm.ui.qml" line="+38"/>
         <source>Best Video Downloader to Download Video &amp; Audio from 1000+ Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>Der beste Video-Downloader: Video &amp; Audio von über 1000 Websites herunterladen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Get Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Jetzt holen</translation>
     </message>
 </context>
 <context>
@@ -2781,12 +2781,12 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorAddFilesPageForm.ui.qml" line="+8"/>
         <source>Add files to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen, um mit der Bearbeitung zu beginnen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2794,27 +2794,27 @@
     <message>
         <location filename="../dialog/VideoEditorApplyAllDialog.qml" line="+12"/>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Apply the current settings to all files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuellen Einstellungen auf alle Dateien anwenden?</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2822,12 +2822,12 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorAudioPage.qml" line="+14"/>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalton</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Add Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2835,42 +2835,42 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorAudioPageForm.ui.qml" line="+29"/>
         <source>Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiospuren</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>Einblenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausblenden</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen entfernen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2878,22 +2878,22 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorCropPage.qml" line="+15"/>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original beibehalten</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Crop Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnittgröße</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecken</translation>
     </message>
 </context>
 <context>
@@ -2902,50 +2902,50 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorCropPageForm.ui.qml" line="+30"/>
         <location line="+1"/>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenverhältnis</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links drehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts drehen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -2953,7 +2953,7 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorEditingPage.qml" line="+281"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
 </context>
 <context>
@@ -2961,77 +2961,77 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorEditingPageForm.ui.qml" line="+45"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel exportieren</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Merge into one video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu einem Video zusammenfügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeordner</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle abbrechen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>
@@ -3040,48 +3040,48 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorEffectPageForm.ui.qml" line="+27"/>
         <location line="+1"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rauschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -3089,47 +3089,47 @@
     <message>
         <location filename="../dialog/VideoEditorExportDialog.qml" line="+18"/>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteinstellungen</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+4"/>
         <source>Resolution</source>
-        <translation type="unfinished">Auflösung</translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Quality</source>
-        <translation type="unfinished">Qualität</translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+4"/>
         <source>Format</source>
-        <translation type="unfinished">Format</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Codec</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Frame Rate</source>
-        <translation type="unfinished">Bildrate</translation>
+        <translation>Bildrate</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3137,7 +3137,7 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorFinishedPage.qml" line="+78"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished">Auch die lokale Datei löschen</translation>
+        <translation>Auch die lokale Datei löschen</translation>
     </message>
 </context>
 <context>
@@ -3145,37 +3145,37 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorFinishedPageForm.ui.qml" line="+27"/>
         <source>No edited files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine bearbeiteten Dateien</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Media Info</source>
-        <translation type="unfinished">Medieninfo</translation>
+        <translation>Medieninfo</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner öffnen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -3183,97 +3183,97 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorMainPageForm.ui.qml" line="+46"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Video/Audio </source>
-        <translation type="unfinished"></translation>
+        <translation>Video/Audio </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabevorschau</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Previous(Ctrl + ←)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherige Datei (Strg + ←)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous frame (←)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelbild zurück (←)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play/Pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe/Pause (Leertaste)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Next frame (→)</source>
-        <translation type="unfinished"></translation>
+        <translation> Einzelbild vor (→)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next (Ctrl + →)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächste Datei (Strg + →)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full screen (Ctrl + Shift + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild (Strg + Umschalt + F)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>Trimmen</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effekte</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Audio</source>
-        <translation type="unfinished">Audio</translation>
+        <translation>Audio</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf alle anwenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
 </context>
 <context>
@@ -3282,37 +3282,37 @@
         <location filename="../form/videoEditor/VideoEditorProjectsPageForm.ui.qml" line="+26"/>
         <location line="+30"/>
         <source>Recently Edited</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt bearbeitet</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Edit New File</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei bearbeiten</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No projects yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Projekte</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektname</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -3320,22 +3320,22 @@
     <message>
         <location filename="../dialog/VideoEditorSaveParamsDialog.qml" line="+13"/>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen speichern</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save the changes to this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an dieser Datei speichern?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished">Speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht speichern</translation>
     </message>
 </context>
 <context>
@@ -3343,17 +3343,17 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorSubtitlePage.qml" line="+35"/>
         <source>No Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Untertitel</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Add Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -3362,45 +3362,45 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorSubtitlePageForm.ui.qml" line="+28"/>
         <location line="+1"/>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>Untertitel hinzufügen</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
 </context>
 <context>
@@ -3408,12 +3408,12 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorTabPage.qml" line="+140"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -3421,37 +3421,37 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorTabPageForm.ui.qml" line="+31"/>
         <source>Video Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Video-Editor</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitung</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished">Fertig</translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
 </context>
 <context>
@@ -3459,17 +3459,17 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorTrimPageForm.ui.qml" line="+38"/>
         <source>Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>Clips</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Add Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip hinzufügen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -3477,22 +3477,22 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorWatermarkPage.qml" line="+63"/>
         <source>None</source>
-        <translation type="unfinished">Keine</translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
 </context>
 <context>
@@ -3501,29 +3501,29 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorWatermarkPageForm.ui.qml" line="+27"/>
         <location line="+1"/>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserzeichen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild auswählen</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+8"/>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparenz</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
@@ -3531,22 +3531,22 @@
     <message>
         <location filename="../form/vocalRemover/VocalRemoverDetailPage.qml" line="+8"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished">Gesangsentferner</translation>
+        <translation>Stimmentferner</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesang</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle exportieren</translation>
     </message>
 </context>
 <context>
@@ -3554,12 +3554,12 @@
     <message>
         <location filename="../form/vocalRemover/VocalRemoverPage.qml" line="+10"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished">Gesangsentferner</translation>
+        <translation>Stimmentferner</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Automatically separating vocal and music by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesang und Musik werden per KI-Analyse automatisch getrennt...</translation>
     </message>
 </context>
 <context>
@@ -3567,7 +3567,7 @@
     <message>
         <location filename="../widget/WaterMaker.qml" line="+46"/>
         <source>Delete</source>
-        <translation type="unfinished">Löschen</translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -3576,38 +3576,38 @@
         <location filename="../form/gifMaker/WaterMakerSettingDialog.qml" line="+82"/>
         <location line="+6"/>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Color &amp; Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe &amp; Stil</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3615,62 +3615,62 @@
     <message>
         <location filename="../main.qml" line="+235"/>
         <source>Exit</source>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Later</source>
-        <translation type="unfinished">Später</translation>
+        <translation>Später</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation is in progress.</source>
-        <translation type="unfinished">Vorgang läuft.</translation>
+        <translation>Vorgang läuft.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished">Die aktuelle Aufgabe wird abgebrochen, wenn Sie das Programm beenden. Möchten Sie es beenden?</translation>
+        <translation>Die aktuelle Aufgabe wird abgebrochen, wenn Sie das Programm beenden. Möchten Sie es beenden?</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Yes</source>
-        <translation type="unfinished">Ja</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Program Error</source>
-        <translation type="unfinished">Programmfehler</translation>
+        <translation>Programmfehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program error, Please Restart this program.</source>
-        <translation type="unfinished">Programmfehler. Bitte starten Sie das Programm neu.</translation>
+        <translation>Programmfehler. Bitte starten Sie das Programm neu.</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Error</source>
-        <translation type="unfinished">Fehler</translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Delete File</source>
-        <translation type="unfinished">Datei löschen</translation>
+        <translation>Datei löschen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished">Diese Datei kann nicht gelöscht werden, da sie gerade verwendet wird.</translation>
+        <translation>Diese Datei kann nicht gelöscht werden, da sie gerade verwendet wird.</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished">Auch die lokale Datei löschen</translation>
+        <translation>Auch die lokale Datei löschen</translation>
     </message>
 </context>
 <context>
@@ -3708,12 +3708,12 @@
     <message>
         <location line="+1"/>
         <source>Subtitle Generator</source>
-        <translation>Untertitel-Generator</translation>
+        <translation>Untertitelung</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocal Remover</source>
-        <translation>Gesangsentferner</translation>
+        <translation>Stimmentferner</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3743,7 +3743,7 @@
     <message>
         <location line="+1"/>
         <source>Auto Subtitle Generator</source>
-        <translation>Automatischer Untertitelgenerator</translation>
+        <translation>Automatischer Untertitel-Generator</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3923,7 +3923,7 @@
     <message>
         <location line="+1"/>
         <source>Version:</source>
-        <translation>Version:</translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3973,7 +3973,7 @@
     <message>
         <location line="+1"/>
         <source>Web Video</source>
-        <translation>Webvideo</translation>
+        <translation>Web-Video</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -4158,7 +4158,7 @@
     <message>
         <location line="+1"/>
         <source>Merging</source>
-        <translation>Zusammenfügen läuft</translation>
+        <translation>Zusammenfügen</translation>
     </message>
     <message>
         <location line="+1"/>
