@@ -7,12 +7,12 @@
         <location filename="../dialog/AIAnalyzingDialog.qml" line="+17"/>
         <location line="+25"/>
         <source>AI analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析中...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -20,22 +20,22 @@
     <message>
         <location filename="../form/aiTools/AIDialogs.qml" line="+66"/>
         <source>Do you want to leave this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>このページから移動しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changes won&apos;t be saved when you leave this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページから移動すると、変更内容は保存されません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -43,17 +43,17 @@
     <message>
         <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードの進行状況</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードに失敗しました。もう一度お試しください</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再ダウンロード</translation>
     </message>
 </context>
 <context>
@@ -64,20 +64,20 @@
         <location line="+6"/>
         <location line="+25"/>
         <source>Analysis failed</source>
-        <translation type="unfinished"></translation>
+        <translation>分析に失敗しました</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+8"/>
         <location line="+25"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+26"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
 </context>
 <context>
@@ -85,12 +85,12 @@
     <message>
         <location filename="../dialog/AIProgressCancelDialog.qml" line="+10"/>
         <source>Translating...</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳中...</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <message>
         <location filename="../dialog/AIProgressDialog.qml" line="+10"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート中...</translation>
     </message>
 </context>
 <context>
@@ -106,17 +106,17 @@
     <message>
         <location filename="../dialog/AboutDialog.qml" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン：</translation>
     </message>
 </context>
 <context>
@@ -125,17 +125,17 @@
         <location filename="../dialog/AddFileFaildDialog.qml" line="+14"/>
         <location line="+19"/>
         <source>Unable to import the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを読み込めません：</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Please check your file and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを確認して、後でもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -144,17 +144,17 @@
         <location filename="../dialog/AddFileProgressDialog.qml" line="+35"/>
         <location line="+30"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加中</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Adding files: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加中：</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <message>
         <location filename="../convertBaseUI/AddFilesPageForm.ui.qml" line="+15"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any converted audio yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換済みのオーディオはまだありません。</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterIndexPage.qml" line="+6"/>
         <source>Add or drag audio files here to start conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオファイルを追加するか、ここにドラッグして変換を開始します</translation>
     </message>
 </context>
 <context>
@@ -186,17 +186,17 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterTabPage.qml" line="+10"/>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -204,12 +204,12 @@
     <message>
         <location filename="../form/audioConverter/AudioConvertingPage.qml" line="+5"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
 </context>
 <context>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractingPage.qml" line="+5"/>
         <source>Extract All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて抽出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any extracted audio yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出済みのオーディオはまだありません。</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorIndexPage.qml" line="+6"/>
         <source>Add or drag video files here to start extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルを追加するか、ここにドラッグして抽出を開始します</translation>
     </message>
 </context>
 <context>
@@ -246,17 +246,17 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorTabPage.qml" line="+10"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ抽出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@
     <message>
         <location filename="../dialog/BaseDialogTitle.qml" line="+68"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     <message>
         <location filename="../widget/ColorSelector.qml" line="+9"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色を選択</translation>
     </message>
 </context>
 <context>
@@ -280,47 +280,47 @@
     <message>
         <location filename="../utils/CommonUtils.js" line="+185"/>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の変更</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name you entered already exists. Please use a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した名前はすでに存在します。別の名前を使用してください。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは使用中のため削除できません。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Playback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>再生エラー</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred, Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーが発生しました。後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -328,137 +328,137 @@
     <message>
         <location filename="../dialog/CompressConfigDialog.qml" line="+16"/>
         <source>File Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮設定</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+45"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Small size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ優先</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Recommended range</source>
-        <translation type="unfinished"></translation>
+        <translation>推奨範囲</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>画質優先</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>可変ビットレート (VBR) を選択すると、ファイルサイズは予測できません。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+13"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Constant Bitrate (CBR) allows you to get a file with the exact same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>固定ビットレート (CBR) では、指定したサイズどおりのファイルが得られます。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>可変ビットレート (VBR) では、ファイルサイズを元の 2 分の 1 から 4 分の 1 程度まで小さくできます。ただし、ファイルサイズは予測できません。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+38"/>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダー</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can preview 20s of the compressed video to check out the quality of the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後の動画を 20 秒間プレビューして、出力ファイルの品質を確認できます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../form/videoCompress/CompressSetting.js" line="+82"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
 </context>
 <context>
@@ -466,12 +466,12 @@
     <message>
         <location filename="../dialog/ConfirmDialog.qml" line="+9"/>
         <source>Operation Is in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を実行中です</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると、現在のタスクはキャンセルされます。終了しますか？</translation>
     </message>
 </context>
 <context>
@@ -479,32 +479,32 @@
     <message>
         <location filename="../utils/Constant.js" line="+5"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>高（推奨）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Variable Bitrate (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>可変ビットレート (VBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Constant Bitrate (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>固定ビットレート (CBR)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 <context>
@@ -512,27 +512,27 @@
     <message>
         <location filename="../dialog/DeleteFileConfirmDialog.qml" line="+20"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを削除しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを削除しますか？</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -540,7 +540,7 @@
     <message>
         <location filename="../convertBaseUI/EditorOperateItem.qml" line="+53"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -548,17 +548,17 @@
     <message>
         <location filename="../utils/Enum.js" line="+157"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -566,7 +566,7 @@
     <message>
         <location filename="../dialog/ErrorDialog.qml" line="+61"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -574,39 +574,39 @@
     <message>
         <location filename="../dialog/ExportSubtitleDialog.qml" line="+19"/>
         <source>Export Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕のエクスポート</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+37"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No subtitles in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには字幕がありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -614,7 +614,7 @@
     <message>
         <location filename="../form/gifMaker/GifCaption.qml" line="+75"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>キャプション</translation>
     </message>
 </context>
 <context>
@@ -623,17 +623,17 @@
         <location filename="../form/gifMaker/GifCaptionSettings.qml" line="+22"/>
         <location line="+10"/>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを追加</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを入力</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストスタイル</translation>
     </message>
 </context>
 <context>
@@ -641,22 +641,22 @@
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
         <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&quot;#7965FF&quot;&gt;「+」ボタン&lt;/font&gt;をクリックして画像を追加します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Support deleting multiple pictures by pressing the &lt;font color=&quot;#7965FF&quot;&gt;Delete&lt;/font&gt; key.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&quot;#7965FF&quot;&gt;Delete&lt;/font&gt; キーで複数の画像をまとめて削除できます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Support selecting multiple pictures by pressing the &lt;font color=&quot;#7965FF&quot;&gt;Ctrl/Shift&lt;/font&gt; key.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&quot;#7965FF&quot;&gt;Ctrl/Shift&lt;/font&gt; キーを押しながらクリックすると、複数の画像を選択できます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pressing and dragging the picture to change the play order.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像をドラッグすると、再生順序を変更できます。</translation>
     </message>
 </context>
 <context>
@@ -664,49 +664,49 @@
     <message>
         <location filename="../form/gifMaker/GifMakerP2GForm.ui.qml" line="+11"/>
         <source>Pictures to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>画像から GIF</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Play Order</source>
-        <translation type="unfinished"></translation>
+        <translation>再生順序</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+7"/>
         <location line="+9"/>
         <source>Duration of a picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 枚あたりの表示時間：</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF を作成</translation>
     </message>
 </context>
 <context>
@@ -714,17 +714,17 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPage.qml" line="+79"/>
         <source>Supported video resolution: 4096*2160 (Maximum), 128*96 (Minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>対応する動画の解像度：4096*2160（最大）、128*96（最小）</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
 </context>
 <context>
@@ -732,32 +732,32 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPageForm.ui.qml" line="+36"/>
         <source>GIF Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 作成</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add a video to start making GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>動画を追加して GIF の作成を開始します。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add pictures to start making GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を追加して GIF の作成を開始します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supported format: PNG, JPG, JPEG and BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>対応形式：PNG、JPG、JPEG、BMP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
 </context>
 <context>
@@ -765,17 +765,17 @@
     <message>
         <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ：</translation>
     </message>
 </context>
 <context>
@@ -783,75 +783,75 @@
     <message>
         <location filename="../form/gifMaker/GifMakerV2GForm.ui.qml" line="+12"/>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>動画から GIF</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>前のフレーム</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>次のフレーム</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムライン</translation>
     </message>
     <message>
         <location line="+34"/>
         <location line="+79"/>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>開始時間</translation>
     </message>
     <message>
         <location line="-69"/>
         <location line="+74"/>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>終了時間</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ：</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Keep original ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>元の縦横比を維持</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF を作成</translation>
     </message>
 </context>
 <context>
@@ -859,12 +859,12 @@
     <message>
         <location filename="../form/gifMaker/GifOrderView.qml" line="+39"/>
         <source>Play Order</source>
-        <translation type="unfinished"></translation>
+        <translation>再生順序</translation>
     </message>
     <message>
         <location line="+295"/>
         <source>Add Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を追加</translation>
     </message>
 </context>
 <context>
@@ -873,24 +873,24 @@
         <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
         <location line="+33"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のフォルダー</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+14"/>
         <location line="+21"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>
@@ -898,17 +898,17 @@
     <message>
         <location filename="../form/gifMaker/GifSizeBoxes.qml" line="+36"/>
         <source>It does not support setting the output size of GIF to an odd number</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF の出力サイズに奇数は設定できません</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Heigh</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@
     <message>
         <location filename="../convertBaseUI/ItemThumbnail.qml" line="+22"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
 </context>
 <context>
@@ -924,7 +924,7 @@
     <message>
         <location filename="../menu/LanguageMenu.qml" line="+19"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
 </context>
 <context>
@@ -932,52 +932,52 @@
     <message>
         <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のフォルダー</translation>
     </message>
     <message>
         <location line="+388"/>
         <source> Stop Merging</source>
-        <translation type="unfinished"></translation>
+        <translation> 結合の中止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop merging this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの結合を中止しますか？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出の中止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop extracting this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの抽出を中止しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換の中止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop converting this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの変換を中止しますか？</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Don’t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルのファイルも削除する</translation>
     </message>
 </context>
 <context>
@@ -985,12 +985,12 @@
     <message>
         <location filename="../form/commonConverter/MConverterTabPage.qml" line="+138"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -998,17 +998,17 @@
     <message>
         <location filename="../form/commonConverter/MConverterTabPageForm.ui.qml" line="+48"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -1016,59 +1016,59 @@
     <message>
         <location filename="../form/commonConverter/MConvertingItem.qml" line="+115"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア名を入力</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Output settings</source>
-        <translation type="unfinished"></translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上へ移動</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下へ移動</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Merge failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合に失敗しました。後でもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conversion failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換に失敗しました。後でもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1076,12 +1076,12 @@
     <message>
         <location filename="../form/commonConverter/MConvertingPage.qml" line="+11"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1089,33 +1089,33 @@
         <location line="+2"/>
         <location line="+13"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+3"/>
         <location line="+12"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所を開く</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+12"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+12"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+13"/>
         <location line="+19"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -1126,44 +1126,44 @@
         <location line="+17"/>
         <location line="+2"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Start Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>結合を開始</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを結合</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
 </context>
 <context>
@@ -1171,52 +1171,52 @@
     <message>
         <location filename="../form/commonConverter/MConvertingPageForm.ui.qml" line="+49"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click here to select the output format</source>
-        <translation type="unfinished"></translation>
+        <translation>ここをクリックして出力形式を選択します</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Output format:</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Merge all files</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを結合</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>High-speed conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>高速変換</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>GPU Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU アクセラレーション</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -1224,27 +1224,27 @@
     <message>
         <location filename="../form/commonConverter/MFinishedItem.qml" line="+73"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア名を入力</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
 </context>
 <context>
@@ -1253,33 +1253,33 @@
         <location filename="../form/commonConverter/MFinishedPage.qml" line="+22"/>
         <location line="+5"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所を開く</translation>
     </message>
 </context>
 <context>
@@ -1287,7 +1287,7 @@
     <message>
         <location filename="../form/commonConverter/MFinishedPageForm.ui.qml" line="+30"/>
         <source>Finished files</source>
-        <translation type="unfinished"></translation>
+        <translation>完了したファイル</translation>
     </message>
 </context>
 <context>
@@ -1295,22 +1295,22 @@
     <message>
         <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
 </context>
 <context>
@@ -1318,29 +1318,29 @@
     <message>
         <location filename="../dialog/moreOptions/MSettingTable.qml" line="+30"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>プリセット</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -1348,17 +1348,17 @@
     <message>
         <location filename="../convertBaseUI/MTrimRangeSlider.qml" line="+24"/>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
 </context>
 <context>
@@ -1366,57 +1366,57 @@
     <message>
         <location filename="../form/MainPageForm.ui.qml" line="+58"/>
         <source>Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>動画変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>動画圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ抽出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル除去</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ダウンローダー</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
 </context>
 <context>
@@ -1424,58 +1424,58 @@
     <message>
         <location filename="../dialog/MakeGifProgressDialog.qml" line="+27"/>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+71"/>
         <source>Making GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF を作成中…</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>GIF making is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF を作成しています。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF made successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF を作成しました！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorry! Failed to make GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>申し訳ありません。GIF を作成できませんでした。</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1483,93 +1483,93 @@
     <message>
         <location filename="../dialog/MediaInfoDialog.qml" line="+52"/>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>基本情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオストリーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオエンコーダー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>アスペクト比</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオビットレート</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオストリーム</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオエンコーダー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオチャンネル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオビットレート</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
     <message>
         <location filename="../form/merge/MergeFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any merged videos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>結合済みの動画はまだありません。</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1585,7 @@
     <message>
         <location filename="../form/merge/MergeIndexPage.qml" line="+6"/>
         <source>Add or drag files here to start merging</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加するか、ここにドラッグして結合を開始します</translation>
     </message>
 </context>
 <context>
@@ -1593,17 +1593,17 @@
     <message>
         <location filename="../form/merge/MergeTabPage.qml" line="+12"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>結合中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -1611,7 +1611,7 @@
     <message>
         <location filename="../form/merge/MergingPage.qml" line="+5"/>
         <source>Start Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>結合を開始</translation>
     </message>
 </context>
 <context>
@@ -1619,32 +1619,32 @@
     <message>
         <location filename="../menu/MoreMenu.qml" line="+9"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインヘルプ</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>テクニカルサポート</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
 </context>
 <context>
@@ -1653,17 +1653,17 @@
         <location filename="../dialog/MoreOptionsDialog.qml" line="+31"/>
         <location line="+88"/>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のオプション</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
 </context>
 <context>
@@ -1672,44 +1672,44 @@
         <location filename="../dialog/MoreOptionsSettingDialog.qml" line="+23"/>
         <location line="+70"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+8"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+6"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1718,29 +1718,29 @@
         <location line="+8"/>
         <location line="+8"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+44"/>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダー</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+47"/>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -1750,32 +1750,32 @@
         <location line="+9"/>
         <location line="+9"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1783,17 +1783,17 @@
     <message>
         <location filename="../form/noiseRemover/NoiseRemoverDetailPage.qml" line="+8"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去後</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
 </context>
 <context>
@@ -1801,12 +1801,12 @@
     <message>
         <location filename="../form/noiseRemover/NoiseRemoverPage.qml" line="+10"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Automatically removing background noise by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析で背景ノイズを自動的に除去しています...</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1814,7 @@
     <message>
         <location filename="../convertBaseUI/PageLoading.qml" line="+9"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中</translation>
     </message>
 </context>
 <context>
@@ -1822,37 +1822,37 @@
     <message>
         <location filename="../dialog/PlayerDialog.qml" line="+255"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Full screen (Ctrl + Shift + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示 (Ctrl + Shift + F)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window size (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ表示 (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1860,67 +1860,67 @@
     <message>
         <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート中...</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のフォルダー</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+6"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください。</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+9"/>
         <location line="+31"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1928,12 @@
     <message>
         <location filename="../form/aiTools/SeparationEntryPage.qml" line="+19"/>
         <source>Add or drag a file here to start removing</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加するか、ここにドラッグして除去を開始します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot add this file because it has no audio streams. Please add another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルにはオーディオストリームがないため追加できません。別のファイルを追加してください。</translation>
     </message>
 </context>
 <context>
@@ -1942,7 +1942,7 @@
         <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
         <location line="+38"/>
         <source>Video/Audio Processing Master</source>
-        <translation type="unfinished"></translation>
+        <translation>動画・音声処理のエキスパート</translation>
     </message>
 </context>
 <context>
@@ -1950,53 +1950,53 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
         <source>Translating...</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳中...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Translate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳に失敗しました</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+73"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください。</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート中...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポートに失敗しました</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のフォルダー</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
 </context>
 <context>
@@ -2004,157 +2004,157 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPageForm.ui.qml" line="+61"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>自動字幕生成</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>再生位置</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイル</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+10"/>
         <source>Translate as</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳先の言語</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+6"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下線</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>文字色</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+10"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中央</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Export Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕をエクスポート</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+11"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
 </context>
 <context>
@@ -2162,32 +2162,32 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorPage.qml" line="+19"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>自動字幕生成</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add or drag the file here to start generating</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加するか、ここにドラッグして生成を開始します</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析で音声を自動的に認識し、字幕を生成しています...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot add this file because it has no audio or video streams. Please add another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルには音声または映像のストリームがないため追加できません。別のファイルを追加してください。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Analysis complete</source>
-        <translation type="unfinished"></translation>
+        <translation>分析完了</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Analysis complete, there is no vocal audio in the video</source>
-        <translation type="unfinished"></translation>
+        <translation>分析が完了しました。この動画には人の声が含まれていません</translation>
     </message>
 </context>
 <context>
@@ -2195,17 +2195,17 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleRow.qml" line="+62"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕テキスト</translation>
     </message>
 </context>
 <context>
@@ -2213,32 +2213,32 @@
     <message>
         <location filename="../dialog/moreOptions/Tabs.qml" line="+19"/>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 動画</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリー</translation>
     </message>
 </context>
 <context>
@@ -2246,22 +2246,22 @@
     <message>
         <location filename="../widget/TimeBox.qml" line="+81"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>時</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
 </context>
 <context>
@@ -2269,17 +2269,17 @@
     <message>
         <location filename="../form/ToolBarForm.ui.qml" line="+44"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2288,42 +2288,42 @@
         <location filename="../dialog/UpdateDialog.qml" line="+20"/>
         <location line="+78"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking for a new version, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを確認しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン：</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>最新の状態です！</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョンを使用しています。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2331,85 +2331,85 @@
     <message>
         <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+13"/>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所を開く</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
 </context>
 <context>
@@ -2417,7 +2417,7 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressAddFilesPage.qml" line="+16"/>
         <source>Add or drag video files to start compression</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ファイルを追加するか、ドラッグして圧縮を開始します</translation>
     </message>
 </context>
 <context>
@@ -2425,37 +2425,37 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のフォルダー</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Compression failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮に失敗しました。後でもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Stop Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮の中止</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop ccompressing this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルの圧縮を中止しますか？</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Don’t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮後のファイルも削除する</translation>
     </message>
 </context>
 <context>
@@ -2463,12 +2463,12 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressTabPage.qml" line="+108"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -2476,32 +2476,32 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressTabPageForm.ui.qml" line="+27"/>
         <source>Video Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>動画圧縮</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -2509,22 +2509,22 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedItem.qml" line="+73"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア名を入力</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
 </context>
 <context>
@@ -2532,32 +2532,32 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedPage.qml" line="+47"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所を開く</translation>
     </message>
 </context>
 <context>
@@ -2565,12 +2565,12 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
         <source>No Compressed videos</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮済みの動画はありません</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -2578,28 +2578,28 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア名を入力</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Output settings</source>
-        <translation type="unfinished"></translation>
+        <translation>出力設定</translation>
     </message>
     <message>
         <location line="+74"/>
         <location line="+9"/>
         <source>Compression failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮に失敗しました。後でもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -2607,57 +2607,57 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>再生</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの場所を開く</translation>
     </message>
 </context>
 <context>
@@ -2666,54 +2666,54 @@
         <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
         <location line="+8"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて圧縮</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてキャンセル</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>圧縮中</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Changing the parameter of the selected file will cause all the files to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルのパラメーターを変更すると、すべてのファイルに反映されます。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -2721,7 +2721,7 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any converted videos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>変換済みの動画はまだありません。</translation>
     </message>
 </context>
 <context>
@@ -2729,7 +2729,7 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterIndexPage.qml" line="+6"/>
         <source>Add or drag video/audio files to start conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>動画/オーディオファイルを追加するか、ドラッグして変換を開始します</translation>
     </message>
 </context>
 <context>
@@ -2737,17 +2737,17 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterTabPage.qml" line="+10"/>
         <source>Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>動画変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
@@ -2755,12 +2755,12 @@
     <message>
         <location filename="../form/videoConverter/VideoConvertingPage.qml" line="+5"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
 </context>
 <context>
@@ -2768,12 +2768,12 @@
     <message>
         <location filename="../form/videoDownloader/VideoDownLoaderPageForm.ui.qml" line="+38"/>
         <source>Best Video Downloader to Download Video &amp; Audio from 1000+ Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>1000 以上のサイトから動画や音声をダウンロードできる最強の動画ダウンローダー</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Get Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ入手</translation>
     </message>
 </context>
 <context>
@@ -2781,12 +2781,12 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorAddFilesPageForm.ui.qml" line="+8"/>
         <source>Add files to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加して編集を開始します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
 </context>
 <context>
@@ -2794,27 +2794,27 @@
     <message>
         <location filename="../dialog/VideoEditorApplyAllDialog.qml" line="+12"/>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてに適用</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Apply the current settings to all files?</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の設定をすべてのファイルに適用しますか？</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2822,12 +2822,12 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorAudioPage.qml" line="+14"/>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>元のオーディオ</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Add Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを追加</translation>
     </message>
 </context>
 <context>
@@ -2835,42 +2835,42 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorAudioPageForm.ui.qml" line="+29"/>
         <source>Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオトラック</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>フェードイン</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>フェードアウト</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>遅延</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオを追加</translation>
     </message>
 </context>
 <context>
@@ -2878,22 +2878,22 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorCropPage.qml" line="+15"/>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>元のサイズ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Crop Size</source>
-        <translation type="unfinished"></translation>
+        <translation>クロップサイズ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>引き伸ばし</translation>
     </message>
 </context>
 <context>
@@ -2902,50 +2902,50 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorCropPageForm.ui.qml" line="+30"/>
         <location line="+1"/>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>アスペクト比</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大縮小</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>幅</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左に回転</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右に回転</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>左右反転</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>上下反転</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
@@ -2953,7 +2953,7 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorEditingPage.qml" line="+281"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
 </context>
 <context>
@@ -2961,77 +2961,77 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorEditingPageForm.ui.qml" line="+45"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>編集中</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕のエクスポート</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>再開</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Merge into one video</source>
-        <translation type="unfinished"></translation>
+        <translation>1 本の動画に結合</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダー</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてキャンセル</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
 </context>
 <context>
@@ -3040,48 +3040,48 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorEffectPageForm.ui.qml" line="+27"/>
         <location line="+1"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラスト</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>彩度</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>ホワイトバランス</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>シャープネス</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
@@ -3089,47 +3089,47 @@
     <message>
         <location filename="../dialog/VideoEditorExportDialog.qml" line="+18"/>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート設定</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+4"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+4"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオコーデック</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -3137,7 +3137,7 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorFinishedPage.qml" line="+78"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルのファイルも削除する</translation>
     </message>
 </context>
 <context>
@@ -3145,37 +3145,37 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorFinishedPageForm.ui.qml" line="+27"/>
         <source>No edited files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>編集済みのファイルはまだありません</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -3183,97 +3183,97 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorMainPageForm.ui.qml" line="+46"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Video/Audio </source>
-        <translation type="unfinished"></translation>
+        <translation>動画/音声 </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>出力プレビュー</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Previous(Ctrl + ←)</source>
-        <translation type="unfinished"></translation>
+        <translation>前のファイル (Ctrl + ←)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous frame (←)</source>
-        <translation type="unfinished"></translation>
+        <translation>前のフレーム (←)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play/Pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>再生/一時停止 (Space)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Next frame (→)</source>
-        <translation type="unfinished"></translation>
+        <translation> 次のフレーム (→)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next (Ctrl + →)</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイル (Ctrl + →)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full screen (Ctrl + Shift + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面表示 (Ctrl + Shift + F)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>カット</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>クロップ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>エフェクト</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>透かし</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてに適用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -3282,37 +3282,37 @@
         <location filename="../form/videoEditor/VideoEditorProjectsPageForm.ui.qml" line="+26"/>
         <location line="+30"/>
         <source>Recently Edited</source>
-        <translation type="unfinished"></translation>
+        <translation>最近の編集</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Edit New File</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいファイルを編集</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No projects yet</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクトはまだありません</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>プロジェクト名</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を変更</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>開く</translation>
     </message>
 </context>
 <context>
@@ -3320,22 +3320,22 @@
     <message>
         <location filename="../dialog/VideoEditorSaveParamsDialog.qml" line="+13"/>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更の保存</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save the changes to this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルへの変更を保存しますか？</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存しない</translation>
     </message>
 </context>
 <context>
@@ -3343,17 +3343,17 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorSubtitlePage.qml" line="+35"/>
         <source>No Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕なし</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Add Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕を追加</translation>
     </message>
 </context>
 <context>
@@ -3362,45 +3362,45 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorSubtitlePageForm.ui.qml" line="+28"/>
         <location line="+1"/>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕を追加</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>色</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下線</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -3408,12 +3408,12 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorTabPage.qml" line="+140"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
 </context>
 <context>
@@ -3421,37 +3421,37 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorTabPageForm.ui.qml" line="+31"/>
         <source>Video Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>動画編集</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>編集中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを追加</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて削除</translation>
     </message>
 </context>
 <context>
@@ -3459,17 +3459,17 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorTrimPageForm.ui.qml" line="+38"/>
         <source>Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップ</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Add Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>クリップを追加</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット</translation>
     </message>
 </context>
 <context>
@@ -3477,22 +3477,22 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorWatermarkPage.qml" line="+63"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を選択</translation>
     </message>
 </context>
 <context>
@@ -3501,29 +3501,29 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorWatermarkPageForm.ui.qml" line="+27"/>
         <location line="+1"/>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>透かし</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を選択</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+8"/>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
 </context>
 <context>
@@ -3531,22 +3531,22 @@
     <message>
         <location filename="../form/vocalRemover/VocalRemoverDetailPage.qml" line="+8"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル除去</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vocal</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてエクスポート</translation>
     </message>
 </context>
 <context>
@@ -3554,12 +3554,12 @@
     <message>
         <location filename="../form/vocalRemover/VocalRemoverPage.qml" line="+10"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル除去</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Automatically separating vocal and music by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析でボーカルと伴奏を自動的に分離しています...</translation>
     </message>
 </context>
 <context>
@@ -3567,7 +3567,7 @@
     <message>
         <location filename="../widget/WaterMaker.qml" line="+46"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -3576,38 +3576,38 @@
         <location filename="../form/gifMaker/WaterMakerSettingDialog.qml" line="+82"/>
         <location line="+6"/>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズ</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Color &amp; Style</source>
-        <translation type="unfinished"></translation>
+        <translation>色とスタイル</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下線</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -3615,62 +3615,62 @@
     <message>
         <location filename="../main.qml" line="+235"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を実行中です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると、現在のタスクはキャンセルされます。終了しますか？</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Program Error</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program error, Please Restart this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムでエラーが発生しました。プログラムを再起動してください。</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは使用中のため削除できません。</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルのファイルも削除する</translation>
     </message>
 </context>
 <context>
@@ -3678,522 +3678,522 @@
     <message>
         <location filename="SharedTexts.js" line="+8"/>
         <source>Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>動画変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>動画圧縮</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>結合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ抽出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ボーカル除去</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>ノイズ除去</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>動画ダウンローダー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>ツール</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>自動字幕生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>テクニカルサポート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインヘルプ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを追加</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を実行中です。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation Is in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>処理を実行中です</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了すると、現在のタスクはキャンセルされます。終了しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program Error</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムエラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program error, Please Restart this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムでエラーが発生しました。プログラムを再起動してください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred, Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーが発生しました。後でもう一度お試しください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの削除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは使用中のため削除できません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名の変更</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name you entered already exists. Please use a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した名前はすでに存在します。別の名前を使用してください。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Playback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>再生エラー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが存在しません。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを削除しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイルを削除しますか？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカルのファイルも削除する</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video/Audio Processing Master</source>
-        <translation type="unfinished"></translation>
+        <translation>動画・音声処理のエキスパート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for a new version, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョンを確認しています。しばらくお待ちください...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しました！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>最新バージョンを使用しています。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>その他のオプション</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ビデオ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>オーディオ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイス</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Web 動画</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>元のファイルと同じ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>標準</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>エンコーダー</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>フレームレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>チャンネル</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>サンプルレート</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>作成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>メディア情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>基本情報</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>形式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>長さ</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>エクスポート中...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析中...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translating...</source>
-        <translation type="unfinished"></translation>
+        <translation>翻訳中...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを選択</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを結合</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて抽出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>結合を開始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>変換</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>変換中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>抽出中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>結合中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>一時停止中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>高（推奨）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Bitrate (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>可変ビットレート (VBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Constant Bitrate (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>固定ビットレート (CBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
 </context>
 </TS>

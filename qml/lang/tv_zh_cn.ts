@@ -7,12 +7,12 @@
         <location filename="../dialog/AIAnalyzingDialog.qml" line="+17"/>
         <location line="+25"/>
         <source>AI analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析中...</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -20,22 +20,22 @@
     <message>
         <location filename="../form/aiTools/AIDialogs.qml" line="+66"/>
         <source>Do you want to leave this page?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要离开此页面吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Changes won&apos;t be saved when you leave this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>离开此页面后，所做的更改将不会保存。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -43,17 +43,17 @@
     <message>
         <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
         <source>Download progress</source>
-        <translation type="unfinished"></translation>
+        <translation>下载进度</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Download failed, please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>下载失败，请重试</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Download Again</source>
-        <translation type="unfinished"></translation>
+        <translation>重新下载</translation>
     </message>
 </context>
 <context>
@@ -64,20 +64,20 @@
         <location line="+6"/>
         <location line="+25"/>
         <source>Analysis failed</source>
-        <translation type="unfinished"></translation>
+        <translation>分析失败</translation>
     </message>
     <message>
         <location line="-33"/>
         <location line="+8"/>
         <location line="+25"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重试。</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+26"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
@@ -85,12 +85,12 @@
     <message>
         <location filename="../dialog/AIProgressCancelDialog.qml" line="+10"/>
         <source>Translating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在翻译...</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -98,7 +98,7 @@
     <message>
         <location filename="../dialog/AIProgressDialog.qml" line="+10"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出...</translation>
     </message>
 </context>
 <context>
@@ -106,17 +106,17 @@
     <message>
         <location filename="../dialog/AboutDialog.qml" line="+13"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
 </context>
 <context>
@@ -125,17 +125,17 @@
         <location filename="../dialog/AddFileFaildDialog.qml" line="+14"/>
         <location line="+19"/>
         <source>Unable to import the file:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导入文件：</translation>
     </message>
     <message>
         <location line="+38"/>
         <source>Please check your file and try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查文件后稍后重试。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -144,17 +144,17 @@
         <location filename="../dialog/AddFileProgressDialog.qml" line="+35"/>
         <location line="+30"/>
         <source>Adding files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加文件</translation>
     </message>
     <message>
         <location line="-12"/>
         <source>Adding files: </source>
-        <translation type="unfinished"></translation>
+        <translation>正在添加文件：</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -162,7 +162,7 @@
     <message>
         <location filename="../convertBaseUI/AddFilesPageForm.ui.qml" line="+15"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any converted audio yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无已转换的音频。</translation>
     </message>
 </context>
 <context>
@@ -178,7 +178,7 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterIndexPage.qml" line="+6"/>
         <source>Add or drag audio files here to start conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动音频文件到此处开始转换</translation>
     </message>
 </context>
 <context>
@@ -186,17 +186,17 @@
     <message>
         <location filename="../form/audioConverter/AudioConverterTabPage.qml" line="+10"/>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>音频转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>转换中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -204,12 +204,12 @@
     <message>
         <location filename="../form/audioConverter/AudioConvertingPage.qml" line="+5"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
 </context>
 <context>
@@ -217,12 +217,12 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractingPage.qml" line="+5"/>
         <source>Extract All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部提取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>提取</translation>
     </message>
 </context>
 <context>
@@ -230,7 +230,7 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any extracted audio yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无已提取的音频。</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorIndexPage.qml" line="+6"/>
         <source>Add or drag video files here to start extraction</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动视频文件到此处开始提取</translation>
     </message>
 </context>
 <context>
@@ -246,17 +246,17 @@
     <message>
         <location filename="../form/audioExtractor/AudioExtractorTabPage.qml" line="+10"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>音频提取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>提取中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -264,7 +264,7 @@
     <message>
         <location filename="../dialog/BaseDialogTitle.qml" line="+68"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -272,7 +272,7 @@
     <message>
         <location filename="../widget/ColorSelector.qml" line="+9"/>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
@@ -280,47 +280,47 @@
     <message>
         <location filename="../utils/CommonUtils.js" line="+185"/>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name you entered already exists. Please use a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的名称已存在，请使用其他名称。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件正在使用中，无法删除。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Playback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>播放错误</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Error Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>错误提示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred, Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生错误，请稍后重试。</translation>
     </message>
 </context>
 <context>
@@ -328,137 +328,137 @@
     <message>
         <location filename="../dialog/CompressConfigDialog.qml" line="+16"/>
         <source>File Compression Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>文件压缩设置</translation>
     </message>
     <message>
         <location line="+148"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+44"/>
         <location line="+45"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Small size</source>
-        <translation type="unfinished"></translation>
+        <translation>小体积</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Recommended range</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐范围</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>High quality</source>
-        <translation type="unfinished"></translation>
+        <translation>高画质</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择可变比特率 (VBR) 时，无法预估文件大小。</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+13"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <location line="+10"/>
         <location line="+7"/>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>比特率</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Constant Bitrate (CBR) allows you to get a file with the exact same size.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用固定比特率 (CBR) 可以得到与设定大小完全一致的文件。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用可变比特率 (VBR) 可将文件缩小至原始大小的二分之一到四分之一，但无法预估文件大小。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+38"/>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器</translation>
     </message>
     <message>
         <location line="-26"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>声道</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You can preview 20s of the compressed video to check out the quality of the output file.</source>
-        <translation type="unfinished"></translation>
+        <translation>可预览压缩后视频的 20 秒片段，以检查输出文件的质量。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location filename="../form/videoCompress/CompressSetting.js" line="+82"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
@@ -466,12 +466,12 @@
     <message>
         <location filename="../dialog/ConfirmDialog.qml" line="+9"/>
         <source>Operation Is in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>操作正在进行中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出将取消当前任务。确定要退出吗？</translation>
     </message>
 </context>
 <context>
@@ -479,32 +479,32 @@
     <message>
         <location filename="../utils/Constant.js" line="+5"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>高（推荐）</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Variable Bitrate (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>可变比特率 (VBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Constant Bitrate (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>固定比特率 (CBR)</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 <context>
@@ -512,27 +512,27 @@
     <message>
         <location filename="../dialog/DeleteFileConfirmDialog.qml" line="+20"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选文件吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所有文件吗？</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文件</translation>
     </message>
     <message>
         <location line="+69"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -540,7 +540,7 @@
     <message>
         <location filename="../convertBaseUI/EditorOperateItem.qml" line="+53"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -548,17 +548,17 @@
     <message>
         <location filename="../utils/Enum.js" line="+157"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
 </context>
 <context>
@@ -566,7 +566,7 @@
     <message>
         <location filename="../dialog/ErrorDialog.qml" line="+61"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -574,39 +574,39 @@
     <message>
         <location filename="../dialog/ExportSubtitleDialog.qml" line="+19"/>
         <source>Export Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>导出字幕</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+37"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <location line="-27"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>No subtitles in this file</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件中没有字幕</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+10"/>
         <source>Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -614,7 +614,7 @@
     <message>
         <location filename="../form/gifMaker/GifCaption.qml" line="+75"/>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>文字</translation>
     </message>
 </context>
 <context>
@@ -623,17 +623,17 @@
         <location filename="../form/gifMaker/GifCaptionSettings.qml" line="+22"/>
         <location line="+10"/>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文字</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>Enter text</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文字</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Text Style</source>
-        <translation type="unfinished"></translation>
+        <translation>文字样式</translation>
     </message>
 </context>
 <context>
@@ -641,22 +641,22 @@
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
         <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击&lt;font color=&quot;#7965FF&quot;&gt;“+”按钮&lt;/font&gt;添加图片。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Support deleting multiple pictures by pressing the &lt;font color=&quot;#7965FF&quot;&gt;Delete&lt;/font&gt; key.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 &lt;font color=&quot;#7965FF&quot;&gt;Delete&lt;/font&gt; 键可批量删除图片。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Support selecting multiple pictures by pressing the &lt;font color=&quot;#7965FF&quot;&gt;Ctrl/Shift&lt;/font&gt; key.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住 &lt;font color=&quot;#7965FF&quot;&gt;Ctrl/Shift&lt;/font&gt; 键可选择多张图片。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Pressing and dragging the picture to change the play order.</source>
-        <translation type="unfinished"></translation>
+        <translation>按住并拖动图片可调整播放顺序。</translation>
     </message>
 </context>
 <context>
@@ -664,49 +664,49 @@
     <message>
         <location filename="../form/gifMaker/GifMakerP2GForm.ui.qml" line="+11"/>
         <source>Pictures to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>图片转 GIF</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Play Order</source>
-        <translation type="unfinished"></translation>
+        <translation>播放顺序</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设置</translation>
     </message>
     <message>
         <location line="+9"/>
         <location line="+7"/>
         <location line="+9"/>
         <source>Duration of a picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>每张图片时长：</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 GIF</translation>
     </message>
 </context>
 <context>
@@ -714,17 +714,17 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPage.qml" line="+79"/>
         <source>Supported video resolution: 4096*2160 (Maximum), 128*96 (Minimum)</source>
-        <translation type="unfinished"></translation>
+        <translation>支持的视频分辨率：4096*2160（最大），128*96（最小）</translation>
     </message>
     <message>
         <location line="+118"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
@@ -732,32 +732,32 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPageForm.ui.qml" line="+36"/>
         <source>GIF Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 制作</translation>
     </message>
     <message>
         <location line="+50"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Add a video to start making GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加视频，开始制作 GIF。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add pictures to start making GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片，开始制作 GIF</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Supported format: PNG, JPG, JPEG and BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>支持格式：PNG、JPG、JPEG 和 BMP</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
 </context>
 <context>
@@ -765,17 +765,17 @@
     <message>
         <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>时长：</translation>
     </message>
 </context>
 <context>
@@ -783,75 +783,75 @@
     <message>
         <location filename="../form/gifMaker/GifMakerV2GForm.ui.qml" line="+12"/>
         <source>Video to GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>视频转 GIF</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Previous Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Next Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>下一帧</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Timeline</source>
-        <translation type="unfinished"></translation>
+        <translation>时间轴</translation>
     </message>
     <message>
         <location line="+34"/>
         <location line="+79"/>
         <source>Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>开始时间</translation>
     </message>
     <message>
         <location line="-69"/>
         <location line="+74"/>
         <source>End Time</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时间</translation>
     </message>
     <message>
         <location line="-42"/>
         <source>Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>时长：</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Output Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设置</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Keep original ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>保持原始比例</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+4"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Create GIF</source>
-        <translation type="unfinished"></translation>
+        <translation>生成 GIF</translation>
     </message>
 </context>
 <context>
@@ -859,12 +859,12 @@
     <message>
         <location filename="../form/gifMaker/GifOrderView.qml" line="+39"/>
         <source>Play Order</source>
-        <translation type="unfinished"></translation>
+        <translation>播放顺序</translation>
     </message>
     <message>
         <location line="+295"/>
         <source>Add Pictures</source>
-        <translation type="unfinished"></translation>
+        <translation>添加图片</translation>
     </message>
 </context>
 <context>
@@ -873,24 +873,24 @@
         <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
         <location line="+33"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="-31"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他文件夹</translation>
     </message>
     <message>
         <location line="+18"/>
         <location line="+14"/>
         <location line="+21"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
 </context>
 <context>
@@ -898,17 +898,17 @@
     <message>
         <location filename="../form/gifMaker/GifSizeBoxes.qml" line="+36"/>
         <source>It does not support setting the output size of GIF to an odd number</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持将 GIF 的输出尺寸设置为奇数</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Heigh</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
 </context>
 <context>
@@ -916,7 +916,7 @@
     <message>
         <location filename="../convertBaseUI/ItemThumbnail.qml" line="+22"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
@@ -924,7 +924,7 @@
     <message>
         <location filename="../menu/LanguageMenu.qml" line="+19"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
 </context>
 <context>
@@ -932,52 +932,52 @@
     <message>
         <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他文件夹</translation>
     </message>
     <message>
         <location line="+388"/>
         <source> Stop Merging</source>
-        <translation type="unfinished"></translation>
+        <translation> 停止合并</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop merging this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止合并此文件吗？</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>停止提取</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop extracting this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止提取此文件吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Stop Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>停止转换</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop converting this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止转换此文件吗？</translation>
     </message>
     <message>
         <location line="+124"/>
         <source>Don’t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>同时删除本地文件</translation>
     </message>
 </context>
 <context>
@@ -985,12 +985,12 @@
     <message>
         <location filename="../form/commonConverter/MConverterTabPage.qml" line="+138"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
 </context>
 <context>
@@ -998,17 +998,17 @@
     <message>
         <location filename="../form/commonConverter/MConverterTabPageForm.ui.qml" line="+48"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
 </context>
 <context>
@@ -1016,59 +1016,59 @@
     <message>
         <location filename="../form/commonConverter/MConvertingItem.qml" line="+115"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入媒体名称</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Output settings</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设置</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+2"/>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+2"/>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Merge failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>合并失败，请稍后重试。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Conversion failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>转换失败，请稍后重试。</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -1076,12 +1076,12 @@
     <message>
         <location filename="../form/commonConverter/MConvertingPage.qml" line="+11"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <location line="+42"/>
@@ -1089,33 +1089,33 @@
         <location line="+2"/>
         <location line="+13"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="-15"/>
         <location line="+3"/>
         <location line="+12"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件位置</translation>
     </message>
     <message>
         <location line="-14"/>
         <location line="+12"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+12"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+13"/>
         <location line="+19"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="-31"/>
@@ -1126,44 +1126,44 @@
         <location line="+17"/>
         <location line="+2"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="-26"/>
         <location line="+2"/>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+72"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Start Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>开始合并</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>合并文件</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
 </context>
 <context>
@@ -1171,52 +1171,52 @@
     <message>
         <location filename="../form/commonConverter/MConvertingPageForm.ui.qml" line="+49"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Click here to select the output format</source>
-        <translation type="unfinished"></translation>
+        <translation>点击此处选择输出格式</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Output format:</source>
-        <translation type="unfinished"></translation>
+        <translation>输出格式：</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save to:</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到：</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Merge all files</source>
-        <translation type="unfinished"></translation>
+        <translation>合并所有文件</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>High-speed conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>高速转换</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>GPU Acceleration</source>
-        <translation type="unfinished"></translation>
+        <translation>GPU 加速</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1224,27 +1224,27 @@
     <message>
         <location filename="../form/commonConverter/MFinishedItem.qml" line="+73"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入媒体名称</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -1253,33 +1253,33 @@
         <location filename="../form/commonConverter/MFinishedPage.qml" line="+22"/>
         <location line="+5"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+20"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件位置</translation>
     </message>
 </context>
 <context>
@@ -1287,7 +1287,7 @@
     <message>
         <location filename="../form/commonConverter/MFinishedPageForm.ui.qml" line="+30"/>
         <source>Finished files</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成的文件</translation>
     </message>
 </context>
 <context>
@@ -1295,22 +1295,22 @@
     <message>
         <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
 </context>
 <context>
@@ -1318,29 +1318,29 @@
     <message>
         <location filename="../dialog/moreOptions/MSettingTable.qml" line="+30"/>
         <source>Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+53"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+17"/>
         <location line="+1"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -1348,17 +1348,17 @@
     <message>
         <location filename="../convertBaseUI/MTrimRangeSlider.qml" line="+24"/>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>结束</translation>
     </message>
 </context>
 <context>
@@ -1366,57 +1366,57 @@
     <message>
         <location filename="../form/MainPageForm.ui.qml" line="+58"/>
         <source>Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>视频转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>视频压缩</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>视频合并</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>音频转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>音频提取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 制作</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>人声消除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>音频降噪</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>视频下载器</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
 </context>
 <context>
@@ -1424,58 +1424,58 @@
     <message>
         <location filename="../dialog/MakeGifProgressDialog.qml" line="+27"/>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要取消吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>恭喜！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+71"/>
         <source>Making GIF…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在制作 GIF…</translation>
     </message>
     <message>
         <location line="-66"/>
         <source>GIF making is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在制作 GIF。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF made successfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 制作成功！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sorry! Failed to make GIF.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉！GIF 制作失败。</translation>
     </message>
     <message>
         <location line="+85"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1483,93 +1483,93 @@
     <message>
         <location filename="../dialog/MediaInfoDialog.qml" line="+52"/>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>基本信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Video Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>视频流</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>视频编码器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>视频比特率</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Audio Stream</source>
-        <translation type="unfinished"></translation>
+        <translation>音频流</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>音频编码器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>音频声道</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>音频比特率</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+17"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1577,7 +1577,7 @@
     <message>
         <location filename="../form/merge/MergeFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any merged videos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无已合并的视频。</translation>
     </message>
 </context>
 <context>
@@ -1585,7 +1585,7 @@
     <message>
         <location filename="../form/merge/MergeIndexPage.qml" line="+6"/>
         <source>Add or drag files here to start merging</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动文件到此处开始合并</translation>
     </message>
 </context>
 <context>
@@ -1593,17 +1593,17 @@
     <message>
         <location filename="../form/merge/MergeTabPage.qml" line="+12"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>视频合并</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>合并中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -1611,7 +1611,7 @@
     <message>
         <location filename="../form/merge/MergingPage.qml" line="+5"/>
         <source>Start Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>开始合并</translation>
     </message>
 </context>
 <context>
@@ -1619,32 +1619,32 @@
     <message>
         <location filename="../menu/MoreMenu.qml" line="+9"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>在线帮助</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
 </context>
 <context>
@@ -1653,17 +1653,17 @@
         <location filename="../dialog/MoreOptionsDialog.qml" line="+31"/>
         <location line="+88"/>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>更多选项</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
 </context>
 <context>
@@ -1672,44 +1672,44 @@
         <location filename="../dialog/MoreOptionsSettingDialog.qml" line="+23"/>
         <location line="+70"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="-38"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+50"/>
         <location line="+8"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="-1"/>
         <location line="+6"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1718,29 +1718,29 @@
         <location line="+8"/>
         <location line="+8"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location line="-23"/>
         <location line="+44"/>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器</translation>
     </message>
     <message>
         <location line="-36"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+47"/>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>比特率</translation>
     </message>
     <message>
         <location line="-38"/>
@@ -1750,32 +1750,32 @@
         <location line="+9"/>
         <location line="+9"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location line="-17"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>声道</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率</translation>
     </message>
     <message>
         <location line="+28"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -1783,17 +1783,17 @@
     <message>
         <location filename="../form/noiseRemover/NoiseRemoverDetailPage.qml" line="+8"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>音频降噪</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Denoise</source>
-        <translation type="unfinished"></translation>
+        <translation>降噪后</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -1801,12 +1801,12 @@
     <message>
         <location filename="../form/noiseRemover/NoiseRemoverPage.qml" line="+10"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>音频降噪</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Automatically removing background noise by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在通过 AI 分析自动去除背景噪音...</translation>
     </message>
 </context>
 <context>
@@ -1814,7 +1814,7 @@
     <message>
         <location filename="../convertBaseUI/PageLoading.qml" line="+9"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
 </context>
 <context>
@@ -1822,37 +1822,37 @@
     <message>
         <location filename="../dialog/PlayerDialog.qml" line="+255"/>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+34"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Full screen (Ctrl + Shift + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏 (Ctrl + Shift + F)</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Window size (Esc)</source>
-        <translation type="unfinished"></translation>
+        <translation>退出全屏 (Esc)</translation>
     </message>
 </context>
 <context>
@@ -1860,67 +1860,67 @@
     <message>
         <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出...</translation>
     </message>
     <message>
         <location line="+92"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他文件夹</translation>
     </message>
     <message>
         <location line="+40"/>
         <location line="+6"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重试。</translation>
     </message>
     <message>
         <location line="+46"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+1"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <location line="+57"/>
         <location line="+9"/>
         <location line="+31"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <location line="-23"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
 </context>
 <context>
@@ -1928,12 +1928,12 @@
     <message>
         <location filename="../form/aiTools/SeparationEntryPage.qml" line="+19"/>
         <source>Add or drag a file here to start removing</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动文件到此处开始处理</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot add this file because it has no audio streams. Please add another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加此文件，因为它没有音频流。请添加其他文件。</translation>
     </message>
 </context>
 <context>
@@ -1942,7 +1942,7 @@
         <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
         <location line="+38"/>
         <source>Video/Audio Processing Master</source>
-        <translation type="unfinished"></translation>
+        <translation>音视频处理专家</translation>
     </message>
 </context>
 <context>
@@ -1950,53 +1950,53 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
         <source>Translating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在翻译...</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Translate failed</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译失败</translation>
     </message>
     <message>
         <location line="+0"/>
         <location line="+73"/>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请重试。</translation>
     </message>
     <message>
         <location line="-21"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出...</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Export failed</source>
-        <translation type="unfinished"></translation>
+        <translation>导出失败</translation>
     </message>
     <message>
         <location line="+41"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他文件夹</translation>
     </message>
     <message>
         <location line="+94"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>字体颜色</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
 </context>
 <context>
@@ -2004,157 +2004,157 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPageForm.ui.qml" line="+61"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>自动字幕生成</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>样式</translation>
     </message>
     <message>
         <location line="+29"/>
         <location line="+10"/>
         <source>Translate as</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译为</translation>
     </message>
     <message>
         <location line="+33"/>
         <location line="+6"/>
         <source>Font</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Font color</source>
-        <translation type="unfinished"></translation>
+        <translation>字体颜色</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+10"/>
         <source>Opacity</source>
-        <translation type="unfinished"></translation>
+        <translation>不透明度</translation>
     </message>
     <message>
         <location line="-8"/>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>背景</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Background color</source>
-        <translation type="unfinished"></translation>
+        <translation>背景颜色</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>靠左</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Center</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>靠右</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>顶部</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>中部</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>底部</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Export Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>导出字幕</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+11"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+9"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Choose folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -2162,32 +2162,32 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleGeneratorPage.qml" line="+19"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>自动字幕生成</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add or drag the file here to start generating</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动文件到此处开始生成</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在通过 AI 分析自动识别人声并生成字幕...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cannot add this file because it has no audio or video streams. Please add another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法添加此文件，因为它没有音频流或视频流。请添加其他文件。</translation>
     </message>
     <message>
         <location line="+24"/>
         <source>Analysis complete</source>
-        <translation type="unfinished"></translation>
+        <translation>分析完成</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Analysis complete, there is no vocal audio in the video</source>
-        <translation type="unfinished"></translation>
+        <translation>分析完成，视频中没有人声</translation>
     </message>
 </context>
 <context>
@@ -2195,17 +2195,17 @@
     <message>
         <location filename="../form/subtitleGenerator/SubtitleRow.qml" line="+62"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确认</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Subtitle text</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕文本</translation>
     </message>
 </context>
 <context>
@@ -2213,32 +2213,32 @@
     <message>
         <location filename="../dialog/moreOptions/Tabs.qml" line="+19"/>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>网络视频</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Categories</source>
-        <translation type="unfinished"></translation>
+        <translation>分类</translation>
     </message>
 </context>
 <context>
@@ -2246,22 +2246,22 @@
     <message>
         <location filename="../widget/TimeBox.qml" line="+81"/>
         <source>Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>时</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>分</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>帧</translation>
     </message>
 </context>
 <context>
@@ -2269,17 +2269,17 @@
     <message>
         <location filename="../form/ToolBarForm.ui.qml" line="+44"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2288,42 +2288,42 @@
         <location filename="../dialog/UpdateDialog.qml" line="+20"/>
         <location line="+78"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Checking for a new version, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查新版本，请稍候...</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <location line="+39"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>恭喜！</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前已是最新版本。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -2331,85 +2331,85 @@
     <message>
         <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+13"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+13"/>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <location line="-7"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="-5"/>
         <location line="+6"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="-6"/>
         <location line="+6"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件位置</translation>
     </message>
     <message>
         <location line="-2"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
 </context>
 <context>
@@ -2417,7 +2417,7 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressAddFilesPage.qml" line="+16"/>
         <source>Add or drag video files to start compression</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动视频文件开始压缩</translation>
     </message>
 </context>
 <context>
@@ -2425,37 +2425,37 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>其他文件夹</translation>
     </message>
     <message>
         <location line="+204"/>
         <source>Compression failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩失败，请稍后重试。</translation>
     </message>
     <message>
         <location line="+52"/>
         <source>Stop Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>停止压缩</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop ccompressing this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要停止压缩此文件吗？</translation>
     </message>
     <message>
         <location line="+74"/>
         <source>Don’t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>同时删除压缩后的文件</translation>
     </message>
 </context>
 <context>
@@ -2463,12 +2463,12 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressTabPage.qml" line="+108"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
 </context>
 <context>
@@ -2476,32 +2476,32 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressTabPageForm.ui.qml" line="+27"/>
         <source>Video Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>视频压缩</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
 </context>
 <context>
@@ -2509,22 +2509,22 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedItem.qml" line="+73"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入媒体名称</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -2532,32 +2532,32 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedPage.qml" line="+47"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件位置</translation>
     </message>
 </context>
 <context>
@@ -2565,12 +2565,12 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
         <source>No Compressed videos</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无已压缩的视频</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -2578,28 +2578,28 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Enter media name</source>
-        <translation type="unfinished"></translation>
+        <translation>输入媒体名称</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Output settings</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设置</translation>
     </message>
     <message>
         <location line="+74"/>
         <location line="+9"/>
         <source>Compression failed. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩失败，请稍后重试。</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -2607,57 +2607,57 @@
     <message>
         <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Open file location</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件位置</translation>
     </message>
 </context>
 <context>
@@ -2666,54 +2666,54 @@
         <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
         <location line="+8"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+8"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+13"/>
         <location line="+7"/>
         <source>Save to</source>
-        <translation type="unfinished"></translation>
+        <translation>保存到</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Open folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Compress All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部压缩</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Compressing</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩中</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Changing the parameter of the selected file will cause all the files to change.</source>
-        <translation type="unfinished"></translation>
+        <translation>更改所选文件的参数将同时更改所有文件。</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2721,7 +2721,7 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterFinishedPage.qml" line="+5"/>
         <source>You don&apos;t have any converted videos yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无已转换的视频。</translation>
     </message>
 </context>
 <context>
@@ -2729,7 +2729,7 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterIndexPage.qml" line="+6"/>
         <source>Add or drag video/audio files to start conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>添加或拖动视频/音频文件开始转换</translation>
     </message>
 </context>
 <context>
@@ -2737,17 +2737,17 @@
     <message>
         <location filename="../form/videoConverter/VideoConverterTabPage.qml" line="+10"/>
         <source>Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>视频转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>转换中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
 </context>
 <context>
@@ -2755,12 +2755,12 @@
     <message>
         <location filename="../form/videoConverter/VideoConvertingPage.qml" line="+5"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
 </context>
 <context>
@@ -2768,12 +2768,12 @@
     <message>
         <location filename="../form/videoDownloader/VideoDownLoaderPageForm.ui.qml" line="+38"/>
         <source>Best Video Downloader to Download Video &amp; Audio from 1000+ Sites</source>
-        <translation type="unfinished"></translation>
+        <translation>优秀的视频下载工具，支持从 1000 多个网站下载视频和音频</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Get Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即获取</translation>
     </message>
 </context>
 <context>
@@ -2781,12 +2781,12 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorAddFilesPageForm.ui.qml" line="+8"/>
         <source>Add files to start editing</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件开始编辑</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
 </context>
 <context>
@@ -2794,27 +2794,27 @@
     <message>
         <location filename="../dialog/VideoEditorApplyAllDialog.qml" line="+12"/>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到全部</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Apply the current settings to all files?</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前设置应用到所有文件吗？</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>应用</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2822,12 +2822,12 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorAudioPage.qml" line="+14"/>
         <source>Original Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>原始音频</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Add Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>添加音频</translation>
     </message>
 </context>
 <context>
@@ -2835,42 +2835,42 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorAudioPageForm.ui.qml" line="+29"/>
         <source>Audio Tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>音轨</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Fade In</source>
-        <translation type="unfinished"></translation>
+        <translation>淡入</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Fade Out</source>
-        <translation type="unfinished"></translation>
+        <translation>淡出</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Remove Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>降噪</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Delay</source>
-        <translation type="unfinished"></translation>
+        <translation>延迟</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Add Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>添加音频</translation>
     </message>
 </context>
 <context>
@@ -2878,22 +2878,22 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorCropPage.qml" line="+15"/>
         <source>Keep Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原始大小</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Crop Size</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪尺寸</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>拉伸</translation>
     </message>
 </context>
 <context>
@@ -2902,50 +2902,50 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorCropPageForm.ui.qml" line="+30"/>
         <location line="+1"/>
         <source>Aspect Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>宽高比</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <location line="+6"/>
         <location line="+1"/>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Rotate Left</source>
-        <translation type="unfinished"></translation>
+        <translation>向左旋转</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rotate Right</source>
-        <translation type="unfinished"></translation>
+        <translation>向右旋转</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Flip Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
@@ -2953,7 +2953,7 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorEditingPage.qml" line="+281"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
 </context>
 <context>
@@ -2961,77 +2961,77 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorEditingPageForm.ui.qml" line="+45"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑中</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export Subtitles</source>
-        <translation type="unfinished"></translation>
+        <translation>导出字幕</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Merge into one video</source>
-        <translation type="unfinished"></translation>
+        <translation>合并为一个视频</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Output folder</source>
-        <translation type="unfinished"></translation>
+        <translation>输出文件夹</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Cancel All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
 </context>
 <context>
@@ -3040,48 +3040,48 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorEffectPageForm.ui.qml" line="+27"/>
         <location line="+1"/>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>White Balance</source>
-        <translation type="unfinished"></translation>
+        <translation>白平衡</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>锐度</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Noise</source>
-        <translation type="unfinished"></translation>
+        <translation>噪点</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+1"/>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
@@ -3089,47 +3089,47 @@
     <message>
         <location filename="../dialog/VideoEditorExportDialog.qml" line="+18"/>
         <source>Export Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>导出设置</translation>
     </message>
     <message>
         <location line="+30"/>
         <location line="+4"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+4"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Video Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>视频编码</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+4"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -3137,7 +3137,7 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorFinishedPage.qml" line="+78"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>同时删除本地文件</translation>
     </message>
 </context>
 <context>
@@ -3145,37 +3145,37 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorFinishedPageForm.ui.qml" line="+27"/>
         <source>No edited files yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无已编辑的文件</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件夹</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -3183,97 +3183,97 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorMainPageForm.ui.qml" line="+46"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Video/Audio </source>
-        <translation type="unfinished"></translation>
+        <translation>视频/音频 </translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Output Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>输出预览</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Previous(Ctrl + ←)</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个文件 (Ctrl + ←)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Previous frame (←)</source>
-        <translation type="unfinished"></translation>
+        <translation>上一帧 (←)</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play/Pause (Space)</source>
-        <translation type="unfinished"></translation>
+        <translation>播放/暂停 (空格)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source> Next frame (→)</source>
-        <translation type="unfinished"></translation>
+        <translation> 下一帧 (→)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Next (Ctrl + →)</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个文件 (Ctrl + →)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Full screen (Ctrl + Shift + F)</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏 (Ctrl + Shift + F)</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Trim</source>
-        <translation type="unfinished"></translation>
+        <translation>修剪</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>效果</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>水印</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Apply to All</source>
-        <translation type="unfinished"></translation>
+        <translation>应用到全部</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -3282,37 +3282,37 @@
         <location filename="../form/videoEditor/VideoEditorProjectsPageForm.ui.qml" line="+26"/>
         <location line="+30"/>
         <source>Recently Edited</source>
-        <translation type="unfinished"></translation>
+        <translation>最近编辑</translation>
     </message>
     <message>
         <location line="-22"/>
         <source>Edit New File</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑新文件</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No projects yet</source>
-        <translation type="unfinished"></translation>
+        <translation>暂无项目</translation>
     </message>
     <message>
         <location line="+58"/>
         <source>Project name</source>
-        <translation type="unfinished"></translation>
+        <translation>项目名称</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
 </context>
 <context>
@@ -3320,22 +3320,22 @@
     <message>
         <location filename="../dialog/VideoEditorSaveParamsDialog.qml" line="+13"/>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保存更改</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Save the changes to this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存对此文件的更改？</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Don&apos;t Save</source>
-        <translation type="unfinished"></translation>
+        <translation>不保存</translation>
     </message>
 </context>
 <context>
@@ -3343,17 +3343,17 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorSubtitlePage.qml" line="+35"/>
         <source>No Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>无字幕</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Add Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>添加字幕</translation>
     </message>
 </context>
 <context>
@@ -3362,45 +3362,45 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorSubtitlePageForm.ui.qml" line="+28"/>
         <location line="+1"/>
         <source>Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add Subtitle</source>
-        <translation type="unfinished"></translation>
+        <translation>添加字幕</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+1"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字号</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+5"/>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+1"/>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
 </context>
 <context>
@@ -3408,12 +3408,12 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorTabPage.qml" line="+140"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
 </context>
 <context>
@@ -3421,37 +3421,37 @@
     <message>
         <location filename="../form/videoEditor/VideoEditorTabPageForm.ui.qml" line="+31"/>
         <source>Video Editor</source>
-        <translation type="unfinished"></translation>
+        <translation>视频编辑</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Editing</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑中</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件夹</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
 </context>
 <context>
@@ -3459,17 +3459,17 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorTrimPageForm.ui.qml" line="+38"/>
         <source>Clips</source>
-        <translation type="unfinished"></translation>
+        <translation>片段</translation>
     </message>
     <message>
         <location line="+29"/>
         <source>Add Clip</source>
-        <translation type="unfinished"></translation>
+        <translation>添加片段</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
@@ -3477,22 +3477,22 @@
     <message>
         <location filename="../form/videoEditor/EditPages/VideoEditorWatermarkPage.qml" line="+63"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
 </context>
 <context>
@@ -3501,29 +3501,29 @@
         <location filename="../form/videoEditor/EditPages/VideoEditorWatermarkPageForm.ui.qml" line="+27"/>
         <location line="+1"/>
         <source>Watermark</source>
-        <translation type="unfinished"></translation>
+        <translation>水印</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>图片</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Choose Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图片</translation>
     </message>
     <message>
         <location line="+2"/>
         <location line="+8"/>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透明度</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+6"/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
@@ -3531,22 +3531,22 @@
     <message>
         <location filename="../form/vocalRemover/VocalRemoverDetailPage.qml" line="+8"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>人声消除</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>伴奏</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Vocal</source>
-        <translation type="unfinished"></translation>
+        <translation>人声</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Export All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部导出</translation>
     </message>
 </context>
 <context>
@@ -3554,12 +3554,12 @@
     <message>
         <location filename="../form/vocalRemover/VocalRemoverPage.qml" line="+10"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>人声消除</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Automatically separating vocal and music by Al analysis...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在通过 AI 分析自动分离人声和伴奏...</translation>
     </message>
 </context>
 <context>
@@ -3567,7 +3567,7 @@
     <message>
         <location filename="../widget/WaterMaker.qml" line="+46"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -3576,38 +3576,38 @@
         <location filename="../form/gifMaker/WaterMakerSettingDialog.qml" line="+82"/>
         <location line="+6"/>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+6"/>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字号</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Color &amp; Style</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色和样式</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>粗体</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下划线</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -3615,62 +3615,62 @@
     <message>
         <location filename="../main.qml" line="+235"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作正在进行中。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出将取消当前任务。确定要退出吗？</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Program Error</source>
-        <translation type="unfinished"></translation>
+        <translation>程序错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program error, Please Restart this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序出错，请重新启动本程序。</translation>
     </message>
     <message>
         <location line="+66"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件正在使用中，无法删除。</translation>
     </message>
     <message>
         <location line="+171"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>同时删除本地文件</translation>
     </message>
 </context>
 <context>
@@ -3678,522 +3678,522 @@
     <message>
         <location filename="SharedTexts.js" line="+8"/>
         <source>Video Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>视频转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Compress</source>
-        <translation type="unfinished"></translation>
+        <translation>视频压缩</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>视频合并</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Converter</source>
-        <translation type="unfinished"></translation>
+        <translation>音频转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio Extractor</source>
-        <translation type="unfinished"></translation>
+        <translation>音频提取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF Maker</source>
-        <translation type="unfinished"></translation>
+        <translation>GIF 制作</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Vocal Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>人声消除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Noise Remover</source>
-        <translation type="unfinished"></translation>
+        <translation>音频降噪</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video Downloader</source>
-        <translation type="unfinished"></translation>
+        <translation>视频下载器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>工具</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Subtitle Generator</source>
-        <translation type="unfinished"></translation>
+        <translation>自动字幕生成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Window</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Technical Support</source>
-        <translation type="unfinished"></translation>
+        <translation>技术支持</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Online Help</source>
-        <translation type="unfinished"></translation>
+        <translation>在线帮助</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Add File</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation is in progress.</source>
-        <translation type="unfinished"></translation>
+        <translation>操作正在进行中。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Operation Is in Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>操作正在进行中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出将取消当前任务。确定要退出吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program Error</source>
-        <translation type="unfinished"></translation>
+        <translation>程序错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Program error, Please Restart this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>程序出错，请重新启动本程序。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Error Tips</source>
-        <translation type="unfinished"></translation>
+        <translation>错误提示</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>An error occurred, Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>发生错误，请稍后重试。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete File</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Unable to delete this file because it is in use.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件正在使用中，无法删除。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Rename File</source>
-        <translation type="unfinished"></translation>
+        <translation>重命名文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The name you entered already exists. Please use a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的名称已存在，请使用其他名称。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Playback Error</source>
-        <translation type="unfinished"></translation>
+        <translation>播放错误</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件不存在。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所选文件吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所有文件吗？</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Delete the local file as well</source>
-        <translation type="unfinished"></translation>
+        <translation>同时删除本地文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video/Audio Processing Master</source>
-        <translation type="unfinished"></translation>
+        <translation>音视频处理专家</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>版本：</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Checking for a new version, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检查新版本，请稍候...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Update Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即更新</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation type="unfinished"></translation>
+        <translation>恭喜！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>You are using the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前已是最新版本。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>More Options</source>
-        <translation type="unfinished"></translation>
+        <translation>更多选项</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Recently</source>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Device</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Web Video</source>
-        <translation type="unfinished"></translation>
+        <translation>网络视频</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Same as source</source>
-        <translation type="unfinished"></translation>
+        <translation>与源文件相同</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Smart Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Encoder</source>
-        <translation type="unfinished"></translation>
+        <translation>编码器</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Frame Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>帧率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>比特率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>声道</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Sample Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>采样率</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>创建</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Media Info</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Basic Info</source>
-        <translation type="unfinished"></translation>
+        <translation>基本信息</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>文件名</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>时长</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Exporting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在导出...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>AI analyzing...</source>
-        <translation type="unfinished"></translation>
+        <translation>AI 分析中...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Translating...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在翻译...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose Files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Choose File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merge Files</source>
-        <translation type="unfinished"></translation>
+        <translation>合并文件</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部提取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>开始合并</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>转换</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extract</source>
-        <translation type="unfinished"></translation>
+        <translation>提取</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Converting</source>
-        <translation type="unfinished"></translation>
+        <translation>转换中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Extracting</source>
-        <translation type="unfinished"></translation>
+        <translation>提取中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Merging</source>
-        <translation type="unfinished"></translation>
+        <translation>合并中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>High (Recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation>高（推荐）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Variable Bitrate (VBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>可变比特率 (VBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Constant Bitrate (CBR)</source>
-        <translation type="unfinished"></translation>
+        <translation>固定比特率 (CBR)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
 </context>
 </TS>
