@@ -33,9 +33,27 @@ TestCase {
         compare(cancel.text, "Cancel")
     }
 
+    function test_everyLanguageOfTheMenuShowsItsOwnTexts_data() {
+        return [{ tag: "Japanese", cancel: "キャンセル", menu: "アップデートを確認" },
+                { tag: "French", cancel: "Annuler", menu: "Mises à jour" },
+                { tag: "Portuguese", cancel: "Cancelar", menu: "Procurar atualizações" },
+                { tag: "Spanish", cancel: "Cancelar", menu: "Buscar actualizaciones" },
+                { tag: "Italian", cancel: "Annulla", menu: "Verifica aggiornamenti" },
+                { tag: "ChineseTrad", cancel: "取消", menu: "檢查更新" },
+                { tag: "Korean", cancel: "취소", menu: "업데이트 확인" },
+                { tag: "ChineseSimp", cancel: "取消", menu: "检查更新" }]
+    }
+
+    function test_everyLanguageOfTheMenuShowsItsOwnTexts(data) {
+        translator.loadLanguage(data.tag)
+        compare(cancel.text, data.cancel)
+        compare(menuEntry.text, data.menu)
+        compare(announced, data.tag)
+    }
+
     function test_otherNamesFallBackToEnglish_data() {
         return [{ tag: "lower case", lang: "german" }, { tag: "unknown", lang: "Klingon" },
-                { tag: "empty", lang: "" }, { tag: "untranslated yet", lang: "Korean" }]
+                { tag: "empty", lang: "" }]
     }
 
     function test_otherNamesFallBackToEnglish(data) {
