@@ -7,6 +7,9 @@
 #include <array>
 
 Q_LOGGING_CATEGORY(lcTranslator, "lumet.translator")
+// Each text the interface asks for that the loaded language lacks, as
+// "context | text"; off unless asked for (QT_LOGGING_RULES).
+Q_LOGGING_CATEGORY(lcUntranslated, "lumet.translator.untranslated", QtInfoMsg)
 
 namespace {
 
@@ -35,16 +38,32 @@ bool isTranslatedIndex(int index)
     return index >= 1 && index < static_cast<int>(kLanguages.size());
 }
 
+// Qt's own classes ask for their texts too; the interface translates none.
+bool isQtContext(const char* context)
+{
+    return context != nullptr && context[0] == 'Q' && context[1] >= 'A' && context[1] <= 'Z';
+}
+
 // A QTranslator that looks a text up in the shared context when the asking
-// file's own context has no translation for it.
+// file's own context has no translation for it. A form "NameForm.ui.qml" is
+// the context "NameForm.ui" to lupdate and to the QML bindings that are a
+// bare qsTr(), but script code in it (an array of texts, a concatenation)
+// asks Qt 5.15 with "NameForm", the name cut at its first dot.
 class SharedContextTranslator : public QTranslator {
 public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override
     {
         QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+        if (text.isNull() && !QByteArray(context).endsWith(".ui")) {
+            text = QTranslator::translate(QByteArray(context).append(".ui").constData(), sourceText,
+                                          disambiguation, n);
+        }
         if (text.isNull() && qstrcmp(context, Translator::sharedContext()) != 0) {
             text = QTranslator::translate(Translator::sharedContext(), sourceText, disambiguation, n);
+        }
+        if (text.isNull() && !isEmpty() && !isQtContext(context)) {
+            qCDebug(lcUntranslated).noquote() << context << '|' << sourceText;
         }
         return text;
     }
@@ -110,6 +129,9 @@ void Translator::loadLanguage(QString lang)
     if (!m_translator->load(path)) {
         qCWarning(lcTranslator) << "cannot load the translation" << path << "for" << lang;
     }
+    // Qt 5.15 adds a translator installed twice twice, and asks it again for
+    // every text it lacks.
+    QCoreApplication::removeTranslator(m_translator);
     QCoreApplication::installTranslator(m_translator);
     if (m_engine) {
         m_engine->retranslate();

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+
+#include <string>
+#include <vector>
 
 #include "studio/translator.h"
 
@@ -79,6 +84,50 @@ TEST(Translator, EverySharedTextHasAGermanTranslation)
     }
     EXPECT_TRUE(missing.isEmpty()) << "no German for: " << missing.join(", ").toStdString();
     EXPECT_EQ(german.translate(Translator::sharedContext(), "Cancel"), "Abbrechen");
+}
+
+// Script code of a form (NameForm.ui.qml) asks with the context "NameForm";
+// its texts are collected under "NameForm.ui".
+TEST(Translator, ScriptTextsOfAFormFindTheirTranslations)
+{
+    Translator* translator = Translator::getInstance();
+    translator->loadLanguage(QStringLiteral("German"));
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Compressing"), "Komprimierung");
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm.ui", "Compressing"), "Komprimierung");
+    // The shared context still comes last.
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Cancel"), "Abbrechen");
+    translator->loadLanguage(QStringLiteral("English"));
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Compressing"), "Compressing");
+}
+
+std::vector<std::string> untranslatedLines;
+
+void keepUntranslated(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "lumet.translator.untranslated") == 0) {
+        untranslatedLines.push_back(message.toStdString());
+    }
+}
+
+// The log that a tour of the screens reads to find texts a language lacks:
+// the interface's own contexts, only while a translation is loaded.
+TEST(Translator, NamesEachTextTheLoadedLanguageLacks)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("lumet.translator.untranslated.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepUntranslated);
+    untranslatedLines.clear();
+    Translator* translator = Translator::getInstance();
+    // Chosen twice, the language is still asked once for each text.
+    translator->loadLanguage(QStringLiteral("German"));
+    translator->loadLanguage(QStringLiteral("German"));
+    QCoreApplication::translate("AIDialogs", "A text nobody translated");
+    QCoreApplication::translate("QFileDialog", "All Files (*)");
+    QCoreApplication::translate("AIDialogs", "Cancel");
+    translator->loadLanguage(QStringLiteral("English"));
+    QCoreApplication::translate("AIDialogs", "Another text nobody translated");
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(untranslatedLines, std::vector<std::string>{"AIDialogs | A text nobody translated"});
 }
 
 // Every "context|source" pair of a .ts file.
