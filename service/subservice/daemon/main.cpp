@@ -24,6 +24,7 @@
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/databasecheck.h"
 #include "service/app/services/editservice/loadingeditinglist.h"
+#include "service/app/services/sqlitedb.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/app/services/verifydaemonstart.h"
 #include "service/global/consoleresult.h"
@@ -156,6 +157,9 @@ int main(int argc, char** argv)
 
     ortam_sdk::UseEngineProbeAndSnapshot();
     std::string error;
+    // A missing or empty file is the application's to replace: made into a
+    // database here, it would hide the seeded presets for good.
+    services::SetSqliteDbAccess(services::DbAccess::Write);
     if (!services::CheckDatabase(error) || !services::Compatible(error)) {
         stop(error);
     }
