@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -199,10 +200,15 @@ int main(int argc, char** argv)
     });
 
     initialize::startSignalThread();
-    while (!global::ServerQuit().receive(std::chrono::hours(1))) {
+    initialize::startParentWatch();
+    std::optional<int> quit;
+    while (!(quit = global::ServerQuit().receive(std::chrono::hours(1)))) {
     }
 
     global::Quitting() = true;
+    if (*quit == initialize::kParentGone) {
+        taskservice::KeepUndoneJobsForNextStart();
+    }
     startQuitDeadline();
     stopJobs();
     auto deadline = std::chrono::steady_clock::now() + kShutdownGrace;
