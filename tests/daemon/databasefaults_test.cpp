@@ -42,7 +42,7 @@ void expectRefused(const DaemonHome& home, const std::string& what, const std::s
     for (int attempt = 0; attempt < 5; ++attempt) {
         Daemon daemon(home);
         EXPECT_TRUE(daemon.waitForUrl(60s).empty()) << what;
-        const int status = daemon.waitExit(60s);
+        const int status = daemon.waitExit();
         const std::vector<std::string> lines = daemon.lines();
         if (status == 0 && std::find(lines.begin(), lines.end(), "Verify lumetd") != lines.end()) {
             continue;

@@ -211,7 +211,7 @@ TEST(DaemonStartup, RefusedTokenPrintsVerifyAndTouchesNothing)
     };
     for (const Case& c : cases) {
         Daemon daemon(home, {c.args, std::nullopt, ""});
-        EXPECT_EQ(daemon.waitExit(), 0) << c.what;
+        EXPECT_EQ(daemon.waitExit(), 0) << c.what << "\n" << lumettest::describe(daemon);
         EXPECT_EQ(withoutLogFolderLine(daemon.lines()), std::vector<std::string>{"Verify lumetd"})
             << c.what << daemon.errorOutput();
     }

@@ -433,7 +433,7 @@ bool Daemon::refusedItsToken()
     }
     // A refused daemon ends by itself, but a sanitizer build's leak check at
     // its exit can take several seconds on a loaded machine.
-    return waitExit(std::chrono::seconds(30)) == 0;
+    return waitExit() == 0;
 }
 
 void Daemon::respawn()

@@ -140,8 +140,10 @@ public:
                                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // Waits for the process to end; its exit status, -1 when it was killed
-    // by a signal, -2 on timeout.
-    int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // by a signal, -2 on timeout. The default bounds a hang: a sanitized
+    // daemon spends seconds of processor time loading its libraries before
+    // main, and on two loaded cores one refused its token after over 30 s.
+    int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(90));
 
     void signal(int number);
     pid_t pid() const { return pid_; }
