@@ -3,7 +3,8 @@ import QtQuick.Controls 2.15
 
 // A time as four two-digit fields: hours, minutes, seconds and frames (at
 // frameRate frames a second). Each field takes digits only and keeps to its
-// range; an edit emits timeChanged().
+// range; an edit emits timeChanged(), and Enter or leaving a field
+// editingDone().
 Row {
     id: timeBox
 
@@ -16,6 +17,7 @@ Row {
     readonly property int frame: frameField.value
 
     signal timeChanged()
+    signal editingDone()
 
     function setTime(hour, minute, second, frame) {
         hourField.setValue(hour)
@@ -59,7 +61,10 @@ Row {
         color: "#2E3B4F"
         font.pixelSize: 14
         text: "00"
-        onEditingFinished: setValue(value)
+        onEditingFinished: {
+            setValue(value)
+            timeBox.editingDone()
+        }
         onTextEdited: {
             if (parseInt(text, 10) > maximum)
                 text = String(maximum)
@@ -78,14 +83,15 @@ Row {
         text: ":"
     }
 
-    TimeField { id: hourField; maximum: 99; Accessible.name: qsTr("Hours") }
+    TimeField { id: hourField; objectName: "hours"; maximum: 99; Accessible.name: qsTr("Hours") }
     Colon {}
-    TimeField { id: minuteField; Accessible.name: qsTr("Minutes") }
+    TimeField { id: minuteField; objectName: "minutes"; Accessible.name: qsTr("Minutes") }
     Colon {}
-    TimeField { id: secondField; Accessible.name: qsTr("Seconds") }
+    TimeField { id: secondField; objectName: "seconds"; Accessible.name: qsTr("Seconds") }
     Colon {}
     TimeField {
         id: frameField
+        objectName: "frames"
         maximum: Math.max(0, Math.ceil(timeBox.frameRate) - 1)
         Accessible.name: qsTr("Frames")
     }

@@ -82,8 +82,13 @@ GifMakerV2GForm {
         rangeStart = start
         rangeEnd = end
         rangeSlider.setValues(start, end)
-        showTime(startTimeBox, start)
-        showTime(endTimeBox, end)
+        // A box being typed in keeps the typed text: rewriting it at each key
+        // would undo a Backspace and leave no room for the next digit. It
+        // shows the time taken, clamped to the clip, once the typing ends.
+        if (!startTimeBox.timeFocus)
+            showTime(startTimeBox, start)
+        if (!endTimeBox.timeFocus)
+            showTime(endTimeBox, end)
     }
 
     function showTime(box, ms) {
@@ -274,6 +279,8 @@ GifMakerV2GForm {
     rangeSlider.second.onMoved: moveEnd(rangeSlider.second.value)
     startTimeBox.onTimeChanged: moveStart(startTimeBox.getTimeFrame())
     endTimeBox.onTimeChanged: moveEnd(endTimeBox.getTimeFrame())
+    startTimeBox.onEditingDone: showTime(startTimeBox, rangeStart)
+    endTimeBox.onEditingDone: showTime(endTimeBox, rangeEnd)
 
     cancelButton.onClicked: cancelPage()
     createButton.onClicked: handleCreate()
