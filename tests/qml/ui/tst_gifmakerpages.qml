@@ -57,6 +57,8 @@ Item {
         id: qmlUtils
         property var pictures: []
         function getHomePath() { return "/nonexistent-home" }
+        function getDesktopPath() { return "/nonexistent-home/Desktop" }
+        function isFileExist(path) { return false }
         function mkPath(folder) {}
         function openPath(path) {}
         function toLocalFile(url) { return decodeURIComponent(String(url).replace("file://", "")) }
