@@ -779,10 +779,12 @@ void FrameGenerator::Content::readTurn()
         next();
         return;
     }
-    // Seeking.
+    // Seeking. The target is told, not the clock: a follower's clock moves
+    // only with its source's own seek, which may not have run yet, and a
+    // paused follower tells no later time that would mend it.
     if (pendingSeek >= 0) {
         seekStep();
-        if (owner) emit owner->updateCurrentTimeSig(static_cast<int>(playPosition()));
+        if (owner) emit owner->updateCurrentTimeSig(static_cast<int>(lastSeekTarget.load()));
     }
     pauseState = kPauseTaken;
     if (readStep()) {

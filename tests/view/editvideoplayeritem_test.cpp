@@ -392,6 +392,48 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     audio.stop(true);
 }
 
+// A seek tells where it went at once, also on the video, whose clock moves
+// only with the sound's own seek: told before that ran, it was the time the
+// video stood at before, and nothing told another while paused, so the
+// preview's clock stayed there under the sought picture.
+TEST(GeneratorPair, APausedSeekOfTheVideoTellsItsTarget)
+{
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    FrameGenerator video(FrameGenerator::kVideo);
+    FrameGenerator audio(FrameGenerator::kAudio);
+    std::mutex lock;
+    std::vector<int> times;
+    QObject::connect(
+        &video, &FrameGenerator::updateCurrentTimeSig, &video,
+        [&](int ms) {
+            std::lock_guard<std::mutex> guard(lock);
+            times.push_back(ms);
+        },
+        Qt::DirectConnection);
+    auto told = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return times;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    video.setStartPointTime(start);
+    audio.setStartPointTime(start);
+    video.setSyncMode(1, &audio);
+    audio.setSyncMode(1, nullptr);
+    video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+    audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return audio.position() > 1500; }, 10000));
+    video.pause(true);
+    audio.pause(true);
+    spin(200);
+    const size_t before = told().size();
+    video.seekPos(300, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return told().size() > before; }, 5000));
+    EXPECT_EQ(told()[before], 300);
+    audio.seekPos(300, nullptr);
+    video.stop(true);
+    audio.stop(true);
+}
+
 // As the preview item starts them: a start point for both, the video opened
 // first, then the sound, which carries the clock. The sound here opens late:
 // the clip's first picture stands until it plays (on the video's own clock
