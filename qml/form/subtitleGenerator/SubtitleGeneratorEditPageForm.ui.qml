@@ -101,6 +101,8 @@ Rectangle {
                 id: player
                 objectName: "subtitlePlayer"
                 anchors.fill: parent
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Preview")
             }
         }
 
