@@ -220,15 +220,29 @@ def strip_names(panel):
     return [n.name for n in strip_items(panel)]
 
 
+def dimmed():
+    """The mask of a modal dialog lies over the main window: a spot of its
+    plain background at the right edge is no longer bright."""
+    frame = shell.find("frame", gui.WINDOW_TITLE)
+    x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return min(gui.grab(f"1x1+{x + w - 6}+{y + h // 2}")[0]) < 225
+
+
 def make_gif(app, panel, shot_prefix):
-    """Presses "Create GIF", waits for the success and closes the dialog."""
+    """Presses "Create GIF", waits for the success, with the main window
+    dimmed under the making dialog as under every modal dialog, and closes
+    the dialog."""
+    assert not dimmed(), "the window dimmed before the making"
     press("Create GIF", root=panel)
     dialog = gui.wait_until(lambda: is_shown("label", DONE) or is_shown("label", "Failed"),
                             JOB_TIMEOUT, "the GIF made")
     assert is_shown("label", DONE), "the making failed"
     shell.shot(shot_prefix + "_done.png", DONE)
+    gui.wait_until(dimmed, 10, "the window dimmed under the making dialog")
+    app.screenshot(shot_prefix + "_done_window.png")
     press("OK", root=shell.dialog(DONE))
     gui.wait_until(lambda: shell.gone(DONE), 10, "the making dialog closed")
+    gui.wait_until(lambda: not dimmed(), 10, "the mask gone with the dialog")
 
 
 # --- the flows ----------------------------------------------------------------
