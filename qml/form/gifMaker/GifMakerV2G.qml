@@ -66,6 +66,9 @@ GifMakerV2GForm {
         frameRateBox.currentIndex = 0
         startTimeBox.frameRate = frameRate
         endTimeBox.frameRate = frameRate
+        // A box left focused would keep the last clip's time.
+        startTimeBox.clearFocus()
+        endTimeBox.clearFocus()
         rangeSlider.from = 0
         rangeSlider.to = Math.max(duration, 1)
         setRange(0, duration)
