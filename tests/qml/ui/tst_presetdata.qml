@@ -158,7 +158,7 @@ TestCase {
         tryCompare(editor, "videoResolutionList", PresetOptions.sortedResolutions(lists.data.videoResolutionList), 60000)
         verify(JSON.stringify(editor.videoResolutionList) !== JSON.stringify(b264Resolutions))
         compare(editor.videoCode, "MP4V")
-        tryCompare(editor, "resolution", editor.videoResolutionList[0], 60000)
+        tryCompare(editor, "resolution", lists.data.videoResolutionList[0], 60000)
         tryCompare(editor, "defFrameRate", editor.videoFrameRateList[0], 60000)
         // A preset made from a built-in one keeps its quality.
         compare(editor.defVideoBitrate, editor.videoBitrateMi !== "" ? editor.videoBitrateMi : editor.videoBitRateList[0])
