@@ -392,17 +392,20 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     audio.stop(true);
 }
 
-// A seek tells where it went at once, also on the video, whose clock moves
-// only with the sound's own seek: told before that ran, it was the time the
-// video stood at before, and nothing told another while paused, so the
-// preview's clock stayed there under the sought picture.
-TEST(GeneratorPair, APausedSeekOfTheVideoTellsItsTarget)
+// A paused seek puts the video, whose clock follows the sound's, at the
+// target at once: its clock waited for the sound's own seek, so a seek that
+// ran before it judged its pictures by the old time, showed the picture
+// there and told that time, and nothing mended either while paused.
+TEST(GeneratorPair, APausedSeekOfTheVideoShowsAndTellsItsTarget)
 {
     setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
     FrameGenerator video(FrameGenerator::kVideo);
     FrameGenerator audio(FrameGenerator::kAudio);
+    // The times told and the grey level of each picture shown: the clip's
+    // luma is its frame number, so frame n reads (n - 16) * 255 / 219.
     std::mutex lock;
     std::vector<int> times;
+    std::vector<int> greys;
     QObject::connect(
         &video, &FrameGenerator::updateCurrentTimeSig, &video,
         [&](int ms) {
@@ -410,26 +413,38 @@ TEST(GeneratorPair, APausedSeekOfTheVideoTellsItsTarget)
             times.push_back(ms);
         },
         Qt::DirectConnection);
-    auto told = [&] {
+    QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video,
+        [&](const QImage& source, const QImage&) {
+            std::lock_guard<std::mutex> guard(lock);
+            greys.push_back(qRed(source.pixel(source.width() / 2, source.height() / 2)));
+        },
+        Qt::DirectConnection);
+    auto recorded = [&](const std::vector<int>& list) {
         std::lock_guard<std::mutex> guard(lock);
-        return times;
+        return list;
     };
     const auto start = std::chrono::steady_clock::now();
     video.setStartPointTime(start);
     audio.setStartPointTime(start);
     video.setSyncMode(1, &audio);
     audio.setSyncMode(1, nullptr);
-    video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    ASSERT_TRUE(waitUntil([&] { return audio.position() > 1500; }, 10000));
+    video.play(QString::fromStdString(fixture("luma_is_frame_number_64x64_25fps_10s.mp4")), false, "", 0);
+    audio.play(QString::fromStdString(fixture("tone_1000hz_44100_mono_5s.wav")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return audio.position() > 3000; }, 10000));
     video.pause(true);
     audio.pause(true);
     spin(200);
-    const size_t before = told().size();
-    video.seekPos(300, nullptr);
-    ASSERT_TRUE(waitUntil([&] { return told().size() > before; }, 5000));
-    EXPECT_EQ(told()[before], 300);
-    audio.seekPos(300, nullptr);
+    const size_t toldBefore = recorded(times).size();
+    const size_t shownBefore = recorded(greys).size();
+    // The sound's seek comes later, as it may when the two workers race.
+    video.seekPos(1000, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return recorded(times).size() > toldBefore; }, 5000));
+    EXPECT_EQ(recorded(times)[toldBefore], 1000);
+    ASSERT_TRUE(waitUntil([&] { return recorded(greys).size() > shownBefore + 2; }, 5000));
+    // The first picture after 1000 ms is frame 26.
+    EXPECT_NEAR(recorded(greys).back(), (26 - 16) * 255.0 / 219, 255.0 / 219 + 1);
+    audio.seekPos(1000, nullptr);
     video.stop(true);
     audio.stop(true);
 }
