@@ -271,24 +271,27 @@ def subtitle_job(test):
         # Playing, then the first row's pencil: the clock goes where the
         # picture goes, to the row's start, and stays there.
         first_row = shell.find("list item", re.compile(r"^1 "))
-        start = first_row.name.split(" ")[1]
+        row_start = first_row.name.split(" ")[1]
         press("Play")
         gui.wait_until(lambda: clock() >= 1, 30, "the video playing past a second")
-        press("Edit", root=first_row)
+        press("✎", root=first_row)
         shell.find("push button", "Play")
         gui.wait_until(picture_stands, 30, "the sought picture standing")
-        assert clock() == int(start[6:8]), (clock(), start)
+        assert clock() == int(row_start[6:8]), (clock(), row_start)
         app.screenshot("03_row_editor.png")
-        press("Confirm", root=first_row)
+        press("✓", root=first_row)
 
         # The row's text is drawn over the picture where the style puts it.
         before = preview_rows()
         press("Style")
+        app.screenshot("03_style.png")
         press("Top")
         third = len(before) // 3
-        gui.wait_until(lambda: changed(before[:third], preview_rows()[:third]), 30, "the text drawn at the top")
+        try:
+            gui.wait_until(lambda: changed(before[:third], preview_rows()[:third]), 30, "the text drawn at the top")
+        finally:
+            app.screenshot("03_text_at_top.png")
         assert changed(before[-third:], preview_rows()[-third:]), "the text left the bottom"
-        app.screenshot("03_text_at_top.png")
         press("Bottom")
         gui.wait_until(lambda: not changed(before[-third:], preview_rows()[-third:]), 30, "the text back at the bottom")
         press("Text")
