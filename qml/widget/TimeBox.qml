@@ -11,10 +11,6 @@ Row {
     property real frameRate: 25
     readonly property bool timeFocus: hourField.activeFocus || minuteField.activeFocus
                                       || secondField.activeFocus || frameField.activeFocus
-    readonly property int hour: hourField.value
-    readonly property int minute: minuteField.value
-    readonly property int second: secondField.value
-    readonly property int frame: frameField.value
 
     signal timeChanged()
     signal editingDone()
@@ -26,10 +22,12 @@ Row {
         frameField.setValue(frame)
     }
 
-    // The time in milliseconds; the frames count 1000 / frameRate each.
+    // The time in milliseconds; the frames count 1000 / frameRate each. Read
+    // from the texts: an edit is told before bindings on the text follow it.
     function getTimeFrame() {
         var rate = frameRate > 0 ? frameRate : 25
-        return ((hour * 60 + minute) * 60 + second) * 1000 + Math.round(frame * 1000 / rate)
+        return ((hourField.number() * 60 + minuteField.number()) * 60 + secondField.number()) * 1000
+                + Math.round(frameField.number() * 1000 / rate)
     }
 
     function clearFocus() {
@@ -44,9 +42,11 @@ Row {
     component TimeField: TextField {
         id: field
         property int maximum: 59
-        readonly property int value: text === "" ? 0 : Math.min(parseInt(text, 10), maximum)
-        function setValue(number) {
-            var clamped = Math.max(0, Math.min(Math.floor(Number(number) || 0), maximum))
+        function number() {
+            return text === "" ? 0 : Math.min(parseInt(text, 10), maximum)
+        }
+        function setValue(given) {
+            var clamped = Math.max(0, Math.min(Math.floor(Number(given) || 0), maximum))
             text = clamped < 10 ? "0" + clamped : String(clamped)
         }
         width: 32
@@ -62,7 +62,7 @@ Row {
         font.pixelSize: 14
         text: "00"
         onEditingFinished: {
-            setValue(value)
+            setValue(number())
             timeBox.editingDone()
         }
         onTextEdited: {
