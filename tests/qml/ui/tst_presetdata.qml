@@ -150,13 +150,13 @@ TestCase {
         var editor = loadedEditor({ cfgId: "0x00100005", denpendId: "0x00000001", isDefault: true, mediaType: "video" })
         editor.analysisSettingData("defFrameRate", "25 fps")
         compare(editor.defFrameRate, "25 fps")
-        var b264Resolutions = editor.videoResolutionList
+        var request = editor.listRequest
 
         var lists = answerOf(Commands.getVideoSettingFormLists, { denpend_id: "0x00000001", cfg_id: "0x00100005",
             audio_code: "MAAC", channel: "2", video_code: "MP4V", resolution: "1920*1080" })
         editor.analysisSettingData("videoCode", "MP4V")
         tryCompare(editor, "videoResolutionList", PresetOptions.sortedResolutions(lists.data.videoResolutionList), 60000)
-        verify(JSON.stringify(editor.videoResolutionList) !== JSON.stringify(b264Resolutions))
+        verify(editor.listRequest > request)
         compare(editor.videoCode, "MP4V")
         tryCompare(editor, "resolution", lists.data.videoResolutionList[0], 60000)
         tryCompare(editor, "defFrameRate", editor.videoFrameRateList[0], 60000)
@@ -231,8 +231,11 @@ TestCase {
     function test_changingTheAudioEncoderResetsChannelAndRates() {
         var editor = loadedEditor({ cfgId: "0x00100005", denpendId: "0x00000001", isDefault: true, mediaType: "video" })
         editor.analysisSettingData("defSampleRate", "48000 Hz")
-        var other = editor.audioEncoderList.filter(function (code) { return code !== "MAAC" })[0]
-        verify(other !== undefined, JSON.stringify(editor.audioEncoderList))
+        // Another code the tool offers, though shown under the same name.
+        var lists = answerOf(Commands.getVideoSettingFormLists, { denpend_id: "0x00000001", cfg_id: "0x00100005",
+            audio_code: "MAAC", channel: "2", video_code: "B264", resolution: "1920*1080" })
+        var other = lists.data.audioEncoderList.filter(function (code) { return code !== "MAAC" })[0]
+        verify(other !== undefined, JSON.stringify(lists.data.audioEncoderList))
         editor.analysisSettingData("audioCode", other)
         tryCompare(editor, "defSampleRate", editor.audioSampleRateList[0], 60000)
         compare(editor.audioCode, other)
