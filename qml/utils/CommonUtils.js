@@ -314,6 +314,14 @@ function openWebUrl(type) {
         Qt.openUrlExternally(url)
 }
 
+// Where the add dialogs open: the desktop, or the home folder where there is
+// no desktop folder (sent to a missing folder, a dialog opens in the
+// program's working folder).
+function dialogFolder() {
+    var desktop = qmlUtils.getDesktopPath()
+    return "file://" + (desktop !== "" && qmlUtils.isFileExist(desktop) ? desktop : qmlUtils.getHomePath())
+}
+
 function openFileLocation(url) {
     var path = getFilePath(url)
     if (qmlUtils.isFileExist(path)) {

@@ -11,6 +11,15 @@ TestCase {
     function qmlLog() {}
 
     RootStandIn { id: _root_window_ }
+
+    QtObject {
+        id: qmlUtils
+        property string desktop: ""
+        property var folders: []
+        function getDesktopPath() { return desktop }
+        function getHomePath() { return "/home/u" }
+        function isFileExist(path) { return folders.indexOf(path) >= 0 }
+    }
     RouteNameManager { id: routes }
     SignalSpy { id: exportSpy; target: routes; signalName: "vide2TextExportCallback" }
     SignalSpy { id: addSpy; target: routes; signalName: "vide2TextAddFileCallback" }
@@ -56,6 +65,21 @@ TestCase {
         compare(CommonUtils.encodeDisplayName("mp2a"), "MPEG-2 audio")
         compare(CommonUtils.encodeDisplayName("B264"), "H264/AVC")
         compare(CommonUtils.encodeDisplayName("prores"), "prores")
+    }
+
+    // A dialog sent to a missing folder opens in the working folder: the
+    // home folder stands in for a desktop that is not there.
+    function test_dialogsOpenOnTheDesktopOrAtHome_data() {
+        return [
+            { tag: "desktop", desktop: "/home/u/Desktop", folders: ["/home/u/Desktop"], folder: "file:///home/u/Desktop" },
+            { tag: "no desktop folder", desktop: "/home/u/Desktop", folders: [], folder: "file:///home/u" },
+            { tag: "no desktop location", desktop: "", folders: [""], folder: "file:///home/u" }
+        ]
+    }
+    function test_dialogsOpenOnTheDesktopOrAtHome(data) {
+        qmlUtils.desktop = data.desktop
+        qmlUtils.folders = data.folders
+        compare(CommonUtils.dialogFolder(), data.folder)
     }
 
     function test_acceptedFileTypes() {

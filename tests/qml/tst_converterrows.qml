@@ -107,6 +107,22 @@ TestCase {
         verify(!Rows.isVideoName("a.mp3"))
     }
 
+    // A picture size is shown only for a video name with a picture: the
+    // output of a sound file carries its preset's size but has no picture.
+    function test_whatShowsAPicture_data() {
+        return [
+            { tag: "video", name: "a.mp4", resolution: "320*240", shows: true },
+            { tag: "sound in a video container", name: "a.mp4", resolution: "0*0", shows: false },
+            { tag: "sound", name: "a.wav", resolution: "0*0", shows: false },
+            { tag: "sound name with a size", name: "a.wav", resolution: "640*480", shows: false },
+            { tag: "no width", name: "a.mkv", resolution: "0*1080", shows: false },
+            { tag: "no resolution", name: "a.mkv", resolution: undefined, shows: false }
+        ]
+    }
+    function test_whatShowsAPicture(data) {
+        compare(Rows.showsPicture(data.name, { resolution: data.resolution }), data.shows)
+    }
+
     // The video converter's list takes the order of lumetd's reply; rows the
     // reply does not name stay behind, and each row keeps its own progress.
     function test_listingTakesTheReplyOrder() {

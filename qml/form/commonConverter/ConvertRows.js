@@ -240,6 +240,19 @@ function isVideoName(fileName) {
     return CommonUtils.getValidationFileUrls([fileName], CommonUtils.formatLists.video).length > 0
 }
 
+// Whether lumetd found a picture in a file: one without video has the
+// resolution "0*0".
+function hasPicture(file) {
+    var sides = /^(\d+)\*(\d+)$/.exec(String(file.resolution))
+    return sides !== null && Number(sides[1]) > 0 && Number(sides[2]) > 0
+}
+
+// A file shown as a video: a video name and a picture. The output of a
+// sound file has none whatever its name; its resolution is the preset's.
+function showsPicture(fileName, pictureFile) {
+    return isVideoName(fileName) && hasPicture(pictureFile)
+}
+
 function kbps(bitrate) {
     return Math.floor(Number(bitrate) / 1024) + "kbps"
 }
