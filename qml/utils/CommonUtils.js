@@ -391,6 +391,15 @@ function unescapeCodePoints(text) {
     return out
 }
 
+// Why an update check failed, in short, from lumetupdate's result message:
+// a failed fetch names the address first ("Get "<url>": <why>"), which the
+// user did not choose and need not read; one line, cut when long.
+function updateFailureReason(message) {
+    var text = String(message === undefined || message === null ? "" : message)
+    text = text.replace(/\s+/g, " ").trim().replace(/^Get ".*?": /, "")
+    return text.length > 120 ? text.substr(0, 119) + "\u2026" : text
+}
+
 // Only web pages are handed to the browser: a download address from the
 // update description could name any scheme.
 function isWebUrl(url) {

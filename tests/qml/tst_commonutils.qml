@@ -147,6 +147,24 @@ TestCase {
         compare(CommonUtils.unescapeCodePoints(data.text), data.shown)
     }
 
+    // Why a check failed, from lumetupdate's result message: without the
+    // address it fetched, on one line, cut when long.
+    function test_updateFailureReasons_data() {
+        return [
+            { tag: "fetch", message: "Get \"https://u.example/a.ini\": Could not resolve host: u.example",
+              shown: "Could not resolve host: u.example" },
+            { tag: "address with a colon and blank", message: "Get \"http://127.0.0.1:9/a b.ini\": Empty reply from server",
+              shown: "Empty reply from server" },
+            { tag: "no fetch", message: "update file format is error", shown: "update file format is error" },
+            { tag: "lines", message: "sign check\n  failed ", shown: "sign check failed" },
+            { tag: "long", message: "x".repeat(200), shown: "x".repeat(119) + "\u2026" },
+            { tag: "none", message: undefined, shown: "" }
+        ]
+    }
+    function test_updateFailureReasons(data) {
+        compare(CommonUtils.updateFailureReason(data.message), data.shown)
+    }
+
     function test_onlyWebAddressesOpen() {
         verify(CommonUtils.isWebUrl("https://www.tarvio.example/download?v=9.9.9"))
         verify(CommonUtils.isWebUrl("HTTP://127.0.0.1:8080/d"))
