@@ -21,8 +21,8 @@ except ImportError:
     print("skipped: the main page is not there")
     sys.exit(77)
 
-from tool_page import (choose_files, click, copy_fixture, files_in, plays, press_in_row, probe,  # noqa: F401
-                       requests, row, row_menu, row_state, rows)
+from tool_page import (FINISHED_MARK, choose_files, click, copy_fixture, files_in, marked, overlap,  # noqa: F401
+                       plays, press_in_row, probe, requests, row, row_menu, row_state, rows, state_label)
 
 ui = shell.ui
 

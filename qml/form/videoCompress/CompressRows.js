@@ -137,22 +137,6 @@ function expectedSizeText(sourceSize, percent, bitrateType) {
     return CommonUtils.getMediaSizeStr(size / 2) + " ~ " + CommonUtils.getMediaSizeStr(size)
 }
 
-// The status line under a row's button; "" while it has none.
-function statusText(status) {
-    switch (status) {
-    case STATUS.WAITING:
-        return qsTranslate("VideoCompress", "Waiting")
-    case STATUS.PAUSE:
-        return qsTranslate("VideoCompress", "Paused")
-    case STATUS.FAILD:
-        return qsTranslate("VideoCompress", "Failed")
-    case STATUS.FINISHED:
-        return qsTranslate("VideoCompress", "Finished")
-    default:
-        return ""
-    }
-}
-
 function rowButtonText(status) {
     if (status === STATUS.WAITING || status === STATUS.COMPRESSING)
         return qsTranslate("VideoCompress", "Cancel")
