@@ -229,6 +229,15 @@ def loading_player():
     return gui.wait_until(look, 30, "the loading player")
 
 
+def preview_progress(player):
+    """The share of the preview made that the loading player shows, or None."""
+    for node in shell.walk(player):
+        match = re.fullmatch(r"Making the preview\.\.\. (\d+)%", node.name or "")
+        if node.getRoleName() == "label" and match and shell.showing(node):
+            return int(match.group(1))
+    return None
+
+
 def close_player(player):
     """The player's close button, once the pointer over it shows its bars."""
     x, y, w, h = player.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)

@@ -641,17 +641,18 @@ TestCase {
     }
 
     // Every "preview" event by the player's state: only an announced file
-    // ends the loading, and a file nobody waits for is deleted.
+    // ends the loading, progress of the awaited preview shows while it
+    // loads, and a file nobody waits for is deleted.
     function test_previewEventsByPlayerState_data() {
         return [
             { tag: "progress while loading", open: true, event: { code: 0, id: "x", path: "" },
-              loading: true, deleted: false, error: false },
+              loading: true, deleted: false, error: false, shownPercent: 10 },
             { tag: "file while loading", open: true, event: { code: 0, id: "x", path: "file" },
               loading: false, deleted: false, error: false },
             { tag: "file after the player closed", open: false, event: { code: 0, id: "x", path: "file" },
               loading: false, deleted: true, error: false },
             { tag: "file of another item", open: true, event: { code: 0, id: "y", path: "file" },
-              loading: true, deleted: true, error: false },
+              loading: true, deleted: true, error: false, shownPercent: 0 },
             { tag: "failure while loading", open: true, event: { code: -1, id: "x", path: "" },
               loading: false, deleted: false, error: true },
             { tag: "failure after the player closed", open: false, event: { code: -1, id: "x", path: "" },
@@ -672,6 +673,8 @@ TestCase {
                                       previewFileName: path === "" ? "" : "preview.mp4" } })
         var loader = _root_window_.mediaPlayerDialogLoader
         compare(loader.active && loader.item.shown && loader.item.loadingStatus === 1, data.loading)
+        if (data.loading)
+            compare(loader.item.loadingPercent, data.shownPercent)
         if (data.open && !data.error && path !== "" && data.event.id === "x")
             compare(loader.item.path, file)
         var deleteCommand = commandHelper.lastCommand().indexOf("delete_file") >= 0

@@ -691,8 +691,10 @@ Item {
             return
         }
         if (!data.previewFilePath) {
-            if (loading)
+            if (loading) {
                 qmlLog("preview progress", data.compressionId, data.percent)
+                previewPlayer().loadingPercent = Number(data.percent) || 0
+            }
             return
         }
         recordPreview(data.previewFilePath)
