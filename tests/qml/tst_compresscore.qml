@@ -418,6 +418,18 @@ TestCase {
         compare(core.compressingListModel.get(1).errorTips, "Compression failed. Please try again later.")
     }
 
+    // A compression whose source went since it was added fails, saying why.
+    function test_aGoneSourceFailsSayingWhy() {
+        var folder = folderWith({ "gone.mp4": "h264_aac_2s.mp4" })
+        addFiles([folder], true, 1)
+        verify(testFiles.remove(folder + "/gone.mp4"))
+        core.saveLocation(testFiles.newFolder())
+        core.handleCompress(0)
+        waitFor(function () { return statuses()[0] === 5 }, "failed")
+        compare(core.compressingListModel.get(0).errorTips, "The source file is missing.")
+        waitIdle()
+    }
+
     function test_renamesTheTargetAndTheFinishedFile() {
         var out = testFiles.newFolder()
         core.saveLocation(out)

@@ -265,6 +265,7 @@ TestCase {
         waitIdle()
         compare(statuses(), [5])
         compare(core.convertingModel.get(0).percent, "0.0")
+        compare(core.convertingModel.get(0).errorTips, "The source file is missing.")
     }
 
     function test_renamesInBothLists() {
@@ -532,6 +533,24 @@ TestCase {
         var probed = testFiles.probe(out + "/b_Merged.mp4")
         verify(Math.abs(Number(probed.format.duration) - 8) < 0.3, probed.format.duration)
         tryCompare(core.finishedListModel, "count", 1, 10000)
+    }
+
+    // A merge that meets a source gone since it was added ends: every row
+    // fails, naming that file and why.
+    function test_aMergeWithAGoneSourceFailsEveryRowSayingWhich() {
+        mergeTool()
+        var folder = folderWith({ "here.mp4": "h264_aac_2s.mp4", "gone.mp4": "h264_aac_2s.mp4" })
+        var out = testFiles.newFolder()
+        addFiles(["file://" + folder + "/here.mp4"], false, 1)
+        addFiles(["file://" + folder + "/gone.mp4"], false, 1)
+        verify(testFiles.remove(folder + "/gone.mp4"))
+        core.saveLocation(out)
+        core.convertAll()
+        waitIdle()
+        compare(statuses(), [5, 5])
+        for (var i = 0; i < 2; ++i)
+            compare(core.convertingModel.get(i).errorTips, "gone.mp4: The source file is missing.")
+        compare(testFiles.list(out), [])
     }
 
     function test_aCancelledMergeLeavesNoFile() {

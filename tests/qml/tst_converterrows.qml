@@ -238,4 +238,17 @@ TestCase {
         Rows.fillFinished(model, [])
         compare(model.count, 0)
     }
+
+    // A failed row says why; the rows a failure ends with it say the same.
+    function test_failedRowsCarryTheirReason() {
+        fill(["a", "b", "c"])
+        model.setProperty(1, "convertStatus", Rows.STATUS.WAITTING)
+        model.setProperty(2, "convertStatus", Rows.STATUS.FINISHED)
+        Rows.failRow(model, 0, "The source file is missing.")
+        compare([model.get(0).convertStatus, model.get(0).errorTips], [Rows.STATUS.FAILD, "The source file is missing."])
+        Rows.failActiveRows(model, "a.mov: The source file is missing.")
+        compare(model.get(1).errorTips, "a.mov: The source file is missing.")
+        compare([model.get(2).convertStatus, model.get(2).errorTips], [Rows.STATUS.FINISHED, ""])
+        compare(model.get(0).errorTips, "The source file is missing.")
+    }
 }

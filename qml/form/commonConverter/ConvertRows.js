@@ -120,8 +120,17 @@ function setActiveRows(model, status, percent) {
     }
 }
 
-function failActiveRows(model) {
-    setActiveRows(model, STATUS.FAILD, "0.0")
+// A failed row and the line that says why ("" for the tool's own words).
+function failRow(model, index, tip) {
+    setRowState(model, index, STATUS.FAILD, "0.0")
+    setRole(model, index, "errorTips", tip)
+}
+
+function failActiveRows(model, tip) {
+    for (var i = 0; i < model.count; ++i) {
+        if (isActive(model.get(i).convertStatus))
+            failRow(model, i, tip)
+    }
 }
 
 function setAllRows(model, status, percent) {

@@ -324,8 +324,16 @@ Item {
                         queued = true
                         return
                     }
-                    setRows(request.uuids, Rows.STATUS.FAILD)
-                    CommonUtils.showErrorDialog()
+                    // lumetd checks the folder before it queues anything.
+                    var folderGone = res.code === CommonUtils.ERROR_CODE.DIR_NOT_FOUND
+                    var tip = folderGone ? CommonUtils.jobFailureText("output_folder_missing") : ""
+                    request.uuids.forEach(function (uuid) {
+                        var index = Rows.indexOfUuid(convertingModel, uuid)
+                        if (index >= 0)
+                            Rows.failRow(convertingModel, index, tip)
+                    })
+                    if (!folderGone)
+                        CommonUtils.showErrorDialog()
                 }, function (error) {
                     setRows(request.uuids, Rows.STATUS.DEFAULT)
                     CommonUtils.showErrorDialog()
@@ -427,11 +435,11 @@ Item {
         var last = data.current_index === data.total
         if (res.code !== 0 || status === Rows.STATUS.FAILD || status === 99) {
             if (index >= 0) {
-                Rows.setRowState(convertingModel, index, Rows.STATUS.FAILD, "0.0")
+                Rows.failRow(convertingModel, index, CommonUtils.jobFailureTip(data, false))
                 usageResult("Failed", row(index), status)
             }
             if (status === 99 || last) {
-                Rows.failActiveRows(convertingModel)
+                Rows.failActiveRows(convertingModel, "")
                 endConverting()
             }
             return
@@ -481,11 +489,14 @@ Item {
         var status = Number(data.status)
         var ended = Number(data.finish) === 2
         if (res.code !== 0 || status === Rows.STATUS.FAILD || status === 99) {
+            var tip = CommonUtils.jobFailureTip(data, true)
             if (index >= 0)
-                Rows.setRowState(convertingModel, index, Rows.STATUS.FAILD, "0.0")
+                Rows.failRow(convertingModel, index, tip)
             usageResult("Failed", index >= 0 ? row(index) : null, status)
-            if (status === 99 || ended) {
-                Rows.failActiveRows(convertingModel)
+            // lumetd ends a merge at its first failed source, though it says
+            // "finish" 1: waiting for a 2 left the page converting for good.
+            if (status === Rows.STATUS.FAILD || status === 99 || ended) {
+                Rows.failActiveRows(convertingModel, tip)
                 endConverting()
             }
             return

@@ -321,6 +321,8 @@ Item {
             if (Number(data.current_index) === Number(data.total))
                 resetTotals()
         } else if (status === CommonUtils.COMPRESS_STATUS.FAILD) {
+            if (index >= 0)
+                Rows.setRole(compressingListModel, index, "errorTips", CommonUtils.jobFailureTip(data, false))
             LoggerUtils.info_Result(sourceName, { Result: "Failed", Files: sourceOf(index), Errorcode: res.code })
         }
         // A failed last job, or one whose batch was cancelled meanwhile,
