@@ -418,6 +418,35 @@ TestCase {
         compare(core.compressingListModel.get(1).errorTips, "Compression failed. Please try again later.")
     }
 
+    function unfinished() {
+        return JSON.parse(configParser.getTempConfig("unfinished_files", "[]", "video_compress"))
+    }
+
+    // The sources of a run are kept until each ends, so that a start after a
+    // run cut short adds them again in their order; nothing is kept once the
+    // run is over.
+    function test_unfinishedFilesAreKeptAndPutBack() {
+        var folder = folderWith({ "a.mp4": "h264_aac_640x360_10s.mp4", "b.mp4": "h264_aac_2s.mp4" })
+        addFiles([folder + "/a.mp4"], false, 1)
+        addFiles([folder + "/b.mp4"], false, 1)
+        core.saveLocation(testFiles.newFolder())
+        core.handleCompress(-1)
+        waitFor(function () { return unfinished().length === 2 }, "both recorded")
+        compare(unfinished(), [folder + "/b.mp4", folder + "/a.mp4"])
+        waitIdle()
+        compare(unfinished(), [])
+
+        core.sendDelete(Rows.compressionIds(core.compressingListModel), 0, 0)
+        waitFor(function () { return core.compressingListModel.count === 0 }, "list emptied")
+        configParser.saveTempConfig("unfinished_files", JSON.stringify([folder + "/b.mp4", folder + "/a.mp4"]),
+                                    "video_compress")
+        core.restoreUnfinished()
+        compare(unfinished(), [])
+        waitFor(function () { return core.compressingListModel.count === 2 }, "both back")
+        compare(rows().map(function (row) { return row.sourceFile.fileName }), ["b.mp4", "a.mp4"])
+        compare(statuses(), [0, 0])
+    }
+
     // A compression whose source went since it was added fails, saying why.
     function test_aGoneSourceFailsSayingWhy() {
         var folder = folderWith({ "gone.mp4": "h264_aac_2s.mp4" })

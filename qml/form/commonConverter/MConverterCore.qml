@@ -105,6 +105,7 @@ Item {
     function endConverting() {
         resetTotals()
         setConverting(false)
+        recordUnfinished()
     }
 
     function updateDot(show) {
@@ -177,6 +178,44 @@ Item {
             requests.push({ save_path: groups[i].folder, speed: speed, gpu: useGpu, uuids: groups[i].uuids })
         }
         return requests
+    }
+
+    // Unfinished files --------------------------------------------------------
+
+    // The files of a run not yet ended, kept on disk: a run cut short with
+    // lumetd or the application leaves them to the next start, which puts
+    // them back in the list. Only a quit the user confirmed drops them.
+    readonly property string unfinishedKey: "unfinished_files"
+
+    function recordUnfinished() {
+        configParser.saveTempConfig(unfinishedKey, JSON.stringify(Rows.unfinishedFiles(convertingModel)), moduleType)
+    }
+
+    function recordedUnfinished() {
+        try {
+            var list = JSON.parse(configParser.getTempConfig(unfinishedKey, "[]", moduleType))
+            return Array.isArray(list) ? list : []
+        } catch (e) {
+            return []
+        }
+    }
+
+    function restoreUnfinished() {
+        var requests = Rows.restoreRequests(recordedUnfinished())
+        configParser.saveTempConfig(unfinishedKey, "[]", moduleType)
+        if (requests.length === 0)
+            return
+        var paths = []
+        requests.forEach(function (request) {
+            paths = paths.concat(request.files.slice().reverse())
+            ConverterApi.addFiles({ files: request.files, cfg_id: request.cfg_id, task_type: taskType })
+                .then(function (res) {
+                    if (res.code !== 0)
+                        CommonUtils.showErrorDialog()
+                }, function (error) { CommonUtils.showErrorDialog() })
+        })
+        if (responseManager && responseManager.reportNotConverted)
+            responseManager.reportNotConverted(paths)
     }
 
     // Adding files ------------------------------------------------------------
@@ -315,6 +354,7 @@ Item {
         if (!converting)
             startTotals(requests.reduce(function (sum, request) { return sum + request.uuids.length }, 0))
         setConverting(true)
+        recordUnfinished()
         var queued = false
         var chain = Promise.resolve()
         requests.forEach(function (request) {
@@ -343,6 +383,8 @@ Item {
         chain.then(function () {
             if (!queued)
                 endConverting()
+            else
+                recordUnfinished()
         })
     }
 
@@ -350,6 +392,7 @@ Item {
         startTotals(convertingModel.count)
         setConverting(true)
         Rows.setAllRows(convertingModel, Rows.STATUS.WAITTING, "0.0")
+        recordUnfinished()
         var undo = function () {
             endConverting()
             Rows.setAllRows(convertingModel, Rows.STATUS.DEFAULT, "0.0")
@@ -441,6 +484,8 @@ Item {
             if (status === 99 || last) {
                 Rows.failActiveRows(convertingModel, "")
                 endConverting()
+            } else {
+                recordUnfinished()
             }
             return
         }
@@ -466,6 +511,8 @@ Item {
             Commands.saveRecentSetting({ cfg_id: item.cfg_id }, null, null)
             if (last)
                 endConverting()
+            else
+                recordUnfinished()
         }
     }
 
@@ -602,6 +649,8 @@ Item {
                 Rows.setRowState(convertingModel, stopped, Rows.STATUS.DEFAULT, "0.0")
             if (!Rows.anyActive(convertingModel))
                 stopEverything()
+            else
+                recordUnfinished()
         }, failed)
     }
 
@@ -833,7 +882,15 @@ Item {
         function onConvertDaemonReady() {
             core.loadWorkingList()
             core.loadFinishedList()
+            core.restoreUnfinished()
         }
+    }
+
+    // The user chose to quit while files convert: they were cancelled.
+    Connections {
+        target: _root_window_.confirmExitDialog || null
+        ignoreUnknownSignals: true
+        function onConfirm() { configParser.saveTempConfig(core.unfinishedKey, "[]", core.moduleType) }
     }
 
     Connections {

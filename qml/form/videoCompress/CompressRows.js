@@ -104,6 +104,17 @@ function anyActive(model) {
     return false
 }
 
+// The sources of the rows a run has not ended, top first.
+function unfinishedFiles(model) {
+    var files = []
+    for (var i = 0; i < model.count; ++i) {
+        var row = model.get(i)
+        if (isActive(row.compressionStatus))
+            files.push(row.sourceFile.fileDir + "/" + row.sourceFile.fileName)
+    }
+    return files
+}
+
 function compressionIds(model) {
     var ids = []
     for (var i = 0; i < model.count; ++i)

@@ -258,6 +258,35 @@ Item {
         compressTotalInfo.currentIndex = 0
         compressTotalInfo.total = 0
         globalProperty.isOnConverting = false
+        recordUnfinished()
+    }
+
+    // The sources of a run not yet ended, kept on disk: a run cut short with
+    // lumetd or the application leaves them to the next start, which adds
+    // them again with the global setting. Only a quit the user confirmed
+    // drops them.
+    readonly property string unfinishedKey: "unfinished_files"
+
+    function recordUnfinished() {
+        var files = Rows.unfinishedFiles(compressingListModel)
+        configParser.saveTempConfig(unfinishedKey, JSON.stringify(files), moduleType)
+    }
+
+    function restoreUnfinished() {
+        var files = []
+        try {
+            files = JSON.parse(configParser.getTempConfig(unfinishedKey, "[]", moduleType))
+        } catch (e) {}
+        files = Array.isArray(files) ? files.filter(function (file) { return typeof file === "string" }) : []
+        configParser.saveTempConfig(unfinishedKey, "[]", moduleType)
+        if (files.length === 0)
+            return
+        // Each added row goes on top: the bottom one first keeps the order.
+        var params = { global_setting: JSON.stringify(CompressSetting.settingParams(globalSetting)),
+                       files: files.slice().reverse() }
+        ServiceApi.addCompressionFiles(params).catch(function (error) { CommonUtils.showErrorDialog() })
+        if (responseManager && responseManager.reportNotConverted)
+            responseManager.reportNotConverted(files)
     }
 
     function autoInitCompressingTotalInfo() {
@@ -329,6 +358,8 @@ Item {
         // also ends compressing.
         if (status === CommonUtils.COMPRESS_STATUS.FINISHED || status === CommonUtils.COMPRESS_STATUS.FAILD)
             autoInitCompressingTotalInfo()
+        if (status !== CommonUtils.COMPRESS_STATUS.COMPRESSING)
+            recordUnfinished()
     }
 
     function sourceOf(index) {
@@ -452,6 +483,7 @@ Item {
             Rows.setRole(compressingListModel, index, "errorTips", "")
         }
         autoInitCompressingTotalInfo()
+        recordUnfinished()
     }
 
     // Deleting --------------------------------------------------------------------
@@ -531,6 +563,7 @@ Item {
             Rows.removeRows(compressingListModel, data.id, false)
             currentIndex = compressingListModel.count > 0 ? 0 : -1
             autoInitCompressingTotalInfo()
+            recordUnfinished()
         }
     }
 
@@ -789,6 +822,7 @@ Item {
 
     function onDaemonReady() {
         fetchCompressedList()
+        restoreUnfinished()
     }
 
     function init() {
@@ -837,6 +871,13 @@ Item {
         target: _root_window_.addFileProgressDialog
         enabled: core.isShown
         function onCancel() { core.cancelAddFiles() }
+    }
+
+    // The user chose to quit while files compress: they were cancelled.
+    Connections {
+        target: _root_window_.confirmExitDialog || null
+        ignoreUnknownSignals: true
+        function onConfirm() { configParser.saveTempConfig(core.unfinishedKey, "[]", core.moduleType) }
     }
 
     Connections {
