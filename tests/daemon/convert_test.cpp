@@ -429,8 +429,8 @@ TEST(ConvertControl, APauseThatMeetsTheJobsEndAnswersNotRunning)
 }
 
 // The save folder removed while the job runs (a drive unplugged): the engine
-// still reports its end, but nothing was written, so the job fails and the
-// finished list stays empty.
+// still reports its end, but nothing was written, so the job fails, saying
+// why, and the finished list stays empty.
 TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
 {
     DaemonHome home;
@@ -458,6 +458,13 @@ TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
     std::filesystem::remove_all(save);
     ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 5); }, 10s)) << lumettest::describe(daemon);
     EXPECT_FALSE(finishedWith(daemon, a, 4));
+    // The failure says why.
+    for (const json& event : eventsFor(daemon, "convert_process", a)) {
+        if (event["data"].value("status", -1) == 5) {
+            EXPECT_EQ(event["data"].value("reason", ""), "output_folder_missing") << event.dump();
+            EXPECT_FALSE(event["data"].contains("reason_file")) << event.dump();
+        }
+    }
     EXPECT_EQ(statusInListing(daemon, a), 5);
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"], json::array());
 

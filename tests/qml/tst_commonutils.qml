@@ -171,6 +171,49 @@ TestCase {
         compare(CommonUtils.unescapeCodePoints(data.text), data.shown)
     }
 
+    // A failed job's line by the reason lumetd gives; a merge names the file.
+    function test_jobFailureTips_data() {
+        return [
+            { tag: "source missing", data: { reason: "source_missing", reason_file: "/in/a.mp4" },
+              single: "The source file is missing.", merge: "a.mp4: The source file is missing." },
+            { tag: "source unreadable", data: { reason: "source_unreadable", reason_file: "/in/b c.mov" },
+              single: "The source file cannot be read.", merge: "b c.mov: The source file cannot be read." },
+            { tag: "folder missing", data: { reason: "output_folder_missing" },
+              single: "The output folder is missing.", merge: "The output folder is missing." },
+            { tag: "read-only", data: { reason: "output_folder_read_only" },
+              single: "The output folder is read-only.", merge: "The output folder is read-only." },
+            { tag: "no space", data: { reason: "no_space" }, single: "There is not enough free space in the output folder.",
+              merge: "There is not enough free space in the output folder." },
+            { tag: "name too long", data: { reason: "name_too_long" },
+              single: "The output file name is too long.", merge: "The output file name is too long." },
+            { tag: "unknown reason", data: { reason: "cosmic rays", reason_file: "/in/a.mp4" }, single: "", merge: "" },
+            { tag: "no reason", data: { status: 5 }, single: "", merge: "" },
+            { tag: "no data", data: undefined, single: "", merge: "" }
+        ]
+    }
+    function test_jobFailureTips(data) {
+        compare(CommonUtils.jobFailureTip(data.data, false), data.single)
+        compare(CommonUtils.jobFailureTip(data.data, true), data.merge)
+    }
+
+    // Why a check failed, from lumetupdate's result message: without the
+    // address it fetched, on one line, cut when long.
+    function test_updateFailureReasons_data() {
+        return [
+            { tag: "fetch", message: "Get \"https://u.example/a.ini\": Could not resolve host: u.example",
+              shown: "Could not resolve host: u.example" },
+            { tag: "address with a colon and blank", message: "Get \"http://127.0.0.1:9/a b.ini\": Empty reply from server",
+              shown: "Empty reply from server" },
+            { tag: "no fetch", message: "update file format is error", shown: "update file format is error" },
+            { tag: "lines", message: "sign check\n  failed ", shown: "sign check failed" },
+            { tag: "long", message: "x".repeat(200), shown: "x".repeat(119) + "\u2026" },
+            { tag: "none", message: undefined, shown: "" }
+        ]
+    }
+    function test_updateFailureReasons(data) {
+        compare(CommonUtils.updateFailureReason(data.message), data.shown)
+    }
+
     function test_onlyWebAddressesOpen() {
         verify(CommonUtils.isWebUrl("https://www.tarvio.example/download?v=9.9.9"))
         verify(CommonUtils.isWebUrl("HTTP://127.0.0.1:8080/d"))

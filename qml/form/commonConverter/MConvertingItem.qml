@@ -253,8 +253,9 @@ ProgressLinearItem {
             anchors.horizontalCenter: parent.horizontalCenter
             status: item.status
             turn: item.page.waitingTurn
-            failedTips: item.merging ? qsTr("Merge failed. Please try again later.")
-                                     : qsTr("Conversion failed. Please try again later.")
+            failedTips: model.errorTips ? model.errorTips
+                                        : (item.merging ? qsTr("Merge failed. Please try again later.")
+                                                        : qsTr("Conversion failed. Please try again later."))
         }
     }
 
