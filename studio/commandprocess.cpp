@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <cstdio>
@@ -46,6 +47,11 @@ CommandProcess::CommandProcess(const QString& cmd, const QJSValue& js, bool useP
 {
     const QString folder = QCoreApplication::applicationDirPath();
     process_->setWorkingDirectory(folder);
+    // The daemon then ends when its standard input, held here, ends: when
+    // this process ends, a kill included. The other tools do not look.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LUMET_END_WITH_STDIN"), QStringLiteral("1"));
+    process_->setProcessEnvironment(environment);
     qCDebug(lcCommand) << "MM module command working directory:" << folder;
     connect(process_, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &CommandProcess::onFinished);
     connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {

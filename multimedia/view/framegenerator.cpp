@@ -862,7 +862,10 @@ void FrameGenerator::Content::seekStep()
     }
     pendingSeek = -1;
     const auto played = static_cast<int64_t>(static_cast<double>(target) / speed.load());
-    if (!follows) setPlayedTime(played);
+    // Paused, a follower's clock stands where it was until its source's own
+    // seek announces the target, which may come after this seek has judged
+    // its pictures by the old time (and shown one there) and told that time.
+    if (!follows || readState() == kSeeking) setPlayedTime(played);
     syncClockByMode(played);
     // A seek back before the end threshold plays on to the end again.
     const double end = static_cast<double>(activeDuration()) / speed.load();

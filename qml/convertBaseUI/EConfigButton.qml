@@ -32,6 +32,9 @@ Rectangle {
     Accessible.checkable: type !== "button"
     Accessible.checked: type !== "button" && checked
     Accessible.onPressAction: if (enabled) mouseArea.activate(null)
+    // Unhandled, a screen reader's toggle flips `checked` alone, and what a
+    // click does besides is left undone.
+    Accessible.onToggleAction: if (enabled) mouseArea.activate(null)
 
     states: [
         State { name: "normal" },

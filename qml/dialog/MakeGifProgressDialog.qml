@@ -39,12 +39,26 @@ Window {
         }
     }
 
+    readonly property bool hasRootWindow: typeof _root_window_ !== "undefined" && _root_window_ !== null
+    // Whether this dialog holds a share of the main window's mask.
+    property bool masking: false
+
+    // The main window is dimmed under it, as under the other modal dialogs.
+    function mask(on) {
+        if (on === masking || !hasRootWindow || _root_window_.signalShowMask === undefined)
+            return
+        masking = on
+        _root_window_.signalShowMask(on)
+    }
+
     onVisibleChanged: {
-        if (visible && typeof _root_window_ !== "undefined" && _root_window_) {
+        if (visible && hasRootWindow) {
             x = _root_window_.x + (_root_window_.width - width) / 2
             y = _root_window_.y + (_root_window_.height - height) / 2
         }
+        mask(visible)
     }
+    Component.onDestruction: mask(false)
 
     title: titleText
     width: 400

@@ -20,6 +20,8 @@ Dialog {
     property bool isVideo: true
     property int stopType: ENUM.PLAYER_STOP_TYPE.NORMAL
     property int loadingStatus: ENUM.PLAYER_STATUS.PLAYING
+    // How much of a preview still being made lumetd has made, 0 to 100.
+    property real loadingPercent: 0
     property int totalTime: 0
     property int playerStatus: CommonUtils.PLAYER_STATUS.STOPPED
     property int currentTime: 0
@@ -72,6 +74,7 @@ Dialog {
     function loadingPlayer(stopType) {
         playerDialog.stopType = stopType
         path = ""
+        loadingPercent = 0
         loadingStatus = ENUM.PLAYER_STATUS.LOADING
         closing = false
         placeOverMainWindow()
@@ -244,16 +247,41 @@ Dialog {
             onErrorNotifySig: playerDialog.failPlayback()
         }
 
-        AnimatedImage {
-            objectName: "loading"
+        Column {
             anchors.centerIn: parent
-            width: 120
-            height: 120
             visible: playerDialog.loadingStatus === ENUM.PLAYER_STATUS.LOADING
-            playing: visible
-            source: "qrc:/images/compress/loading_preview.gif"
-            Accessible.role: Accessible.Animation
-            Accessible.name: qsTr("Loading")
+            spacing: 12
+
+            AnimatedImage {
+                objectName: "loading"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 120
+                height: 120
+                playing: parent.visible
+                source: "qrc:/images/compress/loading_preview.gif"
+                Accessible.role: Accessible.Animation
+                Accessible.name: qsTr("Loading")
+            }
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 200
+                height: 4
+                radius: 2
+                color: "#4DFFFFFF"
+                Rectangle {
+                    width: parent.width * Math.min(Math.max(playerDialog.loadingPercent, 0), 100) / 100
+                    height: parent.height
+                    radius: parent.radius
+                    color: "#7965FF"
+                }
+            }
+            MTextView {
+                objectName: "loadingProgress"
+                anchors.horizontalCenter: parent.horizontalCenter
+                theme.groupName: "a_4"
+                textColor: "#FFFFFF"
+                text: qsTr("Making the preview... %1%").arg(Math.floor(playerDialog.loadingPercent))
+            }
         }
 
         MouseArea {

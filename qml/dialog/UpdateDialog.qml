@@ -5,7 +5,8 @@ import "../utils/QmlAjaqRequest.js" as QmlAjaqRequest
 import "../utils/LoggerUtils.js" as LoggerUtils
 
 // Whether a newer version exists, as lumetupdate answers from the update
-// description: checking, a newer version with its notes, or up to date.
+// description: checking, a newer version with its notes, up to date, or the
+// check failed and why.
 Dialog {
     id: checkForUpdateDialog
 
@@ -13,27 +14,31 @@ Dialog {
     property string versionNum
     property string desc
     property string uiState: "checking"
+    // Why the last check failed, in lumetupdate's words.
+    property string failureReason
     readonly property string defaultCheckUrl: "https://www.tarvio.example/veloment/update/linux.ini"
     // The command of the latest check: the answer of an older one is stale.
     property int checkId: 0
 
     title: qsTr("Check for Updates")
     width: uiState === "toUpdate" ? 480 : 328
-    height: uiState === "toUpdate" ? 507 : uiState === "updated" ? 287 : 231
+    height: uiState === "toUpdate" ? 507 : uiState === "failed" ? 303 : 287
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
     maximumHeight: height
 
     function check(isAuto) {
+        stopCheck()
         uiState = "checking"
         var url = configParser.getUrlsConfig(CommonUtils.urlTableKey(), defaultCheckUrl, "checkNewVersionUrl")
         var commandId = 0
         commandId = QmlAjaqRequest.checkForUpdate(url, CommonUtils.getGlobalLanguage(), function (result, data, code) {
             if (commandId !== checkId)
                 return
+            checkId = 0
             if (Number(code) !== 0 || !data) {
-                failed(isAuto)
+                failed(isAuto, result.message)
                 return
             }
             if (data.newVersion === true) {
@@ -48,19 +53,41 @@ Dialog {
             }
             if (data.newVersion === true || isAuto !== true)
                 LoggerUtils.info_Update(isAuto, versionNum)
-        }, function () {
-            if (commandId === checkId)
-                failed(isAuto)
+        }, function (result) {
+            if (commandId !== checkId)
+                return
+            checkId = 0
+            failed(isAuto, result.message)
         })
         checkId = commandId
         // lumetupdate did not start: no answer will come.
         if (commandId === 0)
-            failed(isAuto)
+            failed(isAuto, qsTr("The update checker did not start."))
     }
 
-    function failed(isAuto) {
-        if (isAuto !== true)
-            uiState = "updated"
+    function failed(isAuto, message) {
+        if (isAuto === true)
+            return
+        failureReason = CommonUtils.updateFailureReason(message) || qsTr("No answer from the update checker.")
+        uiState = "failed"
+    }
+
+    // A check the user left: its answer, whenever it comes, shows nothing.
+    function stopCheck() {
+        if (checkId > 0)
+            commandHelper.closeProcess(checkId)
+        checkId = 0
+    }
+
+    onVisibleChanged: {
+        if (!visible && uiState === "checking")
+            stopCheck()
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: checkForUpdateDialog.visible
+        onActivated: checkForUpdateDialog.hideDialog()
     }
 
     function handleUpdate() {
@@ -106,6 +133,11 @@ Dialog {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: qsTr("Checking for a new version, please wait...")
+                }
+                CloseButton {
+                    theme.groupName: "h_button"
+                    text: qsTr("Cancel")
+                    onClicked: checkForUpdateDialog.hideDialog()
                 }
             }
 
@@ -223,18 +255,65 @@ Dialog {
                     wrapMode: Text.Wrap
                     text: qsTr("You are using the latest version.")
                 }
-                EButton {
-                    id: okButton
-                    width: Math.max(okText.width + 64, 80)
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 24
-                    anchors.horizontalCenter: parent.horizontalCenter
+                CloseButton {
                     theme.groupName: "d_button"
                     text: qsTr("OK")
                     onClicked: checkForUpdateDialog.hideDialog()
-                    TextMetrics { id: okText; text: okButton.text; font.pixelSize: 14 }
+                }
+            }
+
+            Item {
+                anchors.fill: parent
+                visible: checkForUpdateDialog.uiState === "failed"
+                Image {
+                    id: failedPicture
+                    y: 24
+                    width: 120
+                    height: 120
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    source: "qrc:/images/main_page/warning.png"
+                    sourceSize: Qt.size(120, 120)
+                }
+                MTextView {
+                    id: failedTitle
+                    y: failedPicture.y + failedPicture.height + 8
+                    width: 280
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    theme.groupName: "a_6"
+                    textColor: appTheme.c1_2
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: qsTr("Could not check for updates")
+                }
+                MTextView {
+                    objectName: "updateFailureReason"
+                    y: failedTitle.y + failedTitle.height + 8
+                    width: 280
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    theme.groupName: "a_4"
+                    textColor: appTheme.c1_3
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: checkForUpdateDialog.failureReason
+                }
+                CloseButton {
+                    theme.groupName: "d_button"
+                    text: qsTr("OK")
+                    onClicked: checkForUpdateDialog.hideDialog()
                 }
             }
         }
+    }
+
+    // The button under the text, as wide as its text needs.
+    component CloseButton: EButton {
+        id: closeButton
+        width: Math.max(closeText.width + 64, 80)
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        TextMetrics { id: closeText; text: closeButton.text; font.pixelSize: 14 }
     }
 }

@@ -11,10 +11,16 @@ PopupWindow {
     height: column.height + 16
     screen: _root_window_.screen
 
-    // Under the button, its left edge 24 pixels left of the button's.
+    // The right edge of the main window, where the menus end at the latest.
+    function windowRight() {
+        return _root_window_.x + _root_window_.width
+    }
+
+    // Under the button, its left edge 24 pixels left of the button's, moved
+    // left as far as it takes to stay inside the window.
     function showMenu(button) {
         var point = button.mapToGlobal(0, button.height)
-        popupAt(point.x - 24, point.y + 4)
+        popupAt(Math.max(_root_window_.x, Math.min(point.x - 24, windowRight() - width)), point.y + 4)
     }
 
     function hideMenu() {
@@ -25,7 +31,7 @@ PopupWindow {
     function showLanguages() {
         var row = languageRow.mapToGlobal(0, 0)
         var left = row.x + moreMenu.width - 8
-        if (left + languageMenu.width > Screen.virtualX + Screen.desktopAvailableWidth)
+        if (left + languageMenu.width > Math.min(windowRight(), Screen.virtualX + Screen.desktopAvailableWidth))
             left = moreMenu.x - languageMenu.width + 8
         languageMenu.x = left
         languageMenu.y = row.y - 8

@@ -314,6 +314,14 @@ function openWebUrl(type) {
         Qt.openUrlExternally(url)
 }
 
+// Where the add dialogs open: the desktop, or the home folder where there is
+// no desktop folder (sent to a missing folder, a dialog opens in the
+// program's working folder).
+function dialogFolder() {
+    var desktop = qmlUtils.getDesktopPath()
+    return "file://" + (desktop !== "" && qmlUtils.isFileExist(desktop) ? desktop : qmlUtils.getHomePath())
+}
+
 function openFileLocation(url) {
     var path = getFilePath(url)
     if (qmlUtils.isFileExist(path)) {
@@ -389,6 +397,45 @@ function unescapeCodePoints(text) {
         i += 2 + digits
     }
     return out
+}
+
+// Why a conversion, merge or compression failed, in a short line, by the
+// reason lumetd's failure event carries; "" for a reason it does not name.
+function jobFailureText(reason) {
+    switch (reason) {
+    case "source_missing":
+        return qsTranslate("CommonUtils", "The source file is missing.")
+    case "source_unreadable":
+        return qsTranslate("CommonUtils", "The source file cannot be read.")
+    case "output_folder_missing":
+        return qsTranslate("CommonUtils", "The output folder is missing.")
+    case "output_folder_read_only":
+        return qsTranslate("CommonUtils", "The output folder is read-only.")
+    case "no_space":
+        return qsTranslate("CommonUtils", "There is not enough free space in the output folder.")
+    case "name_too_long":
+        return qsTranslate("CommonUtils", "The output file name is too long.")
+    default:
+        return ""
+    }
+}
+
+// The line of a failed row: the reason of the event's data, the file it
+// concerns first when asked (a merge fails every row for one file's fault).
+function jobFailureTip(data, namingFile) {
+    var text = jobFailureText(data ? data.reason : undefined)
+    if (text !== "" && namingFile && data.reason_file)
+        return String(data.reason_file).split("/").pop() + ": " + text
+    return text
+}
+
+// Why an update check failed, in short, from lumetupdate's result message:
+// a failed fetch names the address first ("Get "<url>": <why>"), which the
+// user did not choose and need not read; one line, cut when long.
+function updateFailureReason(message) {
+    var text = String(message === undefined || message === null ? "" : message)
+    text = text.replace(/\s+/g, " ").trim().replace(/^Get ".*?": /, "")
+    return text.length > 120 ? text.substr(0, 119) + "\u2026" : text
 }
 
 // Only web pages are handed to the browser: a download address from the

@@ -94,19 +94,24 @@ function initialSelection(tabs, listData) {
 }
 
 // The tabs without the preset: it goes from every format type that lists
-// it, the recent group's included.
+// it, the recent group's included. A format type left without presets goes
+// too, as the settings tool lists only format types that hold presets.
 function withoutPreset(tabs, cfgId) {
     return tabs.map(function (tab) {
         var copy = {}
         for (var key in tab)
             copy[key] = tab[key]
-        copy.formatTypes = tab.formatTypes.map(function (format) {
-            return {
+        copy.formatTypes = []
+        tab.formatTypes.forEach(function (format) {
+            var items = format.items.filter(function (item) { return item.cfgId !== cfgId })
+            if (items.length === 0 && format.items.length > 0)
+                return
+            copy.formatTypes.push({
                 formatTypeName: format.formatTypeName,
                 formatTypeId: format.formatTypeId,
                 categroyTypeId: format.categroyTypeId,
-                items: format.items.filter(function (item) { return item.cfgId !== cfgId })
-            }
+                items: items
+            })
         })
         return copy
     })
@@ -147,4 +152,48 @@ function choose(list, value, preferred) {
     if (preferred !== undefined && list.indexOf(preferred) >= 0)
         return preferred
     return list.length > 0 ? list[0] : ""
+}
+
+// One entry per name shown: codes that one name stands for (H264 and B264
+// are both "H264/AVC") are offered once, as the chosen code where it is one
+// of them, else as the first, at the place of the first.
+function distinctByName(list, nameOf, chosen) {
+    var kept = []
+    var names = []
+    asArray(list).forEach(function (code) {
+        var name = nameOf(code)
+        var at = names.indexOf(name)
+        if (at < 0) {
+            names.push(name)
+            kept.push(code)
+        } else if (code === chosen) {
+            kept[at] = code
+        }
+    })
+    return kept
+}
+
+// The picture size of a resolution text "1920*1080"; null for another text.
+function pictureSize(text) {
+    var sides = /^\s*(\d+)\s*\*\s*(\d+)\s*$/.exec(String(text))
+    return sides ? { width: Number(sides[1]), height: Number(sides[2]) } : null
+}
+
+// Resolutions from the largest picture down; "AUTO" stays in front and
+// other texts follow the sizes in their own order.
+function sortedResolutions(list) {
+    list = asArray(list)
+    var rank = function (text) {
+        if (String(text).toUpperCase() === AUTO)
+            return 0
+        return pictureSize(text) ? 1 : 2
+    }
+    return list.map(function (text, index) { return { text: text, index: index } }).sort(function (a, b) {
+        var byRank = rank(a.text) - rank(b.text)
+        if (byRank !== 0 || rank(a.text) !== 1)
+            return byRank !== 0 ? byRank : a.index - b.index
+        var sa = pictureSize(a.text)
+        var sb = pictureSize(b.text)
+        return (sb.width * sb.height - sa.width * sa.height) || (sb.width - sa.width) || (a.index - b.index)
+    }).map(function (entry) { return entry.text })
 }

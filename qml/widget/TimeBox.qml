@@ -3,19 +3,17 @@ import QtQuick.Controls 2.15
 
 // A time as four two-digit fields: hours, minutes, seconds and frames (at
 // frameRate frames a second). Each field takes digits only and keeps to its
-// range; an edit emits timeChanged().
+// range; an edit emits timeChanged(), and Enter or leaving a field
+// editingDone().
 Row {
     id: timeBox
 
     property real frameRate: 25
     readonly property bool timeFocus: hourField.activeFocus || minuteField.activeFocus
                                       || secondField.activeFocus || frameField.activeFocus
-    readonly property int hour: hourField.value
-    readonly property int minute: minuteField.value
-    readonly property int second: secondField.value
-    readonly property int frame: frameField.value
 
     signal timeChanged()
+    signal editingDone()
 
     function setTime(hour, minute, second, frame) {
         hourField.setValue(hour)
@@ -24,10 +22,12 @@ Row {
         frameField.setValue(frame)
     }
 
-    // The time in milliseconds; the frames count 1000 / frameRate each.
+    // The time in milliseconds; the frames count 1000 / frameRate each. Read
+    // from the texts: an edit is told before bindings on the text follow it.
     function getTimeFrame() {
         var rate = frameRate > 0 ? frameRate : 25
-        return ((hour * 60 + minute) * 60 + second) * 1000 + Math.round(frame * 1000 / rate)
+        return ((hourField.number() * 60 + minuteField.number()) * 60 + secondField.number()) * 1000
+                + Math.round(frameField.number() * 1000 / rate)
     }
 
     function clearFocus() {
@@ -42,9 +42,11 @@ Row {
     component TimeField: TextField {
         id: field
         property int maximum: 59
-        readonly property int value: text === "" ? 0 : Math.min(parseInt(text, 10), maximum)
-        function setValue(number) {
-            var clamped = Math.max(0, Math.min(Math.floor(Number(number) || 0), maximum))
+        function number() {
+            return text === "" ? 0 : Math.min(parseInt(text, 10), maximum)
+        }
+        function setValue(given) {
+            var clamped = Math.max(0, Math.min(Math.floor(Number(given) || 0), maximum))
             text = clamped < 10 ? "0" + clamped : String(clamped)
         }
         width: 32
@@ -59,7 +61,10 @@ Row {
         color: "#2E3B4F"
         font.pixelSize: 14
         text: "00"
-        onEditingFinished: setValue(value)
+        onEditingFinished: {
+            setValue(number())
+            timeBox.editingDone()
+        }
         onTextEdited: {
             if (parseInt(text, 10) > maximum)
                 text = String(maximum)
@@ -78,14 +83,15 @@ Row {
         text: ":"
     }
 
-    TimeField { id: hourField; maximum: 99; Accessible.name: qsTr("Hours") }
+    TimeField { id: hourField; objectName: "hours"; maximum: 99; Accessible.name: qsTr("Hours") }
     Colon {}
-    TimeField { id: minuteField; Accessible.name: qsTr("Minutes") }
+    TimeField { id: minuteField; objectName: "minutes"; Accessible.name: qsTr("Minutes") }
     Colon {}
-    TimeField { id: secondField; Accessible.name: qsTr("Seconds") }
+    TimeField { id: secondField; objectName: "seconds"; Accessible.name: qsTr("Seconds") }
     Colon {}
     TimeField {
         id: frameField
+        objectName: "frames"
         maximum: Math.max(0, Math.ceil(timeBox.frameRate) - 1)
         Accessible.name: qsTr("Frames")
     }

@@ -1,11 +1,17 @@
 #include "service/initialize/signals.h"
 
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <thread>
 
+#include "service/global/global.h"
 #include "service/global/serverquit.h"
 
 namespace initialize {
@@ -41,6 +47,32 @@ void startSignalThread()
                 global::ServerQuit().send(signal, std::chrono::hours(24));
             }
         }
+    }).detach();
+}
+
+const char* const kEndWithStdin = "LUMET_END_WITH_STDIN";
+
+void startParentWatch()
+{
+    const char* asked = std::getenv(kEndWithStdin);
+    if (asked == nullptr || std::strcmp(asked, "1") != 0) {
+        return;
+    }
+    std::thread([] {
+        // What the application writes (a "stop" line before it stops the
+        // daemon) is not waited for: the signal follows it.
+        char buffer[256];
+        for (;;) {
+            const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd input{STDIN_FILENO, POLLIN, 0};
+                ::poll(&input, 1, -1);
+            } else if (count == 0 || (count < 0 && errno != EINTR)) {
+                break;
+            }
+        }
+        global::NuvexZap().info("standard input ended: the application is gone, quitting");
+        global::ServerQuit().send(kParentGone, std::chrono::hours(24));
     }).detach();
 }
 

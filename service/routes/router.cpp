@@ -161,8 +161,16 @@ struct Router::Impl {
             std::string body;
             bool queryValid = true;
             bool formValid = true;
-            if (reader != nullptr && !readBody(request, response, *reader, body)) {
-                formValid = false;
+            if (reader != nullptr) {
+                const BodyRead read = readBody(request, response, *reader, body);
+                if (read == BodyRead::TooLarge) {
+                    // Not a request with its values dropped: its signature
+                    // would fail and it would be answered as a forgery.
+                    response.status = 413;
+                    response.set_header("Connection", "close");
+                    return;
+                }
+                formValid = read == BodyRead::Read;
             }
             Params query = parseForm(rawQuery(request.target), queryValid);
             Params form = formValid && isFormBody(request) ? parseForm(body, formValid) : Params();
@@ -187,25 +195,45 @@ struct Router::Impl {
         }
     }
 
+    enum class BodyRead { Read, Unread, TooLarge };
+
     // The body of a form request. A multipart body is no form of this
     // daemon: its parts are read and dropped, and its values count as ones
-    // that cannot be decoded. False also when the body could not be read; the
-    // connection then closes, since the rest of that body would be read as
-    // the next request.
-    static bool readBody(const httplib::Request& request, httplib::Response& response,
-                         const httplib::ContentReader& reader, std::string& body)
+    // that cannot be decoded (Unread). Unread also when the body could not
+    // be read; the connection then closes, since the rest of that body would
+    // be read as the next request. A body over the limit is read to its end
+    // and dropped, also when it comes in chunks, which carry no length the
+    // server could refuse it by.
+    static BodyRead readBody(const httplib::Request& request, httplib::Response& response,
+                             const httplib::ContentReader& reader, std::string& body)
     {
-        auto drop = [](const char*, size_t) { return true; };
+        size_t received = 0;
+        auto count = [&received](size_t length) {
+            received += length;
+            return received <= kMaxBodyBytes;
+        };
+        auto drop = [&count](const char*, size_t length) {
+            count(length);
+            return true;
+        };
         bool read = request.is_multipart_form_data()
                         ? reader([](const httplib::MultipartFormData&) { return true; }, drop)
-                        : reader([&body](const char* data, size_t length) {
-                              body.append(data, length);
+                        : reader([&](const char* data, size_t length) {
+                              if (count(length)) {
+                                  body.append(data, length);
+                              }
                               return true;
                           });
+        // The server refuses a longer stated length without reading it into
+        // the handler.
+        if (response.status == 413 || received > kMaxBodyBytes) {
+            body.clear();
+            return BodyRead::TooLarge;
+        }
         if (!read) {
             response.set_header("Connection", "close");
         }
-        return read && !request.is_multipart_form_data();
+        return read && !request.is_multipart_form_data() ? BodyRead::Read : BodyRead::Unread;
     }
 
     static void fail(const httplib::Request& request, httplib::Response& response, const std::string& what)

@@ -303,6 +303,12 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
                            {{"id", std::to_string(rowOf[order[1]].value("id", 0))}, {"new_file_name", "renamed.mp4"}})
                   .json()["code"],
               3005);
+    const std::string tooLong(256, 'n');
+    EXPECT_EQ(daemon->post("/convert/converted/rename", {{"id", clipRow}, {"new_file_name", tooLong}}).json(),
+              json({{"code", 2001},
+                    {"message", "The new file name is too long"},
+                    {"data", {{"id", clipRow}, {"new_file_name", tooLong}}}}));
+    EXPECT_TRUE(std::filesystem::exists(renamedPath));
     EXPECT_EQ(daemon->post("/convert/converted/delete", {{"ids", clipRow}, {"remove_local", "1"}}).json()["data"],
               (json{{"ids", {clipListed["id"]}}}));
     EXPECT_FALSE(std::filesystem::exists(renamedPath));
@@ -423,8 +429,8 @@ TEST(ConvertControl, APauseThatMeetsTheJobsEndAnswersNotRunning)
 }
 
 // The save folder removed while the job runs (a drive unplugged): the engine
-// still reports its end, but nothing was written, so the job fails and the
-// finished list stays empty.
+// still reports its end, but nothing was written, so the job fails, saying
+// why, and the finished list stays empty.
 TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
 {
     DaemonHome home;
@@ -452,6 +458,13 @@ TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
     std::filesystem::remove_all(save);
     ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 5); }, 10s)) << lumettest::describe(daemon);
     EXPECT_FALSE(finishedWith(daemon, a, 4));
+    // The failure says why.
+    for (const json& event : eventsFor(daemon, "convert_process", a)) {
+        if (event["data"].value("status", -1) == 5) {
+            EXPECT_EQ(event["data"].value("reason", ""), "output_folder_missing") << event.dump();
+            EXPECT_FALSE(event["data"].contains("reason_file")) << event.dump();
+        }
+    }
     EXPECT_EQ(statusInListing(daemon, a), 5);
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"], json::array());
 
@@ -460,6 +473,47 @@ TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
     ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({b}, {{"save_path", save}})).json()["code"], 0);
     ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, b, 4); }, 10s)) << lumettest::describe(daemon);
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 1u);
+}
+
+// A new target name must be one file name that the folder can hold once the
+// target's extension is added (255 bytes): anything else is refused at the
+// rename, saying why, rather than by the conversion it would fail.
+TEST(ConvertList, ARenameNoFolderCanHoldIsRefusedSayingWhy)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {{"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000},
+                                    {"duration", 1000}, {"width", 64}, {"height", 48}, {"video_bitrate", 100000},
+                                    {"frame_rate", 25}, {"video_codec", 303}, {"audio_codec", 401},
+                                    {"channels", 2}, {"sample_rate", 48000}, {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    const std::string id = addFiles(daemon, {sources + "/a.mp4"}, kHd720, 1, 1)["a.mp4"];
+    ASSERT_FALSE(id.empty()) << lumettest::describe(daemon);
+
+    const std::string tooLong = "The new file name is too long";
+    const std::string notOne = "The new file name must be a single file name";
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(300, 'n') + ".mp4", tooLong},
+        {std::string(252, 'n'), tooLong},  // 256 bytes with ".mp4"
+        {"..", notOne},
+        {".", notOne},
+        {"/tmp/a.mp4", notOne},
+        {"sub/a.mp4", notOne},
+        {std::string("a\0b.mp4", 7), notOne},
+        {"", "Parameter is missing"},
+    };
+    for (const auto& [name, message] : cases) {
+        EXPECT_EQ(daemon.post("/convert/listing/rename", {{"uuid", id}, {"new_file_name", name}}).json(),
+                  json({{"code", 2001}, {"message", message}, {"data", json::object()}}))
+            << json(name).dump();
+    }
+    EXPECT_EQ(listingItem(daemon, 1, id)["target_file"]["file_name"], "a.mp4");
+    const std::string longest(251, 'n');
+    EXPECT_EQ(daemon.post("/convert/listing/rename", {{"uuid", id}, {"new_file_name", longest}}).json()["code"], 0);
+    EXPECT_EQ(listingItem(daemon, 1, id)["target_file"]["file_name"], longest + ".mp4");
 }
 
 // Pause, resume, cancel, delete and cancel-all on the engine double, whose

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "compressiondaemon.h"
@@ -32,26 +33,37 @@ std::string routeOf(const json& event)
     return event.value("route_name", event.value("routeName", ""));
 }
 
-// A daemon started on the home ends on its own with a failure status,
-// announces nothing and names its database. A start whose token aged out on
-// a loaded machine (refused before anything else) is made again.
-void expectRefused(const DaemonHome& home, const std::string& what)
+// A daemon started on the home ends on its own with status 1, announces
+// nothing and says what is wrong with its database (`message` follows "the
+// database <path>"). A start whose token aged out on a loaded machine
+// (refused before anything else) is made again.
+void expectRefused(const DaemonHome& home, const std::string& what, const std::string& message = "")
 {
     for (int attempt = 0; attempt < 5; ++attempt) {
         Daemon daemon(home);
         EXPECT_TRUE(daemon.waitForUrl(60s).empty()) << what;
-        const int status = daemon.waitExit(60s);
+        const int status = daemon.waitExit();
         const std::vector<std::string> lines = daemon.lines();
         if (status == 0 && std::find(lines.begin(), lines.end(), "Verify lumetd") != lines.end()) {
             continue;
         }
-        EXPECT_GT(status, 0) << what << "\n" << lumettest::describe(daemon);
+        EXPECT_EQ(status, 1) << what << "\n" << lumettest::describe(daemon);
         EXPECT_TRUE(daemon.events().empty()) << what;
-        EXPECT_NE(daemon.errorOutput().find("the database " + home.databasePath()), std::string::npos)
+        EXPECT_NE(daemon.errorOutput().find("the database " + home.databasePath() + message), std::string::npos)
             << what << "\n" << daemon.errorOutput();
         return;
     }
     ADD_FAILURE() << what << ": no start got past the token check";
+}
+
+// The names in the data folder.
+std::set<std::string> namesIn(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.insert(entry.path().filename().string());
+    }
+    return names;
 }
 
 // The data folder, read-only for everyone: a read-only bind mount in a
@@ -96,15 +108,20 @@ void fill(const std::string& folder)
 
 }  // namespace
 
-TEST(DatabaseFaults, ADatabaseThatCannotHoldWorkIsRefusedAtStart)
+// Refused untouched: the application may still replace or repair it, and
+// an empty file made into a database would hide the seeded presets for good.
+TEST(DatabaseFaults, ADatabaseThatCannotHoldWorkIsRefusedAtStartUntouched)
 {
     struct Case {
         const char* what;
         void (*spoil)(const std::string& path);
+        std::string message;
     };
     const Case cases[] = {
-        {"an empty file", [](const std::string& path) { lumettest::writeFile(path, ""); }},
-        {"no file", [](const std::string& path) { std::filesystem::remove(path); }},
+        {"an empty file", [](const std::string& path) { lumettest::writeFile(path, ""); }, " is empty"},
+        {"no file", [](const std::string& path) { std::filesystem::remove(path); }, " does not exist"},
+        {"no database", [](const std::string& path) { lumettest::writeFile(path, std::string(8192, 'x')); },
+         " is damaged: file is not a database"},
         {"pages overwritten",
          [](const std::string& path) {
              std::string data = lumettest::readFile(path);
@@ -112,17 +129,35 @@ TEST(DatabaseFaults, ADatabaseThatCannotHoldWorkIsRefusedAtStart)
                  data[i] = static_cast<char>(i * 7);
              }
              lumettest::writeFile(path, data);
-         }},
+         },
+         " is damaged: "},
         {"the preset tables dropped",
          [](const std::string& path) {
              SQLite::Database database(path, SQLite::OPEN_READWRITE);
              database.exec("DROP TABLE format_type_item");
-         }},
+         },
+         " holds no presets: the table format_type_item is missing"},
+        {"a database of no tables",
+         [](const std::string& path) {
+             std::filesystem::remove(path);
+             SQLite::Database database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+             database.exec("PRAGMA user_version = 1");
+         },
+         " holds no presets: the table categroy_type is missing"},
     };
     for (const Case& c : cases) {
         DaemonHome home;
         c.spoil(home.databasePath());
-        expectRefused(home, c.what);
+        const std::string folder = std::filesystem::path(home.databasePath()).parent_path();
+        const std::set<std::string> names = namesIn(folder);
+        const bool exists = std::filesystem::exists(home.databasePath());
+        const std::string bytes = exists ? lumettest::readFile(home.databasePath()) : "";
+        expectRefused(home, c.what, c.message);
+        EXPECT_EQ(namesIn(folder), names) << c.what;
+        EXPECT_EQ(std::filesystem::exists(home.databasePath()), exists) << c.what;
+        if (exists) {
+            EXPECT_TRUE(lumettest::readFile(home.databasePath()) == bytes) << c.what;
+        }
     }
 }
 
@@ -132,7 +167,7 @@ TEST(DatabaseFaults, ADatabaseThatCannotBeWrittenIsRefusedAtStart)
     if (!makeReadOnly(home.supportDir() + "/data")) {
         GTEST_SKIP() << "no read-only mount can be made here";
     }
-    expectRefused(home, "a read-only database");
+    expectRefused(home, "a read-only database", " cannot be written");
 }
 
 // A record of finished work that the database refuses (a trigger stands in

@@ -207,6 +207,43 @@ std::map<std::string, int> itemStatuses(Daemon& daemon)
     return statuses;
 }
 
+// Only the choices the export dialog offers are taken, by the export and by
+// the merge alike: another size gave a picture of the engine's own choosing,
+// and a codec, format or frame rate the job cannot read (a line feed in it)
+// failed only once the job ran.
+TEST(EditExport, AChoiceTheDialogDoesNotOfferIsRefusedAtTheRequest)
+{
+    DaemonHome home;
+    Daemon daemon(home, {std::nullopt, doubleScript(), ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    std::vector<std::string> uuids = addFiles(daemon, {lumettest::fixture("h264_aac_2s.mp4")});
+    ASSERT_EQ(uuids.size(), 1u) << lumettest::describe(daemon);
+    const std::string folder = lumettest::makeTempDir("out");
+    const std::pair<std::string, std::string> cases[] = {
+        {"resolution", "640*360"},        {"resolution", "1280*720\n"},       {"resolution", ""},
+        {"quality", "0"},                 {"quality", "4"},                   {"video_code", "H264\n"},
+        {"video_code", "B264"},           {"video_target_format", "MP4\n"},   {"video_target_format", "MKV"},
+        {"video_frame_rate", "25 fps\n"}, {"video_frame_rate", "26 fps"},
+    };
+    for (const auto& [field, value] : cases) {
+        for (const char* route : {"/edit/export", "/edit/merge"}) {
+            auto form = exportForm(uuids, folder, "1280*720", "HEVC", "MOV");
+            form.find(field)->second = value;
+            EXPECT_EQ(reply(daemon.post(route, form)),
+                      json({{"code", 2001}, {"message", "Parameter is missing"}, {"data", json::object()}}))
+                << route << " " << field << " " << json(value).dump();
+        }
+    }
+    EXPECT_TRUE(eventsOf(daemon, "edit_export").empty());
+    EXPECT_EQ(itemStatuses(daemon), (std::map<std::string, int>{{uuids[0], 0}}));
+    // The format is taken in any case, as it always was.
+    ASSERT_EQ(reply(daemon.post("/edit/export", exportForm(uuids, folder, "1280*720", "HEVC", "mov")))["code"], 0);
+    EXPECT_FALSE(waitFor(daemon, "edit_export_process", [&](const json& data) {
+                     return data.value("uuid", "") == uuids[0] && data["status"] == 4;
+                 }).is_null())
+        << lumettest::describe(daemon);
+}
+
 // A merge's items end with it: none stays queued or running. A merge whose
 // sources are gone fails before any source was rendered, and its end event
 // names the merge (its first item) rather than no one.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <set>
 
 #include <SQLiteCpp/Database.h>
 #include <arpa/inet.h>
@@ -210,7 +211,7 @@ TEST(DaemonStartup, RefusedTokenPrintsVerifyAndTouchesNothing)
     };
     for (const Case& c : cases) {
         Daemon daemon(home, {c.args, std::nullopt, ""});
-        EXPECT_EQ(daemon.waitExit(), 0) << c.what;
+        EXPECT_EQ(daemon.waitExit(), 0) << c.what << "\n" << lumettest::describe(daemon);
         EXPECT_EQ(withoutLogFolderLine(daemon.lines()), std::vector<std::string>{"Verify lumetd"})
             << c.what << daemon.errorOutput();
     }
@@ -381,6 +382,65 @@ TEST(DaemonStartup, EngineDoubleIsSelectedAtStart)
     daemon.signal(SIGTERM);
     EXPECT_EQ(daemon.waitExit(), 0);
     EXPECT_FALSE(daemon.waitForEvent("service_quit").is_null());
+}
+
+// lumetd started as the application starts it ends with the application,
+// however that ends: killed mid-job, the application leaves no daemon that
+// runs on unseen. lumetd stops as at a shutdown, and the next start tells of
+// the job it stopped and of the one still queued.
+TEST(DaemonShutdown, ADaemonEndsWithTheApplicationThatStartedIt)
+{
+    DaemonHome home;
+    const nlohmann::json script = {
+        {"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 1000}, {"final", 3},
+                     {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    DaemonStart start{std::nullopt, script, ""};
+    start.applicationParent = true;
+    Daemon daemon(home, start);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    std::multimap<std::string, std::string> add = {{"cfg_id", "0x00100006"}, {"task_type", "1"}};
+    for (const char* name : {"a.mp4", "b.mp4"}) {
+        lumettest::writeFile(sources + "/" + name, "x");
+        add.emplace("files", sources + "/" + name);
+    }
+    ASSERT_EQ(daemon.post("/convert/add_files", add).json().value("code", -1), 0);
+    std::multimap<std::string, std::string> convert = {{"save_path", save}};
+    ASSERT_FALSE(daemon
+                     .waitForEventWhere([&](const nlohmann::json& e) {
+                         if (e.value("route_name", "") == "convert_add_files" && e.value("code", -1) == 0) {
+                             convert.emplace("uuids", e["data"].value("uuid", ""));
+                         }
+                         return convert.size() == 3;
+                     })
+                     .is_null())
+        << lumettest::describe(daemon);
+    ASSERT_EQ(daemon.post("/convert/convert", convert).json().value("code", -1), 0);
+    ASSERT_FALSE(daemon
+                     .waitForEventWhere([](const nlohmann::json& e) {
+                         return e.value("route_name", "") == "convert_process" && e["data"].value("status", 0) == 2;
+                     })
+                     .is_null())
+        << lumettest::describe(daemon);
+
+    daemon.killParent();
+    EXPECT_EQ(daemon.waitExit(), 0) << lumettest::describe(daemon);
+    EXPECT_FALSE(daemon.waitForEvent("service_quit").is_null()) << lumettest::describe(daemon);
+
+    Daemon restarted(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);
+    std::set<std::string> lost;
+    for (const nlohmann::json& event : restarted.events()) {
+        if (event.value("route_name", "") == "job_lost") {
+            lost.insert(event["data"].value("output", ""));
+        }
+    }
+    EXPECT_EQ(lost, (std::set<std::string>{save + "/a.mp4", save + "/b.mp4"})) << lumettest::describe(restarted);
 }
 
 }  // namespace

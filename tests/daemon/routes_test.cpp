@@ -9,9 +9,12 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <thread>
+
+#include <httplib.h>
 
 #include "support/boundedwait.h"
 #include "support/lumetdharness.h"
@@ -271,6 +274,49 @@ TEST_F(DaemonRoutes, LargeFormReachesItsHandler)
                                                       {"padding", std::string(20000, 'p')}};
     HttpReply reply = daemon.post("/md5file", params);
     EXPECT_EQ(reply.json()["data"]["md5"], "5d41402abc4b2a76b9719d911017c592") << reply.body.substr(0, 200);
+}
+
+// A body over the router's 16 MB is refused as too large, whether its
+// length is stated or it comes in chunks: read with its values dropped, a
+// signed request failed its signature and was answered as a forgery.
+TEST_F(DaemonRoutes, ABodyOverTheLimitIsAnswered413)
+{
+    const std::string dir = lumettest::makeTempDir("huge");
+    lumettest::writeFile(dir + "/hello.txt", "hello");
+    const std::multimap<std::string, std::string> params = {{"file", dir + "/hello.txt"},
+                                                            {"padding", std::string(17 * 1024 * 1024, 'p')}};
+    HttpReply stated = daemon.post("/md5file", params);
+    EXPECT_EQ(stated.status, 413);
+    EXPECT_EQ(stated.body, "");
+
+    const std::string body = lumettest::formEncode(params);
+    httplib::Client client(daemon.url());
+    client.set_read_timeout(std::chrono::seconds(60));
+    httplib::Headers headers;
+    for (const auto& [name, value] : daemon.signHeaders(params)) {
+        headers.emplace(name, value);
+    }
+    size_t offset = 0;
+    httplib::Result chunked = client.Post(
+        "/md5file", headers,
+        [&](size_t, httplib::DataSink& sink) {
+            const size_t length = std::min<size_t>(1 << 20, body.size() - offset);
+            sink.write(body.data() + offset, length);
+            offset += length;
+            if (offset == body.size()) {
+                sink.done();
+            }
+            return true;
+        },
+        "application/x-www-form-urlencoded");
+    ASSERT_TRUE(chunked) << httplib::to_string(chunked.error());
+    EXPECT_EQ(chunked->status, 413);
+    EXPECT_EQ(chunked->body, "");
+
+    ASSERT_TRUE(daemon.settle());
+    EXPECT_EQ(signEvents(daemon, -2), 0);
+    HttpReply after = daemon.post("/md5file", {{"file", dir + "/hello.txt"}});
+    EXPECT_EQ(after.json()["data"]["md5"], "5d41402abc4b2a76b9719d911017c592") << after.body;
 }
 
 TEST_F(DaemonRoutes, TrailingSlashRedirectsAndOtherPathsAreNotFound)

@@ -10,6 +10,7 @@ import os
 import re
 import shutil
 import subprocess
+import time
 
 import atspi_drive as ui
 import pyatspi
@@ -180,6 +181,34 @@ def undimmed():
     return min(gui.grab(f"1x1+{x + w - 20}+{y + h // 2}")[0]) > 225
 
 
+def clock():
+    """The seconds the subtitle page's clock shows beside its slider."""
+    label = shell.find("label", re.compile(r"^\d\d:\d\d:\d\d / \d\d:\d\d:\d\d$"))
+    hours, minutes, seconds = map(int, label.name.split(" / ")[0].split(":"))
+    return hours * 3600 + minutes * 60 + seconds
+
+
+def preview_rows():
+    """The subtitle page's preview as rows of RGB bytes."""
+    x, y, w, h = gui.extents(shell.find("image", "Preview"))
+    return gui.grab(f"{w}x{h}+{x}+{y}")
+
+
+def changed(rows, others, limit=40):
+    """Whether two grabs of one place differ in more than a few pixels."""
+    count = 0
+    for row, other in zip(rows, others):
+        count += sum(1 for a, b in zip(row, other) if abs(a - b) > 48)
+    return count > limit
+
+
+def picture_stands():
+    """The preview shows the same picture a few frames' time apart."""
+    first = preview_rows()
+    time.sleep(0.3)
+    return not changed(first, preview_rows(), 0)
+
+
 def probe(path):
     out = subprocess.run(["ffprobe", "-v", "error", "-show_streams", "-show_format", "-of", "json", path],
                          capture_output=True, text=True, check=True).stdout
@@ -255,6 +284,34 @@ def subtitle_job(test):
         gui.in_window(shell.find(None, first_text))
         gui.wait_until(undimmed, 30, "the error window's mask gone")
         app.screenshot("03_translate_back.png")
+
+        # Playing, then the first row's pencil: the clock goes where the
+        # picture goes, to the row's start, and stays there.
+        first_row = shell.find("list item", re.compile(r"^1 "))
+        row_start = first_row.name.split(" ")[1]
+        press("Play")
+        gui.wait_until(lambda: clock() >= 1, 30, "the video playing past a second")
+        press("✎", root=first_row)
+        shell.find("push button", "Play")
+        gui.wait_until(picture_stands, 30, "the sought picture standing")
+        assert clock() == int(row_start[6:8]), (clock(), row_start)
+        app.screenshot("03_row_editor.png")
+        press("✓", root=first_row)
+
+        # The row's text is drawn over the picture where the style puts it.
+        before = preview_rows()
+        press("Style")
+        app.screenshot("03_style.png")
+        press("Top")
+        third = len(before) // 3
+        try:
+            gui.wait_until(lambda: changed(before[:third], preview_rows()[:third]), 30, "the text drawn at the top")
+        finally:
+            app.screenshot("03_text_at_top.png")
+        assert changed(before[-third:], preview_rows()[-third:]), "the text left the bottom"
+        press("Bottom")
+        gui.wait_until(lambda: not changed(before[-third:], preview_rows()[-third:]), 30, "the text back at the bottom")
+        press("Text")
 
         press("Export Subtitle")
         done = export(app, "Export", "04_exporting.png", "voice2text_export_process")

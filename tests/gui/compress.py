@@ -21,8 +21,8 @@ except ImportError:
     print("skipped: the main page is not there")
     sys.exit(77)
 
-from tool_page import (choose_files, click, copy_fixture, files_in, plays, press_in_row, probe,  # noqa: F401
-                       requests, row, row_menu, row_state, rows)
+from tool_page import (FINISHED_MARK, choose_files, click, copy_fixture, files_in, marked, overlap,  # noqa: F401
+                       plays, press_in_row, probe, requests, row, row_menu, row_state, rows, state_label)
 
 ui = shell.ui
 
@@ -227,6 +227,15 @@ def loading_player():
                     for n in shell.walk(window)):
                 return window
     return gui.wait_until(look, 30, "the loading player")
+
+
+def preview_progress(player):
+    """The share of the preview made that the loading player shows, or None."""
+    for node in shell.walk(player):
+        match = re.fullmatch(r"Making the preview\.\.\. (\d+)%", node.name or "")
+        if node.getRoleName() == "label" and match and shell.showing(node):
+            return int(match.group(1))
+    return None
 
 
 def close_player(player):

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A row renamed, paused, resumed, stopped and deleted; a preview that shows
-its loading state, plays the file lumetd made and leaves no file behind when
-closed, also when closed before the file was there."""
+its loading state with the render's progress, plays the file lumetd made and
+leaves no file behind when closed, also when closed before the file was
+there."""
 import os
 
 import compress
@@ -105,6 +106,9 @@ with gui.Studio("compress_jobs") as app:
     cancels = len(compress.requests(app, "/compression/preview_cancel"))
     shell.press("Preview", root=settings)
     player = compress.loading_player()
+    # The render's progress shows while it loads.
+    gui.wait_until(lambda: (compress.preview_progress(player) or 0) > 0, compress.JOB_TIMEOUT,
+                   "the preview's progress")
     app.screenshot("04_preview_loading.png", None)
     compress.close_player(player)
     gui.wait_until(lambda: len(compress.requests(app, "/compression/preview_cancel")) > cancels, 30,

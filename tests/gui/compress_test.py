@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Three videos compressed at "File Size" 50 % into the default folder: the
-files play and lie between a quarter and half of their source (a variable
-bitrate); one compressed again by "Quality" with another format and
-resolution from the settings dialog, whose sample rate box shows the default
-one; the finished list after a restart."""
+setting tip leaves the rows' names in sight, the files play and lie between
+a quarter and half of their source (a variable bitrate), each row marked
+finished as the converters mark theirs; one compressed again by "Quality"
+with another format and resolution from the settings dialog, whose sample
+rate box shows the default one; the finished list after a restart."""
 import os
 
 import compress
@@ -29,7 +30,10 @@ with gui.Studio("compress") as app:
     gui.wait_until(lambda: sorted(compress.rows(working)) == sorted(names), 120, "three rows")
     # The first add asks for the setting tip.
     tip = "Changing the parameter of the selected file will cause all the files to change."
-    shell.find("label", tip, root=panel)
+    tip_box = gui.extents(shell.find("label", tip, root=panel))
+    for name in names:
+        title = gui.extents(shell.find("label", os.path.splitext(name)[0], root=compress.row(working, name)))
+        assert not compress.overlap(title, tip_box), f"the tip {tip_box} covers the name of {name} {title}"
     app.screenshot("02_added.png")
     shell.press("Close", root=panel)
     gui.wait_until(lambda: not compress.is_shown("label", tip, root=panel), 10, "the tip closed")
@@ -45,6 +49,10 @@ with gui.Studio("compress") as app:
         compress.wait_state(panel, name, "Finished")
     gui.wait_until(lambda: compress.idle(panel), 30, "the tool bar back")
     app.screenshot("04_finished.png")
+    # The converters' mark in front of "Finished".
+    for name in names:
+        label = compress.state_label(compress.row(working, name))
+        assert compress.marked(label, compress.FINISHED_MARK), f"no finished mark before {name}'s state"
 
     out = compress.default_folder(app)
     assert compress.files_in(out) == sorted(names), compress.files_in(out)

@@ -20,7 +20,8 @@ except ImportError:
     sys.exit(77)
 
 from tool_page import (choose_files, choose_in_menu, click, copy_fixture, files_in, menu,  # noqa: F401
-                       menu_entries, open_row_menu, plays, press_in_row, probe, requests, row, row_state, rows)
+                       menu_entries, open_row_menu, plays, press_in_row, probe, requests, row, row_state, rows,
+                       state_label)
 
 ui = shell.ui
 

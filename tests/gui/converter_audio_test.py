@@ -1,13 +1,23 @@
 #!/usr/bin/python3
-"""The audio converter turns two sounds into files of its format, and the
-audio extractor takes the sound out of a video, at the smallest window: the
-files come out of the real engine and hold what the tool promised."""
+"""The audio converter turns two sounds into files of its format, the audio
+extractor takes the sound out of a video, and the video converter turns a
+sound into a video file without a picture, at the smallest window: the files
+come out of the real engine and hold what the tool promised. The file dialog
+opens at home, there being no desktop folder."""
 # screen: 1280x700x24
 import os
+import re
 
 import converter as cv
 import shell
 import studio_gui as gui
+
+
+def picture_sizes(row):
+    """The texts of a row that read as a picture size ("640*480")."""
+    return [node.name for node in shell.walk(row)
+            if node.getRoleName() == "label" and re.fullmatch(r"\d+\*\d+", node.name or "")]
+
 
 with cv.studio("converter_audio") as app:
     sounds = os.path.join(app.run, "sounds")
@@ -22,6 +32,14 @@ with cv.studio("converter_audio") as app:
     panel = cv.open_tool("Audio Converter")
     shell.find("label", "Add or drag audio files here to start conversion", root=panel)
     cv.shot(app, "01_audio_converter.png")
+    # Without a desktop folder the dialog opens at home, where a sound waits.
+    assert not os.path.exists(os.path.join(app.home, "Desktop"))
+    cv.copy_fixture("flac_2s.flac", app.home, "at home.flac")
+    shell.press("Choose Files", root=panel)
+    shell.find(None, "at home.flac", root=shell.dialog("Add Files"))
+    cv.shot(app, "01_dialog_at_home.png")
+    shell.press("Cancel", root=shell.dialog("Add Files"))
+    gui.wait_until(lambda: shell.gone("Add Files"), 30, "the file dialog closed")
     cv.choose_files(panel, [tone, flac], button="Choose Files")
     working = cv.working_list(panel)
     cv.wait_rows(working, ["short.flac", "tone.wav"], 60)
@@ -60,6 +78,24 @@ with cv.studio("converter_audio") as app:
     shell.press("Finished", root=panel)
     cv.wait_rows(cv.finished_list(panel), ["talk.mp3"], 30)
     cv.shot(app, "07_extractor_finished.png")
+
+    # A sound in the video converter: neither its row nor its output, a
+    # video file without a picture, shows a picture size.
+    panel = cv.open_tool("Video Converter")
+    cv.choose_files(panel, [tone], button="Choose Files")
+    working = cv.working_list(panel)
+    cv.wait_rows(working, ["tone.wav"], 60)
+    assert picture_sizes(cv.row(working, "tone.wav")) == [], picture_sizes(cv.row(working, "tone.wav"))
+    cv.shot(app, "08_sound_in_video_converter.png")
+    shell.press("Convert All", root=panel)
+    cv.wait_state(panel, "tone.wav", "Finished")
+    gui.wait_until(lambda: cv.idle(panel), 30, "the page unlocked")
+    assert cv.codecs(os.path.join(out, "tone.mp4")) == {"audio": "aac"}, cv.codecs(os.path.join(out, "tone.mp4"))
+    shell.press("Finished", root=panel)
+    finished = cv.finished_list(panel)
+    cv.wait_rows(finished, ["tone.mp4"], 30)
+    assert picture_sizes(cv.row(finished, "tone.mp4")) == [], picture_sizes(cv.row(finished, "tone.mp4"))
+    cv.shot(app, "09_sound_converted_to_video.png")
 
     app.terminate()
     assert app.wait_exit(60) == 0

@@ -2,8 +2,8 @@
 and a text file is one add request and two rows; "Convert All" writes files
 that play into the default folder and lists them as finished, where a rename
 and a delete change the files; a source gone before its conversion fails
-its row and unlocks the page; "Same as source" puts each output beside its
-own source, also for rows from two folders."""
+its row, which says so, and unlocks the page; "Same as source" puts each
+output beside its own source, also for rows from two folders."""
 import os
 
 import converter as cv
@@ -94,7 +94,7 @@ def run(test):
         cv.wait_state(panel, "doomed.mp4", "Failed")
         gui.wait_until(lambda: cv.idle(panel), 30, "the page unlocked after the failure")
         failed = shell.find("label", "Failed", root=cv.row(working, "doomed.mp4"))
-        assert failed.description == "Conversion failed. Please try again later.", failed.description
+        assert failed.description == "The source file is missing.", failed.description
         cv.shot(app, "09_failed.png")
         assert cv.state(panel, "beach.mp4") == "Finished"
 

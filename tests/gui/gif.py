@@ -141,6 +141,21 @@ def set_box(root, name, text):
     pyatspi.Registry.generateKeyboardEvent(0xff09, None, pyatspi.KEY_SYM)
 
 
+def time_box(panel, name):
+    return shell.find("panel", name, root=panel)
+
+
+def set_time_field(panel, box, field, digits):
+    """Types digits into one field of a time box, as a user does: Backspace
+    over the old ones first; then Tab leaves the field."""
+    set_box(time_box(panel, box), field, digits)
+
+
+def time_shown(panel, box):
+    group = time_box(panel, box)
+    return ":".join(box_text(group, name) for name in ("Hours", "Minutes", "Seconds", "Frames"))
+
+
 def press(name, root=None):
     from gi.repository import GLib
     for attempt in range(3):
@@ -205,15 +220,29 @@ def strip_names(panel):
     return [n.name for n in strip_items(panel)]
 
 
+def dimmed():
+    """The mask of a modal dialog lies over the main window: a spot of its
+    plain background at the right edge is no longer bright."""
+    frame = shell.find("frame", gui.WINDOW_TITLE)
+    x, y, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return min(gui.grab(f"1x1+{x + w - 6}+{y + h // 2}")[0]) < 225
+
+
 def make_gif(app, panel, shot_prefix):
-    """Presses "Create GIF", waits for the success and closes the dialog."""
+    """Presses "Create GIF", waits for the success, with the main window
+    dimmed under the making dialog as under every modal dialog, and closes
+    the dialog."""
+    assert not dimmed(), "the window dimmed before the making"
     press("Create GIF", root=panel)
     dialog = gui.wait_until(lambda: is_shown("label", DONE) or is_shown("label", "Failed"),
                             JOB_TIMEOUT, "the GIF made")
     assert is_shown("label", DONE), "the making failed"
     shell.shot(shot_prefix + "_done.png", DONE)
+    gui.wait_until(dimmed, 10, "the window dimmed under the making dialog")
+    app.screenshot(shot_prefix + "_done_window.png")
     press("OK", root=shell.dialog(DONE))
     gui.wait_until(lambda: shell.gone(DONE), 10, "the making dialog closed")
+    gui.wait_until(lambda: not dimmed(), 10, "the mask gone with the dialog")
 
 
 # --- the flows ----------------------------------------------------------------
@@ -264,9 +293,10 @@ def move_caption(panel, name, fraction):
 
 
 def video_flow(app, shots=""):
-    """A 2-s window of a 4-s clip by the range handles, made even and smaller
-    with the ratio kept, at 20 fps, with a caption: the GIF has that size,
-    rate and length and the caption where the preview showed it."""
+    """A 2-s window of a 4-s clip by the range handles, then by typed times,
+    made even and smaller with the ratio kept, at 20 fps, with a caption: the
+    GIF has that size, rate and length and the caption where the preview
+    showed it."""
     clip = copy_fixture("grey_320x240_4s.mp4", os.path.join(app.home, "clips"), "grey clip.mp4")
     panel = open_tool()
     shell.find("label", "Add a video to start making GIF.", root=panel)
@@ -290,6 +320,19 @@ def video_flow(app, shots=""):
     seconds, frames = seconds_of(label.name)
     shown = seconds + frames / 25
     assert 1.85 <= shown <= 2.15, label.name
+
+    # Typed times move the handles as well; an end past the clip is held at
+    # the clip's end, shown once the field is left.
+    set_time_field(panel, "End Time", "Seconds", "09")
+    gui.wait_until(lambda: time_shown(panel, "End Time") == "00:00:04:00", 10, "the end held at the clip's end")
+    set_time_field(panel, "End Time", "Seconds", "03")
+    set_time_field(panel, "Start Time", "Seconds", "01")
+    set_time_field(panel, "Start Time", "Frames", "00")
+    gui.wait_until(lambda: label_matching(panel, r"^Duration:").name == "Duration: 00:02.00", 10,
+                   "a range of 2 s typed")
+    assert time_shown(panel, "Start Time") == "00:00:01:00", time_shown(panel, "Start Time")
+    assert time_shown(panel, "End Time") == "00:00:03:00", time_shown(panel, "End Time")
+    shown = 2.0
 
     set_box(panel, "Width", "201")
     gui.wait_until(lambda: box_text(panel, "Width") == "202", 10, "an even width")

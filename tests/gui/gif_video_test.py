@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""A GIF from a 2-s window of a video: range handles, an even size with the
+"""A GIF from a 2-s window of a video: range handles and typed times, an even size with the
 ratio kept, 20 fps and a caption, checked on disk."""
 import gif
 import studio_gui as gui

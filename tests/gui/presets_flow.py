@@ -3,7 +3,8 @@ lumetd and engine: More Options lists the seeded categories; a preset made in
 the editor from a built-in one under a name with a quote and blanks is saved
 as typed (the settings tool lists it so) and becomes the tool's preset; the
 converted file has its codec and size; deleting it while the tool still uses
-it is refused with the "in use" dialog and the row stays."""
+it is refused with the "in use" dialog and the row stays; once the tool is on
+another preset it is deleted, and "Recently", where only it was, is empty."""
 import json
 import os
 import subprocess
@@ -34,6 +35,12 @@ def listed_presets(app, cfg_id):
     assert len(results) == 1 and results[0]["code"] == 0, out
     return {item["formatTypeItemName"]: item["cfgId"] for group in results[0]["data"]["list"]
             for format_type in group["formatTypeList"] for item in format_type["formatTypeItem"]}
+
+
+def shown_items(browser, list_name):
+    """The names of the items a list of the preset browser shows."""
+    found = shell.find("list", list_name, root=browser)
+    return [n.name for n in shell.walk(found) if n.getRoleName() == "list item" and shell.showing(n)]
 
 
 def open_presets(panel):
@@ -118,6 +125,20 @@ def run(test):
         gui.wait_until(lambda: shell.gone("Delete File"), 10, "the refusal closed")
         assert shell.find("list item", NAME, root=browser, timeout=5) is not None
         assert NAME in listed_presets(app, "0x00100007")
+
+        # On another preset the tool lets it go, from "Recently" as well,
+        # where its format type goes with it instead of showing no presets.
+        shell.press("HD 720P", root=browser)
+        gui.wait_until(lambda: shell.gone("More Options"), 30, "the tool's preset chosen")
+        browser = open_presets(panel)
+        shell.press("Recently", root=browser)
+        shell.find("list item", NAME, root=shell.find("list", "Presets", root=browser), timeout=60)
+        assert shown_items(browser, "Format") == ["MP4"], shown_items(browser, "Format")
+        shell.press(f"Delete {NAME}", root=browser)
+        gui.wait_until(lambda: shown_items(browser, "Presets") == [], 60, "the preset gone")
+        assert shown_items(browser, "Format") == [], shown_items(browser, "Format")
+        shell.shot("05_recently_after_delete.png", "More Options")
+        assert NAME not in listed_presets(app, "0x00100007")
         shell.press("Close", root=browser)
         gui.wait_until(lambda: shell.gone("More Options"), 10, "More Options closed")
 

@@ -1,17 +1,34 @@
 #!/usr/bin/python3
-"""The language menu switches the interface to German at once, and the next
-start comes up in German. A tool name too long for the side menu shows in
+"""The more menu and its language menu open inside the window; the language
+menu switches the interface to German at once, and the next start comes up
+in German. A tool name too long for the side menu shows in
 full as a tip while the pointer rests on it."""
+import pyatspi
+
 import shell
 import studio_gui as gui
 
 GERMAN_ENTRY = "Video-Konverter"
 
+
+
+def inside_window(menu):
+    """A menu window lies within the main window's width."""
+    fx, fy, fw, fh = shell.find("frame", gui.WINDOW_TITLE).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, w, h = menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    assert fx <= x and x + w <= fx + fw, (menu.name, (x, w), (fx, fw))
+
+
 with gui.Studio("shell_language") as app:
     app.start()
     app.wait_window()
     app.wait_daemon_url()
-    shell.more_menu("Language")
+    # The more menu and its language menu open inside the window.
+    shell.press("More")
+    inside_window(shell.dialog("More"))
+    shell.press("Language", root=shell.dialog("More"))
+    inside_window(shell.dialog("Language"))
+    app.screenshot("more_menu.png", None)
     ui = shell.ui
     shell.press("Deutsch", root=shell.dialog("Language"))
     gui.wait_until(lambda: shell.side_menu_names()[0] == GERMAN_ENTRY, 30, "the side menu in German")

@@ -3,6 +3,7 @@
 pixels high."""
 # screen: 1280x700x24
 import os
+import re
 import signal
 
 import shell
@@ -31,9 +32,11 @@ with gui.Studio("shell_min_size") as app:
     shell.press("Close", root=shell.dialog("About"))
     gui.wait_until(lambda: shell.gone("About"), 10, "the about dialog closed")
 
+    # Nothing answers: the check says it could not check, and why.
     shell.more_menu("Check for Updates")
-    shell.find("label", "You are using the latest version.", root=shell.dialog("Check for Updates"), timeout=60)
-    shell.shot("update_latest.png", "Check for Updates")
+    shell.find("label", "Could not check for updates", root=shell.dialog("Check for Updates"), timeout=60)
+    shell.find("label", re.compile(r"^Failed to connect to 127\.0\.0\.1 port 9"), root=shell.dialog("Check for Updates"))
+    shell.shot("update_failed.png", "Check for Updates")
     shell.press("OK", root=shell.dialog("Check for Updates"))
     gui.wait_until(lambda: shell.gone("Check for Updates"), 10, "the update dialog closed")
 

@@ -3,9 +3,14 @@
 real lumetupdate: an automatic check without a newer version shows nothing;
 a manual one shows "checking", then the new version with its notes intact,
 and "Update Now" opens the download page, but never an address that is no
-web page; an up-to-date answer congratulates."""
+web page; an up-to-date answer congratulates; a failed check says it could
+not check and why; a check that hangs closes on "Cancel" or Escape, and its
+late end shows nothing."""
 import http.server
+import re
 import threading
+
+import pyatspi
 
 import shell
 import studio_gui as gui
@@ -17,6 +22,8 @@ NOTES = "Faster conversions \U0001F680 and über-quick previews 新版"
 class Description:
     def __init__(self):
         self.text = ""
+        # The server hangs up without an answer, as a dead network ends.
+        self.drop = False
         self.release = threading.Event()
         self.release.set()
 
@@ -29,7 +36,10 @@ description = Description()
 
 class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
-        description.release.wait(60)
+        description.release.wait(120)
+        if description.drop:
+            self.close_connection = True
+            return
         body = description.text.encode()
         self.send_response(200)
         self.send_header("Content-Type", "text/plain; charset=utf-8")
@@ -87,6 +97,41 @@ with gui.Studio("shell_update") as app:
     shell.shot("update_latest.png", "Check for Updates")
     shell.press("OK", root=shell.dialog("Check for Updates"))
     gui.wait_until(lambda: shell.gone("Check for Updates"), 10, "the dialog closed")
+
+    # A check that fails says so, and why in lumetupdate's words without the
+    # address; never that the version is the latest.
+    description.drop = True
+    shell.more_menu("Check for Updates")
+    failed = shell.dialog("Check for Updates")
+    shell.find("label", "Could not check for updates", root=failed, timeout=60)
+    shell.find("label", "Empty reply from server", root=failed)
+    assert not shell.is_shown("label", "You are using the latest version.", root=failed)
+    shell.shot("update_failed.png", "Check for Updates")
+    shell.press("OK", root=failed)
+    gui.wait_until(lambda: shell.gone("Check for Updates"), 10, "the dialog closed")
+
+    # A check that hangs: "Cancel" and Escape each close it at once, and the
+    # checks they left show nothing when they end.
+    description.drop = False
+    description.serve("9.9.9", download)
+    description.release.clear()
+    def stopped_checks():
+        return len(re.findall(r'callback==> \{"code":"999","message":"process crashed"', app.log()))
+    ended = stopped_checks()
+    shell.more_menu("Check for Updates")
+    shell.find("label", "Checking for a new version, please wait...", root=shell.dialog("Check for Updates"))
+    shell.press("Cancel", root=shell.dialog("Check for Updates"))
+    gui.wait_until(lambda: shell.gone("Check for Updates"), 10, "the dialog cancelled")
+    shell.more_menu("Check for Updates")
+    shell.find("label", "Checking for a new version, please wait...", root=shell.dialog("Check for Updates"))
+    pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
+    gui.wait_until(lambda: shell.gone("Check for Updates"), 10, "the dialog closed by Escape")
+    description.release.set()
+    gui.wait_until(lambda: stopped_checks() == ended + 2, 60, "both checks ended")
+    assert shell.gone("Check for Updates")
+    # The window answers: the menu opens again at once.
+    shell.press("More")
+    shell.dialog("More", timeout=10)
 
     app.terminate()
     assert app.wait_exit(60) == 0

@@ -72,10 +72,37 @@ def row(list_node, name, timeout=30):
 
 def row_state(row_node):
     """The state word a working row shows ("" when none)."""
+    label = state_label(row_node)
+    return label.name if label is not None else ""
+
+
+def state_label(row_node):
+    """The label of the state word a working row shows, or None."""
     for child in shell.walk(row_node):
         if child.getRoleName() == "label" and child.name in STATES and shell.showing(child):
-            return child.name
-    return ""
+            return child
+    return None
+
+
+def marked(label, colour, width=16):
+    """Whether the mark at the front of a state label (its first `width`
+    pixels, before the word) shows a pixel of this colour ("#RRGGBB")."""
+    x, y, w, h = label.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    wanted = bytes.fromhex(colour[1:])
+    for line in gui.grab(f"{width}x{h}+{x}+{y}"):
+        for i in range(0, len(line), 3):
+            if all(abs(line[i + k] - wanted[k]) < 24 for k in range(3)):
+                return True
+    return False
+
+
+# The colour of the finished mark (the converters' and the compressor's).
+FINISHED_MARK = "#00B051"
+
+
+def overlap(a, b):
+    """Whether two boxes (x, y, w, h) share any pixel."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
 def press_in_row(list_node, name, button):

@@ -4,12 +4,8 @@
 #include <SQLiteCpp/Statement.h>
 
 #include <fcntl.h>
-#include <linux/capability.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -84,15 +80,8 @@ nlohmann::json Run::result() const
 
 namespace {
 
-// Gives up the capability that lets root write any file, for the programs
-// this process starts next; false when that cannot be done.
-bool dropFileModeOverride()
-{
-    return geteuid() != 0 || prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0;
-}
-
 // Starts argv[0] with standard output on `out`; -1 when it did not start.
-pid_t start(std::vector<std::string> argv, const std::string& cwd, Privilege privilege, int out)
+pid_t start(std::vector<std::string> argv, const std::string& cwd, int out)
 {
     std::vector<char*> pointers;
     for (std::string& arg : argv) {
@@ -102,8 +91,7 @@ pid_t start(std::vector<std::string> argv, const std::string& cwd, Privilege pri
     // After fork only async-signal-safe calls, as the test may run threads.
     pid_t pid = fork();
     if (pid == 0) {
-        if (dup2(out, STDOUT_FILENO) < 0 || (!cwd.empty() && chdir(cwd.c_str()) != 0) ||
-            (privilege == Privilege::FileModesBind && !dropFileModeOverride())) {
+        if (dup2(out, STDOUT_FILENO) < 0 || (!cwd.empty() && chdir(cwd.c_str()) != 0)) {
             _exit(127);
         }
         execve(pointers[0], pointers.data(), environ);
@@ -114,20 +102,7 @@ pid_t start(std::vector<std::string> argv, const std::string& cwd, Privilege pri
 
 }  // namespace
 
-bool fileModesBindChildren()
-{
-    const std::string locked = lumettest::makeTempDir("modes") + "/locked";
-    std::ofstream(locked) << "x";
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
-    pid_t pid = fork();
-    if (pid == 0) {
-        _exit(dropFileModeOverride() && open(locked.c_str(), O_WRONLY) < 0 && errno == EACCES ? 0 : 1);
-    }
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-Run runRaw(const std::vector<std::string>& args, const std::string& cwd, Privilege privilege)
+Run runRaw(const std::vector<std::string>& args, const std::string& cwd)
 {
     prepareHome();
     Run run;
@@ -137,7 +112,7 @@ Run runRaw(const std::vector<std::string>& args, const std::string& cwd, Privile
     }
     std::vector<std::string> argv = {lumettest::binDir() + "/lumetcfg"};
     argv.insert(argv.end(), args.begin(), args.end());
-    pid_t pid = start(argv, cwd, privilege, pipeFds[1]);
+    pid_t pid = start(argv, cwd, pipeFds[1]);
     close(pipeFds[1]);
     if (pid < 0) {
         close(pipeFds[0]);
@@ -161,7 +136,7 @@ Run runRaw(const std::vector<std::string>& args, const std::string& cwd, Privile
     return run;
 }
 
-Run runSigned(const std::vector<std::string>& args, const std::string& cwd, Privilege privilege)
+Run runSigned(const std::vector<std::string>& args, const std::string& cwd)
 {
     std::string joined;
     for (const std::string& arg : args) {
@@ -169,7 +144,7 @@ Run runSigned(const std::vector<std::string>& args, const std::string& cwd, Priv
     }
     std::vector<std::string> signedArgs = {"-timestamp", "1700000000", "-sign", utils::StrToMd5(joined + signText())};
     signedArgs.insert(signedArgs.end(), args.begin(), args.end());
-    return runRaw(signedArgs, cwd, privilege);
+    return runRaw(signedArgs, cwd);
 }
 
 Run command(const std::string& name, const nlohmann::json& params)

@@ -30,22 +30,12 @@ struct Run {
     nlohmann::json result() const;
 };
 
-// How lumetcfg runs: as the test does, or bound by file modes like any user,
-// also when the tests run as root (without the capability that overrides
-// them).
-enum class Privilege { Inherited, FileModesBind };
-
-// Whether a FileModesBind child is refused a file without write permission.
-bool fileModesBindChildren();
-
 // lumetcfg with `args` (the command and its options), signed; `cwd` empty
 // keeps the test's folder.
-Run runSigned(const std::vector<std::string>& args, const std::string& cwd = "",
-              Privilege privilege = Privilege::Inherited);
+Run runSigned(const std::vector<std::string>& args, const std::string& cwd = "");
 
 // lumetcfg with exactly these arguments.
-Run runRaw(const std::vector<std::string>& args, const std::string& cwd = "",
-           Privilege privilege = Privilege::Inherited);
+Run runRaw(const std::vector<std::string>& args, const std::string& cwd = "");
 
 // `<command> --params <params JSON>` signed.
 Run command(const std::string& name, const nlohmann::json& params);

@@ -4,8 +4,16 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <set>
 
@@ -265,9 +273,11 @@ std::vector<Answer> changesWithoutADatabase()
 
 }  // namespace
 
-// Without the shared database every command answers its own failure line
-// and makes no database: the GUI copies its seeded one only where there is
-// none, so an empty file made here would hide the built-in presets for good.
+// Without a usable shared database (none, an empty file, a damaged one, one
+// without the preset tables) every command answers its own failure line and
+// makes or changes no database, leaving nothing beside it: the GUI copies
+// its seeded one only where there is none, so an empty file made into a
+// database here would hide the built-in presets for good.
 TEST(NoDatabase, CommandsAnswerTheirFailuresAndMakeNone)
 {
     lumetcfgtest::prepareHome();
@@ -301,20 +311,90 @@ TEST(NoDatabase, CommandsAnswerTheirFailuresAndMakeNone)
             EXPECT_TRUE(std::filesystem::is_empty(dataFolder)) << "a command made a database";
         }
     }
+    const std::pair<const char*, std::function<void(const std::string&)>> unusable[] = {
+        {"an empty file", [](const std::string& path) { lumettest::writeFile(path, ""); }},
+        {"no database", [](const std::string& path) { lumettest::writeFile(path, std::string(8192, 'x')); }},
+        {"pages overwritten",
+         [](const std::string& path) {
+             std::string data = lumettest::readFile(path);
+             for (size_t i = 4 * 4096; i < 8 * 4096 && i < data.size(); ++i) {
+                 data[i] = static_cast<char>(i * 7);
+             }
+             lumettest::writeFile(path, data);
+         }},
+        {"no preset tables",
+         [](const std::string& path) {
+             SQLite::Database database(path, SQLite::OPEN_READWRITE);
+             database.exec("DROP TABLE format_type_item");
+         }},
+    };
+    for (const auto& [what, spoil] : unusable) {
+        const std::string path = lumetcfgtest::installSeededDatabase();
+        spoil(path);
+        const std::string bytes = lumettest::readFile(path);
+        for (const Answer& answer : answers) {
+            EXPECT_EQ(resultOf(answer.command, answer.params), answer.result) << answer.command << " on " << what;
+        }
+        EXPECT_TRUE(lumettest::readFile(path) == bytes) << what;
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+            names.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::set<std::string>{"nuvex.db"}) << what;
+    }
 }
 
-// A database the user cannot write is still read; a change to it is refused
-// as if there were no database, and leaves it as it was.
+namespace {
+
+// The data folder made read-only as for a user who may not write it: a
+// read-only bind mount in a mount namespace of this thread's own (root
+// writes through file modes), or the modes alone for another user. Undone
+// when it goes.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string folder) : folder_(std::move(folder))
+    {
+        if (geteuid() != 0) {
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            made_ = true;
+            return;
+        }
+        bound_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                 mount(folder_.c_str(), folder_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        made_ = bound_ && mount(nullptr, folder_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        if (!made_) {
+            error_ = std::strerror(errno);
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (bound_) {
+            umount2(folder_.c_str(), 0);
+        } else if (made_) {
+            std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    bool made() const { return made_; }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string folder_;
+    bool bound_ = false;
+    bool made_ = false;
+    std::string error_;
+};
+
+}  // namespace
+
+// A database in a folder the user cannot write is still read, also in WAL
+// mode, which needs a file beside it that cannot be made there; a change to
+// it is refused as if there were no database, and leaves it as it was.
 TEST_F(PresetWrite, AReadOnlyDatabaseIsReadAndRefusesChanges)
 {
-    if (!lumetcfgtest::fileModesBindChildren()) {
-        GTEST_SKIP() << "file modes cannot be made to bind a child here";
-    }
-    auto boundByModes = [](const std::string& name, const json& params) {
-        lumetcfgtest::Run run =
-            lumetcfgtest::runSigned({name, "--params", params.dump()}, "", lumetcfgtest::Privilege::FileModesBind);
-        return run.status == 0 ? run.result() : json({{"status", run.status}, {"out", run.out}});
-    };
+    const std::string folder = std::filesystem::path(db_).parent_path();
     // The shipped copy is in WAL mode; a copy in rollback mode is read the
     // same way.
     for (const char* journal : {"WAL", "DELETE"}) {
@@ -333,13 +413,21 @@ TEST_F(PresetWrite, AReadOnlyDatabaseIsReadAndRefusesChanges)
         }
         std::filesystem::permissions(db_, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                               std::filesystem::perms::others_read);
-        const std::string before = lumetcfgtest::dumpOf(db_);
-        for (const std::vector<Answer>& answers : {reads, changesWithoutADatabase()}) {
-            for (const Answer& answer : answers) {
-                EXPECT_EQ(boundByModes(answer.command, answer.params), answer.result)
-                    << answer.command << " " << journal;
+        const std::string before = lumettest::readFile(db_);
+        {
+            ReadOnlyFolder readOnly(folder);
+            ASSERT_TRUE(readOnly.made()) << "the data folder cannot be made read-only here: " << readOnly.error();
+            for (const std::vector<Answer>& answers : {reads, changesWithoutADatabase()}) {
+                for (const Answer& answer : answers) {
+                    EXPECT_EQ(resultOf(answer.command, answer.params), answer.result) << answer.command << " " << journal;
+                }
             }
         }
-        EXPECT_EQ(lumetcfgtest::dumpOf(db_), before) << journal;
+        EXPECT_TRUE(lumettest::readFile(db_) == before) << journal;
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            names.insert(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::set<std::string>{"nuvex.db"}) << journal;
     }
 }

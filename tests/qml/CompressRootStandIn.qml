@@ -69,11 +69,13 @@ RootStandIn {
             property bool shown: false
             property int stopType: 0
             property int loadingStatus: 0
+            property real loadingPercent: 0
             property string path: ""
             property string name: ""
             function loadingPlayer(type) {
                 stopType = type
                 path = ""
+                loadingPercent = 0
                 loadingStatus = 1
             }
             function init(info) {

@@ -8,6 +8,12 @@ RootStandIn {
     property alias deleteFileConfirmDialog: deleteDialog
     property alias addFileProgressDialog: progressDialog
     property alias mediaInfoDialogLoader: mediaInfoLoader
+    property alias confirmExitDialog: confirmExitDialog
+
+    QtObject {
+        id: confirmExitDialog
+        signal confirm()
+    }
 
     QtObject {
         id: stopDialog

@@ -11,6 +11,15 @@ TestCase {
     function qmlLog() {}
 
     RootStandIn { id: _root_window_ }
+
+    QtObject {
+        id: qmlUtils
+        property string desktop: ""
+        property var folders: []
+        function getDesktopPath() { return desktop }
+        function getHomePath() { return "/home/u" }
+        function isFileExist(path) { return folders.indexOf(path) >= 0 }
+    }
     RouteNameManager { id: routes }
     SignalSpy { id: exportSpy; target: routes; signalName: "vide2TextExportCallback" }
     SignalSpy { id: addSpy; target: routes; signalName: "vide2TextAddFileCallback" }
@@ -56,6 +65,21 @@ TestCase {
         compare(CommonUtils.encodeDisplayName("mp2a"), "MPEG-2 audio")
         compare(CommonUtils.encodeDisplayName("B264"), "H264/AVC")
         compare(CommonUtils.encodeDisplayName("prores"), "prores")
+    }
+
+    // A dialog sent to a missing folder opens in the working folder: the
+    // home folder stands in for a desktop that is not there.
+    function test_dialogsOpenOnTheDesktopOrAtHome_data() {
+        return [
+            { tag: "desktop", desktop: "/home/u/Desktop", folders: ["/home/u/Desktop"], folder: "file:///home/u/Desktop" },
+            { tag: "no desktop folder", desktop: "/home/u/Desktop", folders: [], folder: "file:///home/u" },
+            { tag: "no desktop location", desktop: "", folders: [""], folder: "file:///home/u" }
+        ]
+    }
+    function test_dialogsOpenOnTheDesktopOrAtHome(data) {
+        qmlUtils.desktop = data.desktop
+        qmlUtils.folders = data.folders
+        compare(CommonUtils.dialogFolder(), data.folder)
     }
 
     function test_acceptedFileTypes() {
@@ -145,6 +169,49 @@ TestCase {
     }
     function test_updateDescriptions(data) {
         compare(CommonUtils.unescapeCodePoints(data.text), data.shown)
+    }
+
+    // A failed job's line by the reason lumetd gives; a merge names the file.
+    function test_jobFailureTips_data() {
+        return [
+            { tag: "source missing", data: { reason: "source_missing", reason_file: "/in/a.mp4" },
+              single: "The source file is missing.", merge: "a.mp4: The source file is missing." },
+            { tag: "source unreadable", data: { reason: "source_unreadable", reason_file: "/in/b c.mov" },
+              single: "The source file cannot be read.", merge: "b c.mov: The source file cannot be read." },
+            { tag: "folder missing", data: { reason: "output_folder_missing" },
+              single: "The output folder is missing.", merge: "The output folder is missing." },
+            { tag: "read-only", data: { reason: "output_folder_read_only" },
+              single: "The output folder is read-only.", merge: "The output folder is read-only." },
+            { tag: "no space", data: { reason: "no_space" }, single: "There is not enough free space in the output folder.",
+              merge: "There is not enough free space in the output folder." },
+            { tag: "name too long", data: { reason: "name_too_long" },
+              single: "The output file name is too long.", merge: "The output file name is too long." },
+            { tag: "unknown reason", data: { reason: "cosmic rays", reason_file: "/in/a.mp4" }, single: "", merge: "" },
+            { tag: "no reason", data: { status: 5 }, single: "", merge: "" },
+            { tag: "no data", data: undefined, single: "", merge: "" }
+        ]
+    }
+    function test_jobFailureTips(data) {
+        compare(CommonUtils.jobFailureTip(data.data, false), data.single)
+        compare(CommonUtils.jobFailureTip(data.data, true), data.merge)
+    }
+
+    // Why a check failed, from lumetupdate's result message: without the
+    // address it fetched, on one line, cut when long.
+    function test_updateFailureReasons_data() {
+        return [
+            { tag: "fetch", message: "Get \"https://u.example/a.ini\": Could not resolve host: u.example",
+              shown: "Could not resolve host: u.example" },
+            { tag: "address with a colon and blank", message: "Get \"http://127.0.0.1:9/a b.ini\": Empty reply from server",
+              shown: "Empty reply from server" },
+            { tag: "no fetch", message: "update file format is error", shown: "update file format is error" },
+            { tag: "lines", message: "sign check\n  failed ", shown: "sign check failed" },
+            { tag: "long", message: "x".repeat(200), shown: "x".repeat(119) + "\u2026" },
+            { tag: "none", message: undefined, shown: "" }
+        ]
+    }
+    function test_updateFailureReasons(data) {
+        compare(CommonUtils.updateFailureReason(data.message), data.shown)
     }
 
     function test_onlyWebAddressesOpen() {

@@ -418,6 +418,47 @@ TestCase {
         compare(core.compressingListModel.get(1).errorTips, "Compression failed. Please try again later.")
     }
 
+    function unfinished() {
+        return JSON.parse(configParser.getTempConfig("unfinished_files", "[]", "video_compress"))
+    }
+
+    // The sources of a run are kept until each ends, so that a start after a
+    // run cut short adds them again in their order; nothing is kept once the
+    // run is over.
+    function test_unfinishedFilesAreKeptAndPutBack() {
+        var folder = folderWith({ "a.mp4": "h264_aac_640x360_10s.mp4", "b.mp4": "h264_aac_2s.mp4" })
+        addFiles([folder + "/a.mp4"], false, 1)
+        addFiles([folder + "/b.mp4"], false, 1)
+        core.saveLocation(testFiles.newFolder())
+        core.handleCompress(-1)
+        waitFor(function () { return unfinished().length === 2 }, "both recorded")
+        compare(unfinished(), [folder + "/b.mp4", folder + "/a.mp4"])
+        waitIdle()
+        compare(unfinished(), [])
+
+        core.sendDelete(Rows.compressionIds(core.compressingListModel), 0, 0)
+        waitFor(function () { return core.compressingListModel.count === 0 }, "list emptied")
+        configParser.saveTempConfig("unfinished_files", JSON.stringify([folder + "/b.mp4", folder + "/a.mp4"]),
+                                    "video_compress")
+        core.restoreUnfinished()
+        compare(unfinished(), [])
+        waitFor(function () { return core.compressingListModel.count === 2 }, "both back")
+        compare(rows().map(function (row) { return row.sourceFile.fileName }), ["b.mp4", "a.mp4"])
+        compare(statuses(), [0, 0])
+    }
+
+    // A compression whose source went since it was added fails, saying why.
+    function test_aGoneSourceFailsSayingWhy() {
+        var folder = folderWith({ "gone.mp4": "h264_aac_2s.mp4" })
+        addFiles([folder], true, 1)
+        verify(testFiles.remove(folder + "/gone.mp4"))
+        core.saveLocation(testFiles.newFolder())
+        core.handleCompress(0)
+        waitFor(function () { return statuses()[0] === 5 }, "failed")
+        compare(core.compressingListModel.get(0).errorTips, "The source file is missing.")
+        waitIdle()
+    }
+
     function test_renamesTheTargetAndTheFinishedFile() {
         var out = testFiles.newFolder()
         core.saveLocation(out)
@@ -641,17 +682,18 @@ TestCase {
     }
 
     // Every "preview" event by the player's state: only an announced file
-    // ends the loading, and a file nobody waits for is deleted.
+    // ends the loading, progress of the awaited preview shows while it
+    // loads, and a file nobody waits for is deleted.
     function test_previewEventsByPlayerState_data() {
         return [
             { tag: "progress while loading", open: true, event: { code: 0, id: "x", path: "" },
-              loading: true, deleted: false, error: false },
+              loading: true, deleted: false, error: false, shownPercent: 10 },
             { tag: "file while loading", open: true, event: { code: 0, id: "x", path: "file" },
               loading: false, deleted: false, error: false },
             { tag: "file after the player closed", open: false, event: { code: 0, id: "x", path: "file" },
               loading: false, deleted: true, error: false },
             { tag: "file of another item", open: true, event: { code: 0, id: "y", path: "file" },
-              loading: true, deleted: true, error: false },
+              loading: true, deleted: true, error: false, shownPercent: 0 },
             { tag: "failure while loading", open: true, event: { code: -1, id: "x", path: "" },
               loading: false, deleted: false, error: true },
             { tag: "failure after the player closed", open: false, event: { code: -1, id: "x", path: "" },
@@ -672,6 +714,8 @@ TestCase {
                                       previewFileName: path === "" ? "" : "preview.mp4" } })
         var loader = _root_window_.mediaPlayerDialogLoader
         compare(loader.active && loader.item.shown && loader.item.loadingStatus === 1, data.loading)
+        if (data.loading)
+            compare(loader.item.loadingPercent, data.shownPercent)
         if (data.open && !data.error && path !== "" && data.event.id === "x")
             compare(loader.item.path, file)
         var deleteCommand = commandHelper.lastCommand().indexOf("delete_file") >= 0

@@ -50,6 +50,11 @@ TestCase {
             var value = temp[group + "/" + key]
             return value === undefined ? fallback : value
         }
+        function saveTempConfig(key, value, group) {
+            var copy = temp
+            copy[group + "/" + key] = String(value)
+            temp = copy
+        }
         function getAliUid() { return "user" }
     }
 
@@ -77,6 +82,8 @@ TestCase {
         signal convertDaemonReady()
         property int seen: 0
         property var received: []
+        property var notConverted: []
+        function reportNotConverted(paths) { notConverted = notConverted.concat(paths) }
 
         function pump() {
             var events = testDaemon.eventsFrom(seen)
@@ -166,6 +173,56 @@ TestCase {
         }
     }
 
+    function unfinished() {
+        return JSON.parse(configParser.getTempConfig("unfinished_files", "[]", core.moduleType))
+    }
+
+    // The files of a run are kept until each ends, so that a start after a
+    // run cut short puts them back in the list and says so; a quit the user
+    // confirmed cancelled them.
+    function test_unfinishedFilesAreKeptAndPutBack() {
+        var folder = folderWith({ "long.mp4": "h264_aac_640x360_10s.mp4", "short.mp4": "h264_aac_2s.mp4" })
+        addFiles(["file://" + folder + "/long.mp4", "file://" + folder + "/short.mp4"], false, 2)
+        var rowOf = function (name) {
+            for (var i = 0; i < core.convertingModel.count; ++i) {
+                if (core.convertingModel.get(i).source_file.file_name === name)
+                    return i
+            }
+            return -1
+        }
+        core.acceptPreset(rowOf("short.mp4"), { cfgId: "0x00300002", formatTypeName: "MOV" })
+        tryCompare(core.convertingModel.get(rowOf("short.mp4")), "cfg_id", "0x00300002", 10000)
+        core.saveLocation(testFiles.newFolder())
+        core.convertItem(rowOf("long.mp4"))
+        compare(unfinished(), [{ path: folder + "/long.mp4", cfg_id: "0x00100001" }])
+        core.convertItem(rowOf("short.mp4"))
+        compare(unfinished().map(function (file) { return file.cfg_id }).sort(), ["0x00100001", "0x00300002"])
+        waitIdle()
+        compare(unfinished(), [])
+
+        // The record a killed run left: both rows back, each with its preset.
+        var record = [{ path: folder + "/long.mp4", cfg_id: "0x00100001" },
+                      { path: folder + "/short.mp4", cfg_id: "0x00300002" }]
+        configParser.saveTempConfig("unfinished_files", JSON.stringify(record), "video_converter")
+        core.deleteWorking(-1)
+        tryCompare(core.convertingModel, "count", 0, 10000)
+        relay.notConverted = []
+        core.restoreUnfinished()
+        compare(unfinished(), [])
+        compare(relay.notConverted, [folder + "/long.mp4", folder + "/short.mp4"])
+        tryCompare(core.convertingModel, "count", 2, 60000)
+        compare(core.convertingModel.get(rowOf("long.mp4")).cfg_id, "0x00100001")
+        compare(core.convertingModel.get(rowOf("short.mp4")).cfg_id, "0x00300002")
+        compare(statuses(), [0, 0])
+        // Nothing left to put back the next time.
+        core.restoreUnfinished()
+        compare(relay.notConverted.length, 2)
+        // Quitting while files convert cancels them, when the user says so.
+        configParser.saveTempConfig("unfinished_files", JSON.stringify(record), "video_converter")
+        _root_window_.confirmExitDialog.confirm()
+        compare(unfinished(), [])
+    }
+
     function test_aFolderIsAddedAsOneRequestOfItsMedia() {
         var folder = folderWith({ "one.mp4": "h264_aac_2s.mp4", "two.mkv": "h264_2s.mkv", "notes.txt": null })
         var mark = relay.received.length
@@ -227,6 +284,7 @@ TestCase {
         waitIdle()
         compare(statuses(), [4, 4])
         compare(core.convertingModel.get(0).percent, "100.00")
+        compare(unfinished(), [], "an ended run leaves nothing to put back")
         compare(testFiles.list(out), ["one.mp4", "two.mp4"])
         tryCompare(core.finishedListModel, "count", 2, 10000)
         var names = [core.finishedListModel.get(0).file_name, core.finishedListModel.get(1).file_name].sort()
@@ -265,6 +323,7 @@ TestCase {
         waitIdle()
         compare(statuses(), [5])
         compare(core.convertingModel.get(0).percent, "0.0")
+        compare(core.convertingModel.get(0).errorTips, "The source file is missing.")
     }
 
     function test_renamesInBothLists() {
@@ -532,6 +591,24 @@ TestCase {
         var probed = testFiles.probe(out + "/b_Merged.mp4")
         verify(Math.abs(Number(probed.format.duration) - 8) < 0.3, probed.format.duration)
         tryCompare(core.finishedListModel, "count", 1, 10000)
+    }
+
+    // A merge that meets a source gone since it was added ends: every row
+    // fails, naming that file and why.
+    function test_aMergeWithAGoneSourceFailsEveryRowSayingWhich() {
+        mergeTool()
+        var folder = folderWith({ "here.mp4": "h264_aac_2s.mp4", "gone.mp4": "h264_aac_2s.mp4" })
+        var out = testFiles.newFolder()
+        addFiles(["file://" + folder + "/here.mp4"], false, 1)
+        addFiles(["file://" + folder + "/gone.mp4"], false, 1)
+        verify(testFiles.remove(folder + "/gone.mp4"))
+        core.saveLocation(out)
+        core.convertAll()
+        waitIdle()
+        compare(statuses(), [5, 5])
+        for (var i = 0; i < 2; ++i)
+            compare(core.convertingModel.get(i).errorTips, "gone.mp4: The source file is missing.")
+        compare(testFiles.list(out), [])
     }
 
     function test_aCancelledMergeLeavesNoFile() {

@@ -107,6 +107,22 @@ TestCase {
         verify(!Rows.isVideoName("a.mp3"))
     }
 
+    // A picture size is shown only for a video name with a picture: the
+    // output of a sound file carries its preset's size but has no picture.
+    function test_whatShowsAPicture_data() {
+        return [
+            { tag: "video", name: "a.mp4", resolution: "320*240", shows: true },
+            { tag: "sound in a video container", name: "a.mp4", resolution: "0*0", shows: false },
+            { tag: "sound", name: "a.wav", resolution: "0*0", shows: false },
+            { tag: "sound name with a size", name: "a.wav", resolution: "640*480", shows: false },
+            { tag: "no width", name: "a.mkv", resolution: "0*1080", shows: false },
+            { tag: "no resolution", name: "a.mkv", resolution: undefined, shows: false }
+        ]
+    }
+    function test_whatShowsAPicture(data) {
+        compare(Rows.showsPicture(data.name, { resolution: data.resolution }), data.shows)
+    }
+
     // The video converter's list takes the order of lumetd's reply; rows the
     // reply does not name stay behind, and each row keeps its own progress.
     function test_listingTakesTheReplyOrder() {
@@ -237,5 +253,41 @@ TestCase {
         compare(model.get(1).editName, "b2")
         Rows.fillFinished(model, [])
         compare(model.count, 0)
+    }
+
+    // What a run leaves for the next start: its rows not ended, and the add
+    // requests that put them back in the order they stood, each preset apart.
+    function test_unfinishedRowsAreRecordedAndPutBackInOrder() {
+        fill(["a", "b", "c", "d", "e"])
+        var states = [Rows.STATUS.WAITTING, Rows.STATUS.FINISHED, Rows.STATUS.CONVERTING, Rows.STATUS.PAUSE,
+                      Rows.STATUS.FAILD]
+        for (var i = 0; i < states.length; ++i)
+            model.setProperty(i, "convertStatus", states[i])
+        model.setProperty(3, "cfg_id", "0x12200002")
+        var files = Rows.unfinishedFiles(model)
+        compare(files, [{ path: "/in/a.mov", cfg_id: "0x00100001" }, { path: "/in/c.mov", cfg_id: "0x00100001" },
+                        { path: "/in/d.mov", cfg_id: "0x12200002" }])
+        compare(Rows.restoreRequests(files), [{ cfg_id: "0x00100001", files: ["/in/c.mov", "/in/a.mov"] },
+                                              { cfg_id: "0x12200002", files: ["/in/d.mov"] }])
+        // A damaged record puts back what it can.
+        compare(Rows.restoreRequests([null, { path: 3, cfg_id: "x" }, { path: "/in/f.mov" },
+                                      { path: "/in/g.mov", cfg_id: "0x00100001" }]),
+                [{ cfg_id: "0x00100001", files: ["/in/g.mov"] }])
+        model.setProperty(1, "convertStatus", Rows.STATUS.DEFAULT)
+        Rows.setAllRows(model, Rows.STATUS.DEFAULT, "0.0")
+        compare(Rows.unfinishedFiles(model), [])
+    }
+
+    // A failed row says why; the rows a failure ends with it say the same.
+    function test_failedRowsCarryTheirReason() {
+        fill(["a", "b", "c"])
+        model.setProperty(1, "convertStatus", Rows.STATUS.WAITTING)
+        model.setProperty(2, "convertStatus", Rows.STATUS.FINISHED)
+        Rows.failRow(model, 0, "The source file is missing.")
+        compare([model.get(0).convertStatus, model.get(0).errorTips], [Rows.STATUS.FAILD, "The source file is missing."])
+        Rows.failActiveRows(model, "a.mov: The source file is missing.")
+        compare(model.get(1).errorTips, "a.mov: The source file is missing.")
+        compare([model.get(2).convertStatus, model.get(2).errorTips], [Rows.STATUS.FINISHED, ""])
+        compare(model.get(0).errorTips, "The source file is missing.")
     }
 }

@@ -201,4 +201,45 @@ TestCase {
         compare(_root_window_.shown, [])
         compare(manager.daemonCommandId, before)
     }
+
+    // lumetd's start reports the jobs its previous run lost: no error; once
+    // it is ready one dialog names the files not converted, those the tools
+    // put back in their lists and the outputs of lost jobs no list holds.
+    function test_lostJobsAreNamedOnceReady_data() {
+        var header = "Files Not Converted|These files were not converted when the program stopped:\n"
+        var back = "\nThey are back in their lists to start again."
+        var many = []
+        for (var i = 1; i <= 10; ++i)
+            many.push("/in/clip" + i + ".mov")
+        return [
+            { tag: "nothing put back", restored: [],
+              lost: [{ job: "convert:3", output: "/out/a.mp4" }, { job: "compression:1", output: "/out/b.mp4" }],
+              shown: header + "a.mp4\nb.mp4" },
+            { tag: "files put back", restored: ["/in/x.mov", "/in/y.mov"],
+              lost: [{ job: "convert:3", output: "/out/x.mp4" }, { job: "gif:2", output: "/out/g.gif" },
+                     { job: "compression:1", output: "/out/y.mp4" }],
+              shown: header + "x.mov\ny.mov\ng.gif" + back },
+            { tag: "put back without a lost job", restored: ["/in/x.mov"], lost: [], shown: header + "x.mov" + back },
+            { tag: "many", restored: many, lost: [],
+              shown: header + many.slice(0, 8).map(function (p) { return p.split("/").pop() }).join("\n")
+                     + "\nand 2 more" + back }
+        ]
+    }
+    function test_lostJobsAreNamedOnceReady(data) {
+        for (var i = 0; i < data.lost.length; ++i)
+            commandHelper.reply(JSON.stringify({ code: -1, message: "Error", route_name: "job_lost", data: data.lost[i] }) + "\n")
+        compare(_root_window_.shown, [])
+        compare(fired(), [])
+        var restore = function () {
+            if (data.restored.length > 0)
+                manager.reportNotConverted(data.restored)
+        }
+        manager.convertDaemonReady.connect(restore)
+        commandHelper.reply("{\"code\":0,\"message\":\"\",\"route_name\":\"service\",\"data\":{\"url\":\"http://127.0.0.1:4567\"}}\n")
+        manager.convertDaemonReady.disconnect(restore)
+        tryVerify(function () { return _root_window_.shown.length > 0 }, 5000, "the dialog")
+        compare(_root_window_.shown, [data.shown])
+        compare(manager.lostJobs, [])
+        compare(manager.notConverted, [])
+    }
 }

@@ -453,9 +453,15 @@ TEST_F(EditRoutesTest, ItemRoutesKeepTheProjectOrderAndDeleteTheProjectWithItsLa
                        3005, json::object()},
                       {"no project", {{"uuid", b}, {"new_file_name", "n.mp4"}, {"project_id", "nope"}}, 2007,
                        {{"project_id", "nope"}}},
+                      {"a path", {{"uuid", b}, {"new_file_name", "../n.mp4"}, {"project_id", projectId_}}, 2001,
+                       {{"new_file_name", "../n.mp4"}}},
+                      // 256 bytes once the export puts ".mp4" in place of ".x".
+                      {"too long for the export", {{"uuid", b}, {"new_file_name", std::string(252, 'n') + ".x"},
+                       {"project_id", projectId_}}, 2001, {{"new_file_name", std::string(252, 'n') + ".x"}}},
                       {"own name", {{"uuid", a}, {"new_file_name", "CLIP.MP4"}, {"project_id", projectId_}}, 0,
                        {{"uuid", a}}},
                   });
+    EXPECT_EQ(item(b)->TargetFile.FileName, "clip(1).mp4");
     EXPECT_EQ(stored(a)["target_file"]["file_name"], "CLIP.MP4");
 
     json mismatch = call(controllers::edit::EditingDelete, {{"uuids", a}, {"uuids", foreign}, {"project_id", projectId_}});

@@ -10,6 +10,7 @@
 //   crash          prints "dying" and dies of SIGSEGV
 //   stubborn       notes each SIGTERM on stdout and keeps running
 //   echo           copies stdin lines to stdout until "stop"
+//   env NAME       prints {"env": value of NAME, or null}
 #include <signal.h>
 #include <unistd.h>
 
@@ -88,6 +89,9 @@ int main(int argc, char** argv)
         while (std::getline(std::cin, line) && line != "stop") {
             writeAll(1, (line + "\n").c_str());
         }
+    } else if (mode == "env" && argc > 6) {
+        const char* value = std::getenv(argv[6]);
+        writeAll(1, ("{\"env\":" + (value ? jsonString(value) : std::string("null")) + "}\n").c_str());
     } else {
         return 2;
     }

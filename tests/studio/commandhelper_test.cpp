@@ -154,6 +154,17 @@ TEST(CommandHelper, ChildReceivesTheSignedArgumentVector)
     EXPECT_EQ(argv.at(6).toString(), "{}");
 }
 
+// Every child is asked to end with the application: lumetd watches for the
+// end of its standard input, which the runner holds.
+TEST(CommandHelper, EveryChildIsAskedToEndWithTheApplication)
+{
+    CommandHelper helper(kSignText);
+    LineRecorder recorder;
+    ASSERT_GT(helper.cmd("lumet_cmdchild env LUMET_END_WITH_STDIN", recorder.callback), 0);
+    ASSERT_TRUE(recorder.waitForLines(1));
+    EXPECT_EQ(recorder.lines().at(0), "{\"env\":\"1\"}\n");
+}
+
 // The real settings tool checks the signature with the per-install text.
 TEST(CommandHelper, SettingsToolAcceptsTheSignatureMadeWithTheInstallsText)
 {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -130,15 +131,20 @@ Daemon::Daemon(const DaemonHome& home, DaemonStart start) : home_(home)
         std::filesystem::create_symlink(binDir() + "/lumetd", program_, ignored);
     }
     freshToken_ = !start.args;
+    applicationParent_ = start.applicationParent;
     if (start.args) {
         args_ = *start.args;
     }
     for (char** entry = environ; *entry != nullptr; ++entry) {
         std::string text = *entry;
         if (text.rfind("HOME=", 0) != 0 && text.rfind("XDG_DATA_HOME=", 0) != 0 &&
-            text.rfind("LD_LIBRARY_PATH=", 0) != 0 && text.rfind("LUMET_ENGINE_SCRIPT=", 0) != 0) {
+            text.rfind("LD_LIBRARY_PATH=", 0) != 0 && text.rfind("LUMET_ENGINE_SCRIPT=", 0) != 0 &&
+            text.rfind("LUMET_END_WITH_STDIN=", 0) != 0) {
             environment_.push_back(text);
         }
+    }
+    if (applicationParent_) {
+        environment_.push_back("LUMET_END_WITH_STDIN=1");
     }
     environment_.push_back("HOME=" + home.home());
     environment_.push_back("XDG_DATA_HOME=" + home.dataHome());
@@ -192,7 +198,13 @@ void Daemon::spawn()
         argv.push_back(arg.data());
     }
     argv.push_back(nullptr);
-    int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    int rc = 0;
+    if (applicationParent_) {
+        pid_ = spawnUnderParent(argv.data(), envp.data(), out[1], err[1]);
+        rc = pid_ > 0 ? 0 : -1;
+    } else {
+        rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
+    }
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     close(err[1]);
@@ -204,6 +216,64 @@ void Daemon::spawn()
     }
     outReader_ = std::thread(&Daemon::readLines, this, out[0], true);
     errReader_ = std::thread(&Daemon::readLines, this, err[0], false);
+}
+
+pid_t Daemon::spawnUnderParent(char* const* argv, char* const* envp, int out, int err)
+{
+    // lumetd's end is seen here once its parent has gone.
+    if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
+        return -1;
+    }
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    // Only async-signal-safe calls after fork: the test runs threads.
+    parent_ = fork();
+    if (parent_ == 0) {
+        // The application: it holds the writing end of lumetd's standard
+        // input (close-on-exec, so lumetd holds only the reading end) and
+        // lives until it is killed, or ends with lumetd's own status.
+        int input[2];
+        if (pipe2(input, O_CLOEXEC) != 0) {
+            _exit(126);
+        }
+        pid_t daemon = fork();
+        if (daemon == 0) {
+            if (dup2(input[0], STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+                _exit(127);
+            }
+            execve(argv[0], argv, envp);
+            _exit(127);
+        }
+        ssize_t ignored = write(report[1], &daemon, sizeof daemon);
+        (void)ignored;
+        close(input[0]);
+        close(out);
+        close(err);
+        int status = 0;
+        while (daemon > 0 && waitpid(daemon, &status, 0) < 0 && errno == EINTR) {
+        }
+        _exit(daemon > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : 255);
+    }
+    close(report[1]);
+    pid_t daemon = -1;
+    if (parent_ < 0 || read(report[0], &daemon, sizeof daemon) != static_cast<ssize_t>(sizeof daemon)) {
+        daemon = -1;
+    }
+    close(report[0]);
+    return daemon;
+}
+
+void Daemon::killParent()
+{
+    if (parent_ > 0) {
+        ::kill(parent_, SIGKILL);
+        int status = 0;
+        while (waitpid(parent_, &status, 0) < 0 && errno == EINTR) {
+        }
+        parent_ = -1;
+    }
 }
 
 Daemon::~Daemon()
@@ -363,7 +433,7 @@ bool Daemon::refusedItsToken()
     }
     // A refused daemon ends by itself, but a sanitizer build's leak check at
     // its exit can take several seconds on a loaded machine.
-    return waitExit(std::chrono::seconds(30)) == 0;
+    return waitExit() == 0;
 }
 
 void Daemon::respawn()
@@ -419,6 +489,15 @@ int Daemon::waitExit(std::chrono::milliseconds timeout)
         if (done == pid_) {
             exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
             return exitStatus_;
+        }
+        // An application parent ends with lumetd's status when lumetd ended
+        // first; killed, it leaves lumetd to this process.
+        if (parent_ > 0 && waitpid(parent_, &status, WNOHANG) == parent_) {
+            parent_ = -1;
+            if (WIFEXITED(status)) {
+                exitStatus_ = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+                return exitStatus_;
+            }
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             return -2;

@@ -74,6 +74,10 @@ struct DaemonStart {
     std::string programName;
     // When set, the process waits on this gate before it becomes lumetd.
     StartGate* gate = nullptr;
+    // Start lumetd as the application does: from a parent process of its
+    // own that holds lumetd's standard input and asks it to end with it.
+    // This test process then takes in lumetd when that parent ends.
+    bool applicationParent = false;
 };
 
 // Holds back the daemons started with it until release(), then lets them
@@ -136,11 +140,16 @@ public:
                                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
     // Waits for the process to end; its exit status, -1 when it was killed
-    // by a signal, -2 on timeout.
-    int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    // by a signal, -2 on timeout. The default bounds a hang: a sanitized
+    // daemon spends seconds of processor time loading its libraries before
+    // main, and on two loaded cores one refused its token after over 30 s.
+    int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(90));
 
     void signal(int number);
     pid_t pid() const { return pid_; }
+    // Kills the application parent (applicationParent) with SIGKILL and
+    // waits until it has ended.
+    void killParent();
 
     // Every standard-output line so far, and the lines that parse as JSON
     // objects.
@@ -171,6 +180,7 @@ private:
     void addLine(std::string line);
     std::vector<std::string> freshTokenArgs() const;
     void spawn();
+    pid_t spawnUnderParent(char* const* argv, char* const* envp, int out, int err);
     // The daemon refused a token of ours ("Verify lumetd") and ended.
     bool refusedItsToken();
     void respawn();
@@ -179,6 +189,8 @@ private:
     std::string program_;
     std::string gate_;
     bool freshToken_ = false;
+    bool applicationParent_ = false;
+    pid_t parent_ = -1;  // the application parent while it runs
     std::vector<std::string> args_;
     std::vector<std::string> environment_;
     pid_t pid_ = -1;

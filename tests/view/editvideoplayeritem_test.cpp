@@ -160,6 +160,30 @@ TEST_F(EditItem, PausedSeekEndsWithOneCallbackAndThePictureAtThePosition)
     preview->stop();
 }
 
+// A pause and a seek asked in one go while playing, as the subtitle page's
+// pencil does: the picture and the time both stand at the target.
+TEST_F(EditItem, ASeekRightAfterAPauseWhilePlayingShowsAndTellsTheTarget)
+{
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy times(preview, &EditVideoPlayerItem::updateCurrentTimeSig);
+    QSignalSpy originals(preview, &EditVideoPlayerItem::updateOrgFrameSig);
+    preview->play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_tone_64x64_4s.mp4")), false);
+    ASSERT_TRUE(waitUntil([&] { return lastInt(times) > 2000; }, 10000));
+    const int from = states.count();
+    preview->pause(true);
+    preview->seekPosByMS(300);
+    ASSERT_TRUE(settlesPaused(states, from, 5000));
+    // The two streams' steps may settle before the video's seek ran.
+    ASSERT_TRUE(waitUntil([&] { return lastInt(times) == 300; }, 5000)) << lastInt(times);
+    const int shown = originals.count();
+    ASSERT_TRUE(waitUntil([&] { return originals.count() > shown + 2; }, 5000));
+    EXPECT_EQ(lastInt(times), 300);
+    // The first picture after 300 ms is frame 8, of luma 16 + 2 * 8.
+    const QImage picture = originals.last().at(0).value<QImage>();
+    EXPECT_NEAR(qRed(picture.pixel(picture.width() / 2, picture.height() / 2)), 2 * 8 * 255.0 / 219, 4);
+    preview->stop();
+}
+
 // A play pressed while a paused start or a paused seek still settles (a
 // generator in 4, or the two generators not yet agreeing) is kept, not
 // dropped: both generators play once their seeks end. Dropped, it left the
@@ -388,6 +412,63 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     video.setSpeed(2, true);
     audio.setSpeed(2, true);
     expectTogether("at speed 2");
+    video.stop(true);
+    audio.stop(true);
+}
+
+// A paused seek puts the video, whose clock follows the sound's, at the
+// target at once: its clock waited for the sound's own seek, so a seek that
+// ran before it judged its pictures by the old time, showed the picture
+// there and told that time, and nothing mended either while paused.
+TEST(GeneratorPair, APausedSeekOfTheVideoShowsAndTellsItsTarget)
+{
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    FrameGenerator video(FrameGenerator::kVideo);
+    FrameGenerator audio(FrameGenerator::kAudio);
+    // The times told and the grey level of each picture shown: the clip's
+    // luma is its frame number, so frame n reads (n - 16) * 255 / 219.
+    std::mutex lock;
+    std::vector<int> times;
+    std::vector<int> greys;
+    QObject::connect(
+        &video, &FrameGenerator::updateCurrentTimeSig, &video,
+        [&](int ms) {
+            std::lock_guard<std::mutex> guard(lock);
+            times.push_back(ms);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video,
+        [&](const QImage& source, const QImage&) {
+            std::lock_guard<std::mutex> guard(lock);
+            greys.push_back(qRed(source.pixel(source.width() / 2, source.height() / 2)));
+        },
+        Qt::DirectConnection);
+    auto recorded = [&](const std::vector<int>& list) {
+        std::lock_guard<std::mutex> guard(lock);
+        return list;
+    };
+    const auto start = std::chrono::steady_clock::now();
+    video.setStartPointTime(start);
+    audio.setStartPointTime(start);
+    video.setSyncMode(1, &audio);
+    audio.setSyncMode(1, nullptr);
+    video.play(QString::fromStdString(fixture("luma_is_frame_number_64x64_25fps_10s.mp4")), false, "", 0);
+    audio.play(QString::fromStdString(fixture("tone_1000hz_44100_mono_5s.wav")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return audio.position() > 3000; }, 10000));
+    video.pause(true);
+    audio.pause(true);
+    spin(200);
+    const size_t toldBefore = recorded(times).size();
+    const size_t shownBefore = recorded(greys).size();
+    // The sound's seek comes later, as it may when the two workers race.
+    video.seekPos(1000, nullptr);
+    ASSERT_TRUE(waitUntil([&] { return recorded(times).size() > toldBefore; }, 5000));
+    EXPECT_EQ(recorded(times)[toldBefore], 1000);
+    ASSERT_TRUE(waitUntil([&] { return recorded(greys).size() > shownBefore + 2; }, 5000));
+    // The first picture after 1000 ms is frame 26.
+    EXPECT_NEAR(recorded(greys).back(), (26 - 16) * 255.0 / 219, 255.0 / 219 + 1);
+    audio.seekPos(1000, nullptr);
     video.stop(true);
     audio.stop(true);
 }

@@ -75,7 +75,12 @@ QtObject {
             var deleted = !(answer && Number(answer.status) < 0)
             if (deleted) {
                 var shown = currentFormatType ? currentFormatType.items[rowIndex] : null
+                var shownFormat = currentFormatType ? currentFormatType.formatTypeId : ""
                 categories = PresetOptions.withoutPreset(categories, row.cfgId)
+                // The shown format type went with its last preset: the tab
+                // shows the one now in its place, or its last.
+                if (!currentFormatType || currentFormatType.formatTypeId !== shownFormat)
+                    formatTypeIndex = Math.max(0, Math.min(formatTypeIndex, formatTypes.length - 1))
                 rowIndex = shown && shown.cfgId !== row.cfgId ? PresetOptions.indexWhere(rows, function (item) {
                     return item.cfgId === shown.cfgId
                 }) : -1

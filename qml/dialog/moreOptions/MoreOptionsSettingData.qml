@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../utils/QmlAjaqRequest.js" as Commands
+import "../../utils/CommonUtils.js" as CommonUtils
 import "../../utils/PresetOptions.js" as PresetOptions
 
 // What the preset editor edits: the settings of one preset as the settings
@@ -160,16 +161,17 @@ QtObject {
         // that follow it are asked for again, for the value now chosen.
         var again = round < 2
         if (isVideo) {
-            videoEncoderList = PresetOptions.asArray(lists.videoEncoderList)
-            videoResolutionList = PresetOptions.asArray(lists.videoResolutionList)
+            var encoders = PresetOptions.asArray(lists.videoEncoderList)
+            var resolutions = PresetOptions.asArray(lists.videoResolutionList)
             videoFrameRateList = PresetOptions.asArray(lists.videoFrameRateList)
             videoBitRateList = PresetOptions.asArray(lists.videoBitRateList)
             videoBitrateHi = lists.videoBitrateHi || ""
             videoBitrateMi = lists.videoBitrateMi || ""
             videoBitrateLw = lists.videoBitrateLw || ""
-            videoCode = PresetOptions.choose(videoEncoderList, videoCode)
-            resolution = changed === "videoCode" ? firstOf(videoResolutionList)
-                                                 : PresetOptions.choose(videoResolutionList, resolution)
+            videoCode = PresetOptions.choose(encoders, videoCode)
+            videoEncoderList = PresetOptions.distinctByName(encoders, CommonUtils.encodeDisplayName, videoCode)
+            resolution = changed === "videoCode" ? firstOf(resolutions) : PresetOptions.choose(resolutions, resolution)
+            videoResolutionList = PresetOptions.sortedResolutions(resolutions)
             if (again && (videoCode !== asked.video_code || resolution !== asked.resolution)) {
                 loadLists(first ? "" : "resolution", round + 1)
                 return
@@ -185,11 +187,12 @@ QtObject {
                     quality = defVideoBitrate
             }
         }
-        audioEncoderList = PresetOptions.asArray(lists.audioEncoderList)
+        var audioEncoders = PresetOptions.asArray(lists.audioEncoderList)
         audioChannelList = PresetOptions.asArray(lists.audioChannelList)
         audioSampleRateList = PresetOptions.asArray(lists.audioSampleRateList)
         audioBitRateList = PresetOptions.asArray(lists.audioBitRateList)
-        audioCode = PresetOptions.choose(audioEncoderList, audioCode)
+        audioCode = PresetOptions.choose(audioEncoders, audioCode)
+        audioEncoderList = PresetOptions.distinctByName(audioEncoders, CommonUtils.encodeDisplayName, audioCode)
         channel = changed === "audioCode" ? PresetOptions.choose(audioChannelList, "", "2")
                                           : PresetOptions.choose(audioChannelList, channel, "2")
         if (again && (audioCode !== asked.audio_code || channel !== asked.channel)) {

@@ -295,7 +295,7 @@ Item {
     Platform.FileDialog {
         id: fileDialog
         title: qsTr("Choose File")
-        folder: "file://" + qmlUtils.getDesktopPath()
+        folder: CommonUtils.dialogFolder()
         fileMode: Platform.FileDialog.OpenFile
         nameFilters: CommonUtils.mediaFormats[entryPage.fileFilter] || []
         onAccepted: entryPage.handAddFile([file])

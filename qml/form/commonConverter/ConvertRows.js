@@ -120,13 +120,53 @@ function setActiveRows(model, status, percent) {
     }
 }
 
-function failActiveRows(model) {
-    setActiveRows(model, STATUS.FAILD, "0.0")
+// A failed row and the line that says why ("" for the tool's own words).
+function failRow(model, index, tip) {
+    setRowState(model, index, STATUS.FAILD, "0.0")
+    setRole(model, index, "errorTips", tip)
+}
+
+function failActiveRows(model, tip) {
+    for (var i = 0; i < model.count; ++i) {
+        if (isActive(model.get(i).convertStatus))
+            failRow(model, i, tip)
+    }
 }
 
 function setAllRows(model, status, percent) {
     for (var i = 0; i < model.count; ++i)
         setRowState(model, i, status, percent)
+}
+
+// The rows a run has not ended, top first, as the next start needs them to
+// put them back: the source's path and the row's preset.
+function unfinishedFiles(model) {
+    var files = []
+    for (var i = 0; i < model.count; ++i) {
+        var row = model.get(i)
+        if (isActive(row.convertStatus))
+            files.push({ path: row.source_file.file_dir + "/" + row.source_file.file_name, cfg_id: row.cfg_id })
+    }
+    return files
+}
+
+// The add requests that put such files back: one per preset, in the order of
+// their first file, each listing its files bottom first, as every added row
+// goes on top.
+function restoreRequests(files) {
+    var requests = []
+    var byPreset = {}
+    for (var i = 0; i < files.length; ++i) {
+        var file = files[i]
+        if (!file || typeof file.path !== "string" || typeof file.cfg_id !== "string")
+            continue
+        if (!byPreset.hasOwnProperty(file.cfg_id)) {
+            byPreset[file.cfg_id] = { cfg_id: file.cfg_id, files: [] }
+            requests.push(byPreset[file.cfg_id])
+        }
+        byPreset[file.cfg_id].files.unshift(file.path)
+    }
+    return requests
 }
 
 function uuids(model) {
@@ -238,6 +278,19 @@ function localPath(url) {
 
 function isVideoName(fileName) {
     return CommonUtils.getValidationFileUrls([fileName], CommonUtils.formatLists.video).length > 0
+}
+
+// Whether lumetd found a picture in a file: one without video has the
+// resolution "0*0".
+function hasPicture(file) {
+    var sides = /^(\d+)\*(\d+)$/.exec(String(file.resolution))
+    return sides !== null && Number(sides[1]) > 0 && Number(sides[2]) > 0
+}
+
+// A file shown as a video: a video name and a picture. The output of a
+// sound file has none whatever its name; its resolution is the preset's.
+function showsPicture(fileName, pictureFile) {
+    return isVideoName(fileName) && hasPicture(pictureFile)
 }
 
 function kbps(bitrate) {

@@ -105,6 +105,7 @@ Item {
     function endConverting() {
         resetTotals()
         setConverting(false)
+        recordUnfinished()
     }
 
     function updateDot(show) {
@@ -177,6 +178,44 @@ Item {
             requests.push({ save_path: groups[i].folder, speed: speed, gpu: useGpu, uuids: groups[i].uuids })
         }
         return requests
+    }
+
+    // Unfinished files --------------------------------------------------------
+
+    // The files of a run not yet ended, kept on disk: a run cut short with
+    // lumetd or the application leaves them to the next start, which puts
+    // them back in the list. Only a quit the user confirmed drops them.
+    readonly property string unfinishedKey: "unfinished_files"
+
+    function recordUnfinished() {
+        configParser.saveTempConfig(unfinishedKey, JSON.stringify(Rows.unfinishedFiles(convertingModel)), moduleType)
+    }
+
+    function recordedUnfinished() {
+        try {
+            var list = JSON.parse(configParser.getTempConfig(unfinishedKey, "[]", moduleType))
+            return Array.isArray(list) ? list : []
+        } catch (e) {
+            return []
+        }
+    }
+
+    function restoreUnfinished() {
+        var requests = Rows.restoreRequests(recordedUnfinished())
+        configParser.saveTempConfig(unfinishedKey, "[]", moduleType)
+        if (requests.length === 0)
+            return
+        var paths = []
+        requests.forEach(function (request) {
+            paths = paths.concat(request.files.slice().reverse())
+            ConverterApi.addFiles({ files: request.files, cfg_id: request.cfg_id, task_type: taskType })
+                .then(function (res) {
+                    if (res.code !== 0)
+                        CommonUtils.showErrorDialog()
+                }, function (error) { CommonUtils.showErrorDialog() })
+        })
+        if (responseManager && responseManager.reportNotConverted)
+            responseManager.reportNotConverted(paths)
     }
 
     // Adding files ------------------------------------------------------------
@@ -315,6 +354,7 @@ Item {
         if (!converting)
             startTotals(requests.reduce(function (sum, request) { return sum + request.uuids.length }, 0))
         setConverting(true)
+        recordUnfinished()
         var queued = false
         var chain = Promise.resolve()
         requests.forEach(function (request) {
@@ -324,8 +364,16 @@ Item {
                         queued = true
                         return
                     }
-                    setRows(request.uuids, Rows.STATUS.FAILD)
-                    CommonUtils.showErrorDialog()
+                    // lumetd checks the folder before it queues anything.
+                    var folderGone = res.code === CommonUtils.ERROR_CODE.DIR_NOT_FOUND
+                    var tip = folderGone ? CommonUtils.jobFailureText("output_folder_missing") : ""
+                    request.uuids.forEach(function (uuid) {
+                        var index = Rows.indexOfUuid(convertingModel, uuid)
+                        if (index >= 0)
+                            Rows.failRow(convertingModel, index, tip)
+                    })
+                    if (!folderGone)
+                        CommonUtils.showErrorDialog()
                 }, function (error) {
                     setRows(request.uuids, Rows.STATUS.DEFAULT)
                     CommonUtils.showErrorDialog()
@@ -335,6 +383,8 @@ Item {
         chain.then(function () {
             if (!queued)
                 endConverting()
+            else
+                recordUnfinished()
         })
     }
 
@@ -342,6 +392,7 @@ Item {
         startTotals(convertingModel.count)
         setConverting(true)
         Rows.setAllRows(convertingModel, Rows.STATUS.WAITTING, "0.0")
+        recordUnfinished()
         var undo = function () {
             endConverting()
             Rows.setAllRows(convertingModel, Rows.STATUS.DEFAULT, "0.0")
@@ -427,12 +478,14 @@ Item {
         var last = data.current_index === data.total
         if (res.code !== 0 || status === Rows.STATUS.FAILD || status === 99) {
             if (index >= 0) {
-                Rows.setRowState(convertingModel, index, Rows.STATUS.FAILD, "0.0")
+                Rows.failRow(convertingModel, index, CommonUtils.jobFailureTip(data, false))
                 usageResult("Failed", row(index), status)
             }
             if (status === 99 || last) {
-                Rows.failActiveRows(convertingModel)
+                Rows.failActiveRows(convertingModel, "")
                 endConverting()
+            } else {
+                recordUnfinished()
             }
             return
         }
@@ -458,6 +511,8 @@ Item {
             Commands.saveRecentSetting({ cfg_id: item.cfg_id }, null, null)
             if (last)
                 endConverting()
+            else
+                recordUnfinished()
         }
     }
 
@@ -481,11 +536,14 @@ Item {
         var status = Number(data.status)
         var ended = Number(data.finish) === 2
         if (res.code !== 0 || status === Rows.STATUS.FAILD || status === 99) {
+            var tip = CommonUtils.jobFailureTip(data, true)
             if (index >= 0)
-                Rows.setRowState(convertingModel, index, Rows.STATUS.FAILD, "0.0")
+                Rows.failRow(convertingModel, index, tip)
             usageResult("Failed", index >= 0 ? row(index) : null, status)
-            if (status === 99 || ended) {
-                Rows.failActiveRows(convertingModel)
+            // lumetd ends a merge at its first failed source, though it says
+            // "finish" 1: waiting for a 2 left the page converting for good.
+            if (status === Rows.STATUS.FAILD || status === 99 || ended) {
+                Rows.failActiveRows(convertingModel, tip)
                 endConverting()
             }
             return
@@ -591,6 +649,8 @@ Item {
                 Rows.setRowState(convertingModel, stopped, Rows.STATUS.DEFAULT, "0.0")
             if (!Rows.anyActive(convertingModel))
                 stopEverything()
+            else
+                recordUnfinished()
         }, failed)
     }
 
@@ -822,7 +882,15 @@ Item {
         function onConvertDaemonReady() {
             core.loadWorkingList()
             core.loadFinishedList()
+            core.restoreUnfinished()
         }
+    }
+
+    // The user chose to quit while files convert: they were cancelled.
+    Connections {
+        target: _root_window_.confirmExitDialog || null
+        ignoreUnknownSignals: true
+        function onConfirm() { configParser.saveTempConfig(core.unfinishedKey, "[]", core.moduleType) }
     }
 
     Connections {

@@ -137,7 +137,7 @@ MConverterTabPageForm {
         sourceComponent: Platform.FileDialog {
             title: qsTr("Add Files")
             fileMode: Platform.FileDialog.OpenFiles
-            folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+            folder: CommonUtils.dialogFolder()
             nameFilters: tabPage.nameFilters()
             onAccepted: converterCore.handleAddFiles(files, 0, false)
         }
@@ -148,7 +148,7 @@ MConverterTabPageForm {
         source: "MFolderDialog.qml"
         onLoaded: {
             item.title = qsTr("Add Folder")
-            item.folder = Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+            item.folder = CommonUtils.dialogFolder()
             item.accepted.connect(function () { converterCore.handleAddFiles([item.fileUrl], 0, true) })
         }
     }

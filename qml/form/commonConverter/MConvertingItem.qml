@@ -14,8 +14,8 @@ ProgressLinearItem {
     property MConverterCore core: page.core
     readonly property int rowIndex: index
     readonly property int status: model.convertStatus
-    readonly property bool sourceIsVideo: Rows.isVideoName(model.source_file.file_name)
-    readonly property bool targetIsVideo: Rows.isVideoName(model.targetInfoName)
+    readonly property bool sourceIsVideo: Rows.showsPicture(model.source_file.file_name, model.source_file)
+    readonly property bool targetIsVideo: Rows.showsPicture(model.targetInfoName, model.source_file)
     readonly property var sourceFacts: Rows.facts(model.source_file, sourceIsVideo)
     readonly property var targetFacts: Rows.facts(model.target_file, targetIsVideo)
     readonly property bool converting: status === Rows.STATUS.CONVERTING
@@ -253,8 +253,9 @@ ProgressLinearItem {
             anchors.horizontalCenter: parent.horizontalCenter
             status: item.status
             turn: item.page.waitingTurn
-            failedTips: item.merging ? qsTr("Merge failed. Please try again later.")
-                                     : qsTr("Conversion failed. Please try again later.")
+            failedTips: model.errorTips ? model.errorTips
+                                        : (item.merging ? qsTr("Merge failed. Please try again later.")
+                                                        : qsTr("Conversion failed. Please try again later."))
         }
     }
 

@@ -10,7 +10,7 @@ Rectangle {
 
     property var page
     property MConverterCore core: page.core
-    readonly property bool isVideo: Rows.isVideoName(model.file_name)
+    readonly property bool isVideo: Rows.showsPicture(model.file_name, model)
 
     width: ListView.view ? ListView.view.width : 904
     height: 96

@@ -196,7 +196,7 @@ GifMakerTabPageForm {
         id: videoDialog
         title: qsTr("Choose File")
         fileMode: Platform.FileDialog.OpenFile
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+        folder: CommonUtils.dialogFolder()
         nameFilters: CommonUtils.mediaFormats.gif_v
         onAccepted: tabPage.handleVF(file)
     }
@@ -206,7 +206,7 @@ GifMakerTabPageForm {
         property bool toStrip: false
         title: qsTr("Choose Files")
         fileMode: Platform.FileDialog.OpenFiles
-        folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.DesktopLocation)
+        folder: CommonUtils.dialogFolder()
         nameFilters: CommonUtils.mediaFormats.gif_picture
         onAccepted: tabPage.handlePFs(files, toStrip)
     }

@@ -66,6 +66,9 @@ GifMakerV2GForm {
         frameRateBox.currentIndex = 0
         startTimeBox.frameRate = frameRate
         endTimeBox.frameRate = frameRate
+        // A box left focused would keep the last clip's time.
+        startTimeBox.clearFocus()
+        endTimeBox.clearFocus()
         rangeSlider.from = 0
         rangeSlider.to = Math.max(duration, 1)
         setRange(0, duration)
@@ -82,8 +85,13 @@ GifMakerV2GForm {
         rangeStart = start
         rangeEnd = end
         rangeSlider.setValues(start, end)
-        showTime(startTimeBox, start)
-        showTime(endTimeBox, end)
+        // A box being typed in keeps the typed text: rewriting it at each key
+        // would undo a Backspace and leave no room for the next digit. It
+        // shows the time taken, clamped to the clip, once the typing ends.
+        if (!startTimeBox.timeFocus)
+            showTime(startTimeBox, start)
+        if (!endTimeBox.timeFocus)
+            showTime(endTimeBox, end)
     }
 
     function showTime(box, ms) {
@@ -274,6 +282,8 @@ GifMakerV2GForm {
     rangeSlider.second.onMoved: moveEnd(rangeSlider.second.value)
     startTimeBox.onTimeChanged: moveStart(startTimeBox.getTimeFrame())
     endTimeBox.onTimeChanged: moveEnd(endTimeBox.getTimeFrame())
+    startTimeBox.onEditingDone: showTime(startTimeBox, rangeStart)
+    endTimeBox.onEditingDone: showTime(endTimeBox, rangeEnd)
 
     cancelButton.onClicked: cancelPage()
     createButton.onClicked: handleCreate()

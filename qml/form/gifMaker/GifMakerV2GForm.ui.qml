@@ -224,12 +224,20 @@ Item {
                 Column {
                     spacing: 8
                     MTextView { theme.groupName: "a_4"; text: qsTr("Start Time") }
-                    TimeBox { id: startTimeBox }
+                    TimeBox {
+                        id: startTimeBox
+                        Accessible.role: Accessible.Grouping
+                        Accessible.name: qsTr("Start Time")
+                    }
                 }
                 Column {
                     spacing: 8
                     MTextView { theme.groupName: "a_4"; text: qsTr("End Time") }
-                    TimeBox { id: endTimeBox }
+                    TimeBox {
+                        id: endTimeBox
+                        Accessible.role: Accessible.Grouping
+                        Accessible.name: qsTr("End Time")
+                    }
                 }
                 GifSizeBoxes {
                     id: sizeBoxes

@@ -136,13 +136,11 @@ SubtitleGeneratorEditPageForm {
         }
     }
 
+    // The player draws the one subtitle entry it is given, as the export
+    // burns it in; the list form with "subtitle_used" belongs to a play
+    // configuration, where the player picks the entry itself.
     function setSubtitleParams() {
-        player.setSubtitle(JSON.stringify({
-                                              subtitles: {
-                                                  subtitle_used: subTitlePath,
-                                                  subtitles: [getSubtitleParams()]
-                                              }
-                                          }))
+        player.setSubtitle(JSON.stringify(getSubtitleParams()))
     }
 
     function positionIndexByMS(ms) {

@@ -101,6 +101,8 @@ Rectangle {
                 id: player
                 objectName: "subtitlePlayer"
                 anchors.fill: parent
+                Accessible.role: Accessible.Graphic
+                Accessible.name: qsTr("Preview")
             }
         }
 
@@ -187,6 +189,7 @@ Rectangle {
                 text: qsTr("Text")
                 Accessible.role: Accessible.PageTab
                 Accessible.name: text
+                Accessible.onPressAction: form.currentTab = 0
                 MouseArea { anchors.fill: parent; onClicked: form.currentTab = 0 }
             }
             MTextView {
@@ -197,6 +200,7 @@ Rectangle {
                 text: qsTr("Style")
                 Accessible.role: Accessible.PageTab
                 Accessible.name: text
+                Accessible.onPressAction: form.currentTab = 1
                 MouseArea { anchors.fill: parent; onClicked: form.currentTab = 1 }
             }
         }

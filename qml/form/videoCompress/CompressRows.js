@@ -104,6 +104,17 @@ function anyActive(model) {
     return false
 }
 
+// The sources of the rows a run has not ended, top first.
+function unfinishedFiles(model) {
+    var files = []
+    for (var i = 0; i < model.count; ++i) {
+        var row = model.get(i)
+        if (isActive(row.compressionStatus))
+            files.push(row.sourceFile.fileDir + "/" + row.sourceFile.fileName)
+    }
+    return files
+}
+
 function compressionIds(model) {
     var ids = []
     for (var i = 0; i < model.count; ++i)
@@ -135,22 +146,6 @@ function expectedSizeText(sourceSize, percent, bitrateType) {
     if (bitrateType === CommonUtils.BITERATE_TYPE.CBR)
         return CommonUtils.getMediaSizeStr(size)
     return CommonUtils.getMediaSizeStr(size / 2) + " ~ " + CommonUtils.getMediaSizeStr(size)
-}
-
-// The status line under a row's button; "" while it has none.
-function statusText(status) {
-    switch (status) {
-    case STATUS.WAITING:
-        return qsTranslate("VideoCompress", "Waiting")
-    case STATUS.PAUSE:
-        return qsTranslate("VideoCompress", "Paused")
-    case STATUS.FAILD:
-        return qsTranslate("VideoCompress", "Failed")
-    case STATUS.FINISHED:
-        return qsTranslate("VideoCompress", "Finished")
-    default:
-        return ""
-    }
 }
 
 function rowButtonText(status) {

@@ -258,6 +258,35 @@ Item {
         compressTotalInfo.currentIndex = 0
         compressTotalInfo.total = 0
         globalProperty.isOnConverting = false
+        recordUnfinished()
+    }
+
+    // The sources of a run not yet ended, kept on disk: a run cut short with
+    // lumetd or the application leaves them to the next start, which adds
+    // them again with the global setting. Only a quit the user confirmed
+    // drops them.
+    readonly property string unfinishedKey: "unfinished_files"
+
+    function recordUnfinished() {
+        var files = Rows.unfinishedFiles(compressingListModel)
+        configParser.saveTempConfig(unfinishedKey, JSON.stringify(files), moduleType)
+    }
+
+    function restoreUnfinished() {
+        var files = []
+        try {
+            files = JSON.parse(configParser.getTempConfig(unfinishedKey, "[]", moduleType))
+        } catch (e) {}
+        files = Array.isArray(files) ? files.filter(function (file) { return typeof file === "string" }) : []
+        configParser.saveTempConfig(unfinishedKey, "[]", moduleType)
+        if (files.length === 0)
+            return
+        // Each added row goes on top: the bottom one first keeps the order.
+        var params = { global_setting: JSON.stringify(CompressSetting.settingParams(globalSetting)),
+                       files: files.slice().reverse() }
+        ServiceApi.addCompressionFiles(params).catch(function (error) { CommonUtils.showErrorDialog() })
+        if (responseManager && responseManager.reportNotConverted)
+            responseManager.reportNotConverted(files)
     }
 
     function autoInitCompressingTotalInfo() {
@@ -321,12 +350,16 @@ Item {
             if (Number(data.current_index) === Number(data.total))
                 resetTotals()
         } else if (status === CommonUtils.COMPRESS_STATUS.FAILD) {
+            if (index >= 0)
+                Rows.setRole(compressingListModel, index, "errorTips", CommonUtils.jobFailureTip(data, false))
             LoggerUtils.info_Result(sourceName, { Result: "Failed", Files: sourceOf(index), Errorcode: res.code })
         }
         // A failed last job, or one whose batch was cancelled meanwhile,
         // also ends compressing.
         if (status === CommonUtils.COMPRESS_STATUS.FINISHED || status === CommonUtils.COMPRESS_STATUS.FAILD)
             autoInitCompressingTotalInfo()
+        if (status !== CommonUtils.COMPRESS_STATUS.COMPRESSING)
+            recordUnfinished()
     }
 
     function sourceOf(index) {
@@ -450,6 +483,7 @@ Item {
             Rows.setRole(compressingListModel, index, "errorTips", "")
         }
         autoInitCompressingTotalInfo()
+        recordUnfinished()
     }
 
     // Deleting --------------------------------------------------------------------
@@ -529,6 +563,7 @@ Item {
             Rows.removeRows(compressingListModel, data.id, false)
             currentIndex = compressingListModel.count > 0 ? 0 : -1
             autoInitCompressingTotalInfo()
+            recordUnfinished()
         }
     }
 
@@ -691,8 +726,10 @@ Item {
             return
         }
         if (!data.previewFilePath) {
-            if (loading)
+            if (loading) {
                 qmlLog("preview progress", data.compressionId, data.percent)
+                previewPlayer().loadingPercent = Number(data.percent) || 0
+            }
             return
         }
         recordPreview(data.previewFilePath)
@@ -785,6 +822,7 @@ Item {
 
     function onDaemonReady() {
         fetchCompressedList()
+        restoreUnfinished()
     }
 
     function init() {
@@ -833,6 +871,13 @@ Item {
         target: _root_window_.addFileProgressDialog
         enabled: core.isShown
         function onCancel() { core.cancelAddFiles() }
+    }
+
+    // The user chose to quit while files compress: they were cancelled.
+    Connections {
+        target: _root_window_.confirmExitDialog || null
+        ignoreUnknownSignals: true
+        function onConfirm() { configParser.saveTempConfig(core.unfinishedKey, "[]", core.moduleType) }
     }
 
     Connections {

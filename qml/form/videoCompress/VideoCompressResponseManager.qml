@@ -57,6 +57,13 @@ QtObject {
     // Set once lumetd has announced its address or its start has been
     // reported as failed: a daemon that ends before either is reported then.
     property bool daemonAnswered: false
+    // What lumetd's start reports of the jobs its previous run lost ({job,
+    // output}), and the files the tools put back in their lists for them:
+    // one dialog says which files were not converted.
+    property var lostJobs: []
+    property var notConverted: []
+    // The dialog names this many files; the rest are counted.
+    readonly property int notConvertedShown: 8
 
     // Without this the window would wait for an address that never comes.
     property Connections daemonEnd: Connections {
@@ -110,11 +117,11 @@ QtObject {
     // one more than 5 s old.
     function startCompressPro() {
         daemonAnswered = false
+        lostJobs = []
         var t = String(Math.ceil(Date.now() / 1000))
         var command = daemonKeys.program + " -daemonsecret " + daemonKeys.startToken(t) + " -daemontimestamp " + t
-        daemonCommandId = QmlAjaqRequest.requestFunc(command, null, handleDaemonLine, function () {
-            CommonUtils.showErrorDialog()
-        }, false, false, true)
+        daemonCommandId = QmlAjaqRequest.requestFunc(command, null, handleDaemonLine, handleDaemonError,
+                                                     false, false, true)
         qmlLog("lumetd command id: " + daemonCommandId)
         if (daemonCommandId === 0) {
             qmlLog("lumetd did not start")
@@ -145,12 +152,12 @@ QtObject {
             _root_window_.showReStartDemonDialog()
             return
         }
+        var name = res.route_name ? res.route_name : res.routeName
         if (res.code === -2 || res.code === -1 || res.code === CommonUtils.ERROR_CODE.CRASH_9_NUM) {
             daemonAnswered = true
             CommonUtils.showErrorDialog()
             return
         }
-        var name = res.route_name ? res.route_name : res.routeName
         if (relayedRoutes.indexOf(name) >= 0) {
             manager[name](res)
             return
@@ -173,6 +180,17 @@ QtObject {
         routeNameManager.routeNameSwitch(name, res)
     }
 
+    // A line with a negative code. The jobs the previous run lost are told
+    // so at the start, before the announcement: no error of this run.
+    function handleDaemonError(res) {
+        if (res.route_name === "job_lost") {
+            qmlLog("lumetd lost a job of its previous run: " + JSON.stringify(res.data))
+            lostJobs = lostJobs.concat([res.data || {}])
+            return
+        }
+        CommonUtils.showErrorDialog()
+    }
+
     function serviceAnnounced(res) {
         daemonAnswered = true
         var url = res.data ? res.data.url : undefined
@@ -184,5 +202,55 @@ QtObject {
         setConverterBaseUrl(url)
         qmlLog("lumetd ready at " + url)
         convertDaemonReady()
+        if (lostJobs.length > 0)
+            Qt.callLater(showNotConverted)
+    }
+
+    // A tool put these files of a run cut short back in its list.
+    function reportNotConverted(paths) {
+        notConverted = notConverted.concat(paths)
+        Qt.callLater(showNotConverted)
+    }
+
+    // The files put back, and the outputs of lost jobs that no list holds:
+    // the converters' and the compressor's are among the files put back when
+    // there are any.
+    function notConvertedNames() {
+        var baseName = function (path) { return String(path).split("/").pop() }
+        var names = notConverted.map(baseName)
+        var restored = names.length > 0
+        for (var i = 0; i < lostJobs.length; ++i) {
+            var job = lostJobs[i]
+            var family = String(job.job).split(":")[0]
+            if (job.output && (!restored || (family !== "convert" && family !== "compression")))
+                names.push(baseName(job.output))
+        }
+        return names
+    }
+
+    function notConvertedText(names) {
+        var text = qsTr("These files were not converted when the program stopped:") + "\n"
+                   + names.slice(0, notConvertedShown).join("\n")
+        if (names.length > notConvertedShown)
+            text += "\n" + qsTr("and %1 more").arg(names.length - notConvertedShown)
+        if (notConverted.length > 0)
+            text += "\n" + qsTr("They are back in their lists to start again.")
+        return text
+    }
+
+    function showNotConverted() {
+        var names = notConvertedNames()
+        var text = notConvertedText(names)
+        notConverted = []
+        lostJobs = []
+        if (names.length === 0)
+            return
+        qmlLog("not converted: " + JSON.stringify(names))
+        var dialog = _root_window_.errorDialog
+        if (dialog.visible)
+            dialog.hide()
+        dialog.dialogTitle = qsTr("Files Not Converted")
+        dialog.contentText = text
+        _root_window_.showMainPageDialog(dialog)
     }
 }

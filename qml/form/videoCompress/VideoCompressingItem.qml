@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../widget"
 import "../../convertBaseUI"
+import "../commonConverter"
 import "../../utils/CommonUtils.js" as CommonUtils
 import "CompressRows.js" as Rows
 
@@ -211,24 +212,10 @@ ProgressLinearItem {
             textColor: "#7965FF"
             text: Number(model.percent).toFixed(2) + "%"
         }
-        MTextView {
-            id: statusText
-            visible: text !== ""
+        MRowStatus {
             anchors.horizontalCenter: parent.horizontalCenter
-            theme.groupName: "a_2"
-            textColor: item.status === CommonUtils.COMPRESS_STATUS.FAILD ? "#FF5A5A" : "#878DAA"
-            text: Rows.statusText(item.status)
-            Accessible.description: failedMouse.enabled ? qsTr("Compression failed. Please try again later.") : ""
-            MouseArea {
-                id: failedMouse
-                anchors.fill: parent
-                enabled: item.status === CommonUtils.COMPRESS_STATUS.FAILD
-                hoverEnabled: true
-            }
-            MToolTip {
-                visible: failedMouse.containsMouse
-                text: qsTr("Compression failed. Please try again later.")
-            }
+            status: item.status
+            failedTips: model.errorTips || qsTr("Compression failed. Please try again later.")
         }
     }
 

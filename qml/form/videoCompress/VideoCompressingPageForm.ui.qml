@@ -5,7 +5,7 @@ import "../../convertBaseUI"
 
 // The compressing list: the tool bar ("File Size", "Quality", the settings,
 // "Save to" and "Compress All"; "Cancel All" and the total progress while
-// compressing), the setting tip over it, and the rows.
+// compressing), the setting tip under it, and the rows.
 Item {
     id: compressingPageForm
     objectName: "compressingPage"
@@ -131,8 +131,10 @@ Item {
     ListView {
         id: listView
         objectName: "compressingList"
-        anchors.top: toolBar.bottom
-        anchors.topMargin: 12
+        // Below the tip while it shows: over the list it hid the first
+        // row's name.
+        anchors.top: tips.visible ? tips.bottom : toolBar.bottom
+        anchors.topMargin: tips.visible ? 8 : 12
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

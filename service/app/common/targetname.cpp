@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include "service/utils/fileutil.h"
@@ -58,6 +59,17 @@ std::string GetRealTargetName(const std::string& dir, const std::string& name)
             return candidate;
         }
     }
+}
+
+std::string FileNameFault(const std::string& name)
+{
+    if (!utils::IsOnePathComponent(name)) {
+        return "The new file name must be a single file name";
+    }
+    if (name.size() > NAME_MAX) {
+        return "The new file name is too long";
+    }
+    return "";
 }
 
 std::string CopyFile(const std::string& dst, const std::string& src)

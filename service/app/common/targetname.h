@@ -11,6 +11,11 @@ namespace common {
 // "" when `name` is not one path component: the caller's write then fails.
 std::string GetRealTargetName(const std::string& dir, const std::string& name);
 
+// Why `name` cannot be the name of a file in a folder, or "" when it can:
+// it must be one path component and fit the file system's name limit
+// (255 bytes), counted with whatever the caller appends to it later.
+std::string FileNameFault(const std::string& name);
+
 // Copies the file `src` to `dst` (destination first), creating or emptying
 // `dst` with 0666 less the umask; "" on success, else the error text. A copy
 // that fails midway leaves a partial `dst`.

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "service/app/common/paths.h"
+#include "service/app/services/databasecheck.h"
 #include "service/global/global.h"
 
 namespace services {
@@ -12,11 +13,14 @@ namespace services {
 namespace {
 
 struct SharedHandle {
-    std::mutex mutex;  // guards path, access and pool
+    std::mutex mutex;  // guards all members
     std::string path;
     bool pathSet = false;
     DbAccess access = DbAccess::Create;
     std::shared_ptr<SqlitePool> pool;
+    // The file InspectDatabaseFile looked at, and what it found.
+    std::string inspectedPath;
+    std::string refusal;
 };
 
 SharedHandle& shared()
@@ -30,10 +34,20 @@ std::string pathLocked(SharedHandle& handle)
     return handle.pathSet ? handle.path : global::NuvexConfig().Sqlite.FilePath;
 }
 
-// The folder must already exist: the daemon never makes it.
-std::string checkFolder(const std::string& path)
+// The folder must already exist: the daemon never makes it. A file that
+// may not be made here must be a usable database before anything opens it
+// as one (opening for writing turns an empty file into a database).
+std::string checkFileLocked(SharedHandle& handle, const std::string& path, DbAccess access)
 {
-    return common::GetSqliteDbDir(path).error;
+    std::string error = common::GetSqliteDbDir(path).error;
+    if (!error.empty() || access == DbAccess::Create) {
+        return error;
+    }
+    if (handle.inspectedPath != path) {
+        handle.refusal = InspectDatabaseFile(path);
+        handle.inspectedPath = path;
+    }
+    return handle.refusal;
 }
 
 }  // namespace
@@ -47,6 +61,7 @@ void SetSqliteDbPath(const std::string& path)
     }
     handle.path = path;
     handle.pathSet = true;
+    handle.inspectedPath.clear();
 }
 
 void SetSqliteDbAccess(DbAccess access)
@@ -57,6 +72,7 @@ void SetSqliteDbAccess(DbAccess access)
         handle.pool.reset();
     }
     handle.access = access;
+    handle.inspectedPath.clear();
 }
 
 std::string SqliteDbPath()
@@ -74,7 +90,7 @@ std::shared_ptr<SqlitePool> GetSqliteGormDb(std::string& error)
         return handle.pool;
     }
     const std::string path = pathLocked(handle);
-    error = checkFolder(path);
+    error = checkFileLocked(handle, path, handle.access);
     if (error.empty()) {
         handle.pool = SqlitePool::open(path, handle.access, error);
     }
@@ -94,13 +110,14 @@ std::unique_ptr<SQLite::Database> GetSqliteDb()
 {
     std::string path;
     DbAccess access;
+    std::string error;
     {
         SharedHandle& handle = shared();
         std::lock_guard<std::mutex> lock(handle.mutex);
         path = pathLocked(handle);
         access = handle.access;
+        error = checkFileLocked(handle, path, access);
     }
-    std::string error = checkFolder(path);
     std::unique_ptr<SQLite::Database> database;
     if (error.empty()) {
         database = SqlitePool::openConnection(path, access, error);

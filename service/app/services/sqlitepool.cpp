@@ -2,10 +2,13 @@
 
 #include <SQLiteCpp/Exception.h>
 
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 
 namespace services {
@@ -48,10 +51,56 @@ void SqlitePool::Connection::giveBack()
 
 SqlitePool::SqlitePool(PrivateTag, std::string path, DbAccess access) : path_(std::move(path)), access_(access) {}
 
+namespace {
+
+// A file URI of the path with the characters a URI gives meaning to escaped.
+std::string fileUri(const std::string& path, const char* query)
+{
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?" + query;
+}
+
+bool holdsData(const std::string& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && status.st_size > 0;
+}
+
+bool folderWritable(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+// A file, or a folder, this process cannot write: the file is read as it is,
+// without the shared-memory file a WAL reader makes, which such a folder
+// cannot take and which a read-only connection would leave behind. Only
+// committed pages still in a WAL file need it.
+std::unique_ptr<SQLite::Database> openReadOnly(const std::string& path)
+{
+    if (holdsData(path + "-wal")) {
+        return std::make_unique<SQLite::Database>(path, SQLite::OPEN_READONLY);
+    }
+    return std::make_unique<SQLite::Database>(fileUri(path, "immutable=1"), SQLite::OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+}  // namespace
+
 std::unique_ptr<SQLite::Database> SqlitePool::openConnection(const std::string& path, DbAccess access,
                                                              std::string& error)
 {
     int flags = SQLite::OPEN_READWRITE;
+    bool readOnly = false;
     if (access == DbAccess::Create) {
         flags |= SQLite::OPEN_CREATE;
     } else if (::access(path.c_str(), W_OK) != 0) {
@@ -60,12 +109,16 @@ std::unique_ptr<SQLite::Database> SqlitePool::openConnection(const std::string& 
             error = path + ": " + std::strerror(errno);
             return nullptr;
         }
-        flags = SQLite::OPEN_READONLY;
+        readOnly = true;
+    } else if (access == DbAccess::Read && !folderWritable(path)) {
+        readOnly = true;
     }
     try {
-        auto database = std::make_unique<SQLite::Database>(path, flags);
+        std::unique_ptr<SQLite::Database> database =
+            readOnly ? openReadOnly(path) : std::make_unique<SQLite::Database>(path, flags);
         database->setBusyTimeout(kBusyTimeoutMs);
-        if (flags != SQLite::OPEN_READONLY) {
+        // A read leaves the file as it is.
+        if (access != DbAccess::Read) {
             database->exec("PRAGMA journal_mode=WAL");
         }
         return database;

@@ -10,13 +10,15 @@
 
 namespace services {
 
-// How a process opens the database file. The daemon makes a missing file;
-// the settings tool never does, since the GUI copies its seeded database only
-// where there is none, and it lists presets from a file it may not write.
+// How a process opens the database file. Neither program makes a missing
+// file (only the settings tool's init_db does, on its own): the GUI copies
+// its seeded database only where there is none. The settings tool lists
+// presets from a file it may not write.
 enum class DbAccess {
     Create,  // read and write; a missing file is made
     Write,   // read and write; a missing or write-protected file fails the open
-    Read,    // as Write, but a write-protected file is opened read-only
+    Read,    // nothing written; a file or folder the process cannot write is
+             // opened read-only
 };
 
 // Connections to one SQLite file for callers on many threads: each caller
@@ -54,7 +56,7 @@ public:
     static std::shared_ptr<SqlitePool> open(const std::string& path, DbAccess access, std::string& error);
 
     // One connection with the settings above; null with the error text. A
-    // read-only connection leaves the journal mode as the file has it.
+    // Read connection leaves the journal mode as the file has it.
     static std::unique_ptr<SQLite::Database> openConnection(const std::string& path, DbAccess access,
                                                             std::string& error);
 

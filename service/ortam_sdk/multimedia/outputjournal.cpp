@@ -21,6 +21,7 @@ struct Journal {
     std::mutex mutex;  // guards the members below
     std::string path;
     std::map<std::string, std::string> outputs;  // job -> output
+    bool frozen = false;                         // no change any more
 };
 
 Journal& journal()
@@ -98,6 +99,9 @@ void JournalOutput(const std::string& job, const std::string& output)
 {
     Journal& kept = journal();
     std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.frozen) {
+        return;
+    }
     kept.outputs[job] = output;
     writeLocked(kept);
 }
@@ -106,9 +110,16 @@ void JournalEnd(const std::string& job)
 {
     Journal& kept = journal();
     std::lock_guard<std::mutex> lock(kept.mutex);
-    if (kept.outputs.erase(job) != 0) {
+    if (!kept.frozen && kept.outputs.erase(job) != 0) {
         writeLocked(kept);
     }
+}
+
+void KeepOutputJournal()
+{
+    Journal& kept = journal();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.frozen = true;
 }
 
 }  // namespace ortam_sdk

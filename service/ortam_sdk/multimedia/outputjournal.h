@@ -26,4 +26,8 @@ std::vector<LostOutput> OpenOutputJournal(const std::string& path);
 void JournalOutput(const std::string& job, const std::string& output);
 void JournalEnd(const std::string& job);
 
+// From now on the journal keeps what it holds: the jobs that a quit stops
+// stay in it, and the next start tells of them as lost.
+void KeepOutputJournal();
+
 }  // namespace ortam_sdk

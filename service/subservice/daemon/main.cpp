@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/databasecheck.h"
 #include "service/app/services/editservice/loadingeditinglist.h"
+#include "service/app/services/sqlitedb.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/app/services/verifydaemonstart.h"
 #include "service/global/consoleresult.h"
@@ -156,6 +158,9 @@ int main(int argc, char** argv)
 
     ortam_sdk::UseEngineProbeAndSnapshot();
     std::string error;
+    // A missing or empty file is the application's to replace: made into a
+    // database here, it would hide the seeded presets for good.
+    services::SetSqliteDbAccess(services::DbAccess::Write);
     if (!services::CheckDatabase(error) || !services::Compatible(error)) {
         stop(error);
     }
@@ -195,10 +200,15 @@ int main(int argc, char** argv)
     });
 
     initialize::startSignalThread();
-    while (!global::ServerQuit().receive(std::chrono::hours(1))) {
+    initialize::startParentWatch();
+    std::optional<int> quit;
+    while (!(quit = global::ServerQuit().receive(std::chrono::hours(1)))) {
     }
 
     global::Quitting() = true;
+    if (*quit == initialize::kParentGone) {
+        taskservice::KeepUndoneJobsForNextStart();
+    }
     startQuitDeadline();
     stopJobs();
     auto deadline = std::chrono::steady_clock::now() + kShutdownGrace;

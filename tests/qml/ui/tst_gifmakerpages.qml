@@ -57,6 +57,8 @@ Item {
         id: qmlUtils
         property var pictures: []
         function getHomePath() { return "/nonexistent-home" }
+        function getDesktopPath() { return "/nonexistent-home/Desktop" }
+        function isFileExist(path) { return false }
         function mkPath(folder) {}
         function openPath(path) {}
         function toLocalFile(url) { return decodeURIComponent(String(url).replace("file://", "")) }
@@ -168,6 +170,63 @@ Item {
             compare(videoPage.durationLabel.text, "Duration: 00:00.01")
             compare(videoPage.rangeSlider.first.value, 2960)
             compare(videoPage.rangeSlider.second.value, 3000)
+        }
+
+        function field(box, name) {
+            var found = findChild(box, name)
+            verify(found, name)
+            return found
+        }
+
+        function boxText(box) {
+            return ["hours", "minutes", "seconds", "frames"].map(function (name) {
+                return field(box, name).text
+            }).join(":")
+        }
+
+        // Keys as a user types them: the field cleared with Backspace, then
+        // the digits; the field keeps each key.
+        function typeInto(box, name, digits) {
+            var typed = field(box, name)
+            typed.forceActiveFocus()
+            keyClick(Qt.Key_End)
+            while (typed.text !== "") {
+                var before = typed.text
+                keyClick(Qt.Key_Backspace)
+                compare(typed.text, before.slice(0, -1), "Backspace in " + name)
+            }
+            for (var i = 0; i < digits.length; ++i) {
+                keyClick(digits.charAt(i))
+                compare(typed.text, digits.slice(0, i + 1), "typed into " + name)
+            }
+        }
+
+        // A typed time moves its handle at once; Enter shows the time taken,
+        // held within the clip and a frame from the other handle.
+        function test_typedTimes_data() {
+            return [
+                { tag: "end", box: "end", field: "seconds", digits: "3", range: [0, 3000], shown: "00:00:03:00" },
+                { tag: "start with frames", box: "start", field: "frames", digits: "12", range: [480, 10000],
+                  shown: "00:00:00:12" },
+                { tag: "end past the clip", box: "end", field: "minutes", digits: "2", range: [0, 10000],
+                  shown: "00:00:10:00" },
+                { tag: "start past the end", box: "start", field: "seconds", digits: "12", range: [9960, 10000],
+                  shown: "00:00:09:24" },
+                { tag: "end before the start", first: 5000, box: "end", field: "seconds", digits: "2",
+                  range: [5000, 5040], shown: "00:00:05:01" }
+            ]
+        }
+
+        function test_typedTimes(data) {
+            openVideo("h264_aac_640x360_10s.mp4")
+            if (data.first !== undefined)
+                videoPage.moveStart(data.first)
+            var box = data.box === "start" ? videoPage.startTimeBox : videoPage.endTimeBox
+            typeInto(box, data.field, data.digits)
+            compare([videoPage.rangeStart, videoPage.rangeEnd], data.range)
+            compare([videoPage.rangeSlider.first.value, videoPage.rangeSlider.second.value], data.range)
+            keyClick(Qt.Key_Return)
+            compare(boxText(box), data.shown)
         }
 
         // The caption is drawn at the GIF's scale and lands where it shows.

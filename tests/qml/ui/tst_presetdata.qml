@@ -3,6 +3,7 @@ import QtTest 1.2
 import "../../../qml/dialog/moreOptions"
 import "../../../qml/utils/QmlAjaqRequest.js" as Commands
 import "../../../qml/utils/PresetOptions.js" as PresetOptions
+import "../../../qml/utils/CommonUtils.js" as CommonUtils
 
 // The preset dialogs' data against the real settings tool on the shipped
 // preset database: the browser's tabs and rows, the editor's choices as the
@@ -149,15 +150,15 @@ TestCase {
         var editor = loadedEditor({ cfgId: "0x00100005", denpendId: "0x00000001", isDefault: true, mediaType: "video" })
         editor.analysisSettingData("defFrameRate", "25 fps")
         compare(editor.defFrameRate, "25 fps")
-        var b264Resolutions = editor.videoResolutionList
+        var request = editor.listRequest
 
         var lists = answerOf(Commands.getVideoSettingFormLists, { denpend_id: "0x00000001", cfg_id: "0x00100005",
             audio_code: "MAAC", channel: "2", video_code: "MP4V", resolution: "1920*1080" })
         editor.analysisSettingData("videoCode", "MP4V")
-        tryCompare(editor, "videoResolutionList", lists.data.videoResolutionList, 60000)
-        verify(JSON.stringify(editor.videoResolutionList) !== JSON.stringify(b264Resolutions))
+        tryCompare(editor, "videoResolutionList", PresetOptions.sortedResolutions(lists.data.videoResolutionList), 60000)
+        verify(editor.listRequest > request)
         compare(editor.videoCode, "MP4V")
-        tryCompare(editor, "resolution", editor.videoResolutionList[0], 60000)
+        tryCompare(editor, "resolution", lists.data.videoResolutionList[0], 60000)
         tryCompare(editor, "defFrameRate", editor.videoFrameRateList[0], 60000)
         // A preset made from a built-in one keeps its quality.
         compare(editor.defVideoBitrate, editor.videoBitrateMi !== "" ? editor.videoBitrateMi : editor.videoBitRateList[0])
@@ -167,6 +168,52 @@ TestCase {
         tryCompare(editor, "defFrameRate", editor.videoFrameRateList[0], 60000)
         compare(editor.resolution, "640*480")
         compare(_root_window_.shown, [])
+    }
+
+    // The tool names H264 under several codes, and its resolutions come in
+    // the database's order: the editor offers each name once (the preset's
+    // own code where it is one of them) and the sizes from the largest down.
+    function test_choicesAreDistinctAndSorted() {
+        var lists = answerOf(Commands.getVideoSettingFormLists, { denpend_id: "0x00000001", cfg_id: "0x00100005",
+            audio_code: "MAAC", channel: "2", video_code: "B264", resolution: "1920*1080" }).data
+        var rawNames = lists.videoEncoderList.map(CommonUtils.encodeDisplayName)
+        verify(rawNames.filter(function (name) { return name === "H264/AVC" }).length > 1, JSON.stringify(rawNames))
+
+        var editor = loadedEditor({ cfgId: "0x00100005", denpendId: "0x00000001", isDefault: true, mediaType: "video" })
+        var names = editor.videoEncoderList.map(CommonUtils.encodeDisplayName)
+        compare(names.filter(function (name, i) { return names.indexOf(name) !== i }), [])
+        verify(editor.videoEncoderList.indexOf("B264") >= 0, JSON.stringify(editor.videoEncoderList))
+        compare(editor.videoCode, "B264")
+        var audioNames = editor.audioEncoderList.map(CommonUtils.encodeDisplayName)
+        compare(audioNames.filter(function (name, i) { return audioNames.indexOf(name) !== i }), [])
+
+        var shown = editor.videoResolutionList
+        compare(shown.slice().sort(), lists.videoResolutionList.slice().sort())
+        compare(shown[0], "AUTO")
+        var areas = shown.slice(1).map(function (text) {
+            var size = PresetOptions.pictureSize(text)
+            verify(size !== null, text)
+            return size.width * size.height
+        })
+        compare(areas, areas.slice().sort(function (a, b) { return b - a }))
+    }
+
+    function test_sortedResolutions_data() {
+        return [
+            { tag: "largest first", list: ["640*480", "1920*1080", "1280*720"], sorted: ["1920*1080", "1280*720", "640*480"] },
+            { tag: "auto in front", list: ["720*480", "AUTO", "3840*2160"], sorted: ["AUTO", "3840*2160", "720*480"] },
+            { tag: "same area, wider first", list: ["480*640", "640*480"], sorted: ["640*480", "480*640"] },
+            { tag: "other texts last", list: ["other", "176*144", "352*288"], sorted: ["352*288", "176*144", "other"] }
+        ]
+    }
+    function test_sortedResolutions(data) {
+        compare(PresetOptions.sortedResolutions(data.list), data.sorted)
+    }
+
+    function test_distinctByName() {
+        var name = function (code) { return code.charAt(0) }
+        compare(PresetOptions.distinctByName(["a1", "b1", "a2"], name, "x"), ["a1", "b1"])
+        compare(PresetOptions.distinctByName(["a1", "b1", "a2"], name, "a2"), ["a2", "b1"])
     }
 
     function test_qualityChoosesTheBitrate() {
@@ -184,8 +231,11 @@ TestCase {
     function test_changingTheAudioEncoderResetsChannelAndRates() {
         var editor = loadedEditor({ cfgId: "0x00100005", denpendId: "0x00000001", isDefault: true, mediaType: "video" })
         editor.analysisSettingData("defSampleRate", "48000 Hz")
-        var other = editor.audioEncoderList.filter(function (code) { return code !== "MAAC" })[0]
-        verify(other !== undefined, JSON.stringify(editor.audioEncoderList))
+        // Another code the tool offers, though shown under the same name.
+        var lists = answerOf(Commands.getVideoSettingFormLists, { denpend_id: "0x00000001", cfg_id: "0x00100005",
+            audio_code: "MAAC", channel: "2", video_code: "B264", resolution: "1920*1080" })
+        var other = lists.data.audioEncoderList.filter(function (code) { return code !== "MAAC" })[0]
+        verify(other !== undefined, JSON.stringify(lists.data.audioEncoderList))
         editor.analysisSettingData("audioCode", other)
         tryCompare(editor, "defSampleRate", editor.audioSampleRateList[0], 60000)
         compare(editor.audioCode, other)
@@ -261,6 +311,37 @@ TestCase {
         compare(browser.rows.filter(function (item) { return item.cfgId === answer.cfgId }), [])
         compare(browser.rowIndex, -1)
         compare(presetNamed(answerOf(Commands.getVideoCategoryList, { cfg_id: "0x00100005" }).data, name), null)
+    }
+
+    // What a browser lists, tab by tab: format types and their presets.
+    function listing(browser) {
+        return browser.categories.map(function (tab) {
+            return tab.name + ": " + tab.formatTypes.map(function (format) {
+                return format.formatTypeName + "[" + format.items.map(function (item) { return item.cfgId }) + "]"
+            }).join(" ")
+        })
+    }
+
+    // A recently used preset deleted: the browser lists at once what it
+    // lists when opened again, no format type left empty in "Recently".
+    function test_aDeletedRecentPresetLeavesRecentlyAtOnce() {
+        var saved = answerOf(Commands.saveVideoOptionsConfig, { origin_cfg_id: "0x00100006", name: "recent",
+            audio_code: "MAAC", audio_used: "1", channel: "2", def_sample_rate: "44100 Hz", def_audio_bitrate: "128 kbps",
+            video_code: "B264", resolution: "1280*720", def_frame_rate: "30 fps", def_video_bitrate: "2500 kbps" })
+        var id = saved.data.cfgId
+        answerOf(Commands.saveRecentSetting, { cfg_id: id })
+        var browser = loadedBrowser(id)
+        compare(browser.categories[0].name, "Recently")
+        browser.selectCategory(0)
+        var recent = browser.rows.filter(function (item) { return item.cfgId === id })
+        compare(recent.length, 1, JSON.stringify(listing(browser)))
+        var outcome = null
+        browser.deletePreset(recent[0], function (deleted) { outcome = deleted })
+        tryVerify(function () { return outcome !== null }, 60000)
+        compare(outcome, true)
+        compare(listing(browser), listing(loadedBrowser("0x00100005")))
+        compare(browser.formatTypeIndex, Math.max(0, Math.min(browser.formatTypeIndex, browser.formatTypes.length - 1)))
+        compare(browser.rows, browser.currentFormatType ? browser.currentFormatType.items : [])
     }
 
     function test_rowsOfPresetsInUseCannotBeDeleted() {

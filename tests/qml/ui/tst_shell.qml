@@ -66,6 +66,8 @@ Item {
         }
         function reply(line) { callbacks[callbacks.length - 1](line + "\n") }
         function clearProcess() {}
+        property var closed: []
+        function closeProcess(commandId) { closed = closed.concat([commandId]) }
     }
     QtObject {
         id: daemonKeys
@@ -130,6 +132,7 @@ Item {
         function init() {
             commandHelper.commands = []
             commandHelper.callbacks = []
+            commandHelper.closed = []
             commandHelper.nextId = 1
             _root_window_.shownUpdates = []
             globalProperty.isOnConverting = false
@@ -254,13 +257,21 @@ Item {
                           url: "https://example.test/get" }
             var same = { newVersion: false, versionNum: "1.2.3", desc: "", url: "" }
             var failure = JSON.stringify({ code: -1, data: same, message: "update file format is error" })
+            var offline = JSON.stringify({ code: -1, data: same,
+                                           message: "Get \"https://u.test/a.ini\": Could not resolve host: u.test" })
+            var crash = JSON.stringify({ code: "999", message: "process crashed", data: {} })
             return [
                 { tag: "manual, newer", auto: false, line: updateLine(newer), state: "toUpdate", shown: [] },
                 { tag: "automatic, newer", auto: true, line: updateLine(newer), state: "toUpdate", shown: [true] },
                 { tag: "manual, up to date", auto: false, line: updateLine(same), state: "updated", shown: [] },
                 { tag: "automatic, up to date", auto: true, line: updateLine(same), state: "updated", shown: [] },
-                { tag: "manual, failed", auto: false, line: failure, state: "updated", shown: [] },
-                { tag: "automatic, failed", auto: true, line: failure, state: "checking", shown: [] }
+                { tag: "manual, failed", auto: false, line: failure, state: "failed", shown: [],
+                  reason: "update file format is error" },
+                { tag: "manual, offline", auto: false, line: offline, state: "failed", shown: [],
+                  reason: "Could not resolve host: u.test" },
+                { tag: "manual, crashed", auto: false, line: crash, state: "failed", shown: [], reason: "process crashed" },
+                { tag: "automatic, failed", auto: true, line: failure, state: "checking", shown: [] },
+                { tag: "automatic, offline", auto: true, line: offline, state: "checking", shown: [] }
             ]
         }
         function test_updateCheck(data) {
@@ -272,6 +283,8 @@ Item {
             commandHelper.reply("[trace] 2026/01/01 00:00:00 : code(0)")
             compare(updateDialog.uiState, data.state)
             compare(_root_window_.shownUpdates, data.shown)
+            if (data.state === "failed")
+                compare(updateDialog.failureReason, data.reason)
             if (data.state === "toUpdate") {
                 compare(updateDialog.versionNum, "9.9.9")
                 compare(updateDialog.desc, "New \ud83d\ude80")
@@ -293,12 +306,33 @@ Item {
             compare(updateDialog.uiState, "updated")
         }
 
-        function test_updateCheckThatCannotStartEndsAsUpToDate() {
+        function test_updateCheckThatCannotStartSaysSo() {
             commandHelper.nextId = 0
             updateDialog.check(false)
-            compare(updateDialog.uiState, "updated")
+            compare(updateDialog.uiState, "failed")
+            compare(updateDialog.failureReason, "The update checker did not start.")
             updateDialog.check(true)
             compare(updateDialog.uiState, "checking")
+        }
+
+        // A check the user closed is stopped, and its answer shows nothing;
+        // one that answered is not stopped when its dialog closes.
+        function test_aCheckTheUserClosedShowsNothing() {
+            updateDialog.show()
+            updateDialog.check(false)
+            updateDialog.hide()
+            compare(commandHelper.closed, [1])
+            commandHelper.reply(updateLine({ newVersion: true, versionNum: "9.9.9", desc: "", url: "https://x.test" }))
+            compare(updateDialog.uiState, "checking")
+            compare(_root_window_.shownUpdates, [])
+
+            commandHelper.nextId = 2
+            updateDialog.show()
+            updateDialog.check(false)
+            commandHelper.reply(updateLine({ newVersion: false, versionNum: "1.2.3", desc: "", url: "" }))
+            compare(updateDialog.uiState, "updated")
+            updateDialog.hide()
+            compare(commandHelper.closed, [1])
         }
 
         function test_sideMenu() {

@@ -6,12 +6,14 @@
 #include "service/app/code/code.h"
 #include "service/app/common/mediamath.h"
 #include "service/app/common/paths.h"
+#include "service/app/common/targetname.h"
 #include "service/app/controllers/compression/addfiles.h"
 #include "service/app/controllers/compression/request.h"
 #include "service/app/encode/encode.h"
 #include "service/app/services/compressionservice/compressioncompleted.h"
 #include "service/app/services/compressionservice/compressionservice.h"
 #include "service/app/services/compressionservice/eventdata.h"
+#include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
 #include "service/utils/fileutil.h"
@@ -27,13 +29,6 @@ using handlemodel::CompressionInfo;
 bool listed(const global::CompressionJobState& state, const std::string& id)
 {
     return std::find(state.CompressionList.begin(), state.CompressionList.end(), id) != state.CompressionList.end();
-}
-
-// A name that stays in its folder: one path component.
-bool isOneComponent(const std::string& name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
-           name.find('\0') == std::string::npos;
 }
 
 std::string outputPath(const model::CompressionCompleted& row)
@@ -113,22 +108,35 @@ int renameCompleted(const std::string& id, const std::string& newName)
 void handleRename(const std::string& id, const std::string& newName, const std::string& typeText)
 {
     const int64_t type = readInt(typeText);
+    const nlohmann::ordered_json data = {{"id", id}, {"type", type}};
+    if (newName.empty() || (type != 0 && type != 1) || (type == 0 && id.empty())) {
+        printEvent("rename", code::ParamMissing, data);
+        return;
+    }
+    // Refused now rather than by the compression or the rename it would fail.
+    std::string fault = ::common::FileNameFault(newName);
     int result = code::Success;
-    if (!isOneComponent(newName) || (type != 0 && type != 1) || (type == 0 && id.empty())) {
-        result = code::ParamMissing;
-    } else if (type == 0) {
+    if (fault.empty() && type == 0) {
         std::string error;
         std::shared_ptr<CompressionInfo> record = global::CompressionMap().Get(id, error);
         if (!record) {
             result = code::InvalidCompressionId;
         } else {
             auto state = global::CompressionJobs().lock();
-            record->TargetFile.FileName = ::common::KeepTargetExtension(newName, record->TargetFile.FileName);
+            const std::string target = ::common::KeepTargetExtension(newName, record->TargetFile.FileName);
+            fault = ::common::FileNameFault(target);
+            if (fault.empty()) {
+                record->TargetFile.FileName = target;
+            }
         }
-    } else {
+    } else if (fault.empty()) {
         result = renameCompleted(id, newName);
     }
-    printEvent("rename", result, {{"id", id}, {"type", type}});
+    if (!fault.empty()) {
+        console_response::result({code::ParamMissing, fault, "rename", data});
+        return;
+    }
+    printEvent("rename", result, data);
 }
 
 int deleteListed(const std::vector<std::string>& ids, bool removeLocal)

@@ -9,6 +9,7 @@
 #include "service/app/code/code.h"
 #include "service/app/controllers/convert/convertrequest.h"
 #include "service/app/common/mediamath.h"
+#include "service/app/common/targetname.h"
 #include "service/app/encode/encode.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/global/jobstate.h"
@@ -135,8 +136,8 @@ void ListedRename(routes::Context& context)
     }
     const std::string current = utils::slashpath::Join({row->FileDir, row->FileName});
     // The new name must stay in the row's folder.
-    if (!utils::IsOnePathComponent(name)) {
-        context.reply(-1, "Error", {{"err", "invalid file name"}});
+    if (const std::string fault = common::FileNameFault(name); !fault.empty()) {
+        context.reply(code::ParamMissing, fault, {{"id", idText}, {"new_file_name", name}});
         return;
     }
     const std::string renamed = utils::slashpath::Join({row->FileDir, name});

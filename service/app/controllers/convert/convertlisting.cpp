@@ -13,6 +13,7 @@
 #include "service/app/code/code.h"
 #include "service/app/common/mediamath.h"
 #include "service/app/common/paths.h"
+#include "service/app/common/targetname.h"
 #include "service/app/common/thumbnail.h"
 #include "service/app/common/uuid.h"
 #include "service/app/controllers/convert/convertrequest.h"
@@ -371,9 +372,10 @@ void ListingRename(routes::Context& context)
         context.reply(code::ParamMissing);
         return;
     }
-    // The name becomes a file name inside the save folder: one component only.
-    if (!utils::IsOnePathComponent(name)) {
-        context.reply(code::ParamMissing);
+    // The name becomes a file name inside the save folder, refused here
+    // rather than by the conversion it would fail.
+    if (const std::string fault = common::FileNameFault(name); !fault.empty()) {
+        context.reply(code::ParamMissing, fault, nlohmann::ordered_json::object());
         return;
     }
     std::shared_ptr<ConvertInfo> item = findItem(id);
@@ -383,6 +385,10 @@ void ListingRename(routes::Context& context)
     }
     auto state = global::ConvertJobs().lock();
     const std::string target = common::KeepTargetExtension(name, item->TargetFile.FileName);
+    if (const std::string fault = common::FileNameFault(target); !fault.empty()) {
+        context.reply(code::ParamMissing, fault, nlohmann::ordered_json::object());
+        return;
+    }
     if (otherTargetNames(*state, id, nullptr).count(lower(target)) != 0) {
         context.reply(code::FileAlreadyExists);
         return;

@@ -44,6 +44,41 @@ struct RequestExport {
     std::string VideoFrameRate;
 };
 
+bool offered(const nlohmann::json& choices, const std::string& value, bool anyCase = false)
+{
+    return std::any_of(choices.begin(), choices.end(), [&](const nlohmann::json& choice) {
+        const std::string text = choice.is_object() ? choice.value("resolution", "") : choice.get<std::string>();
+        return anyCase ? editservice::lowerText(text) == editservice::lowerText(value) : text == value;
+    });
+}
+
+// The choices must be ones the export dialog offers: another size made a
+// picture of the engine's own choosing, and a codec, format or frame rate
+// the job cannot read failed only once it ran. "" when all are offered.
+std::string unofferedChoice(const RequestExport& request)
+{
+    const nlohmann::json table = editservice::EditExportConfig();
+    if (!offered(table["resolutions"], request.Resolution)) {
+        return "resolution is not offered: " + request.Resolution;
+    }
+    const auto& qualities = table["quality"];
+    if (std::find(qualities.begin(), qualities.end(), request.Quality) == qualities.end()) {
+        return "quality is not offered: " + std::to_string(request.Quality);
+    }
+    if (!offered(table["video_code"], request.VideoCode)) {
+        return "video_code is not offered: " + request.VideoCode;
+    }
+    // The format was always taken in any case: the output's extension is it
+    // in lower case.
+    if (!offered(table["format"], request.VideoTargetFormat, true)) {
+        return "video_target_format is not offered: " + request.VideoTargetFormat;
+    }
+    if (!offered(table["video_frame_rate"], request.VideoFrameRate)) {
+        return "video_frame_rate is not offered: " + request.VideoFrameRate;
+    }
+    return "";
+}
+
 template <typename QualityType>
 bool bindExport(routes::Context& context, RequestExport& request)
 {
@@ -56,12 +91,13 @@ bool bindExport(routes::Context& context, RequestExport& request)
         .text("video_code", request.VideoCode)
         .text("video_target_format", request.VideoTargetFormat)
         .text("video_frame_rate", request.VideoFrameRate);
-    if (!binder.ok()) {
-        utils::PlainLine(binder.error());
+    request.Quality = quality;
+    const std::string error = binder.ok() ? unofferedChoice(request) : binder.error();
+    if (!error.empty()) {
+        utils::PlainLine(error);
         context.reply(code::ParamMissing);
         return false;
     }
-    request.Quality = quality;
     std::vector<std::string> kept;
     std::set<std::string> seen;
     for (const std::string& uuid : request.Uuids) {
@@ -174,8 +210,7 @@ void Export(routes::Context& context)
     if (!checkItems(context, request.Uuids, items) || !saveFolderThere(context, request.SavePath)) {
         return;
     }
-    auto code = encode::videoTable().find(request.VideoCode);
-    int64_t codeType = code == encode::videoTable().end() ? 0 : code->second;
+    const int64_t codeType = encode::videoTable().at(request.VideoCode);
     std::string format = editservice::lowerText(request.VideoTargetFormat);
     float frameRate = handlemodel::GetFrameRateFloat32(request.VideoFrameRate);
     for (const ItemPtr& item : items) {
@@ -191,9 +226,6 @@ void Export(routes::Context& context)
             item->TargetFile.Video.CodeType = codeType;
             item->TargetFile.Format = format;
             item->TargetFile.Video.FrameRate = frameRate;
-        }
-        if (codeType == 0) {
-            utils::PlainLine("video str to code error");
         }
         global::EditInfoMap().Set(uuid, item);
         global::SendEditExportTask(uuid);

@@ -6,13 +6,16 @@
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/common/mediamath.h"
+#include "service/app/common/targetname.h"
 #include "service/app/common/uuid.h"
 #include "service/app/controllers/edit/edit.h"
 #include "service/app/controllers/edit/editjobs.h"
 #include "service/app/encode/encode.h"
 #include "service/app/services/editservice/editedlist.h"
+#include "service/app/services/editservice/editexportconfig.h"
 #include "service/app/services/editservice/edititems.h"
 #include "service/app/services/editservice/editproject.h"
+#include "service/app/services/editservice/edittask.h"
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/jobstate.h"
@@ -392,9 +395,17 @@ void EditingRename(routes::Context& context)
         context.reply(code::InvalidUuid);
         return;
     }
-    // The name becomes the export's file name inside the chosen folder.
-    if (!utils::IsOnePathComponent(name)) {
-        context.reply(code::FileNotFound, sortedObject({{"new_file_name", name}}));
+    // The name becomes the export's file name inside the chosen folder, with
+    // the extension of the format chosen then.
+    std::string fault = ::common::FileNameFault(name);
+    const nlohmann::json offered = editservice::EditExportConfig();
+    for (const auto& format : offered["format"]) {
+        if (fault.empty()) {
+            fault = ::common::FileNameFault(editservice::outputName(name, format.get<std::string>()));
+        }
+    }
+    if (!fault.empty()) {
+        context.reply(code::ParamMissing, fault, sortedObject({{"new_file_name", name}}));
         return;
     }
     {
@@ -482,8 +493,8 @@ void EditedRename(routes::Context& context)
         return;
     }
     // The new name stays inside the row's folder.
-    if (!name.empty() && !utils::IsOnePathComponent(name)) {
-        context.reply(code::FileNotFound, sortedObject({{"id", idText}, {"new_file_name", name}}));
+    if (const std::string fault = ::common::FileNameFault(name); !name.empty() && !fault.empty()) {
+        context.reply(code::ParamMissing, fault, sortedObject({{"id", idText}, {"new_file_name", name}}));
         return;
     }
     if (name.empty() || utils::PathExists(utils::slashpath::Join({row->FileDir, name})).exists) {

@@ -12,6 +12,7 @@
 #include "service/app/applog/debugout.h"
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
+#include "service/app/common/failurereason.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
 #include "service/app/handlemodel/totalpercent.h"
@@ -208,6 +209,20 @@ void compressionCompletedHandle(const RunReport& report, int status)
         compressionCancelHandle(report);
         return;
     }
+    common::FailureCause cause;
+    if (status == handlemodel::TaskFailed) {
+        std::string source;
+        std::string output = report.dst;
+        {
+            auto state = global::CompressionJobs().lock();
+            source = report.record->SourceFile.FileAbsolutePath;
+            if (output.empty()) {
+                const auto& target = report.record->TargetFile;
+                output = utils::slashpath::Join({target.FileDir, target.FileName});
+            }
+        }
+        cause = common::DiagnoseJobFailure({source}, output);
+    }
     if (finished) {
         std::string error = SaveCompressionCompletedInfo(*finished);
         if (!error.empty()) {
@@ -221,6 +236,9 @@ void compressionCompletedHandle(const RunReport& report, int status)
         auto state = global::CompressionJobs().lock();
         data = compressionProcessData(*state, report.id, status, 100);
         releaseRun(*state, report.token, report.id);
+    }
+    if (data) {
+        common::AddFailureCause(*data, cause);
     }
     printCompression(data);
 }

@@ -7,6 +7,7 @@
 
 #include "service/app/applog/debugout.h"
 #include "service/app/code/code.h"
+#include "service/app/common/failurereason.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/convertservice/converttask.h"
 #include "service/app/services/taskservice/taskservice.h"
@@ -54,10 +55,34 @@ void endMerge(uint8_t itemStatus)
     global::ConvertMergeEndChan().post(global::Empty{});
 }
 
-void failMergeSetup(int taskType, const std::string& firstId)
+// What the files of the merge tell of why it failed: its sources in merge
+// order, then its output. Taken before the merge settles and forgets them.
+common::FailureCause diagnoseMerge(const std::string& output)
 {
+    std::vector<std::string> sources;
+    {
+        auto state = global::ConvertJobs().lock();
+        for (const std::string& id : state->ConvertMergeTaskList) {
+            std::string error;
+            if (std::shared_ptr<ConvertInfo> item = global::ConvertInfoMap().Get(id, error)) {
+                sources.push_back(utils::slashpath::Join({item->SourceFile.FileDir, item->SourceFile.FileName}));
+            }
+        }
+    }
+    return common::DiagnoseJobFailure(sources, output);
+}
+
+nlohmann::json withCause(nlohmann::json data, const common::FailureCause& cause)
+{
+    common::AddFailureCause(data, cause);
+    return data;
+}
+
+void failMergeSetup(int taskType, const std::string& firstId, const std::string& output)
+{
+    const common::FailureCause cause = diagnoseMerge(output);
     settleMerge(handlemodel::TaskFailed);
-    printMergeProcess(convertMergeProcessData(taskType, firstId, 1, 0, 99, 2, 100, 100));
+    printMergeProcess(withCause(convertMergeProcessData(taskType, firstId, 1, 0, 99, 2, 100, 100), cause));
     global::ConvertMergeEndChan().post(global::Empty{});
 }
 
@@ -112,10 +137,14 @@ void convertMergeTaskHandle()
 {
     std::vector<std::string> ids;
     std::shared_ptr<ConvertMergeConfig> merge;
+    std::string plannedOutput;
     {
         auto state = global::ConvertJobs().lock();
         ids = state->ConvertMergeTaskList;
         merge = state->ConvertMergeConfig;
+        if (merge) {
+            plannedOutput = merge->SdkDstConfig.FileName;
+        }
     }
     if (ids.empty()) {
         return;
@@ -124,12 +153,12 @@ void convertMergeTaskHandle()
     std::shared_ptr<ConvertInfo> first = global::ConvertInfoMap().Get(ids.front(), error);
     if (!first) {
         say("Not Found info err: " + error);
-        failMergeSetup(0, ids.front());
+        failMergeSetup(0, ids.front(), plannedOutput);
         return;
     }
     std::shared_ptr<ortam_sdk::convert::SdkMng> job = taskservice::GetGlobalConvertMergeWork();
     if (!job) {
-        failMergeSetup(first->TaskType, first->Uuid);
+        failMergeSetup(first->TaskType, first->Uuid, plannedOutput);
         return;
     }
 
@@ -177,7 +206,7 @@ void convertMergeTaskHandle()
     MergeDstResult destination = getConvertMergeDstConfig(mergeCopy, firstCopy);
     if (!destination.error.empty()) {
         say("SDK merge error sdk ret = " + destination.error);
-        failMergeSetup(firstCopy.TaskType, firstCopy.Uuid);
+        failMergeSetup(firstCopy.TaskType, firstCopy.Uuid, plannedOutput);
         return;
     }
     if (anyVideo && (firstCopy.TaskType == 1 || firstCopy.TaskType == 4)) {
@@ -190,7 +219,7 @@ void convertMergeTaskHandle()
     job->Clear();
     if (!job->AddSrcConfig(sources, error) || !job->SetDstConfig(destination.config, error)) {
         say("SDK merge error sdk ret = " + error);
-        failMergeSetup(firstCopy.TaskType, firstCopy.Uuid);
+        failMergeSetup(firstCopy.TaskType, firstCopy.Uuid, destination.config.FileName);
         return;
     }
     {
@@ -202,7 +231,7 @@ void convertMergeTaskHandle()
     const int started = job->Start();
     if (started < 0) {
         say("SDK merge error sdk ret = " + std::to_string(started));
-        failMergeSetup(firstCopy.TaskType, firstCopy.Uuid);
+        failMergeSetup(firstCopy.TaskType, firstCopy.Uuid, destination.config.FileName);
     }
 }
 
@@ -256,19 +285,24 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
         say("convert merge task is cancel");
         endMerge(handlemodel::TaskAdded);
         return;
-    case 10:
+    case 10: {
         deleteOutput(output);
+        const common::FailureCause cause = diagnoseMerge(output);
         settleMerge(handlemodel::TaskFailed);
         // A failure before any source has no source id: the merge's own.
-        printMergeProcess(convertMergeProcessData(taskType, uuid.empty() ? firstId : uuid, index, total, 5, 1,
-                                                  singleProgress, totalProgress));
+        printMergeProcess(withCause(convertMergeProcessData(taskType, uuid.empty() ? firstId : uuid, index, total, 5,
+                                                            1, singleProgress, totalProgress),
+                                    cause));
         endMerge(handlemodel::TaskFailed);
         return;
-    case 99:
+    }
+    case 99: {
         say("SDK merge error code = 99");
+        const common::FailureCause cause = diagnoseMerge(output);
         endMerge(handlemodel::TaskFailed);
-        printMergeProcess(convertMergeProcessData(taskType, firstId, 1, 1, 99, 2, 100, 100));
+        printMergeProcess(withCause(convertMergeProcessData(taskType, firstId, 1, 1, 99, 2, 100, 100), cause));
         return;
+    }
     default:
         printUnknownReport("cbConvertMergeCallBack", state, index, total, singleProgress, totalProgress, reserve, msg,
                            sdkId);

@@ -11,6 +11,7 @@
 
 #include "service/app/applog/debugout.h"
 #include "service/app/code/code.h"
+#include "service/app/common/failurereason.h"
 #include "service/app/handlemodel/totalpercent.h"
 #include "service/app/services/convertservice/convertcompleted.h"
 #include "service/app/services/taskservice/taskservice.h"
@@ -62,11 +63,36 @@ bool isRegistered(const std::string& id, const std::shared_ptr<ConvertInfo>& inf
     return global::ConvertInfoMap().Get(id, error) == info;
 }
 
+// The failure event's data, with what the files tell of why it failed.
+std::optional<nlohmann::json> failureData(const global::ConvertJobState& state, const ConvertInfo& info,
+                                          const common::FailureCause& cause)
+{
+    std::optional<nlohmann::json> data =
+        convertProcessData(state, info.TaskType, info.Uuid, handlemodel::TaskFailed, 100);
+    if (data) {
+        common::AddFailureCause(*data, cause);
+    }
+    return data;
+}
+
+std::string sourcePath(const ConvertInfo& info)
+{
+    return utils::slashpath::Join({info.SourceFile.FileDir, info.SourceFile.FileName});
+}
+
 void failSetup(const std::shared_ptr<ConvertInfo>& info)
 {
+    std::string source;
+    std::string output;
+    {
+        auto state = global::ConvertJobs().lock();
+        source = sourcePath(*info);
+        output = utils::slashpath::Join({info->TargetFile.FileDir, info->TargetFile.FileName});
+    }
+    const common::FailureCause cause = common::DiagnoseJobFailure({source}, output);
     auto state = global::ConvertJobs().lock();
     info->Status = handlemodel::TaskFailed;
-    printProcess(convertProcessData(*state, info->TaskType, info->Uuid, handlemodel::TaskFailed, 100));
+    printProcess(failureData(*state, *info, cause));
     releaseQueueLocked(*state, info->Uuid);
 }
 
@@ -123,6 +149,17 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
         convertTaskCancelHandle(info);
         return;
     }
+    common::FailureCause cause;
+    if (status == handlemodel::TaskFailed) {
+        std::string source;
+        std::string output;
+        {
+            auto state = global::ConvertJobs().lock();
+            source = sourcePath(*info);
+            output = info->SdkDstConfig.FileName;
+        }
+        cause = common::DiagnoseJobFailure({source}, output);
+    }
     if (finished) {
         const std::string error = SaveConvertCompletedInfo(*finished);
         if (!error.empty()) {
@@ -135,7 +172,8 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
     }
     auto state = global::ConvertJobs().lock();
     if (registered) {
-        printProcess(convertProcessData(*state, info->TaskType, id, status, 100));
+        printProcess(status == handlemodel::TaskFailed ? failureData(*state, *info, cause)
+                                                       : convertProcessData(*state, info->TaskType, id, status, 100));
     }
     releaseQueueLocked(*state, id);
 }

@@ -11,4 +11,8 @@ void editTaskHandle(const std::string& id);
 // Sets up the current edit merge on the edit engine job.
 void editMergeTaskHandle();
 
+// The output name of an export of `fileName` to `format`: its extension
+// replaced by the format in lower case.
+std::string outputName(const std::string& fileName, const std::string& format);
+
 }  // namespace editservice

@@ -375,4 +375,48 @@ void RecoverKilledRun()
     multimedia::removeStalePrivateTempDirs();
 }
 
+void KeepUndoneJobsForNextStart()
+{
+    std::vector<std::pair<std::string, std::string>> undone;
+    // The running task is journaled already, under its engine job.
+    const std::string convertRunning = global::ConvertRunningTaskUuid().Get();
+    const global::TaskQueue converts = global::ConvertJobs().lock()->ConvertTaskList;
+    for (const std::string& uuid : converts) {
+        std::string error;
+        auto item = uuid == convertRunning ? nullptr : global::ConvertInfoMap().Get(uuid, error);
+        if (item) {
+            auto state = global::ConvertJobs().lock();
+            undone.emplace_back("queued convert:" + uuid,
+                                utils::slashpath::Join({item->TargetFile.FileDir, item->TargetFile.FileName}));
+        }
+    }
+    const std::string editRunning = global::EditRunningTaskUuid().Get();
+    const global::TaskQueue edits = global::EditJobs().lock()->EditTaskList;
+    for (const std::string& uuid : edits) {
+        std::string error;
+        auto item = uuid == editRunning ? nullptr : global::EditInfoMap().Get(uuid, error);
+        if (item) {
+            auto state = global::EditJobs().lock();
+            undone.emplace_back("queued edit:" + uuid,
+                                utils::slashpath::Join({item->TargetFile.FileDir, editservice::outputName(
+                                                            item->TargetFile.FileName, item->TargetFile.Format)}));
+        }
+    }
+    const std::string compressionRunning = global::CompressionRunningTask().Get();
+    const global::TaskQueue compressions = global::CompressionJobs().lock()->CompressionTaskList;
+    for (const std::string& id : compressions) {
+        std::string error;
+        auto item = id == compressionRunning ? nullptr : global::CompressionMap().Get(id, error);
+        if (item) {
+            auto state = global::CompressionJobs().lock();
+            undone.emplace_back("queued compression:" + id,
+                                utils::slashpath::Join({item->TargetFile.FileDir, item->TargetFile.FileName}));
+        }
+    }
+    for (const auto& [job, output] : undone) {
+        ortam_sdk::JournalOutput(job, output);
+    }
+    ortam_sdk::KeepOutputJournal();
+}
+
 }  // namespace taskservice

@@ -59,6 +59,12 @@ void ClearTempDir();
 // folders, and the private temporary folders of processes that no longer run.
 void RecoverKilledRun();
 
+// Before the quit that follows the application's end: the queued convert,
+// edit and compression tasks are journaled as lost under their targets, and
+// the journal keeps the running jobs the quit then stops, so that the next
+// start tells of every job the application's end left undone.
+void KeepUndoneJobsForNextStart();
+
 // The removal behind ClearTempDir: refuses (removes nothing, false) when
 // `home` is empty or relative, or when a folder lies below neither `home` nor
 // `dataRoot` (the application-support folder).
