@@ -263,7 +263,7 @@ Window {
         id: restartDialog
         objectName: "restartDialog"
         dialogTitle: qsTr("Program Error")
-        contentText: qsTr("Program error, Please Restart this program.")
+        contentText: qsTr("Program error. Please restart this program.")
         onConfirm: exitProgram()
     }
 
@@ -345,7 +345,7 @@ Window {
     function showReStartDemonDialog() {
         if (isExiting_)
             return
-        qmlLog("Program Error: Program error, Please Restart this program.")
+        qmlLog("Program Error: Program error. Please restart this program.")
         // Through its property, not show(): shown by show() while the start
         // was still under way (a daemon that died at once), it was hidden
         // again a few seconds after the main window came up.

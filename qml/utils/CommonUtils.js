@@ -199,7 +199,7 @@ function errorDialogTexts(errorType) {
         return [qsTranslate("CommonUtils", "Error"), qsTranslate("CommonUtils", "The file does not exist.")]
     default:
         return [qsTranslate("CommonUtils", "Error Tips"),
-                qsTranslate("CommonUtils", "An error occurred, Please try again later.")]
+                qsTranslate("CommonUtils", "An error occurred. Please try again later.")]
     }
 }
 

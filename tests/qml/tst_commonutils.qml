@@ -113,7 +113,7 @@ TestCase {
 
     function test_errorDialogs_data() {
         return [
-            { tag: "general", type: undefined, title: "Error Tips", text: "An error occurred, Please try again later." },
+            { tag: "general", type: undefined, title: "Error Tips", text: "An error occurred. Please try again later." },
             { tag: "rename", type: "rename", title: "Rename File",
               text: "The name you entered already exists. Please use a different name." },
             { tag: "in use", type: "delte_in_use", title: "Delete File", text: "Unable to delete this file because it is in use." },

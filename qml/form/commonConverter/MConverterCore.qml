@@ -596,7 +596,7 @@ Item {
 
     function stopTexts() {
         if (merging)
-            return [qsTr(" Stop Merging"), qsTr("Are you sure you want to stop merging this file?")]
+            return [qsTr("Stop Merging"), qsTr("Are you sure you want to stop merging this file?")]
         if (moduleType === CommonUtils.MODULE_TYPE.AUDIO_EXTRACTOR)
             return [qsTr("Stop Extracting"), qsTr("Are you sure you want to stop extracting this file?")]
         return [qsTr("Stop Converting"), qsTr("Are you sure you want to stop converting this file?")]

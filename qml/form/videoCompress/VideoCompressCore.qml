@@ -430,7 +430,7 @@ Item {
             LoggerUtils.click_Cancelall(sourceName)
         else
             LoggerUtils.click_Cancel(sourceName)
-        _root_window_.showStopDialog(qsTr("Stop Compressing"), qsTr("Are you sure you want to stop ccompressing this file?"))
+        _root_window_.showStopDialog(qsTr("Stop Compressing"), qsTr("Are you sure you want to stop compressing this file?"))
     }
 
     function confirmStop() {
