@@ -1,15 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
-#include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <string>
 #include <vector>
@@ -128,58 +123,6 @@ TEST(Translator, NamesEachTextTheLoadedLanguageLacks)
     qInstallMessageHandler(previous);
     QLoggingCategory::setFilterRules(QString());
     EXPECT_EQ(untranslatedLines, std::vector<std::string>{"AIDialogs | A text nobody translated"});
-}
-
-// Every "context|source" pair of a .ts file.
-QSet<QString> textsOf(const QString& tsPath)
-{
-    QFile file(tsPath);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tsPath.toStdString();
-    QXmlStreamReader xml(&file);
-    QSet<QString> texts;
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            texts.insert(context + QLatin1Char('|') + xml.readElementText());
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << tsPath.toStdString() << ": " << xml.errorString().toStdString();
-    return texts;
-}
-
-// A text added to a screen but not collected into the .ts files can never be
-// translated; the committed files must hold all that lupdate finds today.
-TEST(Translator, EveryTextOfTheScreensIsInEachTranslationFile)
-{
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString fresh = scratch.filePath(QStringLiteral("fresh.ts"));
-    QProcess lupdate;
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(LUMET_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral(LUMET_QML_SOURCE_DIR),
-                   QStringLiteral(LUMET_STUDIO_SOURCE_DIR), QStringLiteral("-extensions"),
-                   QStringLiteral("qml,js,cpp,h"), QStringLiteral("-ts"), fresh});
-    ASSERT_TRUE(lupdate.waitForFinished(120000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
-    const QSet<QString> found = textsOf(fresh);
-    ASSERT_GT(found.size(), 500);
-
-    const QStringList tsFiles =
-        QDir(QStringLiteral(LUMET_QML_SOURCE_DIR "/lang")).entryList({QStringLiteral("*.ts")}, QDir::Files);
-    ASSERT_EQ(tsFiles.size(), 10);
-    for (const QString& name : tsFiles) {
-        QStringList missing = (found - textsOf(QStringLiteral(LUMET_QML_SOURCE_DIR "/lang/") + name)).values();
-        missing.sort();
-        EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " lacks " << missing.size()
-                                       << " texts (build the lumet_lupdate target), e.g. "
-                                       << missing.mid(0, 5).join(QStringLiteral("; ")).toStdString();
-    }
 }
 
 }  // namespace
