@@ -32,6 +32,8 @@ packages=(
   # the faces of Japanese, Korean and Chinese text, each language with its
   # own forms of the Han characters
   fonts-noto-cjk
+  # Qt's own translations: the file dialog in the interface's language
+  qttranslations5-l10n
   # the system font that emoji fall back to (release notes, file names)
   fonts-noto-color-emoji
   # the system font that Thai text falls back to (the AI and compressor pages'

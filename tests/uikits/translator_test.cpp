@@ -95,6 +95,25 @@ TEST(Translator, ScriptTextsOfAFormFindTheirTranslations)
     EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Compressing"), "Compressing");
 }
 
+// The file dialog and Qt's other texts come in the interface's language from
+// Qt's own translations; the interface's shared texts do not stand in.
+TEST(Translator, QtsOwnTextsFollowTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* lookIn;
+    };
+    Translator* translator = Translator::getInstance();
+    for (const Case& c : {Case{"German", "Suchen in:"}, Case{"Korean", "다음에서 찾기:"},
+                          Case{"ChineseTrad", "尋找於："}, Case{"English", "Look in:"}}) {
+        translator->loadLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn) << c.language;
+    }
+    translator->loadLanguage(QStringLiteral("German"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Add File"), "Add File");
+    translator->loadLanguage(QStringLiteral("English"));
+}
+
 std::vector<std::string> untranslatedLines;
 
 void keepUntranslated(QtMsgType, const QMessageLogContext& context, const QString& message)
