@@ -312,6 +312,7 @@ Window {
                     width: 240
                     model: Constant.QUALITY_LIST_MODEL
                     textRole: "text"
+                    textContext: "Constant"
                     currentIndex: {
                         for (var i = 0; dialog.setting && i < Constant.QUALITY_LIST_MODEL.length; ++i) {
                             if (Constant.QUALITY_LIST_MODEL[i].value === Number(dialog.setting.compression_quality))
@@ -347,6 +348,7 @@ Window {
                         width: 240
                         model: Constant.BITERATE_MODEL
                         textRole: "text"
+                        textContext: "Constant"
                         currentIndex: dialog.cbr ? 1 : 0
                         Accessible.name: qsTr("Bitrate")
                         Accessible.description: displayText

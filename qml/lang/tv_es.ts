@@ -321,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>Todos los formatos compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>Todos los formatos de vídeo compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>Todos los formatos de audio compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>Todos los formatos de subtítulos compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>Todos los formatos de imagen compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -442,7 +472,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
@@ -453,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>Tasa de bits</translation>
     </message>
@@ -463,12 +493,12 @@
         <translation>La tasa de bits constante (CBR) le permite obtener un archivo con el tamaño exacto elegido.</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-79"/>
         <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
         <translation>Con la tasa de bits variable (VBR), no se puede predecir el tamaño del archivo.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>La tasa de bits variable (VBR) le permite reducir el archivo a entre la mitad y la cuarta parte de su tamaño original. Sin embargo, el tamaño final no se puede predecir.</translation>
     </message>
@@ -550,7 +580,7 @@
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
@@ -575,7 +605,7 @@
         <translation>Tasa de bits constante (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -619,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
@@ -945,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
@@ -1005,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+146"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
@@ -1015,7 +1045,7 @@
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+451"/>
+        <location line="+555"/>
         <source>Are you sure you want to stop merging this file?</source>
         <translation>¿Seguro que desea detener la fusión de este archivo?</translation>
     </message>
@@ -1221,7 +1251,7 @@
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
@@ -1938,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>Exportando...</translation>
     </message>
@@ -1965,7 +1995,7 @@
         <translation>Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -1975,12 +2005,14 @@
         <translation>Minimizar</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
@@ -1992,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
@@ -2064,7 +2096,7 @@
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>Color de fuente</translation>
     </message>
@@ -2509,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
@@ -2519,7 +2551,7 @@
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Error en la compresión. Inténtelo de nuevo más tarde.</translation>
     </message>
@@ -2713,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -2771,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>Tamaño</translation>
@@ -2788,8 +2820,8 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -3212,7 +3244,7 @@
         <translation>Calidad</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>Formato</translation>
@@ -3721,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+239"/>
+        <location filename="../main.qml" line="+229"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>

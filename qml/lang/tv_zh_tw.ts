@@ -321,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>所有支援的格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>所有支援的影片格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>所有支援的音訊格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>所有支援的字幕格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>所有支援的圖片格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>所有檔案</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>重新命名檔案</translation>
     </message>
@@ -442,7 +472,7 @@
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>品質</translation>
     </message>
@@ -453,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>位元速率</translation>
     </message>
@@ -463,12 +493,12 @@
         <translation>使用固定位元速率 (CBR) 可得到與設定大小完全相同的檔案。</translation>
     </message>
     <message>
-        <location line="-77"/>
+        <location line="-79"/>
         <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
         <translation>選擇可變位元速率 (VBR) 時，無法預估檔案大小。</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>使用可變位元速率 (VBR) 可將檔案縮小至原始大小的二分之一到四分之一，但無法預估檔案大小。</translation>
     </message>
@@ -550,7 +580,7 @@
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -575,7 +605,7 @@
         <translation>固定位元速率 (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>無</translation>
     </message>
@@ -619,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -945,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>與原始檔案相同</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>其他資料夾</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>儲存至</translation>
@@ -1005,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+146"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>與原始檔案相同</translation>
     </message>
@@ -1015,7 +1045,7 @@
         <translation>其他資料夾</translation>
     </message>
     <message>
-        <location line="+451"/>
+        <location line="+555"/>
         <source>Are you sure you want to stop merging this file?</source>
         <translation>確定要停止合併此檔案嗎？</translation>
     </message>
@@ -1221,7 +1251,7 @@
         <translation>繼續</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>與原始檔案相同</translation>
     </message>
@@ -1938,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>正在匯出...</translation>
     </message>
@@ -1965,7 +1995,7 @@
         <translation>請再試一次。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
@@ -1975,12 +2005,14 @@
         <translation>最小化</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>暫停</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
@@ -1992,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>儲存至</translation>
@@ -2064,7 +2096,7 @@
         <translation>其他資料夾</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>字型色彩</translation>
     </message>
@@ -2509,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>與原始檔案相同</translation>
     </message>
@@ -2519,7 +2551,7 @@
         <translation>其他資料夾</translation>
     </message>
     <message>
-        <location line="+237"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>壓縮失敗，請稍後再試。</translation>
     </message>
@@ -2713,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>儲存至</translation>
     </message>
@@ -2771,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>檔案大小</translation>
@@ -2788,8 +2820,8 @@
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>儲存至</translation>
     </message>
@@ -3212,7 +3244,7 @@
         <translation>品質</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>格式</translation>
@@ -3721,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+239"/>
+        <location filename="../main.qml" line="+229"/>
         <source>Exit</source>
         <translation>結束</translation>
     </message>

@@ -211,7 +211,9 @@ Item {
             return [
                 { tag: "icon style, short text", group: "a_button", text: "Add", rule: "min" },
                 { tag: "plain, long text", group: "d_button", text: "Delete the selected files now", rule: "text" },
-                { tag: "theme width", group: "h_button", text: "Delete the selected files now", rule: "fixed96" },
+                { tag: "theme width", group: "h_button", text: "Add", rule: "fixed96" },
+                // A translation longer than the theme's width is not cut.
+                { tag: "theme width, longer text", group: "h_button", text: "Delete the selected files now", rule: "text" },
                 { tag: "minimum 96", group: "j_button", text: "OK", rule: "min96" }
             ]
         }
