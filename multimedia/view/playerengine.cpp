@@ -159,8 +159,7 @@ void PlayerEngine::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::mi
 void PlayerEngine::endPass(Channel& channel, Channel& other, std::function<void()> next)
 {
     if (readState_ == 2) {
-        // The sound the speed change still holds plays before the end.
-        if (!channel.ended.exchange(true) && &channel == &audio_) playSpeedTail();
+        if (!channel.ended.exchange(true) && &channel == &audio_) playSoundTail();
         if (!other.enabled || other.ended) {
             postEndOfMedia();
             return;
@@ -205,10 +204,21 @@ void PlayerEngine::playAudioFrame(FramePtr frame)
         av_channel_layout_uninit(&frame->ch_layout);
         frame->ch_layout = layout;
     }
-    for (FramePtr& converted : audio_.transcoder.transcode(std::move(frame))) {
-        FramePtr out = speed() != 1.0 ? audio_.speedProcessor.process(std::move(converted)) : std::move(converted);
-        if (out) audio_.output.write(std::move(out));
-    }
+    for (FramePtr& converted : audio_.transcoder.transcode(std::move(frame))) playConverted(std::move(converted));
+}
+
+void PlayerEngine::playConverted(FramePtr frame)
+{
+    FramePtr out = speed() != 1.0 ? audio_.speedProcessor.process(std::move(frame)) : std::move(frame);
+    if (out) audio_.output.write(std::move(out));
+}
+
+// The converter regroups the sound into whole output frames and holds back
+// the rest, up to a frame and a half: the end of the sound.
+void PlayerEngine::playSoundTail()
+{
+    if (FramePtr held = audio_.transcoder.takeAll()) playConverted(std::move(held));
+    playSpeedTail();
 }
 
 void PlayerEngine::playSpeedTail()

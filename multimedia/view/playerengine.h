@@ -134,8 +134,12 @@ protected:
     Shown showPicture(const QImage& picture);
     // Layout fix, conversion, speed change and output of one decoded frame.
     void playAudioFrame(FramePtr frame);
+    void playConverted(FramePtr frame);
     // Plays what the speed processor still holds (audio decode worker).
     void playSpeedTail();
+    // At the end of the sound: what the converter and the speed processor
+    // still hold.
+    void playSoundTail();
 
     FileInput input_;
     Worker readWorker_;
