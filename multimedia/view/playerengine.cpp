@@ -43,9 +43,9 @@ void runAndWait(Worker& worker, std::function<void()> step)
 
 // True when the video stream has at least one packet (a cover-less audio
 // file may still declare a picture stream).
-bool hasFirstPacket(const std::string& path, int streamIndex)
+bool hasFirstPacket(const std::string& path, int streamIndex, std::function<bool()> interrupted)
 {
-    FileInput probe(path, {});
+    FileInput probe(path, {}, std::move(interrupted));
     if (!probe.isOpened()) return false;
     while (PacketPtr packet = probe.read()) {
         if (packet->stream_index == streamIndex) return true;
@@ -65,6 +65,12 @@ int PlayerEngine::state()
 {
     std::lock_guard<std::mutex> guard(stateLock_);
     return state_;
+}
+
+bool PlayerEngine::stopAsked()
+{
+    const int current = state();
+    return current == kStopping || current == kStopped;
 }
 
 bool PlayerEngine::setState(int state)
@@ -252,7 +258,7 @@ bool PlayerEngine::startStep()
         std::lock_guard<std::mutex> guard(nameLock_);
         path = fileName_.toStdString();
     }
-    input_ = FileInput(path, {});
+    input_ = FileInput(path, {}, [this] { return stopAsked(); });
     if (!input_.isOpened()) return false;
     readState_ = 1;
     video_.enabled = audio_.enabled = false;
@@ -292,7 +298,7 @@ bool PlayerEngine::openAudio()
 bool PlayerEngine::openVideo(const std::string& path)
 {
     int64_t index = input_.getBestVideoStream();
-    if (index < 0 || !hasFirstPacket(path, static_cast<int>(index))) return false;
+    if (index < 0 || !hasFirstPacket(path, static_cast<int>(index), [this] { return stopAsked(); })) return false;
     AVStream* stream = input_.getStream(static_cast<size_t>(index));
     video_.decoder = Decoder(stream, configureThreads, {});
     if (!video_.decoder.isOpened()) return false;

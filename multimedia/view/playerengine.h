@@ -103,6 +103,9 @@ protected:
 
     // Sets the state; true when it changed (then it was announced).
     bool setState(int state);
+    // Asked by the input while it waits on the network: a stop does not wait
+    // for its timeout.
+    bool stopAsked();
     // Sets `to` only while the state is `from`.
     bool moveState(int from, int to);
     void post(Worker& worker, std::function<void()> task);
