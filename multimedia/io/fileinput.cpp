@@ -29,9 +29,9 @@ void reportError(const std::string& message)
     printError(kLogPrefix + message);
 }
 
-// What FFmpeg opens as a local file: a path without a protocol, or a "file:"
-// address. "pipe:" reads a standard stream, never a regular file.
-bool isNoRegularFile(const std::string& path)
+// Something FFmpeg would open locally (a path without a protocol, or a
+// "file:" address) that is no regular file; "pipe:" reads a standard stream.
+bool isLocalButNotRegular(const std::string& path)
 {
     const size_t scheme = path.find_first_not_of(
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.");
@@ -55,7 +55,7 @@ FileInput::FileInput() = default;
 FileInput::FileInput(const std::string& path, std::unordered_map<std::string, std::string> options,
                      std::function<bool()> interrupted)
 {
-    if (isNoRegularFile(path)) {
+    if (isLocalButNotRegular(path)) {
         reportError("not a regular file: " + path);
         return;
     }
