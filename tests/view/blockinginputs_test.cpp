@@ -2,7 +2,6 @@
 
 #include "multimedia/view/editvideoplayeritem.h"
 #include "multimedia/view/mediatools.h"
-#include "multimedia/view/playerengine.h"
 #include "multimedia/view/videoplayeritem.h"
 #include "multimedia/view/videoplayeritem2.h"
 #include "support/testsupport.h"
