@@ -5,6 +5,8 @@
 #include "multimedia/base/log.h"
 #include "multimedia/base/streaminfo.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -27,12 +29,36 @@ void reportError(const std::string& message)
     printError(kLogPrefix + message);
 }
 
+// Something FFmpeg would open locally (a path without a protocol, or a
+// "file:" address) that is no regular file; "pipe:" reads a standard stream.
+bool isLocalButNotRegular(const std::string& path)
+{
+    const size_t scheme = path.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.");
+    std::string local = path;
+    if (scheme != std::string::npos && scheme > 0 && path[scheme] == ':') {
+        const std::string protocol = path.substr(0, scheme);
+        if (protocol == "pipe") return true;
+        if (protocol != "file") return false;
+        local = path.substr(scheme + 1);
+    }
+    struct stat status {};
+    return ::stat(local.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
+int askInterrupted(void* interrupted) { return (*static_cast<std::function<bool()>*>(interrupted))() ? 1 : 0; }
+
 }  // namespace
 
 FileInput::FileInput() = default;
 
-FileInput::FileInput(const std::string& path, std::unordered_map<std::string, std::string> options)
+FileInput::FileInput(const std::string& path, std::unordered_map<std::string, std::string> options,
+                     std::function<bool()> interrupted)
 {
+    if (isLocalButNotRegular(path)) {
+        reportError("not a regular file: " + path);
+        return;
+    }
     AVDictionary* dict = nullptr;
     for (const auto& [key, value] : options) {
         int rc = av_dict_set(&dict, key.c_str(), value.c_str(), 0);
@@ -50,7 +76,17 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
         }
     }
 
-    AVFormatContext* raw = nullptr;
+    AVFormatContext* raw = avformat_alloc_context();
+    if (raw == nullptr) {
+        reportError("out of memory.");
+        av_dict_free(&dict);
+        return;
+    }
+    if (interrupted) {
+        interrupted_ = std::make_unique<std::function<bool()>>(std::move(interrupted));
+        raw->interrupt_callback = AVIOInterruptCB{askInterrupted, interrupted_.get()};
+    }
+    // Frees the context when it fails.
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, &dict);
     av_dict_free(&dict);
     if (rc < 0) {
@@ -73,7 +109,7 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
 FileInput::~FileInput() = default;
 
 FileInput::FileInput(FileInput&& other) noexcept
-    : context_(std::move(other.context_)), atEnd_(other.atEnd_)
+    : interrupted_(std::move(other.interrupted_)), context_(std::move(other.context_)), atEnd_(other.atEnd_)
 {
 }
 
@@ -81,6 +117,7 @@ FileInput& FileInput::operator=(FileInput&& other) noexcept
 {
     if (this != &other) {
         context_ = std::move(other.context_);
+        interrupted_ = std::move(other.interrupted_);
         atEnd_ = other.atEnd_;
     }
     return *this;
@@ -90,6 +127,7 @@ void FileInput::close()
 {
     atEnd_ = true;
     context_.reset();
+    interrupted_.reset();
 }
 
 std::string FileInput::getFile() const

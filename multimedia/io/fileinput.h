@@ -16,7 +16,13 @@ namespace multimedia {
 class FileInput {
 public:
     FileInput();
-    FileInput(const std::string& path, std::unordered_map<std::string, std::string> options);
+    // A local path that names no regular file (a FIFO, a device, a folder)
+    // does not open: opening a FIFO would wait for a writer for ever.
+    // `interrupted`, when given, is asked from the opening and reading
+    // thread while FFmpeg waits on the network: true ends the wait as a
+    // failure, so that another thread need not wait for the timeout.
+    FileInput(const std::string& path, std::unordered_map<std::string, std::string> options,
+              std::function<bool()> interrupted = {});
     ~FileInput();
     FileInput(FileInput&& other) noexcept;
     FileInput& operator=(FileInput&& other) noexcept;
@@ -44,6 +50,8 @@ public:
 private:
     int64_t getBestStream(AVMediaType type) const;
 
+    // Declared first: the context may ask it until it is closed.
+    std::unique_ptr<std::function<bool()>> interrupted_;
     std::unique_ptr<AVFormatContext, std::function<void(AVFormatContext*)>> context_;
     bool atEnd_ = false;
 };
