@@ -229,6 +229,7 @@ Window {
             if (isExiting_)
                 return
             showRootWindows()
+            showStartNotices()
             updateDialog.check(true)
             applyTestSwitches()
         }
@@ -265,6 +266,26 @@ Window {
         dialogTitle: qsTr("Program Error")
         contentText: qsTr("Program error, Please Restart this program.")
         onConfirm: exitProgram()
+    }
+    // In place of the restart question when the start could not write its
+    // folder: restarting would not help until the user has mended it.
+    ErrorDialog {
+        id: startProblemDialog
+        objectName: "startProblemDialog"
+        dialogTitle: startupRepair.diskFull ? qsTr("Disk Full") : qsTr("Cannot Write")
+        contentText: startupRepair.diskFull
+                     ? qsTr("The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.")
+                       .arg(startupRepair.unwritablePath)
+                     : qsTr("Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.")
+                       .arg(startupRepair.unwritablePath)
+        onConfirm: exitProgram()
+    }
+    ErrorDialog {
+        id: databaseResetDialog
+        objectName: "databaseResetDialog"
+        dialogTitle: qsTr("Presets and Lists Reset")
+        contentText: qsTr("The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1")
+                     .arg(startupRepair.databaseSetAside)
     }
 
     Timer {
@@ -342,16 +363,41 @@ Window {
         CommonUtils.showErrorDialog()
     }
 
+    // Through its property, not show(): shown by show() while the start was
+    // still under way (a daemon that died at once), a dialog was hidden again
+    // a few seconds after the main window came up.
+    function showStartDialog(dialog) {
+        dialog.x = _root_window_.x + _root_window_.width / 2 - dialog.width / 2
+        dialog.y = _root_window_.y + _root_window_.height / 2 - dialog.height / 2
+        dialog.visible = true
+    }
+
     function showReStartDemonDialog() {
         if (isExiting_)
             return
+        if (startupRepair.unwritablePath !== "") {
+            showStartProblemDialog()
+            return
+        }
         qmlLog("Program Error: Program error, Please Restart this program.")
-        // Through its property, not show(): shown by show() while the start
-        // was still under way (a daemon that died at once), it was hidden
-        // again a few seconds after the main window came up.
-        restartDialog.x = _root_window_.x + _root_window_.width / 2 - restartDialog.width / 2
-        restartDialog.y = _root_window_.y + _root_window_.height / 2 - restartDialog.height / 2
-        restartDialog.visible = true
+        showStartDialog(restartDialog)
+    }
+
+    function showStartProblemDialog() {
+        if (isExiting_ || startProblemDialog.visible)
+            return
+        qmlLog("start: cannot write " + startupRepair.unwritablePath + (startupRepair.diskFull ? " (disk full)" : ""))
+        showStartDialog(startProblemDialog)
+    }
+
+    // What the start found: a folder it cannot write, or a database it reset.
+    function showStartNotices() {
+        if (startupRepair.unwritablePath !== "") {
+            showStartProblemDialog()
+        } else if (startupRepair.databaseSetAside !== "") {
+            qmlLog("start: the database was reset, the old one kept as " + startupRepair.databaseSetAside)
+            showStartDialog(databaseResetDialog)
+        }
     }
 
     function showDeleteSettingError() {

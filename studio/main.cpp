@@ -24,6 +24,7 @@
 #include "studio/qmlcommandhelperwraper.h"
 #include "studio/qmlutils.h"
 #include "studio/runninginstance.h"
+#include "studio/startuprepair.h"
 #include "studio/studiolog.h"
 #include "studio/translator.h"
 #include "studio/lottie/lottieqml.h"
@@ -168,6 +169,11 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
 
+    // Before anything reads the secrets or starts lumetd.
+    auto startupRepair = std::make_unique<StartupRepair>();
+    startupRepair->checkFolders();
+    startupRepair->mendSecrets();
+
     qCDebug(lcStartup) << "before qml engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
     g_engine = engine.get();
@@ -193,6 +199,8 @@ int main(int argc, char* argv[])
     // of the user interface reads them.
     auto qmlUtils = std::make_unique<QmlUtils>();
     qmlUtils->appConfigInit();
+    startupRepair->mendDatabase();
+    context->setContextProperty(QStringLiteral("startupRepair"), startupRepair.get());
     qmlUtils->loadScaleFactor();
     context->setContextProperty(QStringLiteral("qmlUtils"), qmlUtils.get());
     const int versionType = qmlUtils->getVersionType();
