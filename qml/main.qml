@@ -547,16 +547,60 @@ Window {
 
     // The system's quit request closes the window, but a window that has not
     // been shown yet (while the splash shows) has nothing to close and would
-    // drop the request: the exit starts here instead.
+    // drop the request: the exit starts here instead. When the close asked
+    // whether to exit, the system is not kept waiting for ever: it asking
+    // again, or no answer in 10 s, exits as "Exit" does (a logout would end
+    // the program and leave lumetd behind).
     Connections {
         target: typeof macToolHelper !== "undefined" ? macToolHelper : null
         function onQuitSig() {
             if (!_root_window_.visible)
                 exitProgram()
+            else
+                Qt.callLater(answerQuitRequest)
+        }
+    }
+    Timer {
+        id: quitAnswerTimer
+        interval: 10000
+        onTriggered: {
+            qmlLog("exit: no answer to the system's quit request")
+            exitAsAsked()
+        }
+    }
+    Connections {
+        target: confirmExitDialog
+        function onVisibleChanged() {
+            if (!confirmExitDialog.visible)
+                quitAnswerTimer.stop()
         }
     }
 
+    // Once the window's close has run for the request (its handler comes
+    // after this script's).
+    function answerQuitRequest() {
+        if (isExiting_ || !confirmExitDialog.visible)
+            return
+        if (quitAnswerTimer.running) {
+            qmlLog("exit: the system asked again")
+            exitAsAsked()
+        } else {
+            quitAnswerTimer.start()
+        }
+    }
+
+    function exitAsAsked() {
+        quitAnswerTimer.stop()
+        confirmExitDialog.hide()
+        exitProgram()
+    }
+
     onClosing: function (close) {
+        // A quit request during the exit asks nothing more.
+        if (isExiting_) {
+            close.accepted = false
+            return
+        }
         if (globalProperty.isOnConverting) {
             close.accepted = false
             showConfirmExitDialog()
