@@ -46,6 +46,7 @@ Window {
     property alias errorDialog: errorDialog
     property alias confirmExitDialog: confirmExitDialog
     property alias restartDialog: restartDialog
+    property alias noAnswerDialog: noAnswerDialog
     property alias mediaInfoDialogLoader: mediaInfoDialogLoader
     property alias mediaPlayerDialogLoader: mediaPlayerDialogLoader
     property alias deleteFileConfirmDialog: deleteFileConfirmDialog
@@ -287,6 +288,12 @@ Window {
         contentText: qsTr("The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1")
                      .arg(startupRepair.databaseSetAside)
     }
+    ErrorDialog {
+        id: noAnswerDialog
+        objectName: "noAnswerDialog"
+        dialogTitle: qsTr("No Answer")
+        contentText: qsTr("The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.")
+    }
 
     Timer {
         id: shutDownTimer
@@ -398,6 +405,14 @@ Window {
             qmlLog("start: the database was reset, the old one kept as " + startupRepair.databaseSetAside)
             showStartDialog(databaseResetDialog)
         }
+    }
+
+    // A request lumetd left unanswered: told once while the notice shows.
+    function showNoAnswerDialog() {
+        if (isExiting_ || noAnswerDialog.visible)
+            return
+        qmlLog("lumetd does not answer")
+        showMainPageDialog(noAnswerDialog)
     }
 
     function showDeleteSettingError() {
