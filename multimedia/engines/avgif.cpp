@@ -738,6 +738,11 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
         }
     }
     const bool wasOpen = output_.isOpened();
+    if (subState == kSubStateStopped) {
+        // A GIF cut short is no result: it never takes its own name, so a
+        // process that ends right after the stop leaves nothing under it.
+        output_.discard();
+    }
     output_.close();
     if (subState == kSubStateFinished && wasOpen && packetsEncoded_ == 0) {
         subState = kSubStateFailed;

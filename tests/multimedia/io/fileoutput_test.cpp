@@ -495,8 +495,8 @@ TEST(FileOutput, AStreamWithoutPacketsIsAnErrorAndDiscardRemovesTheFile)
     output.discard();
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    // Every stream with a packet: no error, and a discard while open ends
-    // the file too.
+    // Every stream with a packet: no error; a discard after the close
+    // removes the named file.
     const std::string whole = dir + "/whole.mp4";
     Encoder again = aacEncoder();
     FileOutput complete = audioOutput(whole, again, "");

@@ -723,12 +723,13 @@ void StopCompressionTask()
         }
     }
     StopPreview();
-    gifservice::StopGif();
-    if (!stop) {
-        return;
+    if (stop) {
+        stop->Stop();
     }
-    stop->Stop();
-    waitRunEnded(token);
+    gifservice::StopGif();
+    if (stop) {
+        waitRunEnded(token);
+    }
 }
 
 void CancelTaskAndWait(const std::string& id)
