@@ -22,6 +22,11 @@ bool isReadable(const AVStream* stream)
 
 const char* const kLogPrefix = "[file_input]";
 
+int askInterrupt(void* check)
+{
+    return (*static_cast<const IoInterrupt::Check*>(check))() ? 1 : 0;
+}
+
 void reportError(const std::string& message)
 {
     printError(kLogPrefix + message);
@@ -50,7 +55,24 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
         }
     }
 
-    AVFormatContext* raw = nullptr;
+    // A job asked to stop opens nothing more: an open may wait long on a
+    // slow source, and a FIFO's open waits for its writer without asking.
+    interrupt_ = IoInterrupt::current();
+    if (interrupt_ && (*interrupt_)()) {
+        reportError("not opened, the job is stopping: " + path);
+        av_dict_free(&dict);
+        return;
+    }
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        reportError("out of memory");
+        av_dict_free(&dict);
+        return;
+    }
+    if (interrupt_) {
+        raw->interrupt_callback = AVIOInterruptCB{&askInterrupt, const_cast<IoInterrupt::Check*>(interrupt_.get())};
+    }
+    // Frees the context when it fails.
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, &dict);
     av_dict_free(&dict);
     if (rc < 0) {
@@ -73,14 +95,16 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
 FileInput::~FileInput() = default;
 
 FileInput::FileInput(FileInput&& other) noexcept
-    : context_(std::move(other.context_)), atEnd_(other.atEnd_)
+    : interrupt_(std::move(other.interrupt_)), context_(std::move(other.context_)), atEnd_(other.atEnd_)
 {
 }
 
 FileInput& FileInput::operator=(FileInput&& other) noexcept
 {
     if (this != &other) {
+        // The context first: it asks its own check until it is closed.
         context_ = std::move(other.context_);
+        interrupt_ = std::move(other.interrupt_);
         atEnd_ = other.atEnd_;
     }
     return *this;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/base/frame.h"
+#include "multimedia/io/iointerrupt.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,9 @@
 namespace multimedia {
 
 // Demuxer handle: opens a file or network address and hands out the packets
-// of all its streams in file order. Used by one thread at a time.
+// of all its streams in file order. Used by one thread at a time. Opened
+// under an IoInterrupt scope, its open, probe and reads give up once the
+// scope's check says so, and nothing is opened when it already does.
 class FileInput {
 public:
     FileInput();
@@ -44,6 +47,8 @@ public:
 private:
     int64_t getBestStream(AVMediaType type) const;
 
+    // Before the context, which asks it until it is closed.
+    std::shared_ptr<const IoInterrupt::Check> interrupt_;
     std::unique_ptr<AVFormatContext, std::function<void(AVFormatContext*)>> context_;
     bool atEnd_ = false;
 };
