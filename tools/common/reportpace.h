@@ -20,13 +20,13 @@ public:
     {
         const bool first = last_ < 0.0f;
         const bool moved = percent > last_;
-        const bool due = first || percent - last_ >= kStep || (percent >= 100.0f && moved) ||
-                         (moved && now - lastTime_ >= kInterval);
-        if (due) {
+        const bool report = first || percent - last_ >= kStep || (percent >= 100.0f && moved) ||
+                            (moved && now - lastTime_ >= kInterval);
+        if (report) {
             last_ = percent;
             lastTime_ = now;
         }
-        return due;
+        return report;
     }
 
 private:
