@@ -24,6 +24,11 @@ bool isReadable(const AVStream* stream)
 
 const char* const kLogPrefix = "[file_input]";
 
+int askInterrupt(void* check)
+{
+    return (*static_cast<const IoInterrupt::Check*>(check))() ? 1 : 0;
+}
+
 void reportError(const std::string& message)
 {
     printError(kLogPrefix + message);
@@ -45,8 +50,6 @@ bool isLocalButNotRegular(const std::string& path)
     struct stat status {};
     return ::stat(local.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
-
-int askInterrupted(void* interrupted) { return (*static_cast<std::function<bool()>*>(interrupted))() ? 1 : 0; }
 
 }  // namespace
 
@@ -76,15 +79,23 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
         }
     }
 
-    AVFormatContext* raw = avformat_alloc_context();
-    if (raw == nullptr) {
-        reportError("out of memory.");
+    // A job asked to stop opens nothing more: an open may wait long on a
+    // slow source, and a FIFO's open waits for its writer without asking.
+    interrupt_ = interrupted ? std::make_shared<const IoInterrupt::Check>(std::move(interrupted))
+                             : IoInterrupt::current();
+    if (interrupt_ && (*interrupt_)()) {
+        reportError("not opened, the job is stopping: " + path);
         av_dict_free(&dict);
         return;
     }
-    if (interrupted) {
-        interrupted_ = std::make_unique<std::function<bool()>>(std::move(interrupted));
-        raw->interrupt_callback = AVIOInterruptCB{askInterrupted, interrupted_.get()};
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        reportError("out of memory");
+        av_dict_free(&dict);
+        return;
+    }
+    if (interrupt_) {
+        raw->interrupt_callback = AVIOInterruptCB{&askInterrupt, const_cast<IoInterrupt::Check*>(interrupt_.get())};
     }
     // Frees the context when it fails.
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, &dict);
@@ -109,15 +120,16 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
 FileInput::~FileInput() = default;
 
 FileInput::FileInput(FileInput&& other) noexcept
-    : interrupted_(std::move(other.interrupted_)), context_(std::move(other.context_)), atEnd_(other.atEnd_)
+    : interrupt_(std::move(other.interrupt_)), context_(std::move(other.context_)), atEnd_(other.atEnd_)
 {
 }
 
 FileInput& FileInput::operator=(FileInput&& other) noexcept
 {
     if (this != &other) {
+        // The context first: it asks its own check until it is closed.
         context_ = std::move(other.context_);
-        interrupted_ = std::move(other.interrupted_);
+        interrupt_ = std::move(other.interrupt_);
         atEnd_ = other.atEnd_;
     }
     return *this;
@@ -127,7 +139,7 @@ void FileInput::close()
 {
     atEnd_ = true;
     context_.reset();
-    interrupted_.reset();
+    interrupt_.reset();
 }
 
 std::string FileInput::getFile() const

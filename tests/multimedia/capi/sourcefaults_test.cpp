@@ -9,7 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,7 +32,7 @@ using namespace std::chrono_literals;
 
 // What a job reported, in one shape for the three families.
 struct Report {
-    enum Kind { kProgress, kPaused, kFinished, kStopped, kFailed };
+    enum Kind { kProgress, kRunning, kPaused, kFinished, kStopped, kFailed };
     Kind kind = kProgress;
     float percent = 0;
 
@@ -59,6 +68,8 @@ public:
             file(userData, {Report::kProgress, progress});
         } else if (type == 1) {
             file(userData, {Report::kFailed, 0});
+        } else if (type == 0 && value1 == 1) {
+            file(userData, {Report::kRunning, 0});
         } else if (type == 0 && value1 == 2) {
             file(userData, {Report::kPaused, 0});
         } else if (type == 0 && value1 == 0 && value2 >= 100) {
@@ -188,12 +199,13 @@ private:
 struct Family {
     const char* name;
     std::unique_ptr<Job> (*make)();
+    bool reportsRunning;  // a resume is told as the state "running"
 };
 
 const Family kFamilies[] = {
-    {"compression", [] { return std::unique_ptr<Job>(std::make_unique<CompressionJob>(0)); }},
-    {"conversion", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kConversion)); }},
-    {"edit export", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kEditExport)); }},
+    {"compression", [] { return std::unique_ptr<Job>(std::make_unique<CompressionJob>(0)); }, true},
+    {"conversion", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kConversion)); }, false},
+    {"edit export", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kEditExport)); }, false},
 };
 
 class SourceFaults : public ::testing::Test {
@@ -222,7 +234,183 @@ std::string withFarOffTag(std::string flv, int kind, int nth)
     return flv;
 }
 
+// A slow source: an MPEG-TS file written through a FIFO the way a slow mount
+// delivers one whose probe needs much of it. Its tables come first, then
+// null packets, one every few milliseconds, which the demuxer reads and
+// skips, so that the job's open and probe stay under way until `finish`
+// lets the rest of the file follow. A job that opens it again is served the
+// whole file each time after that.
+class SlowSource {
+public:
+    explicit SlowSource(const std::string& folder)
+        : path_(folder + "/slow.ts"), stream_(lumettest::readFile(lumettest::fixture("h264_aac_160x120_2s.ts")))
+    {
+        ready_ = ::mkfifo(path_.c_str(), 0600) == 0;
+        if (ready_) {
+            writer_ = std::thread([this] { serve(); });
+        }
+    }
+
+    // Ends the writing: a job still reading meets the file's end.
+    ~SlowSource()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        if (writer_.joinable()) {
+            writer_.join();
+        }
+    }
+
+    const std::string& path() const { return path_; }
+    bool ready() const { return ready_; }
+
+    // Waits until a job opened the FIFO and the null packets flow.
+    bool waitOpened()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, 120s, [this] { return opened_; });
+    }
+
+    void finish()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = true;
+    }
+
+private:
+    static constexpr size_t kPacket = 188;
+    static constexpr size_t kTables = 3 * kPacket;
+
+    bool quitting()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return quit_;
+    }
+
+    bool finished()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return finished_;
+    }
+
+    bool writeAll(int fd, const char* data, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::write(fd, data, size);
+            if (written <= 0) {
+                return false;
+            }
+            data += written;
+            size -= static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    // Opens the FIFO for writing once a job opened it for reading; -1 when
+    // the source is to quit first.
+    int openForWriting()
+    {
+        while (!quitting()) {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::fcntl(fd, F_SETFL, 0);
+                return fd;
+            }
+            std::this_thread::sleep_for(5ms);
+        }
+        return -1;
+    }
+
+    void serve()
+    {
+        // A reader that went away makes the write fail, not the process end.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        std::string null(kPacket, '\xff');
+        null[0] = 0x47;
+        null[1] = 0x1f;
+        null[2] = static_cast<char>(0xff);
+        null[3] = 0x10;
+        for (int fd = openForWriting(); fd >= 0; fd = openForWriting()) {
+            bool writing = writeAll(fd, stream_.data(), kTables);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                opened_ = true;
+            }
+            changed_.notify_all();
+            while (writing && !finished() && !quitting()) {
+                writing = writeAll(fd, null.data(), null.size());
+                std::this_thread::sleep_for(5ms);
+            }
+            if (writing && finished()) {
+                writeAll(fd, stream_.data() + kTables, stream_.size() - kTables);
+            }
+            ::close(fd);
+        }
+    }
+
+    const std::string path_;
+    const std::string stream_;
+    bool ready_ = false;
+    std::mutex mutex_;  // guards the flags below
+    std::condition_variable changed_;
+    bool opened_ = false;
+    bool finished_ = false;
+    bool quit_ = false;
+    std::thread writer_;
+};
+
 }  // namespace
+
+// A job whose source is slow to open (a file on a slow mount that must be
+// read far for its probe) stops as promptly as one past its opening, and a
+// pause while it opens is told at once, and so is the resume where the
+// family tells it.
+TEST_F(SourceFaults, AStopOrAPauseWhileASlowSourceOpensIsAnsweredAtOnce)
+{
+    for (const Family& family : kFamilies) {
+        for (const bool pausing : {false, true}) {
+            SCOPED_TRACE(std::string(family.name) + (pausing ? ", paused first" : ""));
+            const std::string folder = lumettest::makeTempDir("slow");
+            Reports reports;
+            std::unique_ptr<Job> job = family.make();
+            // Destroyed before the job: a job that never heard its stop then
+            // meets the end of its source instead of waiting for good.
+            SlowSource source(folder);
+            ASSERT_TRUE(source.ready());
+            ASSERT_TRUE(job->start(source.path(), folder + "/out.mp4", reports));
+            ASSERT_TRUE(source.waitOpened());
+            if (pausing) {
+                job->pause(true);
+                EXPECT_TRUE(reports.waitFor(Report::kPaused, 10s));
+                job->pause(false);
+                if (family.reportsRunning) {
+                    EXPECT_TRUE(reports.waitForAll(
+                        [](const std::vector<Report>& all) {
+                            auto paused = std::find_if(all.begin(), all.end(),
+                                                       [](const Report& r) { return r.kind == Report::kPaused; });
+                            return paused != all.end() &&
+                                   std::any_of(paused + 1, all.end(),
+                                               [](const Report& r) { return r.kind == Report::kRunning; });
+                        },
+                        10s));
+                }
+            }
+            std::thread stopping([&] { job->stop(); });
+            const bool ended = reports.waitForFinal(10s);
+            source.finish();
+            stopping.join();
+            EXPECT_TRUE(ended);
+            ASSERT_TRUE(reports.waitForFinal());
+            EXPECT_EQ(reports.outcome(), Report::kStopped);
+            EXPECT_EQ(reports.finalCount(), 1u);
+        }
+    }
+}
 
 // A source cut to 15 % while its job reads it: the job fails, and what it
 // leaves ends where the reading did, not filled with the last picture and
