@@ -28,6 +28,18 @@ def read(path):
         return f.read()
 
 
+def shipped_rows(path):
+    """Every row of every table the shipped database has, read from path."""
+    shipped = sqlite3.connect("file:" + os.path.join(gui.BIN, "nuvex.db") + "?mode=ro", uri=True)
+    tables = [t for (t,) in shipped.execute("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name")]
+    shipped.close()
+    connection = sqlite3.connect("file:" + path + "?mode=ro", uri=True)
+    try:
+        return {t: sorted(connection.execute('SELECT * FROM "%s"' % t).fetchall(), key=repr) for t in tables}
+    finally:
+        connection.close()
+
+
 probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True)
 if probe.returncode != 0:
     print("SKIPPED: no private mount namespace here:", probe.stderr.decode().strip())
@@ -48,7 +60,8 @@ with gui.Studio("bad_settings", seed_home=False) as app:
     app.wait_window()
     # The empty database was replaced by the shipped one: the daemon starts on it.
     url = app.wait_daemon_url()
-    assert read(os.path.join(app.support, "data", "nuvex.db")) == read(os.path.join(gui.BIN, "nuvex.db"))
+    # (lumetd may add its own tables; the shipped ones must all be there, whole.)
+    assert shipped_rows(os.path.join(app.support, "data", "nuvex.db")) == shipped_rows(os.path.join(gui.BIN, "nuvex.db"))
     # A damaged compressor file is the user's: it stays as it was.
     assert read(os.path.join(app.support, "config", "compressorconfig.json")) == b'{"compression_quality":3,"conf'
     assert app.signed_request(url + "/") == "lumetd"

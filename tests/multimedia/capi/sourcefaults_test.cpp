@@ -9,9 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -234,24 +235,33 @@ std::string withFarOffTag(std::string flv, int kind, int nth)
     return flv;
 }
 
-// A slow source: an MPEG-TS file written through a FIFO the way a slow mount
-// delivers one whose probe needs much of it. Its tables come first, then
-// null packets, one every few milliseconds, which the demuxer reads and
-// skips, so that the job's open and probe stay under way until `finish`
-// lets the rest of the file follow. A job that opens it again is served the
-// whole file each time after that.
+// A slow source: an MPEG-TS file served over loopback HTTP the way a slow
+// server delivers one whose probe needs much of it. Its tables come first,
+// then null packets, one every few milliseconds, which the demuxer reads and
+// skips, so that the job's open and probe stay under way until `finish` lets
+// the rest of the file follow. A job that asks for it again is served the
+// whole file each time after that. (A FIFO would be refused as no regular
+// file, and rightly: its open cannot be interrupted.)
 class SlowSource {
 public:
-    explicit SlowSource(const std::string& folder)
-        : path_(folder + "/slow.ts"), stream_(lumettest::readFile(lumettest::fixture("h264_aac_160x120_2s.ts")))
+    explicit SlowSource(const std::string&)
+        : stream_(lumettest::readFile(lumettest::fixture("h264_aac_160x120_2s.ts")))
     {
-        ready_ = ::mkfifo(path_.c_str(), 0600) == 0;
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ready_ = listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 ::listen(listener_, 4) == 0 &&
+                 ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
         if (ready_) {
+            path_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/slow.ts";
             writer_ = std::thread([this] { serve(); });
         }
     }
 
-    // Ends the writing: a job still reading meets the file's end.
+    // Ends the serving: a job still reading meets the file's end.
     ~SlowSource()
     {
         {
@@ -261,12 +271,15 @@ public:
         if (writer_.joinable()) {
             writer_.join();
         }
+        if (listener_ >= 0) {
+            ::close(listener_);
+        }
     }
 
     const std::string& path() const { return path_; }
     bool ready() const { return ready_; }
 
-    // Waits until a job opened the FIFO and the null packets flow.
+    // Waits until a job asked for the file and the null packets flow.
     bool waitOpened()
     {
         std::unique_lock<std::mutex> lock(mutex_);
@@ -295,10 +308,10 @@ private:
         return finished_;
     }
 
-    bool writeAll(int fd, const char* data, size_t size)
+    static bool writeAll(int fd, const char* data, size_t size)
     {
         while (size > 0) {
-            const ssize_t written = ::write(fd, data, size);
+            const ssize_t written = ::send(fd, data, size, MSG_NOSIGNAL);
             if (written <= 0) {
                 return false;
             }
@@ -308,35 +321,44 @@ private:
         return true;
     }
 
-    // Opens the FIFO for writing once a job opened it for reading; -1 when
-    // the source is to quit first.
-    int openForWriting()
+    // The next request's connection, its request read; -1 when the source
+    // is to quit first.
+    int accept()
     {
         while (!quitting()) {
-            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                ::fcntl(fd, F_SETFL, 0);
-                return fd;
+            pollfd waiting {listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 5) <= 0) {
+                continue;
             }
-            std::this_thread::sleep_for(5ms);
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) {
+                continue;
+            }
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+                if (got <= 0) {
+                    break;
+                }
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            return fd;
         }
         return -1;
     }
 
     void serve()
     {
-        // A reader that went away makes the write fail, not the process end.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
         std::string null(kPacket, '\xff');
         null[0] = 0x47;
         null[1] = 0x1f;
         null[2] = static_cast<char>(0xff);
         null[3] = 0x10;
-        for (int fd = openForWriting(); fd >= 0; fd = openForWriting()) {
-            bool writing = writeAll(fd, stream_.data(), kTables);
+        // No length: the reader cannot seek and must take the stream as it comes.
+        static const std::string kHeader = "HTTP/1.0 200 OK\r\nContent-Type: video/mp2t\r\n\r\n";
+        for (int fd = accept(); fd >= 0; fd = accept()) {
+            bool writing = writeAll(fd, kHeader.data(), kHeader.size()) && writeAll(fd, stream_.data(), kTables);
             {
                 std::lock_guard<std::mutex> lock(mutex_);
                 opened_ = true;
@@ -353,8 +375,9 @@ private:
         }
     }
 
-    const std::string path_;
+    std::string path_;
     const std::string stream_;
+    int listener_ = -1;
     bool ready_ = false;
     std::mutex mutex_;  // guards the flags below
     std::condition_variable changed_;
@@ -366,7 +389,7 @@ private:
 
 }  // namespace
 
-// A job whose source is slow to open (a file on a slow mount that must be
+// A job whose source is slow to open (a slow server, a file that must be
 // read far for its probe) stops as promptly as one past its opening, and a
 // pause while it opens is told at once, and so is the resume where the
 // family tells it.
