@@ -8,18 +8,10 @@ import shutil
 import subprocess
 import time
 
-import sys
-
 import pyatspi
 
+import shell
 import studio_gui as gui
-
-try:
-    import shell
-except ImportError:
-    # The side menu's helpers come with the application's shell.
-    print("skipped: no shell helpers (tests/gui/shell.py)")
-    sys.exit(77)
 
 ui = shell.ui
 
@@ -175,7 +167,7 @@ def pick(root, name, text):
     """Picks an entry of a combo box by its text."""
     box = shell.find("combo box", name, root=root)
     click(box)
-    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "list item"
+    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui.app) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: shell.find("combo box", name, root=root).description == text, 10, f"{text!r} chosen")
