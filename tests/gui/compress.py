@@ -176,12 +176,15 @@ def scroll_into_view(item):
     if view is None:
         return
     vx, vy, vw, vh = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def top():
+        return item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1]
     for _ in range(40):
         _, y, _, h = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if y >= vy and y + h <= vy + vh:
             return
         pyatspi.Registry.generateMouseEvent(vx + vw // 2, vy + vh // 2, "b4c" if y < vy else "b5c")
-        time.sleep(0.15)
+        gui.wait_until(lambda: top() != y, 10, f"the list scrolled towards {item.name!r}")
     raise AssertionError(f"{item.name!r} not scrolled into its list")
 
 
