@@ -46,6 +46,7 @@ Window {
     property alias errorDialog: errorDialog
     property alias confirmExitDialog: confirmExitDialog
     property alias restartDialog: restartDialog
+    property alias noAnswerDialog: noAnswerDialog
     property alias mediaInfoDialogLoader: mediaInfoDialogLoader
     property alias mediaPlayerDialogLoader: mediaPlayerDialogLoader
     property alias deleteFileConfirmDialog: deleteFileConfirmDialog
@@ -219,6 +220,7 @@ Window {
             if (isExiting_)
                 return
             showRootWindows()
+            showStartNotices()
             updateDialog.check(true)
             applyTestSwitches()
         }
@@ -255,6 +257,32 @@ Window {
         dialogTitle: qsTr("Program Error")
         contentText: qsTr("Program error. Please restart this program.")
         onConfirm: exitProgram()
+    }
+    // In place of the restart question when the start could not write its
+    // folder: restarting would not help until the user has mended it.
+    ErrorDialog {
+        id: startProblemDialog
+        objectName: "startProblemDialog"
+        dialogTitle: startupRepair.diskFull ? qsTr("Disk Full") : qsTr("Cannot Write")
+        contentText: startupRepair.diskFull
+                     ? qsTr("The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.")
+                       .arg(startupRepair.unwritablePath)
+                     : qsTr("Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.")
+                       .arg(startupRepair.unwritablePath)
+        onConfirm: exitProgram()
+    }
+    ErrorDialog {
+        id: databaseResetDialog
+        objectName: "databaseResetDialog"
+        dialogTitle: qsTr("Presets and Lists Reset")
+        contentText: qsTr("The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1")
+                     .arg(startupRepair.databaseSetAside)
+    }
+    ErrorDialog {
+        id: noAnswerDialog
+        objectName: "noAnswerDialog"
+        dialogTitle: qsTr("No Answer")
+        contentText: qsTr("The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.")
     }
 
     Timer {
@@ -332,16 +360,49 @@ Window {
         CommonUtils.showErrorDialog()
     }
 
+    // Through its property, not show(): shown by show() while the start was
+    // still under way (a daemon that died at once), a dialog was hidden again
+    // a few seconds after the main window came up.
+    function showStartDialog(dialog) {
+        dialog.x = _root_window_.x + _root_window_.width / 2 - dialog.width / 2
+        dialog.y = _root_window_.y + _root_window_.height / 2 - dialog.height / 2
+        dialog.visible = true
+    }
+
     function showReStartDemonDialog() {
         if (isExiting_)
             return
+        if (startupRepair.unwritablePath !== "") {
+            showStartProblemDialog()
+            return
+        }
         qmlLog("Program Error: Program error. Please restart this program.")
-        // Through its property, not show(): shown by show() while the start
-        // was still under way (a daemon that died at once), it was hidden
-        // again a few seconds after the main window came up.
-        restartDialog.x = _root_window_.x + _root_window_.width / 2 - restartDialog.width / 2
-        restartDialog.y = _root_window_.y + _root_window_.height / 2 - restartDialog.height / 2
-        restartDialog.visible = true
+        showStartDialog(restartDialog)
+    }
+
+    function showStartProblemDialog() {
+        if (isExiting_ || startProblemDialog.visible)
+            return
+        qmlLog("start: cannot write " + startupRepair.unwritablePath + (startupRepair.diskFull ? " (disk full)" : ""))
+        showStartDialog(startProblemDialog)
+    }
+
+    // What the start found: a folder it cannot write, or a database it reset.
+    function showStartNotices() {
+        if (startupRepair.unwritablePath !== "") {
+            showStartProblemDialog()
+        } else if (startupRepair.databaseSetAside !== "") {
+            qmlLog("start: the database was reset, the old one kept as " + startupRepair.databaseSetAside)
+            showStartDialog(databaseResetDialog)
+        }
+    }
+
+    // A request lumetd left unanswered: told once while the notice shows.
+    function showNoAnswerDialog() {
+        if (isExiting_ || noAnswerDialog.visible)
+            return
+        qmlLog("lumetd does not answer")
+        showMainPageDialog(noAnswerDialog)
     }
 
     function showDeleteSettingError() {
@@ -491,16 +552,60 @@ Window {
 
     // The system's quit request closes the window, but a window that has not
     // been shown yet (while the splash shows) has nothing to close and would
-    // drop the request: the exit starts here instead.
+    // drop the request: the exit starts here instead. When the close asked
+    // whether to exit, the system is not kept waiting for ever: it asking
+    // again, or no answer in 10 s, exits as "Exit" does (a logout would end
+    // the program and leave lumetd behind).
     Connections {
         target: typeof macToolHelper !== "undefined" ? macToolHelper : null
         function onQuitSig() {
             if (!_root_window_.visible)
                 exitProgram()
+            else
+                Qt.callLater(answerQuitRequest)
+        }
+    }
+    Timer {
+        id: quitAnswerTimer
+        interval: 10000
+        onTriggered: {
+            qmlLog("exit: no answer to the system's quit request")
+            exitAsAsked()
+        }
+    }
+    Connections {
+        target: confirmExitDialog
+        function onVisibleChanged() {
+            if (!confirmExitDialog.visible)
+                quitAnswerTimer.stop()
         }
     }
 
+    // Once the window's close has run for the request (its handler comes
+    // after this script's).
+    function answerQuitRequest() {
+        if (isExiting_ || !confirmExitDialog.visible)
+            return
+        if (quitAnswerTimer.running) {
+            qmlLog("exit: the system asked again")
+            exitAsAsked()
+        } else {
+            quitAnswerTimer.start()
+        }
+    }
+
+    function exitAsAsked() {
+        quitAnswerTimer.stop()
+        confirmExitDialog.hide()
+        exitProgram()
+    }
+
     onClosing: function (close) {
+        // A quit request during the exit asks nothing more.
+        if (isExiting_) {
+            close.accepted = false
+            return
+        }
         if (globalProperty.isOnConverting) {
             close.accepted = false
             showConfirmExitDialog()

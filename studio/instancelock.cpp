@@ -6,6 +6,20 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+InstanceLock::Outcome failed(const char* what, int error, QString* reason)
+{
+    std::fprintf(stderr, "%s: %s\n", what, std::strerror(error));
+    if (reason) {
+        *reason = QString::fromLocal8Bit(std::strerror(error));
+    }
+    return InstanceLock::Outcome::Failed;
+}
+
+}  // namespace
 
 QString InstanceLock::path()
 {
@@ -16,26 +30,27 @@ QString InstanceLock::path()
     return QStringLiteral("/tmp/tarvio_nuvex_lockfile_%1").arg(::getuid());
 }
 
-bool InstanceLock::acquire()
+InstanceLock::Outcome InstanceLock::acquire(QString* reason)
 {
     const QByteArray file = path().toLocal8Bit();
     // The descriptor stays open for the whole run: closing it would drop the lock.
     const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        std::perror("open lockfile");
-        return false;
+        return failed("open lockfile", errno, reason);
     }
     struct stat status {};
     if (::fstat(fd, &status) != 0 || status.st_uid != ::getuid() || !S_ISREG(status.st_mode)) {
-        errno = EPERM;
-        std::perror("open lockfile");
         ::close(fd);
-        return false;
+        return failed("open lockfile", EPERM, reason);
     }
     if (::lockf(fd, F_TLOCK, 0) != 0) {
-        std::perror("lock file error");
+        const int error = errno;
         ::close(fd);
-        return false;
+        if (error == EACCES || error == EAGAIN) {
+            std::fprintf(stderr, "lock file error: %s\n", std::strerror(error));
+            return Outcome::HeldElsewhere;
+        }
+        return failed("lock file error", error, reason);
     }
-    return true;
+    return Outcome::Taken;
 }

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -21,6 +23,8 @@
 #include "studio/mactoolhelper.h"
 #include "studio/qmlcommandhelperwraper.h"
 #include "studio/qmlutils.h"
+#include "studio/runninginstance.h"
+#include "studio/startuprepair.h"
 #include "studio/studiolog.h"
 #include "studio/translator.h"
 #include "studio/lottie/lottieqml.h"
@@ -31,18 +35,79 @@ namespace {
 const QUrl kMainQml(QStringLiteral("qrc:/main.qml"));
 // How long the start waits for the daemons of an earlier run to end.
 constexpr int kStaleWaitMs = 1000;
+// How long a second start waits for the running instance to raise its window.
+constexpr int kRaiseWaitMs = 3000;
 
 QQmlApplicationEngine* g_engine = nullptr;
 
-// True when the program must not start: another instance of this user
-// runs, or the lock cannot be taken. Otherwise ends what an earlier run
-// left behind.
-bool Running()
+QWindow* rootWindow()
 {
-    if (!InstanceLock::acquire()) {
-        return true;
+    for (QObject* root : g_engine->rootObjects()) {
+        if (root->objectName() == QLatin1String("_root_window_")) {
+            return qobject_cast<QWindow*>(root);
+        }
     }
-    DaemonSweep::endStale({QStringLiteral("lumetconvd"), DaemonKeys::programName()}, kStaleWaitMs);
+    return nullptr;
+}
+
+// A second start's request: the main window to the front, and the windows
+// that show beside it (the splash, a dialog) above it.
+void raiseWindows()
+{
+    QWindow* main = g_engine ? rootWindow() : nullptr;
+    if (main && main->isVisible()) {
+        if (main->windowStates() & Qt::WindowMinimized) {
+            main->showNormal();
+        }
+        main->raise();
+        main->requestActivate();
+    }
+    for (QWindow* window : QGuiApplication::topLevelWindows()) {
+        if (window != main && window->isVisible()) {
+            window->raise();
+        }
+    }
+}
+
+// Before any window of the program exists, the user learns why it will not
+// start.
+void tell(QMessageBox::Icon icon, const QString& text, const QString& detail)
+{
+    QMessageBox box(icon, QStringLiteral("Tarvio Veloment"), text, QMessageBox::Ok);
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+// False when the program must not start: another instance of this user runs
+// (its window is raised, or the user told), or the lock cannot be taken
+// (the user told which file). Otherwise ends what an earlier run left behind.
+bool startsAlone()
+{
+    QString reason;
+    switch (InstanceLock::acquire(&reason)) {
+    case InstanceLock::Outcome::Taken:
+        DaemonSweep::endStale({QStringLiteral("lumetconvd"), DaemonKeys::programName()}, kStaleWaitMs);
+        return true;
+    case InstanceLock::Outcome::HeldElsewhere:
+        if (RunningInstance::raiseRunning(kRaiseWaitMs)) {
+            qCInfo(lcStartup) << "already running: its window was raised";
+        } else {
+            qCInfo(lcStartup) << "already running: said so";
+            tell(QMessageBox::Information,
+                 QCoreApplication::translate("main", "Tarvio Veloment is already running."),
+                 QCoreApplication::translate("main", "Use its window, or quit it before you start the program again."));
+        }
+        return false;
+    case InstanceLock::Outcome::Failed:
+        qCWarning(lcStartup).noquote() << "cannot take the lock" << InstanceLock::path() << ":" << reason;
+        tell(QMessageBox::Warning,
+             QCoreApplication::translate("main", "Tarvio Veloment cannot take its lock file %1 (%2).")
+                 .arg(InstanceLock::path(), reason),
+             QCoreApplication::translate("main",
+                                         "The file may belong to another user. Remove it, then start the "
+                                         "program again."));
+        return false;
+    }
     return false;
 }
 
@@ -56,16 +121,11 @@ void logTime()
 // decides whether the application quits.
 void handleQuitSig()
 {
-    for (QObject* root : g_engine->rootObjects()) {
-        if (root->objectName() == QLatin1String("_root_window_")) {
-            // Straight to the window: the window system drops its own close
-            // request while a modal dialog shows, and every dialog is modal.
-            if (auto* window = qobject_cast<QWindow*>(root)) {
-                QCloseEvent close;
-                QCoreApplication::sendEvent(window, &close);
-            }
-            return;
-        }
+    // Straight to the window: the window system drops its own close request
+    // while a modal dialog shows, and every dialog is modal.
+    if (QWindow* window = rootWindow()) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window, &close);
     }
 }
 
@@ -96,27 +156,35 @@ int main(int argc, char* argv[])
     // pixel format cannot be drawn and stays black: every window gets one.
     QQuickWindow::setDefaultAlphaBuffer(true);
 
-    if (Running()) {
+    // The saved language is loaded first, so that what the start tells and
+    // the main document's first texts are already translated.
+    auto configParser = std::make_unique<ConfigParser>();
+    const QString language =
+        configParser->getConfig(QStringLiteral("lang"), QStringLiteral("English"), QString());
+    Translator* translator = Translator::getInstance();
+    translator->loadLanguage(language);
+
+    if (!startsAlone()) {
         return 0;
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
+
+    // Before anything reads the secrets or starts lumetd.
+    auto startupRepair = std::make_unique<StartupRepair>();
+    startupRepair->checkFolders();
+    startupRepair->mendSecrets();
 
     qCDebug(lcStartup) << "before qml engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
     g_engine = engine.get();
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("formatAble"), false);
-
-    auto configParser = std::make_unique<ConfigParser>();
     context->setContextProperty(QStringLiteral("configParser"), configParser.get());
-    // The saved language is loaded before the main document exists, so that
-    // its first texts are already translated.
-    const QString language =
-        configParser->getConfig(QStringLiteral("lang"), QStringLiteral("English"), QString());
-    Translator* translator = Translator::getInstance();
     translator->setEngine(engine.get());
-    translator->loadLanguage(language);
     context->setContextProperty(QStringLiteral("translator"), translator);
+
+    RunningInstance runningInstance(raiseWindows);
+    runningInstance.serve();
 
     qCDebug(lcStartup) << "before command helper";
     auto commandHelper = std::make_unique<QmlCommandHelperWraper>();
@@ -131,6 +199,8 @@ int main(int argc, char* argv[])
     // of the user interface reads them.
     auto qmlUtils = std::make_unique<QmlUtils>();
     qmlUtils->appConfigInit();
+    startupRepair->mendDatabase();
+    context->setContextProperty(QStringLiteral("startupRepair"), startupRepair.get());
     qmlUtils->loadScaleFactor();
     context->setContextProperty(QStringLiteral("qmlUtils"), qmlUtils.get());
     const int versionType = qmlUtils->getVersionType();

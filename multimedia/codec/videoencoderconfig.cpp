@@ -220,6 +220,11 @@ void VideoEncoderConfig::setRateControl(AVCodecContext* context, const VideoEnco
         context->rc_min_rate = bitRate;
         context->rc_buffer_size = bitRate;
         context->bit_rate_tolerance = bitRate;
+        // x264 starts a buffer 90 % full and spends it on the first pictures,
+        // which a job of a few seconds never earns back: a 10-s job came out
+        // 3.5 % over its bitrate, one of 40 s on it. 70 % keeps either
+        // within 1.6 %.
+        context->rc_initial_buffer_occupancy = static_cast<int>(int64_t{bitRate} * 7 / 10);
     } else if (settings.bitrateMode == 1) {
         context->rc_max_rate = wrap32(int64_t{bitRate} + 400000);
         context->rc_min_rate = wrap32(int64_t{bitRate} - 400000);

@@ -729,6 +729,12 @@ void AVGif::Content::writePacket(PacketPtr packet)
 
 void AVGif::Content::finish(int32_t subState, const char* endText)
 {
+    // A stop ends the open or probe of a slow source as a failure: the job
+    // ends as stopped.
+    if (subState == kSubStateFailed && lifecycle.stopRequested()) {
+        subState = kSubStateStopped;
+        endText = kCompleteText;
+    }
     if (encoder_.isOpened()) {
         for (PacketPtr& packet : encoder_.reset()) {
             packet->stream_index = 0;
@@ -738,6 +744,11 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
         }
     }
     const bool wasOpen = output_.isOpened();
+    if (subState == kSubStateStopped) {
+        // A GIF cut short is no result: it never takes its own name, so a
+        // process that ends right after the stop leaves nothing under it.
+        output_.discard();
+    }
     output_.close();
     if (subState == kSubStateFinished && wasOpen && packetsEncoded_ == 0) {
         subState = kSubStateFailed;

@@ -492,6 +492,12 @@ void AVMerger::Content::endMerge(bool finished)
 
 void AVMerger::Content::endFailed()
 {
+    // A stop ends the open or probe of a slow source as a failure: the job
+    // ends as stopped.
+    if (lifecycle.stopRequested()) {
+        endMerge(false);
+        return;
+    }
     // A merge that stopped part of the way is not the file asked for, and
     // its copied packets may not even read back: nothing is left.
     output_.close();

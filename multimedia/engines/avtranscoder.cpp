@@ -725,6 +725,12 @@ void AVTranscoder::Content::endStopped()
 
 void AVTranscoder::Content::endFailed(int32_t errorNo)
 {
+    // A stop ends the open or probe of a slow source as a failure: the job
+    // ends as stopped.
+    if (lifecycle.stopRequested()) {
+        endStopped();
+        return;
+    }
     output_.close();
     if (output_.getWriteErrorCount() != 0) {
         // A packet, the trailer or a whole stream is missing: no broken

@@ -739,6 +739,12 @@ void AVTranscoder2::Content::endStopped(const char* endText)
 
 void AVTranscoder2::Content::endFailed(int32_t errorNo)
 {
+    // A stop ends the open or probe of a slow source as a failure: the job
+    // ends as stopped.
+    if (lifecycle.stopRequested()) {
+        endStopped(config_.mode == 1 ? kCopyEndText : kMergeEndText);
+        return;
+    }
     output_.close();
     if (output_.getWriteErrorCount() != 0) {
         // A packet, the trailer or a whole stream is missing: no broken

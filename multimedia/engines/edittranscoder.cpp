@@ -439,6 +439,12 @@ void EditTranscoder::Content::endWithState(int32_t subState)
 
 void EditTranscoder::Content::endFailed(int32_t errorNo)
 {
+    // A stop ends the open or probe of a slow source as a failure: the job
+    // ends as stopped.
+    if (lifecycle.stopRequested()) {
+        endWithState(kSubStateStopped);
+        return;
+    }
     output_.close();
     if (output_.getWriteErrorCount() != 0) {
         // A packet, the trailer or a whole stream is missing: no broken

@@ -93,11 +93,25 @@ constexpr std::chrono::milliseconds kPauseStep{100};
 
 }  // namespace
 
-EngineLifecycle::EngineLifecycle() = default;
+struct EngineLifecycle::IoLink {
+    std::mutex mutex;  // guards owner
+    EngineLifecycle* owner = nullptr;
+};
+
+EngineLifecycle::EngineLifecycle() : ioLink_(std::make_shared<IoLink>())
+{
+    ioLink_->owner = this;
+    ioCheck_ = std::make_shared<const IoInterrupt::Check>([link = ioLink_] {
+        std::lock_guard<std::mutex> lock(link->mutex);
+        return link->owner != nullptr && link->owner->ioInterrupted();
+    });
+}
 
 EngineLifecycle::~EngineLifecycle()
 {
     shutdown();
+    std::lock_guard<std::mutex> lock(ioLink_->mutex);
+    ioLink_->owner = nullptr;
 }
 
 int32_t EngineLifecycle::state() const
@@ -127,6 +141,7 @@ bool EngineLifecycle::tryClaim()
     busy_ = true;
     ++job_;
     stopRequested_ = false;
+    setUpPause_ = SetUpPause::None;
     return true;
 }
 
@@ -177,6 +192,7 @@ void EngineLifecycle::post(std::function<void()> step)
         void operator()()
         {
             owner->workerThread_ = std::this_thread::get_id();
+            IoInterrupt::Scope interruptible(owner->ioCheck_);
             bool ran = true;
             try {
                 step();
@@ -232,15 +248,39 @@ bool EngineLifecycle::requestPause(bool pause, std::function<void(int32_t)> repo
 {
     const int32_t from = pause ? kEngineRunning : kEnginePaused;
     const int32_t to = pause ? kEnginePaused : kEngineRunning;
+    bool ofSetUp = false;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (!busy_ || stopRequested_ || state_ != from) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!busy_ || stopRequested_) {
             return false;
         }
+        if (!pause && (setUpPause_ == SetUpPause::Held || setUpPause_ == SetUpPause::Asked)) {
+            // Released where it holds, or dropped before it took effect.
+            setUpPause_ = setUpPause_ == SetUpPause::Held ? SetUpPause::Released : SetUpPause::None;
+            lock.unlock();
+            changed_.notify_all();
+            return true;
+        }
+        ofSetUp = pause && state_ == kEngineStopped && setUpPause_ == SetUpPause::None;
+        if (!ofSetUp && state_ != from) {
+            return false;
+        }
+        if (ofSetUp) {
+            setUpPause_ = SetUpPause::Asked;
+            setUpPauseReport_ = report;
+        }
     }
-    post([this, from, to, report = std::move(report)] {
+    // A pause of the set-up that its I/O did not take takes effect here,
+    // once the job runs.
+    post([this, from, to, ofSetUp, report = std::move(report)] {
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            if (ofSetUp) {
+                if (setUpPause_ != SetUpPause::Asked) {
+                    return;
+                }
+                setUpPause_ = SetUpPause::None;
+            }
             // The job may have ended or changed while the task waited.
             if (!busy_ || stopRequested_ || state_ != from) {
                 return;
@@ -252,6 +292,36 @@ bool EngineLifecycle::requestPause(bool pause, std::function<void(int32_t)> repo
         }
     });
     return true;
+}
+
+bool EngineLifecycle::ioInterrupted()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (stopRequested_) {
+        return true;
+    }
+    if (setUpPause_ != SetUpPause::Asked || state_ != kEngineStopped || !onWorkerThread()) {
+        return false;
+    }
+    setUpPause_ = SetUpPause::Held;
+    state_ = kEnginePaused;
+    const std::function<void(int32_t)> report = setUpPauseReport_;
+    lock.unlock();
+    if (report) {
+        report(kEnginePaused);
+    }
+    lock.lock();
+    changed_.wait(lock, [&] { return stopRequested_.load() || setUpPause_ == SetUpPause::Released; });
+    if (stopRequested_) {
+        return true;
+    }
+    setUpPause_ = SetUpPause::None;
+    state_ = kEngineStopped;
+    lock.unlock();
+    if (report) {
+        report(kEngineRunning);
+    }
+    return false;
 }
 
 void EngineLifecycle::shutdown()
@@ -288,6 +358,7 @@ void EngineLifecycle::endJob(const std::function<void()>& finalReport)
         state_ = kEngineStopped;
         busy_ = false;
         stopRequested_ = false;
+        setUpPause_ = SetUpPause::None;
     }
     if (finalReport) {
         finalReport();

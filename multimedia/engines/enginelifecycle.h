@@ -1,12 +1,14 @@
 #pragma once
 
 #include "multimedia/base/worker.h"
+#include "multimedia/io/iointerrupt.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -98,13 +100,18 @@ private:
 // - a stop between an accepted start and the running state is kept, and the
 //   set-up ends the job as stopped (`beginRunning` answers false);
 // - a stop from inside one of the job's own reports does not wait for itself;
-// - pause and resume act only while a job runs;
+// - pause and resume act only while a job sets up or runs; a pause asked
+//   while it sets up holds its source's open or probe (`ioInterrupted`),
+//   or else takes effect once it runs;
+// - a stop ends a source's open or probe under way (`ioInterrupted`);
 // - `shutdown` (the engine's destructor) stops a job and waits for its end,
 //   so no step runs on released objects.
 //
-// Locking: `mutex_` guards `busy_`, `job_`, `endedJob_`, `pending_` and
-// `closed_`; `state_` and `stopRequested_` are atomics read without it and
-// written under it. No step, callback or report runs under `mutex_`.
+// Locking: `mutex_` guards `busy_`, `job_`, `endedJob_`, `pending_`,
+// `closed_`, `setUpPause_` and `setUpPauseReport_`; `state_` and
+// `stopRequested_` are atomics read without it and written under it. No
+// step, callback or report runs under `mutex_`. The I/O check takes
+// `IoLink::mutex` before `mutex_`.
 class EngineLifecycle {
 public:
     enum class Step { Run, Pause, Stop };
@@ -134,9 +141,9 @@ public:
     // on the Worker's own thread (a report of the job), where it returns at
     // once.
     bool requestStop(bool waitForEnd);
-    // Pause (true) of a running job or resume (false) of a paused one: posts
-    // the change, which `report(newState)` announces when it takes effect;
-    // false and no effect in any other state.
+    // Pause (true) of a job that runs or sets up, or resume (false) of a
+    // paused one: posts the change, which `report(newState)` announces when
+    // it takes effect; false and no effect in any other state.
     bool requestPause(bool pause, std::function<void(int32_t)> report);
     // Stops a job, waits for its end and refuses every later claim.
     void shutdown();
@@ -158,7 +165,18 @@ public:
     // True on the thread that runs one of this engine's steps.
     bool onWorkerThread() const;
 
+    // FFmpeg's question to the I/O of the job's steps (IoInterrupt, installed
+    // for each step): true once the job is to stop. A pause asked while the
+    // job sets up takes effect here: reported, then held until a resume
+    // (reported too) or a stop.
+    bool ioInterrupted();
+
 private:
+    // A pause of the set-up: asked, holding the set-up's I/O, released.
+    enum class SetUpPause { None, Asked, Held, Released };
+    // The inputs a step opened keep their check, and may outlive the engine.
+    struct IoLink;
+
     void taskFinished(uint64_t job, bool ran);
 
     std::atomic<int32_t> state_{kEngineStopped};
@@ -172,6 +190,11 @@ private:
     uint64_t endedJob_ = 0;   // number of the last job whose end was reported
     uint64_t pending_ = 0;    // posted steps not yet finished
     bool closed_ = false;
+    SetUpPause setUpPause_ = SetUpPause::None;
+    std::function<void(int32_t)> setUpPauseReport_;
+
+    std::shared_ptr<IoLink> ioLink_;
+    std::shared_ptr<const IoInterrupt::Check> ioCheck_;
 
     // Last member: destroyed first, so no drain outlives the members above.
     Worker worker_;

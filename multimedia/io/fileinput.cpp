@@ -5,6 +5,8 @@
 #include "multimedia/base/log.h"
 #include "multimedia/base/streaminfo.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -22,17 +24,44 @@ bool isReadable(const AVStream* stream)
 
 const char* const kLogPrefix = "[file_input]";
 
+int askInterrupt(void* check)
+{
+    return (*static_cast<const IoInterrupt::Check*>(check))() ? 1 : 0;
+}
+
 void reportError(const std::string& message)
 {
     printError(kLogPrefix + message);
+}
+
+// Something FFmpeg would open locally (a path without a protocol, or a
+// "file:" address) that is no regular file; "pipe:" reads a standard stream.
+bool isLocalButNotRegular(const std::string& path)
+{
+    const size_t scheme = path.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-.");
+    std::string local = path;
+    if (scheme != std::string::npos && scheme > 0 && path[scheme] == ':') {
+        const std::string protocol = path.substr(0, scheme);
+        if (protocol == "pipe") return true;
+        if (protocol != "file") return false;
+        local = path.substr(scheme + 1);
+    }
+    struct stat status {};
+    return ::stat(local.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
 }  // namespace
 
 FileInput::FileInput() = default;
 
-FileInput::FileInput(const std::string& path, std::unordered_map<std::string, std::string> options)
+FileInput::FileInput(const std::string& path, std::unordered_map<std::string, std::string> options,
+                     std::function<bool()> interrupted)
 {
+    if (isLocalButNotRegular(path)) {
+        reportError("not a regular file: " + path);
+        return;
+    }
     AVDictionary* dict = nullptr;
     for (const auto& [key, value] : options) {
         int rc = av_dict_set(&dict, key.c_str(), value.c_str(), 0);
@@ -50,7 +79,25 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
         }
     }
 
-    AVFormatContext* raw = nullptr;
+    // A job asked to stop opens nothing more: an open may wait long on a
+    // slow source, and a FIFO's open waits for its writer without asking.
+    interrupt_ = interrupted ? std::make_shared<const IoInterrupt::Check>(std::move(interrupted))
+                             : IoInterrupt::current();
+    if (interrupt_ && (*interrupt_)()) {
+        reportError("not opened, the job is stopping: " + path);
+        av_dict_free(&dict);
+        return;
+    }
+    AVFormatContext* raw = avformat_alloc_context();
+    if (!raw) {
+        reportError("out of memory");
+        av_dict_free(&dict);
+        return;
+    }
+    if (interrupt_) {
+        raw->interrupt_callback = AVIOInterruptCB{&askInterrupt, const_cast<IoInterrupt::Check*>(interrupt_.get())};
+    }
+    // Frees the context when it fails.
     int rc = avformat_open_input(&raw, path.c_str(), nullptr, &dict);
     av_dict_free(&dict);
     if (rc < 0) {
@@ -73,14 +120,16 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
 FileInput::~FileInput() = default;
 
 FileInput::FileInput(FileInput&& other) noexcept
-    : context_(std::move(other.context_)), atEnd_(other.atEnd_)
+    : interrupt_(std::move(other.interrupt_)), context_(std::move(other.context_)), atEnd_(other.atEnd_)
 {
 }
 
 FileInput& FileInput::operator=(FileInput&& other) noexcept
 {
     if (this != &other) {
+        // The context first: it asks its own check until it is closed.
         context_ = std::move(other.context_);
+        interrupt_ = std::move(other.interrupt_);
         atEnd_ = other.atEnd_;
     }
     return *this;
@@ -90,6 +139,7 @@ void FileInput::close()
 {
     atEnd_ = true;
     context_.reset();
+    interrupt_.reset();
 }
 
 std::string FileInput::getFile() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/base/frame.h"
+#include "multimedia/io/iointerrupt.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,11 +13,19 @@
 namespace multimedia {
 
 // Demuxer handle: opens a file or network address and hands out the packets
-// of all its streams in file order. Used by one thread at a time.
+// of all its streams in file order. Used by one thread at a time. Opened
+// under an IoInterrupt scope, its open, probe and reads give up once the
+// scope's check says so, and nothing is opened when it already does.
 class FileInput {
 public:
     FileInput();
-    FileInput(const std::string& path, std::unordered_map<std::string, std::string> options);
+    // A local path that names no regular file (a FIFO, a device, a folder)
+    // does not open: opening a FIFO would wait for a writer for ever.
+    // `interrupted`, when given, takes the place of the scope's check: a
+    // player that is not a job asks it while FFmpeg waits on the network,
+    // so that a stop need not wait for the timeout.
+    FileInput(const std::string& path, std::unordered_map<std::string, std::string> options,
+              std::function<bool()> interrupted = {});
     ~FileInput();
     FileInput(FileInput&& other) noexcept;
     FileInput& operator=(FileInput&& other) noexcept;
@@ -44,6 +53,8 @@ public:
 private:
     int64_t getBestStream(AVMediaType type) const;
 
+    // Before the context, which asks it until it is closed.
+    std::shared_ptr<const IoInterrupt::Check> interrupt_;
     std::unique_ptr<AVFormatContext, std::function<void(AVFormatContext*)>> context_;
     bool atEnd_ = false;
 };

@@ -196,7 +196,13 @@ void FileOutput::close()
 
 void FileOutput::discard()
 {
-    close();
+    // An output still open goes under its partial name: a file thrown away
+    // never holds its own name, not even for a moment. The trailer still
+    // frees what the muxer holds.
+    if (context_) {
+        av_write_trailer(context_.get());
+        context_.reset();
+    }
     if (!madeFile_.empty()) {
         ToolRemoveFile(madeFile_.c_str());
         madeFile_.clear();

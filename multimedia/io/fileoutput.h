@@ -40,8 +40,9 @@ public:
     // Writes the trailer and gives the file its own name; a file that
     // cannot be renamed counts as a write error.
     void close();
-    // Closes and removes the file this output made, for a job that failed:
-    // no partial file is left behind. Works after `close` too.
+    // Removes the file this output made, for a job that failed or was
+    // stopped: no partial file is left behind. An output still open never
+    // takes its own name; after `close` the named file goes.
     void discard();
     // A packet that cannot be written is dropped and counted: see
     // `getWriteErrorCount`.

@@ -3,12 +3,18 @@
 #include "multimedia/base/log.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <iostream>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -17,22 +23,29 @@ namespace multimedia {
 namespace {
 
 // A server that sends less than this many bytes a second for that long has
-// stalled; the transfer fails instead of keeping the object busy forever.
-constexpr long kLowSpeedBytes = 1;
+// stalled (one that trickles a byte a second included); the transfer fails
+// instead of keeping the object busy for ever.
+constexpr long kLowSpeedBytes = 1024;
 constexpr long kLowSpeedSeconds = 30;
 constexpr long kConnectSeconds = 30;
 // Mirrors and download services send a few hops at most; a loop ends here.
 constexpr long kMaxRedirects = 10;
+constexpr int kPartNameAttempts = 16;
+// Room for the hidden name's dot, suffix and ".part" within a file name.
+constexpr size_t kPartNameStem = 200;
 
 // A transfer delivered the body only when the last answer was a success
 // that carries one: a redirect left unfollowed, or any other status, ends
 // with a file that is not what was asked for.
 bool answeredWithBody(long status) { return status >= 200 && status < 300 && status != 204; }
 
+std::string lastSystemError() { return std::strerror(errno); }
+
 struct Transfer {
     std::FILE* file = nullptr;
     bool writeFailed = false;
     int writeError = 0;
+    curl_off_t received = 0;
 };
 
 size_t writeToFile(char* data, size_t size, size_t count, void* user)
@@ -43,6 +56,7 @@ size_t writeToFile(char* data, size_t size, size_t count, void* user)
         transfer->writeFailed = true;
         transfer->writeError = errno;
     }
+    transfer->received += static_cast<curl_off_t>(written);
     return written;
 }
 
@@ -61,6 +75,60 @@ FileDownloader::Failure transferFailure(long status)
 struct CurlEasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
+
+// A new hidden file in the save path's folder, named after it; null, with
+// the reason, when none can be made.
+std::FILE* openPartFile(const std::string& savePath, std::string& partPath, std::string& failure, int& error)
+{
+    const std::filesystem::path target(savePath);
+    const std::string stem = "." + target.filename().string().substr(0, kPartNameStem) + ".";
+    std::random_device random;
+    for (int attempt = 0; attempt < kPartNameAttempts; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof(suffix), "%08x", static_cast<unsigned>(random()));
+        const std::filesystem::path candidate = target.parent_path() / (stem + suffix + ".part");
+        int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        std::FILE* file = ::fdopen(fd, "wb");
+        if (file == nullptr) {
+            error = errno;
+            failure = "cannot create the file: " + lastSystemError();
+            ::close(fd);
+            ::unlink(candidate.c_str());
+            return nullptr;
+        }
+        partPath = candidate.string();
+        return file;
+    }
+    error = errno;
+    failure = "cannot create the file: " + lastSystemError();
+    return nullptr;
+}
+
+// Only a regular file (or nothing) is replaced at the save path: a device or
+// a folder there is not a file to download into.
+bool savePathTakesAFile(const std::string& savePath)
+{
+    struct stat status {};
+    return ::stat(savePath.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+// What was asked for came whole: the answer carried the body, all the bytes
+// it announced, and some.
+std::string checkBody(long status, curl_off_t announced, curl_off_t received)
+{
+    if (!answeredWithBody(status)) return "the server answered " + std::to_string(status) + " without the file";
+    // No range was asked for: a part is not the file.
+    if (status == 206) return "the server sent only part of the file";
+    if (announced >= 0 && received < announced) {
+        return "the transfer ended after " + std::to_string(received) + " of " + std::to_string(announced) + " bytes";
+    }
+    if (received == 0) return "the server sent an empty file";
+    return "";
+}
 
 }  // namespace
 
@@ -94,19 +162,34 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
     if (!content_->busy.compare_exchange_strong(idle, 1)) return false;
     content_->join();
     content_->transfer = std::thread([this, url, savePath] {
+        auto fail = [this](const std::string& failure, Failure kind, long status) {
+            content_->busy = 0;
+            if (content_->aborted) return;
+            logText(LogLevel::Error, "view", "Failed to download file: " + failure + "\n");
+            emit failed(kind, static_cast<int>(status));
+            emit notify(10);
+        };
         static std::once_flag curlReady;
         std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_ALL); });
-        std::unique_ptr<CURL, CurlEasyDeleter> handle(curl_easy_init());
-        Transfer transfer;
-        transfer.file = std::fopen(savePath.c_str(), "wb");
-        if (!handle || transfer.file == nullptr) {
-            int openError = errno;
-            if (transfer.file != nullptr) std::fclose(transfer.file);
-            content_->busy = 0;
-            emit failed(writeFailure(openError), 0);
-            emit notify(10);
+        if (!savePathTakesAFile(savePath)) {
+            fail("the save path is not a regular file", CannotWrite, 0);
             return;
         }
+        std::unique_ptr<CURL, CurlEasyDeleter> handle(curl_easy_init());
+        if (!handle) {
+            fail("cannot start the transfer", Unreachable, 0);
+            return;
+        }
+        std::string partPath;
+        std::string failure;
+        Transfer transfer;
+        int openError = 0;
+        transfer.file = openPartFile(savePath, partPath, failure, openError);
+        if (transfer.file == nullptr) {
+            fail(failure, writeFailure(openError), 0);
+            return;
+        }
+        char curlError[CURL_ERROR_SIZE] = {};
         CURL* curl = handle.get();
         curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
         curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -119,6 +202,7 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
         curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, curlError);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeToFile);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, +[](void* user, curl_off_t total, curl_off_t now,
@@ -134,28 +218,33 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
         CURLcode result = curl_easy_perform(curl);
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        curl_off_t announced = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
         // A full disk may only show when the last bytes are flushed.
-        bool closed = std::fclose(transfer.file) == 0;
-        if (!closed && !transfer.writeFailed) transfer.writeError = errno;
+        const bool stored = std::fflush(transfer.file) == 0 && ::fsync(::fileno(transfer.file)) == 0;
+        if (!stored && !transfer.writeFailed) transfer.writeError = errno;
+        const bool closed = std::fclose(transfer.file) == 0;
+        if (!closed && !transfer.writeFailed && stored) transfer.writeError = errno;
         handle.reset();
-        content_->busy = 0;
-        if (content_->aborted) return;
-        std::string failure;
-        if (result != CURLE_OK) {
-            failure = curl_easy_strerror(result);
-        } else if (!answeredWithBody(status)) {
-            failure = "the server answered " + std::to_string(status) + " without the file";
-        } else if (transfer.writeFailed || !closed) {
+        Failure kind = transferFailure(status);
+        if (transfer.writeFailed || !stored || !closed) {
             failure = "cannot write the file";
+            kind = writeFailure(transfer.writeError);
+        } else if (result != CURLE_OK) {
+            failure = curlError[0] != '\0' ? curlError : curl_easy_strerror(result);
+        } else {
+            failure = checkBody(status, announced, transfer.received);
         }
-        if (!failure.empty()) {
-            Failure kind = transfer.writeFailed || !closed ? writeFailure(transfer.writeError)
-                                                           : transferFailure(status);
-            logText(LogLevel::Error, "view", "Failed to download file: " + failure + "\n");
-            emit failed(kind, static_cast<int>(status));
-            emit notify(10);
+        if (failure.empty() && std::rename(partPath.c_str(), savePath.c_str()) != 0) {
+            failure = "cannot replace the file: " + lastSystemError();
+            kind = CannotWrite;
+        }
+        if (!failure.empty() || content_->aborted) {
+            ::unlink(partPath.c_str());
+            fail(failure, kind, status);
             return;
         }
+        content_->busy = 0;
         emit notify(100);
         logText(LogLevel::Info, "view", "download over...\n");
     });

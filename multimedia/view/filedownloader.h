@@ -9,8 +9,12 @@ namespace multimedia {
 
 // Fetches one URL into a local file at a time, on a thread of its own, with
 // progress reports. Only http and https, redirects included (a few hops);
-// TLS certificates are verified. A transfer that ends without the body (an
-// error status, a redirect that leads nowhere) is a failure.
+// TLS certificates are verified. A transfer that ends without the whole body
+// (an error status, a redirect that leads nowhere, a body shorter than
+// announced, part of the file or none of it) is a failure, and so is one
+// slower than 1 KiB/s for 30 s. The body is written beside the save path
+// under a hidden temporary name and takes the save path's place only once
+// whole: a failure leaves a file already there as it was.
 class FileDownloader : public QObject {
     Q_OBJECT
 public:

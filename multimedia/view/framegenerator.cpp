@@ -345,6 +345,10 @@ struct FrameGenerator::Content {
     // state lock.
     bool resumeAfterSeek = false;
     std::atomic<int> endFlag{1};
+    // The read loop met the end of the input while seeking: a seek that has
+    // found no frame by then never will (pictures that do not decode), and
+    // ends there. Read worker writes; cleared by each seek and clip edit.
+    std::atomic<bool> seekFoundEnd{false};
     QString filename;
     std::atomic<int64_t> pendingSeek{-1};
     std::atomic<int64_t> lastSeekTarget{0};
@@ -620,6 +624,7 @@ bool FrameGenerator::Content::startSequence(bool paused)
     std::lock_guard<std::mutex> start(startLock);
     multimedia::logFormat(multimedia::LogLevel::Info, "view", "FrameGenerator built %s %s\n", __DATE__, __TIME__);
     endFlag = 1;
+    seekFoundEnd = false;
     ++generation;
     endPosted = false;
     lastAudioTime = -1;
@@ -786,6 +791,7 @@ void FrameGenerator::Content::readTurn()
     }
     pauseState = kPauseTaken;
     if (readStep()) {
+        seekFoundEnd = true;
         endTest();
         sleepMs(kEndPauseMs);
         multimedia::logFormat(multimedia::LogLevel::Info, "view", "[type%d]%s - %d over\n", type, "readTurn", __LINE__);
@@ -840,6 +846,7 @@ void FrameGenerator::Content::seekStep()
 {
     const int64_t target = pendingSeek.load();
     lastSeekTarget = target;
+    seekFoundEnd = false;
     if (type == kVideo) {
         if (video.cache.isIn(target) == 0) {
             video.cache.setPos(target);
@@ -934,9 +941,11 @@ void FrameGenerator::Content::videoTurn()
             next();
             return;
         }
+        // Read before the cache: what was cached before the end is found.
+        const bool foundEnd = seekFoundEnd;
         FramePtr frame = takeFrame(video, videoLimit);
         if (!frame) {
-            if (current == kSeeking && endFlag == 2) {
+            if (current == kSeeking && (endFlag == 2 || foundEnd)) {
                 multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d\n", "videoTurn", __LINE__);
                 finishSeek();
             } else if (current == kPlaying && endFlag == 2) {
@@ -977,6 +986,7 @@ void FrameGenerator::Content::audioTurn()
             next();
             return;
         }
+        const bool foundEnd = seekFoundEnd;
         FramePtr frame = takeFrame(track, audioLimit);
         if (frame && frame->pts == lastAudioTime) frame.reset();
         if (!frame) {
@@ -988,7 +998,7 @@ void FrameGenerator::Content::audioTurn()
                 postEndOfMedia();
                 return;
             }
-            if (current == kSeeking && endFlag == 2) finishSeek();
+            if (current == kSeeking && (endFlag == 2 || foundEnd)) finishSeek();
             sleepMs(kStarvedMs);
             next();
             return;
@@ -1370,6 +1380,7 @@ void FrameGenerator::Content::renderFrame(FramePtr frame)
 
 void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
 {
+    seekFoundEnd = false;
     if (clearCache) active().cache.clear();
     const auto played = static_cast<int64_t>(static_cast<double>(position) / speed.load());
     if (!follows) setPlayedTime(played);

@@ -43,9 +43,9 @@ void runAndWait(Worker& worker, std::function<void()> step)
 
 // True when the video stream has at least one packet (a cover-less audio
 // file may still declare a picture stream).
-bool hasFirstPacket(const std::string& path, int streamIndex)
+bool hasFirstPacket(const std::string& path, int streamIndex, std::function<bool()> interrupted)
 {
-    FileInput probe(path, {});
+    FileInput probe(path, {}, std::move(interrupted));
     if (!probe.isOpened()) return false;
     while (PacketPtr packet = probe.read()) {
         if (packet->stream_index == streamIndex) return true;
@@ -65,6 +65,12 @@ int PlayerEngine::state()
 {
     std::lock_guard<std::mutex> guard(stateLock_);
     return state_;
+}
+
+bool PlayerEngine::stopAsked()
+{
+    const int current = state();
+    return current == kStopping || current == kStopped;
 }
 
 bool PlayerEngine::setState(int state)
@@ -159,8 +165,7 @@ void PlayerEngine::sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::mi
 void PlayerEngine::endPass(Channel& channel, Channel& other, std::function<void()> next)
 {
     if (readState_ == 2) {
-        // The sound the speed change still holds plays before the end.
-        if (!channel.ended.exchange(true) && &channel == &audio_) playSpeedTail();
+        if (!channel.ended.exchange(true) && &channel == &audio_) playSoundTail();
         if (!other.enabled || other.ended) {
             postEndOfMedia();
             return;
@@ -205,10 +210,21 @@ void PlayerEngine::playAudioFrame(FramePtr frame)
         av_channel_layout_uninit(&frame->ch_layout);
         frame->ch_layout = layout;
     }
-    for (FramePtr& converted : audio_.transcoder.transcode(std::move(frame))) {
-        FramePtr out = speed() != 1.0 ? audio_.speedProcessor.process(std::move(converted)) : std::move(converted);
-        if (out) audio_.output.write(std::move(out));
-    }
+    for (FramePtr& converted : audio_.transcoder.transcode(std::move(frame))) playConverted(std::move(converted));
+}
+
+void PlayerEngine::playConverted(FramePtr frame)
+{
+    FramePtr out = speed() != 1.0 ? audio_.speedProcessor.process(std::move(frame)) : std::move(frame);
+    if (out) audio_.output.write(std::move(out));
+}
+
+// The converter regroups the sound into whole output frames and holds back
+// the rest, up to a frame and a half: the end of the sound.
+void PlayerEngine::playSoundTail()
+{
+    if (FramePtr held = audio_.transcoder.takeAll()) playConverted(std::move(held));
+    playSpeedTail();
 }
 
 void PlayerEngine::playSpeedTail()
@@ -242,7 +258,7 @@ bool PlayerEngine::startStep()
         std::lock_guard<std::mutex> guard(nameLock_);
         path = fileName_.toStdString();
     }
-    input_ = FileInput(path, {});
+    input_ = FileInput(path, {}, [this] { return stopAsked(); });
     if (!input_.isOpened()) return false;
     readState_ = 1;
     video_.enabled = audio_.enabled = false;
@@ -282,7 +298,7 @@ bool PlayerEngine::openAudio()
 bool PlayerEngine::openVideo(const std::string& path)
 {
     int64_t index = input_.getBestVideoStream();
-    if (index < 0 || !hasFirstPacket(path, static_cast<int>(index))) return false;
+    if (index < 0 || !hasFirstPacket(path, static_cast<int>(index), [this] { return stopAsked(); })) return false;
     AVStream* stream = input_.getStream(static_cast<size_t>(index));
     video_.decoder = Decoder(stream, configureThreads, {});
     if (!video_.decoder.isOpened()) return false;

@@ -103,6 +103,9 @@ protected:
 
     // Sets the state; true when it changed (then it was announced).
     bool setState(int state);
+    // Asked by the input while it waits on the network: a stop does not wait
+    // for its timeout.
+    bool stopAsked();
     // Sets `to` only while the state is `from`.
     bool moveState(int from, int to);
     void post(Worker& worker, std::function<void()> task);
@@ -134,8 +137,12 @@ protected:
     Shown showPicture(const QImage& picture);
     // Layout fix, conversion, speed change and output of one decoded frame.
     void playAudioFrame(FramePtr frame);
+    void playConverted(FramePtr frame);
     // Plays what the speed processor still holds (audio decode worker).
     void playSpeedTail();
+    // At the end of the sound: what the converter and the speed processor
+    // still hold.
+    void playSoundTail();
 
     FileInput input_;
     Worker readWorker_;

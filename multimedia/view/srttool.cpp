@@ -27,8 +27,8 @@ std::vector<std::string> splitBlocks(const std::string& text)
     return blocks;
 }
 
-// Three line feeds in a row (as json2srt writes after a text that ends with
-// one) leave an empty first line: empty lines before the index are skipped.
+// Three line feeds in a row (as a file written elsewhere may have) leave an
+// empty first line: empty lines before the index are skipped.
 // A block whose first line then does not start with a number is no subtitle
 // and is skipped.
 bool parseBlock(const std::string& block, nlohmann::json& subtitle)
@@ -57,9 +57,11 @@ std::string srtBlock(const nlohmann::json& subtitle)
     if (text.size() < 3) text += "  ";
     std::string block = std::to_string(subtitle["index"].get<long long>()) + "\n" +
                         subtitle["start_time"].get<std::string>() + " --> " + subtitle["end_time"].get<std::string>() +
-                        "\n" + text + "\n";
-    if (text[text.size() - 2] != '\n') block += "\n";
-    return block;
+                        "\n" + text;
+    // srt2json ends every text with its line feed: one empty line follows
+    // the text, as SubRip has it, whether it ends with one or not.
+    if (text.back() != '\n') block += "\n";
+    return block + "\n";
 }
 
 bool isSubtitle(const nlohmann::json& subtitle)

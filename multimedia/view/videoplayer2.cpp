@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <thread>
 
 extern "C" {
@@ -22,6 +24,13 @@ constexpr int kEndSleepMs = 5;
 constexpr int kSeekWaitMs = 10;
 constexpr int64_t kOnTimeMs = 50;
 constexpr int64_t kTooFarMs = 5000;
+// Packets read ahead of the picture worker; beyond them the read loop slows.
+// The sound cache bounds the reading first: this many wait only while no key
+// frame comes to skip to.
+constexpr size_t kMaxQueuedPictures = 500;
+// A picture this far behind the clock: the decoder is too slow for the clip,
+// and goes on from the newest key frame read, rather than fall further behind.
+constexpr int64_t kSkipBehindMs = 500;
 // A frame waits in slices, so that a pause, a seek or a stop is seen soon.
 constexpr int64_t kWaitSliceMs = 20;
 
@@ -41,9 +50,31 @@ QSize VideoPlayer2::scaledSize(int width, int height)
 
 void VideoPlayer2::clearStreams()
 {
-    videoCache_.clear();
+    clearPictures();
     audioCache_.clear();
     videoTakeCursor_ = audioTakeCursor_ = true;
+}
+
+void VideoPlayer2::clearPictures()
+{
+    std::lock_guard<std::mutex> guard(pictureLock_);
+    videoPackets_.clear();
+    videoCache_.clear();
+    ++decodeRound_;
+    picturesDone_ = false;
+    skipPointMs_ = std::numeric_limits<int64_t>::min();
+}
+
+int64_t VideoPlayer2::skipPoint()
+{
+    std::lock_guard<std::mutex> guard(pictureLock_);
+    return skipPointMs_;
+}
+
+size_t VideoPlayer2::queuedPictures()
+{
+    std::lock_guard<std::mutex> guard(pictureLock_);
+    return videoPackets_.size();
 }
 
 void VideoPlayer2::streamsOpened()
@@ -57,11 +88,21 @@ void VideoPlayer2::streamsOpened()
 void VideoPlayer2::startLoops()
 {
     post(readWorker_, [this] { readPass(); });
-    if (video_.enabled) post(video_.decodeWorker, [this] { videoPass(); });
+    if (video_.enabled) {
+        post(pictureWorker_, [this] { picturePass(); });
+        post(video_.decodeWorker, [this] { videoPass(); });
+    }
     if (audio_.enabled) post(audio_.decodeWorker, [this] { audioPass(); });
 }
 
-void VideoPlayer2::closeStreams() { videoFilter_.close(); }
+// The picture worker's pass ends once the state leaves playing, pausing and
+// seeking; what it decoded meanwhile belongs to no round.
+void VideoPlayer2::closeStreams()
+{
+    pictureWorker_.wait();
+    clearPictures();
+    videoFilter_.close();
+}
 
 // Runs on the control worker, the only place that leaves state 3, so the
 // flag is raised before the state announces the seek.
@@ -85,7 +126,8 @@ void VideoPlayer2::readPass()
     if (current == kOpening) return;
     if (current == kPaused) {
         setClockOrigin(playedMs_);
-        if (videoCache_.size() < unsigned(videoCacheLimit_ + 50) && audioCache_.size() < unsigned(audioCacheLimit_ + 100)) {
+        if (videoCache_.size() < unsigned(videoCacheLimit_ + 50) && audioCache_.size() < unsigned(audioCacheLimit_ + 100) &&
+            queuedPictures() < kMaxQueuedPictures) {
             if (readAndDecode()) {
                 sleepMs(kEndSleepMs);
                 post(readWorker_, [this] { readPass(); });
@@ -117,10 +159,14 @@ void VideoPlayer2::readPass()
         readState_ = 2;
         return;
     }
-    if (videoCache_.size() > unsigned(videoCacheLimit_) || audioCache_.size() > unsigned(audioCacheLimit_)) {
-        sleepMs(kFullCacheSleepMs);
-    }
+    if (streamsFull()) sleepMs(kFullCacheSleepMs);
     post(readWorker_, [this] { readPass(); });
+}
+
+bool VideoPlayer2::streamsFull()
+{
+    return videoCache_.size() > unsigned(videoCacheLimit_) || audioCache_.size() > unsigned(audioCacheLimit_) ||
+           queuedPictures() > kMaxQueuedPictures;
 }
 
 bool VideoPlayer2::readAndDecode()
@@ -128,31 +174,95 @@ bool VideoPlayer2::readAndDecode()
     PacketPtr packet = input_.read();
     if (!packet) {
         if (!input_.isAtEnd()) return false;
-        drainDecoders();
+        if (audio_.enabled && !audio_.drained.exchange(true)) {
+            for (FramePtr& frame : audio_.decoder.reset()) audioCache_.push(std::move(frame), true);
+        }
         return true;
     }
     if (packet->stream_index == video_.streamIndex && video_.enabled) {
-        cacheVideoFrames(video_.decoder.decode(std::move(packet)));
+        std::lock_guard<std::mutex> guard(pictureLock_);
+        videoPackets_.push_back(std::move(packet));
     } else if (packet->stream_index == audio_.streamIndex && audio_.enabled) {
         for (FramePtr& frame : audio_.decoder.decode(std::move(packet))) audioCache_.push(std::move(frame), true);
     }
     return false;
 }
 
-void VideoPlayer2::cacheVideoFrames(FrameList frames)
+// One packet per pass, so that a seek or a stop is seen between two.
+void VideoPlayer2::picturePass()
 {
-    for (FramePtr& frame : frames) {
-        if (!videoFilter_.isValid() && !buildFilter()) continue;
-        if (frame->pkt_dts != AV_NOPTS_VALUE) frame->pts = std::max(frame->pts, frame->pkt_dts);
-        for (FramePtr& picture : videoFilter_.process2(std::move(frame))) videoCache_.push(std::move(picture), true);
+    const int current = state();
+    if (current != kPlaying && current != kPaused && current != kSeeking) return;
+    PacketPtr packet;
+    int round = 0;
+    int skipped = 0;
+    bool inputDone = false;
+    {
+        std::lock_guard<std::mutex> guard(pictureLock_);
+        round = decodeRound_;
+        if (behind_ && round == decoderRound_) skipped = dropToNewestKey();
+        if (videoCache_.size() < unsigned(videoCacheLimit_ + 50) && !videoPackets_.empty()) {
+            packet = std::move(videoPackets_.front());
+            videoPackets_.pop_front();
+        }
+        // The read loop queues its last packet before it marks the end.
+        inputDone = videoPackets_.empty() && readState_ == 2;
     }
+    if (round != decoderRound_ || skipped > 0) {
+        // What the decoder still holds comes before the key frame: as late.
+        const auto held = static_cast<int>(video_.decoder.reset().size());
+        if (round == decoderRound_) droppedPictures_ += skipped + held;
+        decoderRound_ = round;
+        behind_ = false;
+    }
+    if (packet) {
+        cacheVideoFrames(video_.decoder.decode(std::move(packet)), round);
+    } else if (inputDone && !picturesDone_) {
+        cacheVideoFrames(video_.decoder.reset(), round);
+        std::lock_guard<std::mutex> guard(pictureLock_);
+        if (round == decodeRound_) picturesDone_ = true;
+    } else {
+        sleepMs(kSeekWaitMs);
+    }
+    post(pictureWorker_, [this] { picturePass(); });
 }
 
-void VideoPlayer2::drainDecoders()
+int VideoPlayer2::dropToNewestKey()
 {
-    if (video_.enabled && !video_.drained.exchange(true)) cacheVideoFrames(video_.decoder.reset());
-    if (audio_.enabled && !audio_.drained.exchange(true)) {
-        for (FramePtr& frame : audio_.decoder.reset()) audioCache_.push(std::move(frame), true);
+    auto key = std::find_if(videoPackets_.rbegin(), videoPackets_.rend(),
+                            [](const PacketPtr& packet) { return (packet->flags & AV_PKT_FLAG_KEY) != 0; });
+    if (key == videoPackets_.rend()) return 0;
+    auto first = std::prev(key.base());
+    const auto count = static_cast<int>(std::distance(videoPackets_.begin(), first));
+    if (count > 0) {
+        const int64_t stamp = (*first)->pts != AV_NOPTS_VALUE ? (*first)->pts : (*first)->dts;
+        skipPointMs_ = stamp == AV_NOPTS_VALUE ? std::numeric_limits<int64_t>::max()
+                                               : av_rescale_q(stamp, video_.timeBase, AVRational{1, 1000});
+    }
+    videoPackets_.erase(videoPackets_.begin(), first);
+    return count;
+}
+
+// Only while playing: paused and seeking, the picture worker may take its
+// time. Late pictures are cached all the same (the video loop leaves them
+// out), so that stepping back finds every picture.
+void VideoPlayer2::noteLateness(const AVFrame& frame)
+{
+    if (state() != kPlaying || (frame.pts & 0xffffffff) == 0) return;
+    const int64_t ms = av_rescale_q(frame.pts, video_.decoder.getTimeBase(), AVRational{1, 1000});
+    behind_ = static_cast<int64_t>(static_cast<double>(elapsedMs()) * speed()) - ms > kSkipBehindMs;
+}
+
+void VideoPlayer2::cacheVideoFrames(FrameList frames, int round)
+{
+    for (FramePtr& frame : frames) {
+        if (frame->pkt_dts != AV_NOPTS_VALUE) frame->pts = std::max(frame->pts, frame->pkt_dts);
+        noteLateness(*frame);
+        if (!videoFilter_.isValid() && !buildFilter()) continue;
+        for (FramePtr& picture : videoFilter_.process2(std::move(frame))) {
+            std::lock_guard<std::mutex> guard(pictureLock_);
+            if (round == decodeRound_) videoCache_.push(std::move(picture), true);
+        }
     }
 }
 
@@ -175,15 +285,16 @@ void VideoPlayer2::performSeek(int64_t target)
     Channel& channel = video_.enabled ? static_cast<Channel&>(video_) : static_cast<Channel&>(audio_);
     int64_t timestamp = av_rescale_q(target, AVRational{1, 1000}, channel.timeBase);
     seekBase_ = target;
-    bool outside = (video_.enabled && videoCache_.isIn(target) != 0) || (audio_.enabled && audioCache_.isIn(target) != 0);
+    bool outside = (video_.enabled && (videoCache_.isIn(target) != 0 || target < skipPoint())) ||
+                   (audio_.enabled && audioCache_.isIn(target) != 0);
     if (outside) {
         input_.seek(static_cast<unsigned long>(channel.streamIndex), timestamp, 1);
         readState_ = 1;
         multimedia::logFormat(multimedia::LogLevel::Debug, "view", "[=== mode ===]seek file:%d\n", static_cast<int>(target));
+        // The picture worker resets its own decoder in the new round.
         clearStreams();
-        if (video_.decoder.isOpened()) video_.decoder.reset();
         if (audio_.decoder.isOpened()) audio_.decoder.reset();
-        video_.drained = audio_.drained = false;
+        audio_.drained = false;
     } else {
         videoCache_.setPos(target);
         audioCache_.setPos(target);
@@ -232,7 +343,12 @@ void VideoPlayer2::videoPass()
     bool first = videoTakeCursor_;
     FramePtr frame = takeFrame(videoCache_, videoTakeCursor_);
     if (!frame) {
-        endPass(video_, audio_, [this] { videoPass(); });
+        if (picturesDone_) {
+            endPass(video_, audio_, [this] { videoPass(); });
+        } else {
+            sleepMs(kEndSleepMs);
+            post(video_.decodeWorker, [this] { videoPass(); });
+        }
         return;
     }
     video_.ended = false;

@@ -4,12 +4,23 @@
 #include "multimedia/view/framelistcache.h"
 #include "multimedia/view/playerengine.h"
 
+#include <limits>
+#include <mutex>
+
 namespace multimedia {
 
-// The player behind VideoItem2: the read loop decodes ahead into one frame
-// cache per stream, pictures scaled to at most 777 600 pixels, and a seek
-// inside both caches needs no file seek, so short steps back and forth are
-// cheap. The decode loops only pace, convert sound and hand frames out.
+// The player behind VideoItem2: the read loop decodes the sound ahead into a
+// frame cache and hands the pictures' packets to a picture worker, which
+// decodes them ahead into a second cache, scaled to at most 777 600 pixels;
+// a seek inside both caches needs no file seek, so short steps back and forth
+// are cheap. The decode loops only pace, convert sound and hand frames out.
+// Pictures slower to decode than they last never hold up the sound: the video
+// loop leaves out the late ones, and the picture worker skips to the newest
+// key frame read once it falls far behind.
+//
+// Locks: `pictureLock_` guards the video packets and the decode round; a
+// picture decoded in an earlier round is thrown away, so the video cache's
+// own lock is taken inside it when pictures are cached.
 class VideoPlayer2 : public PlayerEngine {
     Q_OBJECT
 public:
@@ -31,11 +42,20 @@ private:
 
     void readPass();
     bool readAndDecode();
+    // The caches and the packets waiting for the picture worker are full.
+    bool streamsFull();
     void performSeek(int64_t target);
     bool buildFilter();
-    void cacheVideoFrames(FrameList frames);
-    // At the first end of the input: the frames the decoders held back.
-    void drainDecoders();
+    // Starts a new decode round: no picture of an earlier one is cached.
+    void clearPictures();
+    size_t queuedPictures();
+    void picturePass();
+    // Drops the packets before the newest key frame queued; how many.
+    int dropToNewestKey();
+    // The pictures before it went unseen: a seek there reads the file.
+    int64_t skipPoint();
+    void noteLateness(const AVFrame& frame);
+    void cacheVideoFrames(FrameList frames, int round);
     void videoPass();
     void audioPass();
     // The next frame of the cache; right after a start or file seek, the
@@ -47,6 +67,19 @@ private:
     FrameListCache videoCache_;
     FrameListCache audioCache_;
     VideoFilter videoFilter_;
+    Worker pictureWorker_;
+    std::mutex pictureLock_;
+    PacketList videoPackets_;
+    int decodeRound_ = 0;
+    // Where the picture worker last skipped to, ms.
+    int64_t skipPointMs_ = std::numeric_limits<int64_t>::min();
+    // Every picture of the round is in the cache: the input ended and the
+    // decoder gave up what it held back.
+    std::atomic<bool> picturesDone_{false};
+    // The picture worker's own: the round its decoder last decoded, and
+    // whether its last picture came far behind the clock.
+    int decoderRound_ = -1;
+    bool behind_ = false;
     std::atomic<int> seekFlag_{0};
     // Counts the seeks performed, so that a frame waiting for its time sees
     // that a seek overtook it.

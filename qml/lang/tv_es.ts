@@ -396,7 +396,7 @@
         <translation>Se ha producido un error. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+209"/>
         <source>The source file is missing.</source>
         <translation>Falta el archivo de origen.</translation>
     </message>
@@ -3753,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+229"/>
+        <location filename="../main.qml" line="+231"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -3793,12 +3793,52 @@
         <translation>Error del programa. Reinicie el programa.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Disk Full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Write</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presets and Lists Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+59"/>
         <source>Delete File</source>
         <translation>Eliminar archivo</translation>
     </message>
@@ -3808,9 +3848,29 @@
         <translation>No se puede eliminar este archivo porque está en uso.</translation>
     </message>
     <message>
-        <location line="+181"/>
+        <location line="+225"/>
         <source>Delete the local file as well</source>
         <translation>Eliminar también el archivo local</translation>
+    </message>
+    <message>
+        <location filename="../../studio/main.cpp" line="+97"/>
+        <source>Tarvio Veloment is already running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use its window, or quit it before you start the program again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file may belong to another user. Remove it, then start the program again.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

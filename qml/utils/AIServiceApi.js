@@ -1,4 +1,5 @@
 // The /spleeter, /voice_denoise and /voicetotext routes of lumetd.
+.import "DaemonRequestOrder.js" as RequestOrder
 Qt.include("httpRequest.js")
 
 function spleeterAdd(params) { return post("/spleeter/add_file", params) }

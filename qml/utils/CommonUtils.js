@@ -225,6 +225,10 @@ function errorDialogTexts(errorType) {
 }
 
 function showErrorDialog(errorType) {
+    // A request lumetd left unanswered has told the user already.
+    var noAnswer = _root_window_.noAnswerDialog
+    if (noAnswer !== undefined && noAnswer.visible)
+        return
     var dialog = _root_window_.errorDialog
     if (dialog.visible)
         dialog.hide()

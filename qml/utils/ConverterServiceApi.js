@@ -1,4 +1,5 @@
 // The /convert routes of lumetd, on the converter base URL.
+.import "DaemonRequestOrder.js" as RequestOrder
 Qt.include("httpRequest.js")
 
 function GET(url, params, baseType) {

@@ -1,4 +1,5 @@
 // The /edit routes of lumetd, called by the editor screens.
+.import "DaemonRequestOrder.js" as RequestOrder
 Qt.include("httpRequest.js")
 
 function addFiles(params) { return post("/edit/add_files", params) }

@@ -1,4 +1,5 @@
 // The /gif routes of lumetd.
+.import "DaemonRequestOrder.js" as RequestOrder
 Qt.include("httpRequest.js")
 
 function crateGifByPicture(params) { return post("/gif/picture", params) }

@@ -1,5 +1,6 @@
 // The /compression routes, the file checksum, the shutdown and the speech
 // routes the AI model manager uses.
+.import "DaemonRequestOrder.js" as RequestOrder
 Qt.include("httpRequest.js")
 
 function addCompressionFiles(params) { return post("/compression/add_files", params) }

@@ -1,8 +1,14 @@
 // Signed requests to lumetd. Every call returns a promise of the reply
-// envelope {code, message, data}; nothing is kept between calls.
+// envelope {code, message, data}; nothing is kept between calls. A script
+// that includes this one imports the request order too.
+.import "DaemonRequestOrder.js" as RequestOrder
 Qt.include("Enum.js")
 
 var DELETE_TIMEOUT_MS = 3000
+// A request lumetd leaves unanswered this long after it was made fails, and
+// the window says lumetd does not answer. lumetd answers at once but for a
+// pause, a merge and its cancel, which wait for the engine a moment.
+var REQUEST_TIMEOUT_MS = 10000
 // ERROR_CODE.TIMEOUT and ERROR_CODE.INVALID_REPLY of Enum.js, held here: in
 // the scripts that include this one (ServiceApi.js and the others) the names
 // of Enum.js are out of reach when a request ends, and reading them threw.
@@ -91,7 +97,15 @@ function absoluteUrl(route) {
     return String(route).indexOf("http") === 0 ? String(route) : baseUrls.common + route
 }
 
+// A component destroyed while its request was out has lost the names of its
+// context: its answer still settles, unlogged.
+function contextGone() {
+    return typeof formatAble === "undefined" || typeof qmlLog === "undefined"
+}
+
 function logExchange(tag, url, paramsTag, params, answer) {
+    if (contextGone())
+        return
     if (formatAble) {
         qmlLog("\u001b[32m" + tag + "\u001b[0m", url, paramsTag, JSON.stringify(params, null, 2),
                "response:", typeof answer === "string" ? answer : JSON.stringify(answer, null, 2))
@@ -102,6 +116,8 @@ function logExchange(tag, url, paramsTag, params, answer) {
 }
 
 function logFailure(tag, url, params, status) {
+    if (contextGone())
+        return
     if (formatAble)
         qmlLog("\u001b[31m" + tag + " ERROR\u001b[0m", url, JSON.stringify(params, null, 2), status)
     else
@@ -121,39 +137,88 @@ function parseReply(body) {
     }
 }
 
-function send(method, url, param, signedParams, body, async) {
+function startTimer(interval, onTimeout) {
+    var timer = Qt.createQmlObject("import QtQml 2.12; Timer { interval: " + interval + " }",
+                                   Qt.application, "requestTimeout")
+    timer.triggered.connect(onTimeout)
+    timer.start()
+    return timer
+}
+
+// The window tells the user; the scripts' own tests have no window.
+function tellNoAnswer() {
+    if (typeof _root_window_ !== "undefined" && typeof _root_window_.showNoAnswerDialog === "function")
+        _root_window_.showNoAnswerDialog()
+}
+
+// Never waits: the answer, a failure or the time bound settles the promise.
+function send(method, url, param, signedParams, body) {
     return new Promise(function (resolve, reject) {
-        var timestamp = Math.floor(Date.now() / 1000)
-        var sign = getToken(signedParams, timestamp)
         if (url.indexOf("unknown") === 0) {
             reject({ code: 404 })
             return
         }
         var tag = "HTTP[" + method + "]"
-        var request = new XMLHttpRequest()
-        request.onreadystatechange = function () {
-            if (request.readyState !== XMLHttpRequest.DONE)
+        var request = null
+        var release = null
+        var settled = false
+        var timer = startTimer(REQUEST_TIMEOUT_MS, function () {
+            if (!settle())
                 return
-            if (request.status !== 200) {
-                logFailure(tag, url, param, request.status)
-                reject(request.status)
-                return
-            }
-            var reply = parseReply(request.responseText)
-            if (reply === null) {
-                logFailure(tag, url, param, "reply: " + JSON.stringify(request.responseText))
-                reject({ code: LOCAL_CODE.INVALID_REPLY })
-                return
-            }
-            logExchange(tag, url, method === "POST" ? "params::" : "params:", param, reply)
-            resolve(reply)
+            if (request)
+                request.abort()
+            logFailure(tag, url, param, "no answer within " + REQUEST_TIMEOUT_MS / 1000 + " s")
+            tellNoAnswer()
+            reject({ code: LOCAL_CODE.TIMEOUT })
+        })
+        function settle() {
+            if (settled)
+                return false
+            settled = true
+            timer.stop()
+            timer.destroy()
+            if (release)
+                release()
+            return true
         }
-        request.open(method, url, async)
-        request.setRequestHeader("sign", sign)
-        request.setRequestHeader("timestamp", String(timestamp))
-        if (method === "POST")
-            request.setRequestHeader("Content-Type", "application/x-www-form-urlencoded")
-        request.send(body)
+        RequestOrder.take(method === "POST", function (done) {
+            release = done
+            if (settled) {
+                done()
+                return
+            }
+            try {
+                var timestamp = Math.floor(Date.now() / 1000)
+                var sign = getToken(signedParams, timestamp)
+                request = new XMLHttpRequest()
+                request.onreadystatechange = function () {
+                    if (request.readyState !== XMLHttpRequest.DONE || !settle())
+                        return
+                    if (request.status !== 200) {
+                        logFailure(tag, url, param, request.status)
+                        reject(request.status)
+                        return
+                    }
+                    var reply = parseReply(request.responseText)
+                    if (reply === null) {
+                        logFailure(tag, url, param, "reply: " + JSON.stringify(request.responseText))
+                        reject({ code: LOCAL_CODE.INVALID_REPLY })
+                        return
+                    }
+                    logExchange(tag, url, method === "POST" ? "params::" : "params:", param, reply)
+                    resolve(reply)
+                }
+                request.open(method, url, true)
+                request.setRequestHeader("sign", sign)
+                request.setRequestHeader("timestamp", String(timestamp))
+                if (method === "POST")
+                    request.setRequestHeader("Content-Type", "application/x-www-form-urlencoded")
+                request.send(body)
+            } catch (error) {
+                if (settle())
+                    reject(error)
+            }
+        })
     })
 }
 
@@ -164,11 +229,11 @@ function getRequest(url, param, baseType) {
     // decoded values, so a name holding "&", "#" or "+" still arrives whole.
     if (!isEmptyParam(param) && Object.keys(param).length > 0)
         target += "?" + getQuery(param, true)
-    return send("GET", target, params, params, null, true)
+    return send("GET", target, params, params, null)
 }
 
 function post(url, param, baseType) {
-    return send("POST", absoluteUrl(url), param, param, getQuery(param, true), false)
+    return send("POST", absoluteUrl(url), param, param, getQuery(param, true))
 }
 
 function deleteRequest(url, param) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -115,17 +116,31 @@ FileNames getAllFile(const std::string& folder)
     return result;
 }
 
+std::string FitStem(const std::string& stem, size_t tailSize)
+{
+    if (stem.size() + tailSize <= NAME_MAX || tailSize >= NAME_MAX) {
+        return stem;
+    }
+    size_t keep = NAME_MAX - tailSize;
+    while (keep > 0 && (static_cast<unsigned char>(stem[keep]) & 0xC0) == 0x80) {
+        --keep;
+    }
+    return stem.substr(0, keep);
+}
+
 std::string ChangeTargetFileName(const std::string& folder, const std::string& name)
 {
     if (!IsOnePathComponent(name)) {
         return "";
     }
     ensureFolder(folder);
-    if (!PathExists(slashpath::Join({folder, name})).exists) {
-        return name;
-    }
     const std::string ext = slashpath::Ext(name);
-    const std::string stem = endsWith(name, ext) ? name.substr(0, name.size() - ext.size()) : name;
+    const std::string wholeStem = endsWith(name, ext) ? name.substr(0, name.size() - ext.size()) : name;
+    const std::string fitted = FitStem(wholeStem, ext.size()) + ext;
+    if (!PathExists(slashpath::Join({folder, fitted})).exists) {
+        return fitted;
+    }
+    const std::string stem = FitStem(wholeStem, ext.size() + kNumberRoom);
     const std::string first = stem + "(1)" + ext;
     if (!PathExists(slashpath::Join({folder, first})).exists) {
         return first;

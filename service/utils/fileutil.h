@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,20 @@ struct FileNames {
 // in byte order of their names.
 FileNames getAllFile(const std::string& folder);
 
+// `stem` cut, on a character boundary, so that a name of it followed by
+// `tailSize` more bytes fits the longest name a folder holds.
+std::string FitStem(const std::string& stem, size_t tailSize);
+
+// Room kept after a stem for any "(n)" a numbered name may get.
+constexpr size_t kNumberRoom = 21;
+
 // A name that is free in the folder: the name itself, else "stem(1).ext",
 // else "stem(n).ext" with n one above the highest bracketed number of the
 // folder's files with that stem and extension (extension compared without
-// regard to case). Creates the folder (0755) when missing. "" when the name is
-// not one path component or the folder cannot be read.
+// regard to case). A name too long for the folder keeps the start of its
+// stem (FitStem), a numbered one leaves room for any number. Creates the
+// folder (0755) when missing. "" when the name is not one path component or
+// the folder cannot be read.
 std::string ChangeTargetFileName(const std::string& folder, const std::string& name);
 
 }  // namespace utils

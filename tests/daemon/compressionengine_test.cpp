@@ -123,4 +123,47 @@ TEST(CompressionEngine, CompressionPreviewAndGifsWriteWhatWasAsked)
     EXPECT_NEAR(videoGif.frames, 20, 1);
 }
 
+// A constant-bitrate compression is said to give the file the exact size
+// the compressor shows: the source's size times the percentage. The sound
+// and the container take their share of it, and the output lands within
+// 3 % of it, here for a short clip, where the encoder's start weighs most.
+TEST(CompressionEngine, AConstantBitrateCompressionLandsOnTheSizeShown)
+{
+    const std::string folder = lumettest::makeTempDir("cbr");
+    const std::string source = folder + "/noise10.mp4";
+    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10,noise=alls=20:allf=t", "-f",
+                        "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=10", "-ac", "2", "-c:v",
+                        "libx264", "-preset", "veryfast", "-b:v", "1500k", "-pix_fmt", "yuv420p", "-c:a", "aac",
+                        "-b:a", "128k", source}));
+    const auto sourceBytes = static_cast<double>(std::filesystem::file_size(source));
+
+    CompressionDaemon lumetd;
+    ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
+    for (int percent : {30, 70}) {
+        SCOPED_TRACE(percent);
+        const std::string saved = lumettest::makeTempDir("cbrout");
+        const size_t before = lumetd.events("add_files").size();
+        ASSERT_TRUE(lumetd.post("/compression/add_files",
+                                {{"files", source}, {"global_setting", lumettest::mp4Setting(2, percent)}}));
+        json added = lumetd.waitFor("add_files", nullptr, before + 1);
+        ASSERT_EQ(added.value("code", -1), 0) << added.dump();
+        const std::string id = added["data"]["compressionId"];
+        std::multimap<std::string, std::string> target = {
+            {"compression_id", id},       {"bitrate_type", "2"},           {"compression_quality", "2"},
+            {"quality_percentage", std::to_string(percent)},            {"format", "MP4"},
+            {"same_as_source_id", "0x00100001"}, {"video_code", "H264"}, {"video_resolution", "AUTO"},
+            {"video_frame_rate", "AUTO"}, {"audio_code", "AAC"},        {"audio_sample_rate", "44100 Hz"},
+            {"audio_channel", "2"}};
+        ASSERT_EQ(lumetd.call("POST", "/compression/save", "save", target)["code"], 0);
+        ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", id}, {"save_path", saved}}));
+        json finished = lumetd.waitFor("compression", lumettest::forCompression(id, 4), 1, std::chrono::seconds(120));
+        ASSERT_FALSE(finished.is_null()) << lumettest::describe(lumetd.daemon());
+        const std::string output = saved + "/noise10.mp4";
+        EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(output)),
+                  (std::vector<std::string>{"video:h264", "audio:aac"}));
+        const double shown = sourceBytes * percent / 100;
+        EXPECT_NEAR(static_cast<double>(std::filesystem::file_size(output)) / shown, 1.0, 0.03);
+    }
+}
+
 }  // namespace

@@ -344,6 +344,39 @@ bool running(Daemon& daemon, const std::string& uuid)
     return false;
 }
 
+// A source whose name is as long as a folder holds converts: beside another
+// folder under its own name, beside itself under a numbered one cut to fit.
+TEST(ConvertRoad, ANameAsLongAsAFolderHoldsConverts)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const std::string sources = lumettest::makeTempDir("longname");
+    const std::string elsewhere = lumettest::makeTempDir("longsave");
+    const std::string name = std::string(251, 'n') + ".mp4";
+    makeClip(sources + "/" + name, "160x120", 1);
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    struct Case {
+        std::string folder;
+        std::string output;
+    };
+    const Case cases[] = {
+        {elsewhere, name},
+        {sources, std::string(230, 'n') + "(1).mp4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string id = addFiles(daemon, {sources + "/" + name}, kHd720, 1, 1)[name];
+        ASSERT_FALSE(id.empty()) << lumettest::describe(daemon);
+        ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({id}, {{"save_path", c.folder}})).json()["code"], 0);
+        ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, id, 4) || finishedWith(daemon, id, 5); }, 120s))
+            << lumettest::describe(daemon);
+        EXPECT_TRUE(finishedWith(daemon, id, 4)) << lumettest::describe(daemon);
+        EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(c.folder + "/" + c.output)),
+                  (std::vector<std::string>{"video:h264", "audio:aac"}));
+    }
+}
+
 // A daemon killed mid-job: its output was written under a hidden partial
 // name only, and the next start removes that file and says the job was lost;
 // the real name stays free, so a retry is not numbered.

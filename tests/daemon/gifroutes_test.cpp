@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "daemon/compressiondaemon.h"
 
@@ -192,6 +196,56 @@ TEST(GifRoutes, BadRequestsGetTheirErrorEvents)
     EXPECT_EQ(unbound.status, 200);
     EXPECT_EQ(unbound.body, "");
     EXPECT_FALSE(lumetd.waitFor("gif_picture", withCode(2001), 3).is_null());
+}
+
+// A quit while a GIF is made stops it with the other jobs and waits for its
+// end, as the real engine reports it: a while after the stop. Nothing is
+// left under the GIF's name, and the next start has no job to call lost.
+TEST(GifRoutes, AQuitMidGifWaitsForItsEndAndLeavesNoFile)
+{
+    enum class Quit { Route, Term };
+    json script = gifScript();
+    script["gif"]["steps"] = {10, 20, 30, 40, 50, 60, 70, 80, 90};
+    script["gif"]["step_ms"] = 300;
+    script["gif"]["stop_lag_ms"] = 1000;
+    for (Quit quit : {Quit::Route, Quit::Term}) {
+        SCOPED_TRACE(quit == Quit::Route ? "DELETE /shutdown" : "SIGTERM");
+        lumettest::DaemonHome home;
+        GifFolder gif;
+        const std::string video = gif.file("clip.mp4");
+        {
+            lumettest::Daemon daemon(home, {std::nullopt, script, lumettest::Daemon::uniqueName()});
+            ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+            ASSERT_EQ(daemon.post("/gif/video", videoForm(video, gif.folder)).json().value("code", -1), 0);
+            ASSERT_TRUE(daemon
+                            .waitForEventWhere([](const json& e) {
+                                return e.value("routeName", "") == "gif_video" && e["data"].value("status", 0) == 2;
+                            })
+                            .is_object())
+                << lumettest::describe(daemon);
+            if (quit == Quit::Route) {
+                EXPECT_EQ(daemon.del("/shutdown").json().value("code", -1), 0);
+            } else {
+                daemon.signal(SIGTERM);
+            }
+            EXPECT_EQ(daemon.waitExit(std::chrono::seconds(10)), 0) << lumettest::describe(daemon);
+        }
+        std::string left;
+        for (const auto& entry : std::filesystem::directory_iterator(gif.folder)) {
+            if (entry.path() != video) {
+                left += entry.path().filename().string() + " ";
+            }
+        }
+        EXPECT_EQ(left, "");
+
+        lumettest::Daemon restarted(home, {std::nullopt, script, lumettest::Daemon::uniqueName()});
+        ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);
+        for (const json& event : restarted.events()) {
+            EXPECT_NE(event.value("route_name", ""), "job_lost") << event.dump();
+        }
+        restarted.signal(SIGTERM);
+        EXPECT_EQ(restarted.waitExit(), 0);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A conversion, extraction, merge or compression that fails says why on its
-row: a source deleted or damaged after it was added, an output name too long
-for the disk, an output folder that is read-only or full. The two folders
+row: a source deleted or damaged after it was added, an output folder that
+is read-only or full. The two folders
 are disks of their own, in a mount namespace of the application's own (a
 read-only mount holds for root too)."""
 import os
@@ -23,7 +23,6 @@ READ_ONLY = "The output folder is read-only."
 FULL = "There is not enough free space in the output folder."
 MISSING = "The source file is missing."
 DAMAGED = "The source file cannot be read."
-TOO_LONG = "The output file name is too long."
 
 probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True)
 if probe.returncode != 0:
@@ -66,10 +65,9 @@ with cv.studio("job_failures") as app:
     with open(os.path.join(config, "config.ini"), "w") as f:
         f.write(f"[video_converter]\nlocation={read_only}\n[audio_converter]\nlocation={full}\n"
                 f"[video_compress]\nlocation={read_only}\n")
-    long_name = "n" * 248 + ".mp4"
     paths = {name: cv.copy_fixture(fixture, sources, name) for name, fixture in (
         ("locked.mp4", "h264_aac_2s.mp4"), ("song.flac", "flac_2s.flac"), ("gone.mp4", "h264_aac_2s.mp4"),
-        ("damaged.mp4", "h264_aac_2s.mp4"), (long_name, "h264_aac_2s.mp4"), ("first.mp4", "h264_aac_2s.mp4"),
+        ("damaged.mp4", "h264_aac_2s.mp4"), ("first.mp4", "h264_aac_2s.mp4"),
         ("lost.mp4", "h264_aac_2s.mp4"), ("squeeze.mp4", compress.NOISE))}
 
     start_on_disks(app, read_only, full)
@@ -84,7 +82,7 @@ with cv.studio("job_failures") as app:
     cv.choose_files(panel, [paths["song.flac"]])
     cv.wait_rows(cv.working_list(panel), ["song.flac"])
     panel = cv.open_tool("Audio Extractor")
-    extracted = ["gone.mp4", "damaged.mp4", long_name]
+    extracted = ["gone.mp4", "damaged.mp4"]
     cv.choose_files(panel, [paths[name] for name in extracted])
     cv.wait_rows(cv.working_list(panel), extracted, 90)
     panel = cv.open_tool("Merge")
@@ -105,7 +103,7 @@ with cv.studio("job_failures") as app:
     cases = [
         ("Video Converter", "Convert All", {"locked.mp4": READ_ONLY}),
         ("Audio Converter", "Convert All", {"song.flac": FULL}),
-        ("Audio Extractor", "Extract All", {"gone.mp4": MISSING, "damaged.mp4": DAMAGED, long_name: TOO_LONG}),
+        ("Audio Extractor", "Extract All", {"gone.mp4": MISSING, "damaged.mp4": DAMAGED}),
         ("Merge", "Start Merging", {"first.mp4": "lost.mp4: " + MISSING, "lost.mp4": "lost.mp4: " + MISSING}),
     ]
     for tool, button, expected in cases:

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """While a job runs the side menu keeps to its tool and closing asks first:
-"Later" leaves everything running, "Exit" quits within 3 s. The delete
-confirmation of a finished list offers to delete the local file too."""
+"Later" leaves everything running, "Exit" quits within 3 s. The system's
+quit request is not kept waiting: a second SIGTERM, or none of the answers
+within 10 s, quits as "Exit" does. The delete confirmation of a finished list
+offers to delete the local file too."""
 import shell
 import studio_gui as gui
 
@@ -54,4 +56,24 @@ with gui.Studio("shell_job_running") as app:
     assert 0 <= took < 10.0, took
     assert app.daemon_pids() == []
     print(f"Exit to quit: {took:.2f} s")
+
+# The system asks twice (a logout), or asks once and gets no answer.
+for run, again in (("shell_job_running_sigterm_twice", True), ("shell_job_running_unanswered", False)):
+    with gui.Studio(run) as app:
+        app.start("-uitest-job-running")
+        app.wait_window()
+        app.wait_daemon_url()
+        app.wait_log(r"uitest: a job runs")
+        app.terminate()
+        shell.dialog("Operation is in progress.")
+        if again:
+            app.terminate()
+        assert app.wait_exit(60) == 0
+        log = app.log()
+        said = "exit: the system asked again" if again else "exit: no answer to the system's quit request"
+        assert said in log, log
+        # As "Exit": lumetd is asked to stop its jobs and quit.
+        assert "exit: asking lumetd to quit" in log, log
+        assert "exit: lumetd quit" in log or "exit: lumetd did not quit in time" in log, log
+        gui.wait_until(lambda: app.daemon_pids() == [], 30, "no lumetd left")
 print("PASSED")

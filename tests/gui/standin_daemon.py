@@ -12,11 +12,14 @@ one cannot be made to do. LUMET_STANDIN picks the behaviour:
           "announce" appears in $LUMET_STANDIN_DIR; records each request it
           gets (and the moment of the announcement) in that folder's
           "requests.jsonl"; DELETE /shutdown makes it quit as lumetd does
+  mute    announces an address where connections are taken but no request
+          is ever answered, as a lumetd that was stopped (SIGSTOP)
 """
 import http.server
 import json
 import os
 import signal
+import socket
 import sys
 import threading
 import time
@@ -75,6 +78,15 @@ if mode == "late":
     record({"method": "ANNOUNCE", "path": ""})
     event({"code": 0, "message": "", "route_name": "service",
            "data": {"url": f"http://127.0.0.1:{server.server_address[1]}"}})
+if mode == "mute":
+    # Never accepted: the system completes each connection and keeps what
+    # it is sent.
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(128)
+    print("release mode", flush=True)
+    event({"code": 0, "message": "", "route_name": "service",
+           "data": {"url": f"http://127.0.0.1:{listener.getsockname()[1]}"}})
 if mode == "crash":
     print('{"code":0,"message":"Success","route_name":"service","data":{"url":"http://127.0.0.1:9"}}',
           flush=True)

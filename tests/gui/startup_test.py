@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The application starts with its real daemon, shows its main window, lets
-no second instance run, and quits through SIGTERM by the daemon's own exit."""
+no second instance run but raises its own window for it, and quits through
+SIGTERM by the daemon's own exit."""
 import subprocess
 import time
 
@@ -26,9 +27,12 @@ with gui.Studio("startup") as app:
         ["convert", shot, "-format", "%[pixel:p{1155,400}]", "info:"], text=True)
     assert corner in ("srgb(255,255,255)", "white"), corner
 
-    # A second instance exits at once with 0, starts no daemon, ends none.
+    # A second instance brings this one's window to the front and exits with
+    # 0; it starts no daemon and ends none.
     second = app.launch()
     assert second.wait(60) == 0
+    log = app.log()
+    assert "window: raised for a second start" in log and "already running: its window was raised" in log, log
     assert app.log().count("lumetd command id") == 1, app.log()
     assert app.daemon_pids() == daemons
     assert app.proc.poll() is None

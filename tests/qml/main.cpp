@@ -1,7 +1,8 @@
 // The user interface's script libraries under qmltestrunner, offscreen. The
 // set-up hands the tests a real lumetd on a home of its own, a loopback
 // server that records what reaches it, and a stand-in for the command runner
-// that records command lines and replays output lines.
+// that records command lines and replays output lines, and a loopback server
+// that never answers.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,9 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtQuickTest>
 
@@ -127,6 +131,42 @@ private:
     QStringList targets_;
 };
 
+// A loopback server that takes every request and never answers, as a lumetd
+// that has been stopped: keeps the request line of each ("POST /x"), in the
+// order they came.
+class SilentServer : public QObject {
+    Q_OBJECT
+public:
+    SilentServer()
+    {
+        server_.listen(QHostAddress::LocalHost);
+        connect(&server_, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    Q_INVOKABLE QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
+    Q_INVOKABLE QStringList requests() const { return requests_; }
+    Q_INVOKABLE void clear() { requests_.clear(); }
+
+private:
+    void readRequests(QTcpSocket* socket)
+    {
+        static const QRegularExpression requestLine(QStringLiteral("^([A-Z]+ \\S+) HTTP/1\\.[01]$"));
+        while (socket->canReadLine()) {
+            const QRegularExpressionMatch match = requestLine.match(QString::fromLatin1(socket->readLine().trimmed()));
+            if (match.hasMatch()) {
+                requests_.append(match.captured(1));
+            }
+        }
+    }
+
+    QTcpServer server_;
+    QStringList requests_;
+};
+
 class Setup : public QObject {
     Q_OBJECT
 public slots:
@@ -138,6 +178,7 @@ public slots:
             keys_ = std::make_unique<TestKeys>(daemon_->keys());
             commands_ = std::make_unique<CommandRecorder>();
             server_ = std::make_unique<RecordingServer>();
+            silent_ = std::make_unique<SilentServer>();
             files_ = std::make_unique<TestFiles>();
         }
         engine->rootContext()->setContextProperty("formatAble", false);
@@ -145,6 +186,7 @@ public slots:
         engine->rootContext()->setContextProperty("daemonKeys", keys_.get());
         engine->rootContext()->setContextProperty("testDaemon", daemon_.get());
         engine->rootContext()->setContextProperty("recordingServer", server_.get());
+        engine->rootContext()->setContextProperty("silentServer", silent_.get());
         engine->rootContext()->setContextProperty("testFiles", files_.get());
     }
 
@@ -153,6 +195,7 @@ private:
     std::unique_ptr<TestKeys> keys_;
     std::unique_ptr<CommandRecorder> commands_;
     std::unique_ptr<RecordingServer> server_;
+    std::unique_ptr<SilentServer> silent_;
     std::unique_ptr<TestFiles> files_;
 };
 

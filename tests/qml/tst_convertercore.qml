@@ -348,7 +348,7 @@ TestCase {
         // Finished list: the file itself; an existing name is refused.
         var doneRow = core.finishedListModel.get(0).file_name === "other.mp4" ? 0 : 1
         core.renameFinished(doneRow, "kept")
-        compare(testFiles.list(out), ["kept.mp4", "my clip.mp4"])
+        tryVerify(function () { return String(testFiles.list(out)) === "kept.mp4,my clip.mp4" }, 10000)
         tryCompare(core.finishedListModel.get(doneRow), "file_name", "kept.mp4")
         _root_window_.errorDialog.dialogTitle = ""
         core.renameFinished(doneRow, "my clip")

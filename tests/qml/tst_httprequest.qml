@@ -21,11 +21,23 @@ TestCase {
         property string video_compress: "unknown"
     }
 
-    function settle(promise) {
+    // What the window would tell the user.
+    QtObject {
+        id: _root_window_
+        property int noAnswerTold: 0
+        function showNoAnswerDialog() { noAnswerTold++ }
+    }
+
+    function watch(promise) {
         var outcome = { done: false }
         promise.then(function (reply) { outcome.done = true; outcome.resolved = reply },
                      function (error) { outcome.done = true; outcome.rejected = error })
-        tryVerify(function () { return outcome.done }, 10000)
+        return outcome
+    }
+
+    function settle(promise, within) {
+        var outcome = watch(promise)
+        tryVerify(function () { return outcome.done }, within || 10000)
         return outcome
     }
 
@@ -34,7 +46,10 @@ TestCase {
         baseUrls.converter = baseUrls.common
     }
 
-    function cleanup() { useDaemon(false) }
+    function cleanup() {
+        useDaemon(false)
+        Http.REQUEST_TIMEOUT_MS = 10000
+    }
 
     function test_signatureText() {
         var key = daemonKeys.appKey
@@ -106,6 +121,45 @@ TestCase {
         daemonKeys.useSecret("")
         compare(refused.rejected, { code: -887 })
         tryVerify(function () { return testDaemon.refusedSignatures() === refusedBefore + 1 }, 5000)
+    }
+
+    // A stopped lumetd holds neither the caller nor the window: each request
+    // fails after its bound, and the window is told.
+    function test_anUnansweredRequestFailsAfterItsBound() {
+        Http.REQUEST_TIMEOUT_MS = 500
+        silentServer.clear()
+        var told = _root_window_.noAnswerTold
+        var got = watch(Http.getRequest(silentServer.url() + "/convert/cancel_all", null))
+        var posted = watch(Http.post(silentServer.url() + "/convert/cancel_signal", { uuid: "u" }))
+        verify(!posted.done && !got.done)
+        tryVerify(function () { return posted.done && got.done }, 10000)
+        compare(posted.rejected, { code: -886 })
+        compare(got.rejected, { code: -886 })
+        compare(_root_window_.noAnswerTold, told + 2)
+        compare(silentServer.requests().sort(), ["GET /convert/cancel_all", "POST /convert/cancel_signal"])
+    }
+
+    // lumetd serves several connections at once: a request made after a POST
+    // goes out once the POST has settled, one made after a GET at once.
+    function test_aRequestMadeAfterAPostWaitsForIt() {
+        Http.REQUEST_TIMEOUT_MS = 3000
+        silentServer.clear()
+        var first = watch(Http.post(silentServer.url() + "/first", {}))
+        var second = watch(Http.getRequest(silentServer.url() + "/second", null))
+        tryVerify(function () { return silentServer.requests().length > 0 }, 10000)
+        wait(300)
+        compare(silentServer.requests(), ["POST /first"])
+        verify(!first.done)
+        tryVerify(function () { return first.done && second.done }, 20000)
+        compare(silentServer.requests(), ["POST /first", "GET /second"])
+
+        Http.REQUEST_TIMEOUT_MS = 10000
+        silentServer.clear()
+        var get = watch(Http.getRequest(silentServer.url() + "/get", null))
+        var post = watch(Http.post(silentServer.url() + "/post", {}))
+        tryVerify(function () { return silentServer.requests().length === 2 }, 10000)
+        verify(!get.done)
+        tryVerify(function () { return get.done && post.done }, 20000)
     }
 
     // Every service function's route exists in lumetd with its method: an

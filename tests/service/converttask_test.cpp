@@ -34,6 +34,9 @@ TEST(ConvertTargetName, TakesTheFirstFreeNumberedName)
         {{"a(2)b.mp4"}, "a(2)b.mp4", "a(2).mp4"},
         {{"(5).mp4"}, "(5).mp4", "(5)(1).mp4"},
         {{"noext"}, "noext", "noext(1)"},
+        // Names as long as a folder holds, or longer: the stem is cut to fit.
+        {{}, std::string(252, 'w') + ".webm", std::string(250, 'w') + ".webm"},
+        {{std::string(251, 'w') + ".mp4"}, std::string(251, 'w') + ".mp4", std::string(230, 'w') + "(1).mp4"},
     };
     for (const Case& c : cases) {
         const std::string folder = lumettest::makeTempDir("names");

@@ -74,10 +74,10 @@ TEST(FailureReason, TheFilesTellWhyAJobFailed)
              return Files{clip(f), f + "/drive/out.mp4"};
          },
          FailureReason::OutputFolderMissing, false},
-        // 250 bytes fit a name, not the name the output is written under.
-        {"an output name too long",
-         [&](const std::string& f) { return Files{clip(f), f + "/" + std::string(246, 'n') + ".mp4"}; },
-         FailureReason::NameTooLong, false},
+        // The partial name the output is first written under fits too.
+        {"an output name as long as a folder holds",
+         [&](const std::string& f) { return Files{clip(f), f + "/" + std::string(251, 'n') + ".mp4"}; },
+         FailureReason::Unknown, false},
         {"an output name far too long",
          [&](const std::string& f) { return Files{clip(f), f + "/" + std::string(300, 'n') + ".mp4"}; },
          FailureReason::NameTooLong, false},

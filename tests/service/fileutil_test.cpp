@@ -81,6 +81,37 @@ TEST(FileUtil, ChangeTargetFileNameFindsAFreeName)
     }
 }
 
+// A name the folder cannot hold keeps the start of its stem; numbered
+// names leave room for their number, and every one of them can be made.
+TEST(FileUtil, ChangeTargetFileNameFitsLongNamesIntoTheFolder)
+{
+    const std::string dir = lumettest::makeTempDir("longnames");
+    const std::string longest = std::string(251, 'a') + ".mp4";
+    const std::string numbered = std::string(230, 'a');
+    // "é" is two bytes: a cut between them moves before the character.
+    std::string accented;
+    while (accented.size() < 260) {
+        accented += "é";
+    }
+    struct Case {
+        std::string name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::string(251, 'a') + ".webm", std::string(250, 'a') + ".webm"},
+        {longest, longest},
+        {longest, numbered + "(1).mp4"},
+        {longest, numbered + "(2).mp4"},
+        {accented + ".mkv", accented.substr(0, 250) + ".mkv"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = utils::ChangeTargetFileName(dir, c.name);
+        EXPECT_EQ(name, c.expected) << c.name.size();
+        touch(dir + "/" + name);
+        EXPECT_TRUE(std::filesystem::exists(dir + "/" + name)) << name;
+    }
+}
+
 TEST(FileUtil, ChangeTargetFileNameRefusesNamesThatAreNotOneComponent)
 {
     const std::string dir = lumettest::makeTempDir("refuse");

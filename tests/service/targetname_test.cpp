@@ -35,6 +35,18 @@ TEST(GetRealTargetName, NumbersTakenNamesBeforeTheirExtension)
     }
 }
 
+TEST(GetRealTargetName, LongNamesAreCutToFitTheFolder)
+{
+    std::string dir = lumettest::makeTempDir("target");
+    const std::string longest = std::string(251, 'v') + ".mp4";
+    lumettest::writeFile(dir + "/" + longest, "x");
+    EXPECT_EQ(GetRealTargetName(dir, std::string(260, 'v') + ".srt"), std::string(251, 'v') + ".srt");
+    const std::string numbered = GetRealTargetName(dir, longest);
+    EXPECT_EQ(numbered, std::string(230, 'v') + "(1).mp4");
+    lumettest::writeFile(dir + "/" + numbered, "x");
+    EXPECT_TRUE(std::filesystem::exists(dir + "/" + numbered));
+}
+
 TEST(GetRealTargetName, CreatesAMissingFolderOpenToAll)
 {
     std::string parent = lumettest::makeTempDir("target");

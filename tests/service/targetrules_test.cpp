@@ -39,6 +39,35 @@ TEST(TargetRules, BitratesFromSizeQualityAndDuration)
     }
 }
 
+// The share of a constant-bitrate total that the video gets: the sound's
+// bitrate and the container's bytes per packet come off.
+TEST(TargetRules, ConstantVideoBitrateLeavesRoomForTheSoundAndTheContainer)
+{
+    struct Case {
+        int64_t total;
+        int64_t audio;
+        int64_t sampleRate;
+        double frameRate;
+        const char* format;
+        int64_t video;
+    };
+    const Case cases[] = {
+        // 30 + 44100 / 1024 packets a second of 17 bytes.
+        {1000000, 128000, 44100, 30, "MP4", 862063},
+        {1000000, 128000, 44100, 30, "mp4", 862063},
+        {1000000, 0, 44100, 25, "MKV", 998200},
+        {1000000, 128000, 48000, 25, "AVI", 849575},
+        {1000000, 0, 0, 30, "XYZ", 990400},
+        // The sound alone is above the total: a tenth of it stays.
+        {100000, 128000, 44100, 30, "MP4", 10000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(compressionservice::GetConstantVideoBitrate(c.total, c.audio, c.sampleRate, c.frameRate, c.format),
+                  c.video)
+            << c.total << " " << c.audio << " " << c.format;
+    }
+}
+
 TEST(TargetRules, MinimumQualityPercentage)
 {
     const std::array<int64_t, 3> cases[] = {

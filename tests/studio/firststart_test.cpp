@@ -11,9 +11,12 @@
 
 #include <algorithm>
 
+#include <SQLiteCpp/Database.h>
+
 #include "studio/configparser.h"
 #include "studio/qmlutils.h"
 #include "studio/settingsfiles.h"
+#include "studio/startuprepair.h"
 #include "studio/supportfolder.h"
 #include "studiofolders.h"
 #include "support/testsupport.h"
@@ -121,21 +124,29 @@ QString startDaemon(QProcess& daemon, const QString& program, QByteArray& output
     return QString();
 }
 
-TEST_F(FirstStart, TheDaemonOpensTheCopiedDatabase)
+// Starts the daemon under a name of its own, so that no other daemon on the
+// machine counts, and retries a token that aged past its window on a loaded
+// machine ("Verify lumetd"); its address, or "" when it ended first.
+QString runDaemon(QProcess& daemon, QByteArray& output)
 {
-    // A name of its own, so that no other daemon on the machine counts.
     const QString program = QString::fromStdString(lumettest::makeTempDir("daemon")) + "/lumetd-firststart";
-    ASSERT_TRUE(QFile::link(local_file("lumetd"), program));
-    QProcess daemon;
-    QByteArray output;
+    if (!QFile::link(local_file("lumetd"), program)) {
+        return QString();
+    }
     QString url = startDaemon(daemon, program, output);
-    // A token that aged past its window on a loaded machine is refused
-    // ("Verify lumetd"); a new one is tried.
     for (int retry = 0; url.isEmpty() && output.contains("Verify lumetd") && retry < 2; ++retry) {
         daemon.waitForFinished(30000);
         output.clear();
         url = startDaemon(daemon, program, output);
     }
+    return url;
+}
+
+TEST_F(FirstStart, TheDaemonOpensTheCopiedDatabase)
+{
+    QProcess daemon;
+    QByteArray output;
+    const QString url = runDaemon(daemon, output);
 
     // While it runs it holds the copied database open (the shipped one is
     // journalled ahead), and its log folder is in the same place.
@@ -145,6 +156,54 @@ TEST_F(FirstStart, TheDaemonOpensTheCopiedDatabase)
     ASSERT_TRUE(url.startsWith("http://127.0.0.1:")) << output.toStdString();
     EXPECT_TRUE(databaseOpen);
     EXPECT_FALSE(QDir(studio::supportPath("logs")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+// The start sets aside exactly the databases lumetd would refuse: one it
+// keeps would lock the user out, one it sets aside loses the user's presets.
+TEST_F(FirstStart, TheStartRefusesTheDatabasesLumetdRefuses)
+{
+    const QByteArray shipped = readBytes(local_file("nuvex.db"));
+    QByteArray garbled = shipped;
+    for (int i = 100; i < garbled.size(); ++i) {
+        garbled[i] = static_cast<char>((i * 7919) & 0xff);
+    }
+    // A database SQLite takes, written by `change` on a copy of `bytes`.
+    auto changed = [](const QByteArray& bytes, const char* change) {
+        const QString path = QString::fromStdString(lumettest::makeTempDir("db")) + "/nuvex.db";
+        writeBytes(path, bytes);
+        SQLite::Database(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(change);
+        return readBytes(path);
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"shipped", shipped},
+                 {"garbage from byte 100", garbled},
+                 {"cut in half", shipped.left(shipped.size() / 2)},
+                 {"no tables", changed("", "PRAGMA user_version = 1")},
+                 {"a preset table missing", changed(shipped, "DROP TABLE recent_used")},
+                 {"text", "not a database at all"}};
+    const QString database = studio::supportPath("data/nuvex.db");
+    for (const auto& c : cases) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(database + suffix);
+        }
+        writeBytes(database, c.bytes);
+        QString reason;
+        const bool usable = StartupRepair::checkDatabase(database, reason) == StartupRepair::DatabaseState::Usable;
+
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            QFile::remove(database + suffix);
+        }
+        writeBytes(database, c.bytes);
+        QProcess daemon;
+        QByteArray output;
+        const QString url = runDaemon(daemon, output);
+        daemon.terminate();
+        daemon.waitForFinished(30000);
+        EXPECT_EQ(usable, !url.isEmpty()) << c.name << ": " << reason.toStdString() << "\n" << output.toStdString()
+                                          << daemon.readAllStandardError().toStdString();
+    }
 }
 
 }  // namespace

@@ -100,8 +100,8 @@ TEST_F(QmlUtilsTest, AnEmptyDatabaseIsReplacedAndADamagedOneKept)
     utils_.appConfigInit();
     EXPECT_EQ(readBytes(supportFile("data/nuvex.db")), readBytes(programFile("nuvex.db")));
 
-    // Damaged or not, a database with content is the user's: the daemon and
-    // the settings tool say what is wrong with it.
+    // Damaged or not, a database with content is kept here: the start's
+    // repair decides whether lumetd would take it.
     writeBytes(supportFile("data/nuvex.db"), "garbage");
     utils_.appConfigInit();
     EXPECT_EQ(readBytes(supportFile("data/nuvex.db")), "garbage");

@@ -50,23 +50,25 @@ TEST(InstanceLock, OneHolderPerUserAndAForeignFileIsRefused)
     ASSERT_TRUE(runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     EXPECT_EQ(InstanceLock::path(), runtime.path() + "/tarvio_nuvex_lockfile");
-    // A second process of the same user is refused while this one holds it.
-    ASSERT_TRUE(InstanceLock::acquire());
+    // A second process of the same user is told another instance holds it.
+    ASSERT_EQ(InstanceLock::acquire(), InstanceLock::Outcome::Taken);
     pid_t other = ::fork();
     if (other == 0) {
-        ::_exit(InstanceLock::acquire() ? 0 : 1);
+        ::_exit(InstanceLock::acquire() == InstanceLock::Outcome::HeldElsewhere ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(other, &status, 0), other);
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 
     qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(InstanceLock::path(), QStringLiteral("/tmp/tarvio_nuvex_lockfile_%1").arg(::getuid()));
-    // A link planted in its place is not followed.
+    // A link planted in its place is not followed, and the failure says why.
     QTemporaryDir elsewhere;
     qputenv("XDG_RUNTIME_DIR", elsewhere.path().toLocal8Bit());
     ASSERT_TRUE(QFile::link(runtime.path() + "/victim", InstanceLock::path()));
-    EXPECT_FALSE(InstanceLock::acquire());
+    QString reason;
+    EXPECT_EQ(InstanceLock::acquire(&reason), InstanceLock::Outcome::Failed);
+    EXPECT_FALSE(reason.isEmpty());
     EXPECT_FALSE(QFile::exists(runtime.path() + "/victim"));
     qunsetenv("XDG_RUNTIME_DIR");
 }

@@ -264,6 +264,56 @@ TEST_F(EditItem, AFileWhosePicturesCannotBeDecodedEndsInTheErrorWithoutSound)
     preview->stop();
 }
 
+// A copy of an MP4 clip whose H.264 parameter sets (in its avcC box) are
+// scrambled: the stream and its size are still declared, the decoder opens,
+// and no picture ever decodes.
+std::string scrambledParameterSets(const std::string& source, const std::string& folder)
+{
+    std::string bytes = lumettest::readFile(source);
+    const size_t box = bytes.find("avcC");
+    if (box == std::string::npos || box + 12 > bytes.size()) return "";
+    auto length = [&](size_t at) {
+        return static_cast<size_t>(static_cast<unsigned char>(bytes[at])) << 8 | static_cast<unsigned char>(bytes[at + 1]);
+    };
+    // version, profile, compatibility, level, length size, SPS count
+    const size_t sps = box + 4 + 6;
+    const size_t pps = sps + 2 + length(sps) + 1;
+    if (pps + 2 > bytes.size()) return "";
+    // Each set's payload after its NAL header byte.
+    for (size_t set : {sps, pps}) {
+        for (size_t at = set + 3; at < set + 2 + length(set) && at < bytes.size(); ++at) bytes[at] ^= 0x5A;
+    }
+    const std::string path = folder + "/scrambled_parameter_sets.mp4";
+    lumettest::writeFile(path, bytes);
+    return path;
+}
+
+// The pictures of this clip never decode: a seek asked while paused still
+// ends (the picture side finds the end of its input), the item plays the
+// sound on, and the end of the clip is reported.
+TEST_F(EditItem, APausedSeekEndsOnAClipWhosePicturesNeverDecode)
+{
+    const std::string clip = scrambledParameterSets(fixture("h264_aac_600hz_160x120_5s.mp4"),
+                                                    lumettest::makeTempDir("scrambled"));
+    ASSERT_FALSE(clip.empty());
+    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+    QSignalSpy seeks(preview, &EditVideoPlayerItem::seekCallbackSig);
+    preview->play(QString::fromStdString(clip));
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 2; }, 10000));
+    preview->pause(true);
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 3; }, 5000));
+    const int seek = states.count();
+    preview->seekPosByMS(2500, 9);
+    ASSERT_TRUE(waitUntil([&] { return seeks.count() == 1; }, 10000));
+    EXPECT_EQ(seeks.last().at(0).toInt(), 9);
+    EXPECT_TRUE(settlesPaused(states, seek, 5000));
+    const double before = lumettest::readWavCapture(capture).seconds();
+    preview->pause(false);
+    ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 0; }, 10000));
+    // The sound from the seek's target to the end.
+    EXPECT_NEAR(lumettest::readWavCapture(capture).seconds() - before, 2.5, 0.2);
+}
+
 TEST_F(EditItem, ThumbnailCapturesAreAnsweredInOrder)
 {
     QSignalSpy all(preview, &EditVideoPlayerItem::pushAllThumbnail);

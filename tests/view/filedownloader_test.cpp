@@ -3,28 +3,36 @@
 #include "multimedia/view/filedownloader.h"
 #include "support/testsupport.h"
 
+#include <sched.h>
+#include <sys/mount.h>
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
 using multimedia::FileDownloader;
 
 // A loopback server on a free port: /file (a known body of 300 000 bytes),
-// /missing (404), /endless (a body that never ends, sent slowly), /broken
-// (the connection closed after 1000 bytes of /file's body), and
-// redirects: /moved (302 to /file), /hop/N (N hops before /file), /loop (to
-// itself), /to-ftp and /to-local (to other schemes), /nowhere (302 without a
-// target), /nothing (204).
+// /missing (404), /endless (a body that never ends, sent slowly), bodies
+// that fall short: /empty (200 without a byte), /partial (206 with the first
+// 1 000 bytes of 300 000), /short (300 000 announced, 1 000 sent), /trickle
+// (300 000 announced, 5 bytes a second), and redirects: /moved (302 to
+// /file), /hop/N (N hops before /file), /loop (to itself), /to-ftp and
+// /to-local (to other schemes), /nowhere (302 without a target), /nothing
+// (204).
 class LoopbackServer {
 public:
     LoopbackServer()
@@ -55,10 +63,25 @@ public:
             response.status = 404;
             response.set_content("not here", "text/plain");
         });
-        server_.Get("/broken", [this](const httplib::Request&, httplib::Response& response) {
+        server_.Get("/empty", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("", "application/octet-stream");
+        });
+        server_.Get("/partial", [this](const httplib::Request&, httplib::Response& response) {
+            response.status = 206;
+            response.set_header("Content-Range", "bytes 0-999/300000");
+            response.set_content(body_.substr(0, 1000), "application/octet-stream");
+        });
+        server_.Get("/short", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content_provider(body_.size(), "application/octet-stream",
                                           [this](size_t offset, size_t, httplib::DataSink& sink) {
                                               return offset == 0 && sink.write(body_.data(), 1000);
+                                          });
+        });
+        server_.Get("/trickle", [this](const httplib::Request&, httplib::Response& response) {
+            response.set_content_provider(body_.size(), "application/octet-stream",
+                                          [this](size_t offset, size_t, httplib::DataSink& sink) {
+                                              std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                                              return !stopping_ && sink.write(body_.data() + offset, 1);
                                           });
         });
         server_.Get("/endless", [this](const httplib::Request&, httplib::Response& response) {
@@ -97,13 +120,25 @@ int waitForNotify(QSignalSpy& spy)
     return spy.takeFirst().at(0).toInt();
 }
 
+// The files in a folder, hidden ones included.
+std::vector<std::string> filesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(FileDownloader, DownloadsWithProgressAndRefusesASecondTransferMeanwhile)
 {
     LoopbackServer server;
-    std::string path = lumettest::makeTempDir("download") + "/file.bin";
+    std::string folder = lumettest::makeTempDir("download");
+    std::string path = folder + "/file.bin";
+    lumettest::writeFile(path, "the file downloaded before");
     FileDownloader downloader;
     QSignalSpy notify(&downloader, &FileDownloader::notify);
     QSignalSpy progress(&downloader, &FileDownloader::progress);
+    QSignalSpy failed(&downloader, &FileDownloader::failed);
     ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path)));
     EXPECT_FALSE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path + ".2")));
     EXPECT_EQ(waitForNotify(notify), 100);
@@ -116,6 +151,8 @@ TEST(FileDownloader, DownloadsWithProgressAndRefusesASecondTransferMeanwhile)
 
     EXPECT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path)));
     EXPECT_EQ(waitForNotify(notify), 100);
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"file.bin"});
+    EXPECT_EQ(failed.count(), 0);
 }
 
 TEST(FileDownloader, RedirectsAreFollowedToTheFile)
@@ -132,41 +169,10 @@ TEST(FileDownloader, RedirectsAreFollowedToTheFile)
     }
 }
 
+// Each failure says why (the kind, and the status the server answered),
+// then reports 10; a file already at the save path stays as it was, and
+// nothing else is left in its folder.
 TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
-{
-    LoopbackServer server;
-    std::string folder = lumettest::makeTempDir("download");
-    struct Case {
-        const char* name;
-        QString url;
-        std::string path;
-    };
-    const Case cases[] = {
-        {"an error status", server.url("/missing"), folder + "/missing.bin"},
-        {"a disk that is full", server.url("/file"), "/dev/full"},
-        {"a folder that does not exist", server.url("/file"), folder + "/no/such/file.bin"},
-        {"a name that does not resolve", "http://no-such-host.invalid/file", folder + "/unresolved.bin"},
-        {"a scheme other than http", QString::fromStdString("file://" + folder + "/missing.bin"), folder + "/f.bin"},
-        {"a redirect without a target", server.url("/nowhere"), folder + "/nowhere.bin"},
-        {"an answer without content", server.url("/nothing"), folder + "/nothing.bin"},
-        {"a redirect loop", server.url("/loop"), folder + "/loop.bin"},
-        {"more hops than allowed", server.url("/hop/20"), folder + "/hops.bin"},
-        {"a redirect to ftp", server.url("/to-ftp"), folder + "/ftp.bin"},
-        {"a redirect to a local file", server.url("/to-local"), folder + "/local.bin"},
-    };
-    FileDownloader downloader;
-    QSignalSpy notify(&downloader, &FileDownloader::notify);
-    for (const Case& c : cases) {
-        ASSERT_TRUE(downloader.downloadFile2(c.url, QString::fromStdString(c.path))) << c.name;
-        EXPECT_EQ(waitForNotify(notify), 10) << c.name;
-    }
-    EXPECT_NE(lumettest::readFile(folder + "/missing.bin"), "not here");
-    EXPECT_EQ(lumettest::readFile(folder + "/local.bin"), "");
-}
-
-// The page that shows a failed download says why: each failure is told
-// before its end, with the server's status where it answered.
-TEST(FileDownloader, AFailureTellsWhyBeforeItEnds)
 {
     LoopbackServer server;
     std::string folder = lumettest::makeTempDir("download");
@@ -179,30 +185,93 @@ TEST(FileDownloader, AFailureTellsWhyBeforeItEnds)
     };
     const Case cases[] = {
         {"an error status", server.url("/missing"), folder + "/missing.bin", FileDownloader::ServerAnswered, 404},
-        {"a redirect loop", server.url("/loop"), folder + "/loop.bin", FileDownloader::ServerAnswered, 302},
+        {"a device at the save path", server.url("/file"), "/dev/full", FileDownloader::CannotWrite, 0},
+        {"a folder that does not exist", server.url("/file"), folder + "/no/such/file.bin",
+         FileDownloader::CannotWrite, 0},
         {"a name that does not resolve", "http://no-such-host.invalid/file", folder + "/unresolved.bin",
          FileDownloader::Unreachable, 0},
         {"a port where nothing listens", "http://127.0.0.1:9/file", folder + "/refused.bin",
          FileDownloader::Unreachable, 0},
-        {"a body cut off", server.url("/broken"), folder + "/broken.bin", FileDownloader::BrokeOff, 200},
-        {"a folder that does not exist", server.url("/file"), folder + "/no/such/file.bin",
-         FileDownloader::CannotWrite, 0},
-        {"a disk that is full", server.url("/file"), "/dev/full", FileDownloader::DiskFull, 200},
+        {"a scheme other than http", QString::fromStdString("file://" + folder + "/missing.bin"), folder + "/f.bin",
+         FileDownloader::Unreachable, 0},
+        {"a redirect without a target", server.url("/nowhere"), folder + "/nowhere.bin",
+         FileDownloader::ServerAnswered, 302},
+        {"an answer without content", server.url("/nothing"), folder + "/nothing.bin",
+         FileDownloader::ServerAnswered, 204},
+        {"a redirect loop", server.url("/loop"), folder + "/loop.bin", FileDownloader::ServerAnswered, 302},
+        {"more hops than allowed", server.url("/hop/20"), folder + "/hops.bin", FileDownloader::ServerAnswered, 301},
+        {"a redirect to ftp", server.url("/to-ftp"), folder + "/ftp.bin", FileDownloader::ServerAnswered, 302},
+        {"a redirect to a local file", server.url("/to-local"), folder + "/local.bin",
+         FileDownloader::ServerAnswered, 302},
+        {"an empty body", server.url("/empty"), folder + "/empty.bin", FileDownloader::BrokeOff, 200},
+        {"part of the file", server.url("/partial"), folder + "/partial.bin", FileDownloader::BrokeOff, 206},
+        {"a body shorter than announced", server.url("/short"), folder + "/short.bin", FileDownloader::BrokeOff, 200},
     };
     FileDownloader downloader;
     QSignalSpy notify(&downloader, &FileDownloader::notify);
     QSignalSpy failed(&downloader, &FileDownloader::failed);
+    const std::string previous = "the file downloaded before";
     for (const Case& c : cases) {
+        const bool inFolder = c.path.rfind(folder + "/", 0) == 0 && c.path.find("/no/") == std::string::npos;
+        if (inFolder) lumettest::writeFile(c.path, previous);
+        const std::vector<std::string> before = filesIn(folder);
+        failed.clear();
         ASSERT_TRUE(downloader.downloadFile2(c.url, QString::fromStdString(c.path))) << c.name;
         EXPECT_EQ(waitForNotify(notify), 10) << c.name;
-        ASSERT_EQ(failed.size(), 1) << c.name;
+        ASSERT_EQ(failed.count(), 1) << c.name;
         EXPECT_EQ(failed.first().at(0).toInt(), c.failure) << c.name;
         EXPECT_EQ(failed.first().at(1).toInt(), c.status) << c.name;
-        failed.clear();
+        if (inFolder) {
+            EXPECT_EQ(lumettest::readFile(c.path), previous) << c.name;
+        }
+        EXPECT_EQ(filesIn(folder), before) << c.name;
     }
+    failed.clear();
     ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(folder + "/file.bin")));
     EXPECT_EQ(waitForNotify(notify), 100);
     EXPECT_TRUE(failed.isEmpty());
+}
+
+// A disk that fills up under the transfer: told as a full disk, and no part
+// file stays behind on it. The disk is a small one in a mount namespace of
+// this test's own.
+TEST(FileDownloader, ADiskThatFillsUpIsToldAsFull)
+{
+    LoopbackServer server;
+    const std::string disk = lumettest::makeTempDir("download") + "/disk";
+    std::filesystem::create_directory(disk);
+    ASSERT_TRUE(unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0)
+        << "no mount namespace of its own can be made here: this test needs root's mount rights";
+    ASSERT_EQ(mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k"), 0);
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    QSignalSpy failed(&downloader, &FileDownloader::failed);
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(disk + "/model.bin")));
+    EXPECT_EQ(waitForNotify(notify), 10);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().at(0).toInt(), FileDownloader::DiskFull);
+    EXPECT_TRUE(filesIn(disk).empty());
+    umount(disk.c_str());
+}
+
+// A server that sends a few bytes a second has stalled: the transfer ends
+// after 30 s below 1 KiB/s, and the file already there stays.
+TEST(FileDownloader, ATransferThatTricklesIsCutOff)
+{
+    LoopbackServer server;
+    std::string folder = lumettest::makeTempDir("download");
+    const std::string path = folder + "/model.bin";
+    lumettest::writeFile(path, "the model downloaded before");
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    QSignalSpy failed(&downloader, &FileDownloader::failed);
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/trickle"), QString::fromStdString(path)));
+    ASSERT_TRUE(notify.wait(120000));
+    EXPECT_EQ(notify.first().at(0).toInt(), 10);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().at(0).toInt(), FileDownloader::BrokeOff);
+    EXPECT_EQ(lumettest::readFile(path), "the model downloaded before");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"model.bin"});
 }
 
 TEST(FileDownloader, DestroyingItDuringATransferReturnsAtOnce)

@@ -46,9 +46,10 @@ TEST(SrtTool, Json2SrtWritesBlocksAndRefusesWhatIsNotAList)
         QString srt;
     };
     const Case cases[] = {
-        {"text with a final line feed ends with two empty lines",
-         R"({"subtitles":[{"end_time":"00:00:02,000","index":1,"start_time":"00:00:01,000","text":"Hi there\n"}]})",
-         "1\n00:00:01,000 --> 00:00:02,000\nHi there\n\n\n"},
+        {"one empty line between blocks, whether the text ends with a line feed or not",
+         R"({"subtitles":[{"end_time":"00:00:02,000","index":1,"start_time":"00:00:01,000","text":"Hi there\n"},)"
+         R"({"end_time":"00:00:04,000","index":2,"start_time":"00:00:03,000","text":"Two\nlines"}]})",
+         "1\n00:00:01,000 --> 00:00:02,000\nHi there\n\n2\n00:00:03,000 --> 00:00:04,000\nTwo\nlines\n\n"},
         {"a short text gets two spaces and one empty line",
          R"({"subtitles":[{"end_time":"2","index":3,"start_time":"1","text":"A"}]})", "3\n1 --> 2\nA  \n\n"},
         {"an empty list", R"({"subtitles":[]})", ""},

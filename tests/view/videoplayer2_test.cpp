@@ -192,4 +192,47 @@ TEST(VideoPlayer2, EverySpeedPlaysTheWholeSoundAtThatSpeed)
     }
 }
 
+// HD pictures take a busy machine longer to decode than they last; the sound
+// never waits for them. While the clock runs from a third of the clip to its
+// end, the sound plays on at its own pace (on a loaded machine VideoPlayer's
+// plays 98 % of that time, the sound waiting for the pictures 5 to 40 %);
+// in the end the whole sound has played, and each picture was shown or left
+// out as late.
+TEST(VideoPlayer2, HdClipsPlayTheirSoundOnTimeWhilePicturesFallBehind)
+{
+    struct Case {
+        const char* file;
+        double speed;
+        size_t pictures;
+    };
+    for (Case c : {Case{"h264_aac_1280x720_30fps_3s.mp4", 2.0, 90}, Case{"h264_aac_1920x1080_30fps_3s.mp4", 1.0, 90},
+                   Case{"h264_aac_3840x2160_30fps_1s.mp4", 0.5, 30}}) {
+        std::string reference = lumettest::makeTempDir("reference") + "/clip.wav";
+        ASSERT_EQ(lumettest::run({lumettest::binDir() + "/ffmpeg.exe", "-nostdin", "-v", "error", "-i",
+                                  fixture(c.file), "-vn", "-c:a", "pcm_s16le", reference})
+                      .status,
+                  0);
+        const double seconds = lumettest::readWavCapture(reference).seconds() / c.speed;
+        std::string capture = lumettest::makeTempDir("capture") + "/out.wav";
+        setenv("LUMET_AUDIO_SINK_CAPTURE", capture.c_str(), 1);
+        VideoPlayer2 player;
+        PlayerRecorder recorder(player);
+        player.setSpeed(static_cast<float>(c.speed));
+        player.play(QString::fromStdString(fixture(c.file)), -1);
+        ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 20000)) << c.file;
+        const int end = player.getDuration();
+        ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() >= end / 3; }, 60000)) << c.file;
+        const double atThird = lumettest::readWavCapture(capture).seconds();
+        ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() >= end; }, 60000)) << c.file;
+        const double atEnd = lumettest::readWavCapture(capture).seconds();
+        EXPECT_GE((atEnd - atThird) / ((end - end / 3) / 1000.0 / c.speed), 0.8) << c.file << " at " << c.speed;
+        ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 60000)) << c.file;
+        lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+        EXPECT_NEAR(sound.seconds(), seconds, 0.05) << c.file << " at " << c.speed;
+        EXPECT_NEAR(sound.frequency(0.1, sound.seconds() - 0.1), 440, 10) << c.file << " at " << c.speed;
+        EXPECT_EQ(recorder.frames.size() + player.droppedPictures(), c.pictures) << c.file << " at " << c.speed;
+        EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0})) << c.file;
+    }
+}
+
 }  // namespace

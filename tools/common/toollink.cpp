@@ -10,8 +10,6 @@ namespace {
 // already listens when a tool starts, so this wait is short.
 constexpr std::chrono::seconds kConnectWait{2};
 constexpr std::chrono::milliseconds kConnectPoll{20};
-// Each report becomes an event line of the daemon: whole percents are enough.
-constexpr float kReportStep = 1.0f;
 
 }  // namespace
 
@@ -46,10 +44,9 @@ bool ToolLink::stopRequested() const
 
 void ToolLink::progress(float percent)
 {
-    if (percent - lastReported_ < kReportStep) {
+    if (!pace_.due(percent, ReportPace::Clock::now())) {
         return;
     }
-    lastReported_ = percent;
     if (printProgress_) {
         std::fprintf(stderr, "progress: %.1f%%\n", percent);
     }

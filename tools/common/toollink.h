@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/reportpace.h"
 #include "multimedia/rpc/appclient.h"
 #include "multimedia/rpc/appserver.h"
 
@@ -20,7 +21,7 @@ public:
     bool isServing() const;
     bool stopRequested() const;
 
-    // Reports the percent done when it moved by one percent or more.
+    // Reports the percent done when it is due (ReportPace).
     void progress(float percent);
 
     // Tells the engine the tool's work is complete (state 1 at 100 %).
@@ -30,5 +31,5 @@ private:
     std::unique_ptr<multimedia::media::AppServer> server_;
     std::unique_ptr<multimedia::media::AppClient> client_;
     bool printProgress_;
-    float lastReported_ = -1.0f;
+    ReportPace pace_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -112,10 +113,21 @@ std::vector<SpeechRecognizer::Span> SpeechRecognizer::findUtterances(const std::
     return spans;
 }
 
-void SpeechRecognizer::collectWords(size_t utteranceStart, std::vector<RecognizedWord>& words)
+void SpeechRecognizer::collectWords(const Span& span, std::vector<RecognizedWord>& words)
 {
-    double offset = static_cast<double>(utteranceStart) / kSampleRate;
+    double offset = static_cast<double>(span.begin) / kSampleRate;
+    double spanEnd = static_cast<double>(span.end) / kSampleRate;
+    // The recogniser numbers its frames on from one utterance to the next,
+    // and not by the audio left out between them: an utterance's first
+    // segment marks its own frame 0.
+    std::optional<int> utteranceFrame;
     for (ps_seg_t* segment = ps_seg_iter(decoder_); segment != nullptr; segment = ps_seg_next(segment)) {
+        int firstFrame = 0;
+        int lastFrame = 0;
+        ps_seg_frames(segment, &firstFrame, &lastFrame);
+        if (!utteranceFrame) {
+            utteranceFrame = firstFrame;
+        }
         std::string token = ps_seg_word(segment);
         if (!isWord(token)) {
             continue;
@@ -125,10 +137,9 @@ void SpeechRecognizer::collectWords(size_t utteranceStart, std::vector<Recognize
         if (variant != std::string::npos) {
             token.erase(variant);
         }
-        int firstFrame = 0;
-        int lastFrame = 0;
-        ps_seg_frames(segment, &firstFrame, &lastFrame);
-        words.push_back({token, offset + firstFrame / kFramesPerSecond, offset + (lastFrame + 1) / kFramesPerSecond});
+        double start = offset + (firstFrame - *utteranceFrame) / kFramesPerSecond;
+        double end = offset + (lastFrame + 1 - *utteranceFrame) / kFramesPerSecond;
+        words.push_back({token, std::min(start, spanEnd), std::min(end, spanEnd)});
     }
 }
 
@@ -150,7 +161,7 @@ std::vector<RecognizedWord> SpeechRecognizer::recognize(const std::vector<int16_
             }
         }
         ps_end_utt(decoder_);
-        collectWords(span.begin, words);
+        collectWords(span, words);
     }
     onProgress(100.0f);
     return words;

@@ -42,7 +42,7 @@ private:
     };
 
     static std::vector<Span> findUtterances(const std::vector<int16_t>& samples);
-    void collectWords(size_t utteranceStart, std::vector<RecognizedWord>& words);
+    void collectWords(const Span& span, std::vector<RecognizedWord>& words);
 
     cmd_ln_s* config_ = nullptr;
     ps_decoder_s* decoder_ = nullptr;

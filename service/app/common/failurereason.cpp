@@ -51,15 +51,18 @@ FailureReason sourceState(const std::string& path, uint64_t& bytes)
     return FailureReason::Unknown;
 }
 
-// The engine writes under the output's partial name, which is longer.
+// The engine writes under the output's partial name first, then renames it:
+// either may be what the folder cannot hold.
 bool nameTooLong(const std::string& folder, const std::string& output)
 {
     long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     if (nameMax <= 0) {
         nameMax = NAME_MAX;
     }
-    const std::string partial = multimedia::partialOutputPath(output);
-    return utils::slashpath::Base(partial).size() > static_cast<size_t>(nameMax) || partial.size() >= PATH_MAX;
+    const auto tooLong = [nameMax](const std::string& path) {
+        return utils::slashpath::Base(path).size() > static_cast<size_t>(nameMax) || path.size() >= PATH_MAX;
+    };
+    return tooLong(output) || tooLong(multimedia::partialOutputPath(output));
 }
 
 FailureReason outputState(const std::string& output, uint64_t sourceBytes)

@@ -47,12 +47,14 @@ std::string GetRealTargetName(const std::string& dir, const std::string& name)
     if (!utils::PathExists(dir).exists && ::mkdir(dir.c_str(), 0755) == 0) {
         ::chmod(dir.c_str(), 0755);
     }
-    if (isFree(utils::slashpath::Join({dir, name}))) {
-        return name;
-    }
     size_t dot = name.rfind('.');
     std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-    std::string stem = name.substr(0, name.size() - extension.size());
+    std::string wholeStem = name.substr(0, name.size() - extension.size());
+    std::string fitted = utils::FitStem(wholeStem, extension.size()) + extension;
+    if (isFree(utils::slashpath::Join({dir, fitted}))) {
+        return fitted;
+    }
+    std::string stem = utils::FitStem(wholeStem, extension.size() + utils::kNumberRoom);
     for (unsigned long n = 1;; ++n) {
         std::string candidate = stem + "(" + std::to_string(n) + ")" + extension;
         if (isFree(utils::slashpath::Join({dir, candidate}))) {

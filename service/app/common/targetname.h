@@ -7,7 +7,8 @@ namespace common {
 // The name under which a fresh output can be written into `dir` without
 // replacing a file: `name` when nothing but possibly a folder is there, else
 // stem + "(n)" + extension for the first free n from 1 (the extension from the
-// last "." of the name). Creates a missing `dir` (last level only, 0755).
+// last "." of the name); a name too long for the folder keeps the start of
+// its stem (utils::FitStem). Creates a missing `dir` (last level only, 0755).
 // "" when `name` is not one path component: the caller's write then fails.
 std::string GetRealTargetName(const std::string& dir, const std::string& name);
 

@@ -10,11 +10,15 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -114,6 +118,82 @@ TEST_F(Voice2TextTest, SpeechBecomesAnSrtThroughTheExports)
     EXPECT_EQ(srt.rfind("1\n00:00:0", 0), 0u) << srt;
     EXPECT_NE(srt.find(" --> "), std::string::npos) << srt;
     EXPECT_NE(srt.find("hello world"), std::string::npos) << srt;
+}
+
+struct Cue {
+    double start = 0.0;
+    double end = 0.0;
+    std::string text;
+};
+
+double srtSeconds(const std::string& time)
+{
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    int millis = 0;
+    EXPECT_EQ(std::sscanf(time.c_str(), "%d:%d:%d,%d", &hours, &minutes, &seconds, &millis), 4) << time;
+    return hours * 3600.0 + minutes * 60.0 + seconds + millis / 1000.0;
+}
+
+// The cues of SubRip text, numbered from 1, each block ended by one empty
+// line.
+std::vector<Cue> readSrt(const std::string& srt)
+{
+    std::vector<Cue> cues;
+    std::istringstream lines(srt);
+    std::string index;
+    while (std::getline(lines, index)) {
+        EXPECT_EQ(index, std::to_string(cues.size() + 1)) << srt;
+        std::string times;
+        std::string text;
+        std::string blank;
+        std::getline(lines, times);
+        std::getline(lines, text);
+        std::getline(lines, blank);
+        EXPECT_TRUE(blank.empty()) << srt;
+        size_t arrow = times.find(" --> ");
+        if (arrow == std::string::npos) {
+            ADD_FAILURE() << srt;
+            break;
+        }
+        cues.push_back({srtSeconds(times.substr(0, arrow)), srtSeconds(times.substr(arrow + 5)), text});
+    }
+    return cues;
+}
+
+TEST_F(Voice2TextTest, EveryCueFollowsItsSpeechToTheEndOfALongRecording)
+{
+    // Three utterances, the recogniser's frame count running on over them.
+    Document document = documentIn("speech_three_sentences_9.5s.flac", "three.srt");
+    Voice2Text_setCallback(Reports::record, 6);
+    ASSERT_EQ(Voice2Text_start(document.text().c_str()), 0);
+    ASSERT_EQ(reportsAfterEnd().back().state, 3);
+
+    const double duration = lumettest::durationOf(document.src);
+    std::vector<Cue> cues = readSrt(lumettest::readFile(document.dst));
+    ASSERT_FALSE(cues.empty());
+    double previousEnd = 0.0;
+    for (const Cue& cue : cues) {
+        EXPECT_GE(cue.start, previousEnd) << cue.text;
+        EXPECT_GT(cue.end, cue.start) << cue.text;
+        EXPECT_LE(cue.end, duration) << cue.text;
+        previousEnd = cue.end;
+    }
+    struct Spoken {
+        const char* word;
+        double from;
+        double to;
+    };
+    // Each sentence's cue lies in its own stretch of sound.
+    const Spoken spoken[] = {{"hello", 0.0, 2.7}, {"evening", 4.1, 6.2}, {"story", 7.6, duration}};
+    for (const Spoken& words : spoken) {
+        auto cue = std::find_if(cues.begin(), cues.end(),
+                                [&](const Cue& c) { return c.text.find(words.word) != std::string::npos; });
+        ASSERT_NE(cue, cues.end()) << words.word;
+        EXPECT_GE(cue->start, words.from) << cue->text;
+        EXPECT_LE(cue->end, words.to) << cue->text;
+    }
 }
 
 TEST_F(Voice2TextTest, FormatTxtWritesPlainText)

@@ -9,7 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -23,7 +33,7 @@ using namespace std::chrono_literals;
 
 // What a job reported, in one shape for the three families.
 struct Report {
-    enum Kind { kProgress, kPaused, kFinished, kStopped, kFailed };
+    enum Kind { kProgress, kRunning, kPaused, kFinished, kStopped, kFailed };
     Kind kind = kProgress;
     float percent = 0;
 
@@ -59,6 +69,8 @@ public:
             file(userData, {Report::kProgress, progress});
         } else if (type == 1) {
             file(userData, {Report::kFailed, 0});
+        } else if (type == 0 && value1 == 1) {
+            file(userData, {Report::kRunning, 0});
         } else if (type == 0 && value1 == 2) {
             file(userData, {Report::kPaused, 0});
         } else if (type == 0 && value1 == 0 && value2 >= 100) {
@@ -188,12 +200,13 @@ private:
 struct Family {
     const char* name;
     std::unique_ptr<Job> (*make)();
+    bool reportsRunning;  // a resume is told as the state "running"
 };
 
 const Family kFamilies[] = {
-    {"compression", [] { return std::unique_ptr<Job>(std::make_unique<CompressionJob>(0)); }},
-    {"conversion", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kConversion)); }},
-    {"edit export", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kEditExport)); }},
+    {"compression", [] { return std::unique_ptr<Job>(std::make_unique<CompressionJob>(0)); }, true},
+    {"conversion", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kConversion)); }, false},
+    {"edit export", [] { return std::unique_ptr<Job>(std::make_unique<EditJob>(kEditExport)); }, false},
 };
 
 class SourceFaults : public ::testing::Test {
@@ -222,7 +235,205 @@ std::string withFarOffTag(std::string flv, int kind, int nth)
     return flv;
 }
 
+// A slow source: an MPEG-TS file served over loopback HTTP the way a slow
+// server delivers one whose probe needs much of it. Its tables come first,
+// then null packets, one every few milliseconds, which the demuxer reads and
+// skips, so that the job's open and probe stay under way until `finish` lets
+// the rest of the file follow. A job that asks for it again is served the
+// whole file each time after that. (A FIFO would be refused as no regular
+// file, and rightly: its open cannot be interrupted.)
+class SlowSource {
+public:
+    explicit SlowSource(const std::string&)
+        : stream_(lumettest::readFile(lumettest::fixture("h264_aac_160x120_2s.ts")))
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ready_ = listener_ >= 0 && ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 ::listen(listener_, 4) == 0 &&
+                 ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+        if (ready_) {
+            path_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/slow.ts";
+            writer_ = std::thread([this] { serve(); });
+        }
+    }
+
+    // Ends the serving: a job still reading meets the file's end.
+    ~SlowSource()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            quit_ = true;
+        }
+        if (writer_.joinable()) {
+            writer_.join();
+        }
+        if (listener_ >= 0) {
+            ::close(listener_);
+        }
+    }
+
+    const std::string& path() const { return path_; }
+    bool ready() const { return ready_; }
+
+    // Waits until a job asked for the file and the null packets flow.
+    bool waitOpened()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, 120s, [this] { return opened_; });
+    }
+
+    void finish()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = true;
+    }
+
+private:
+    static constexpr size_t kPacket = 188;
+    static constexpr size_t kTables = 3 * kPacket;
+
+    bool quitting()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return quit_;
+    }
+
+    bool finished()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return finished_;
+    }
+
+    static bool writeAll(int fd, const char* data, size_t size)
+    {
+        while (size > 0) {
+            const ssize_t written = ::send(fd, data, size, MSG_NOSIGNAL);
+            if (written <= 0) {
+                return false;
+            }
+            data += written;
+            size -= static_cast<size_t>(written);
+        }
+        return true;
+    }
+
+    // The next request's connection, its request read; -1 when the source
+    // is to quit first.
+    int accept()
+    {
+        while (!quitting()) {
+            pollfd waiting {listener_, POLLIN, 0};
+            if (::poll(&waiting, 1, 5) <= 0) {
+                continue;
+            }
+            const int fd = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (fd < 0) {
+                continue;
+            }
+            std::string request;
+            char buffer[1024];
+            while (request.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+                if (got <= 0) {
+                    break;
+                }
+                request.append(buffer, static_cast<size_t>(got));
+            }
+            return fd;
+        }
+        return -1;
+    }
+
+    void serve()
+    {
+        std::string null(kPacket, '\xff');
+        null[0] = 0x47;
+        null[1] = 0x1f;
+        null[2] = static_cast<char>(0xff);
+        null[3] = 0x10;
+        // No length: the reader cannot seek and must take the stream as it comes.
+        static const std::string kHeader = "HTTP/1.0 200 OK\r\nContent-Type: video/mp2t\r\n\r\n";
+        for (int fd = accept(); fd >= 0; fd = accept()) {
+            bool writing = writeAll(fd, kHeader.data(), kHeader.size()) && writeAll(fd, stream_.data(), kTables);
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                opened_ = true;
+            }
+            changed_.notify_all();
+            while (writing && !finished() && !quitting()) {
+                writing = writeAll(fd, null.data(), null.size());
+                std::this_thread::sleep_for(5ms);
+            }
+            if (writing && finished()) {
+                writeAll(fd, stream_.data() + kTables, stream_.size() - kTables);
+            }
+            ::close(fd);
+        }
+    }
+
+    std::string path_;
+    const std::string stream_;
+    int listener_ = -1;
+    bool ready_ = false;
+    std::mutex mutex_;  // guards the flags below
+    std::condition_variable changed_;
+    bool opened_ = false;
+    bool finished_ = false;
+    bool quit_ = false;
+    std::thread writer_;
+};
+
 }  // namespace
+
+// A job whose source is slow to open (a slow server, a file that must be
+// read far for its probe) stops as promptly as one past its opening, and a
+// pause while it opens is told at once, and so is the resume where the
+// family tells it.
+TEST_F(SourceFaults, AStopOrAPauseWhileASlowSourceOpensIsAnsweredAtOnce)
+{
+    for (const Family& family : kFamilies) {
+        for (const bool pausing : {false, true}) {
+            SCOPED_TRACE(std::string(family.name) + (pausing ? ", paused first" : ""));
+            const std::string folder = lumettest::makeTempDir("slow");
+            Reports reports;
+            std::unique_ptr<Job> job = family.make();
+            // Destroyed before the job: a job that never heard its stop then
+            // meets the end of its source instead of waiting for good.
+            SlowSource source(folder);
+            ASSERT_TRUE(source.ready());
+            ASSERT_TRUE(job->start(source.path(), folder + "/out.mp4", reports));
+            ASSERT_TRUE(source.waitOpened());
+            if (pausing) {
+                job->pause(true);
+                EXPECT_TRUE(reports.waitFor(Report::kPaused, 10s));
+                job->pause(false);
+                if (family.reportsRunning) {
+                    EXPECT_TRUE(reports.waitForAll(
+                        [](const std::vector<Report>& all) {
+                            auto paused = std::find_if(all.begin(), all.end(),
+                                                       [](const Report& r) { return r.kind == Report::kPaused; });
+                            return paused != all.end() &&
+                                   std::any_of(paused + 1, all.end(),
+                                               [](const Report& r) { return r.kind == Report::kRunning; });
+                        },
+                        10s));
+                }
+            }
+            std::thread stopping([&] { job->stop(); });
+            const bool ended = reports.waitForFinal(10s);
+            source.finish();
+            stopping.join();
+            EXPECT_TRUE(ended);
+            ASSERT_TRUE(reports.waitForFinal());
+            EXPECT_EQ(reports.outcome(), Report::kStopped);
+            EXPECT_EQ(reports.finalCount(), 1u);
+        }
+    }
+}
 
 // A source cut to 15 % while its job reads it: the job fails, and what it
 // leaves ends where the reading did, not filled with the last picture and

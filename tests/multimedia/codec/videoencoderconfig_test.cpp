@@ -132,20 +132,22 @@ TEST(VideoEncoderConfig, RateControlByBitrateMode)
         AVCodecID codec;
         int32_t mode;
         int64_t bitRate, maxRate, minRate;
-        int bufferSize, tolerance;
+        int bufferSize, tolerance, initialFill;  // -1: the encoder's default
     } cases[] = {
-        {"libx264", AV_CODEC_ID_H264, 1, 300000, 700000, -100000, 0, -1},
-        {"libx264", AV_CODEC_ID_H264, 2, 300000, 300000, 300000, 300000, 300000},
-        {"libx264", AV_CODEC_ID_H264, 0, 300000, 0, 0, 0, -1},
-        {"mjpeg", AV_CODEC_ID_MJPEG, 2, 300000, 0, 0, 0, -1},
-        {"wmv2", AV_CODEC_ID_WMV2, 1, 300000, 0, 0, 0, -1},
-        {"flv", AV_CODEC_ID_FLV1, 2, 300000, 0, 0, 0, -1},
+        {"libx264", AV_CODEC_ID_H264, 1, 300000, 700000, -100000, 0, -1, -1},
+        // Constant: the buffer starts 70 % full.
+        {"libx264", AV_CODEC_ID_H264, 2, 300000, 300000, 300000, 300000, 300000, 210000},
+        {"libx264", AV_CODEC_ID_H264, 0, 300000, 0, 0, 0, -1, -1},
+        {"mjpeg", AV_CODEC_ID_MJPEG, 2, 300000, 0, 0, 0, -1, -1},
+        {"wmv2", AV_CODEC_ID_WMV2, 1, 300000, 0, 0, 0, -1, -1},
+        {"flv", AV_CODEC_ID_FLV1, 2, 300000, 0, 0, 0, -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.encoder) + " mode " + std::to_string(c.mode));
         ContextPtr context = makeContext(c.encoder);
         ASSERT_TRUE(context);
         int defaultTolerance = context->bit_rate_tolerance;
+        int defaultFill = context->rc_initial_buffer_occupancy;
         VideoEncoderConfig(kEditTranscoder2EncoderPolicy)
             .configureVideoContext(context.get(), settings("/out/a.mp4", c.codec, 300000, c.mode));
         EXPECT_EQ(context->bit_rate, c.bitRate);
@@ -153,6 +155,7 @@ TEST(VideoEncoderConfig, RateControlByBitrateMode)
         EXPECT_EQ(context->rc_min_rate, c.minRate);
         EXPECT_EQ(context->rc_buffer_size, c.bufferSize);
         EXPECT_EQ(context->bit_rate_tolerance, c.tolerance == -1 ? defaultTolerance : c.tolerance);
+        EXPECT_EQ(context->rc_initial_buffer_occupancy, c.initialFill == -1 ? defaultFill : c.initialFill);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "multimedia/engines/avgif.h"
+#include "multimedia/base/paths.h"
 
 #include "multimedia/base/frame.h"
 #include "multimedia/codec/decoder.h"
@@ -462,19 +463,20 @@ AVGif::Config longClip(const std::string& destination)
     return clipConfig(lumettest::fixture("h264_aac_640x360_10s.mp4"), destination, 25, 640, 360, 0, 10000);
 }
 
-TEST_F(AVGifStop, StopWhileRunningEndsOnceAsStoppedWithAReadableGif)
+// A GIF cut short never takes its own name: at no moment does a cut-short
+// file lie where a user would open it, and its partial file goes too.
+TEST_F(AVGifStop, StopWhileRunningEndsOnceAsStoppedAndLeavesNoFile)
 {
     ASSERT_EQ(engine.start(longClip(destination)), 0);
     ASSERT_TRUE(reports.waitForProgress());
+    ASSERT_TRUE(std::filesystem::exists(multimedia::partialOutputPath(destination)));
     EXPECT_EQ(engine.stop(), 0);
     ASSERT_TRUE(reports.waitForFinal());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(reports.finalReports().size(), 1u);
     EXPECT_EQ(reports.all().back().value2, 101);
     EXPECT_EQ(reports.all().back().text, "Gif proc complete\n");
-    const size_t frames = packetTimes(destination).size();
-    EXPECT_GE(frames, 1u);
-    EXPECT_LT(frames, 250u);
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
     // A second stop after the end does nothing.
     EXPECT_EQ(engine.stop(), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));

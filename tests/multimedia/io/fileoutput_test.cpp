@@ -200,6 +200,51 @@ TEST(FileOutput, TheFileTakesItsNameOnlyWhenClosed)
     EXPECT_FALSE(std::filesystem::exists(gone + "/sound.mkv"));
 }
 
+// A name up to the longest a folder holds is written through a hidden
+// partial name that fits too, one of its own per output.
+TEST(FileOutput, NamesUpToTheLongestAFolderHoldsAreWritten)
+{
+    QuietFFmpegLog quiet;
+    const std::string dir = lumettest::makeTempDir("longname");
+    // "é" is two bytes: after an odd number of "a" a cut falls inside one.
+    for (size_t length : {249u, 250u, 251u, 252u, 253u, 254u, 255u}) {
+        SCOPED_TRACE(length);
+        std::string stem(length % 2, 'a');
+        while (stem.size() + 2 <= length - 5) {
+            stem += "é";
+        }
+        const std::string name = stem + std::string(length - 4 - stem.size(), 'b') + ".mkv";
+        ASSERT_EQ(name.size(), length);
+        std::string other = name;
+        other[length - 5] = 'c';
+        const std::string partial = partialOutputPath(dir + "/" + name);
+        const std::string partialName = getFilename(partial);
+        EXPECT_LE(partialName.size(), 255u);
+        EXPECT_EQ(partialName[0], '.');
+        EXPECT_EQ(partialName.substr(partialName.size() - 5), ".part");
+        EXPECT_NE(partial, partialOutputPath(dir + "/" + other));
+        EXPECT_EQ(partial.substr(0, dir.size() + 1), dir + "/");
+        if (partialName != "." + name + ".part") {
+            // The start of the name, whole characters only.
+            const std::string kept = partialName.substr(1, partialName.rfind('~') - 1);
+            EXPECT_EQ(name.compare(0, kept.size(), kept), 0);
+            EXPECT_NE(static_cast<unsigned char>(name[kept.size()]) & 0xC0, 0x80);
+        }
+
+        Encoder encoder = aacEncoder();
+        FileOutput output = audioOutput(dir + "/" + name, encoder, "");
+        ASSERT_TRUE(output.isOpened());
+        writeAll(output, silencePackets(encoder, 0));
+        EXPECT_TRUE(std::filesystem::exists(partial));
+        output.close();
+        EXPECT_EQ(output.getWriteErrorCount(), 0u);
+        EXPECT_FALSE(std::filesystem::exists(partial));
+        nlohmann::json probe = lumettest::ffprobe(dir + "/" + name);
+        ASSERT_FALSE(probe.is_null());
+        EXPECT_EQ(probe["format"]["format_name"], "matroska,webm");
+    }
+}
+
 TEST(FileOutput, ExistingFileIsRemovedEvenWhenOpeningFails)
 {
     QuietFFmpegLog quiet;
@@ -450,8 +495,8 @@ TEST(FileOutput, AStreamWithoutPacketsIsAnErrorAndDiscardRemovesTheFile)
     output.discard();
     EXPECT_FALSE(std::filesystem::exists(path));
 
-    // Every stream with a packet: no error, and a discard while open ends
-    // the file too.
+    // Every stream with a packet: no error; a discard after the close
+    // removes the named file.
     const std::string whole = dir + "/whole.mp4";
     Encoder again = aacEncoder();
     FileOutput complete = audioOutput(whole, again, "");

@@ -19,6 +19,7 @@
 #include "service/app/services/compressionservice/compressioncompleted.h"
 #include "service/app/services/compressionservice/eventdata.h"
 #include "service/app/services/compressionservice/preview.h"
+#include "service/app/services/compressionservice/targetrules.h"
 #include "service/app/services/gifservice/gifservice.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/global.h"
@@ -587,8 +588,6 @@ std::tuple<ortam_sdk::SdkConfig, ortam_sdk::SdkVideoMediaConfig, ortam_sdk::SdkA
     }
     video.Width = static_cast<int>(record.TargetFile.ResolutionWidth);
     video.Height = static_cast<int>(record.TargetFile.ResolutionHeight);
-    video.Bitrate = static_cast<int>(record.Configure.BitrateType == 1 ? record.Configure.DynamicBitrate
-                                                                        : record.Configure.ConstantBitrate);
     video.FrameRate = record.TargetFile.VideoFrameRate;
 
     ortam_sdk::SdkAudioMediaConfig audio;
@@ -602,6 +601,15 @@ std::tuple<ortam_sdk::SdkConfig, ortam_sdk::SdkVideoMediaConfig, ortam_sdk::SdkA
     audio.Channels = appmiddleware::parseInteger(record.Configure.Audio.Channel, channels) ? channels : 0;
     audio.SampleRate = static_cast<int>(handlemodel::GetSampleRateInt(record.Configure.Audio.SampleRate));
     audio.Bitrate = static_cast<int>(record.TargetFile.AudioBitrate);
+
+    int64_t videoBitrate = record.Configure.BitrateType == 1 ? record.Configure.DynamicBitrate
+                                                             : record.Configure.ConstantBitrate;
+    if (record.Configure.BitrateType == 2) {
+        // The constant bitrate is the whole file's.
+        videoBitrate = GetConstantVideoBitrate(videoBitrate, config.HasAudio ? audio.Bitrate : 0, audio.SampleRate,
+                                               video.FrameRate, record.TargetFile.OutFormat);
+    }
+    video.Bitrate = static_cast<int>(videoBitrate);
     return {config, video, audio};
 }
 
@@ -741,12 +749,13 @@ void StopCompressionTask()
         }
     }
     StopPreview();
-    gifservice::StopGif();
-    if (!stop) {
-        return;
+    if (stop) {
+        stop->Stop();
     }
-    stop->Stop();
-    waitRunEnded(token);
+    gifservice::StopGif();
+    if (stop) {
+        waitRunEnded(token);
+    }
 }
 
 void CancelTaskAndWait(const std::string& id)

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "service/utils/asciicase.h"
 #include "service/utils/decimal.h"
 
 namespace compressionservice {
@@ -18,6 +20,9 @@ constexpr int64_t kMinBitrate = 65536;
 constexpr int64_t kMaxAudioBitrate = 524288;
 // What a source without any bitrate is taken to allow: the video-only result.
 constexpr int64_t kMinQualityWithoutBitrates = 10;
+constexpr int64_t kUnknownContainerBytesPerPacket = 40;
+// Sound is counted in packets of 1024 samples, the frame of AAC.
+constexpr double kSamplesPerAudioPacket = 1024.0;
 
 // Bits per second from kilobits per second, truncated.
 int64_t bitrateOf(const Decimal& kilobits)
@@ -28,6 +33,18 @@ int64_t bitrateOf(const Decimal& kilobits)
 Decimal seconds(int64_t duration)
 {
     return Decimal(duration) / 1000;
+}
+
+// What a container adds to each packet on average, in bytes, header and
+// index included, as its muxer writes H.264 or MPEG-4 video with AAC or MP3
+// sound; ASF pads its packets.
+int64_t containerBytesPerPacket(const std::string& format)
+{
+    static const std::map<std::string, int64_t> perPacket = {
+        {"MP4", 17}, {"MOV", 17}, {"M4V", 17}, {"FLV", 17}, {"MKV", 9}, {"WEBM", 14}, {"AVI", 39}, {"WMV", 79},
+    };
+    auto found = perPacket.find(utils::AsciiUpper(format));
+    return found == perPacket.end() ? kUnknownContainerBytesPerPacket : found->second;
 }
 
 }  // namespace
@@ -53,6 +70,15 @@ int64_t GetConstantBitrate(int64_t qualityPercentage, int64_t fileSize, int64_t 
     Decimal quality = Decimal(qualityPercentage) / 100;
     Decimal kilobits = Decimal(fileSize) / 1024 * 8 * quality;
     return bitrateOf(kilobits / seconds(duration));
+}
+
+int64_t GetConstantVideoBitrate(int64_t totalBitrate, int64_t audioBitrate, int64_t audioSampleRate,
+                                double frameRate, const std::string& format)
+{
+    const double audioPackets = audioBitrate > 0 ? std::max<int64_t>(audioSampleRate, 0) / kSamplesPerAudioPacket : 0.0;
+    const double packets = std::max(frameRate, 0.0) + audioPackets;
+    const auto container = static_cast<int64_t>(std::llround(packets * containerBytesPerPacket(format) * 8));
+    return std::max(totalBitrate / 10, totalBitrate - std::max<int64_t>(audioBitrate, 0) - container);
 }
 
 int64_t GetMinQualityPercentage(int64_t videoBitrate, int64_t audioBitrate)

@@ -225,18 +225,19 @@ std::string getConvertRealTargetName(const std::string& folder, const std::strin
             ::chmod(folder.c_str(), 0755);
         }
     }
-    const std::string path = utils::slashpath::Join({folder, name});
-    if (!utils::IsFile(path)) {
-        return name;
-    }
     const std::string extension = utils::slashpath::Ext(name);
     const std::string base = name.substr(0, name.size() - extension.size());
+    const std::string fitted = utils::FitStem(base, extension.size()) + extension;
+    if (!utils::IsFile(utils::slashpath::Join({folder, fitted}))) {
+        return fitted;
+    }
     size_t open = 0;
     long long first = 1;
     std::string stem = base;
     if (bracketNumber(base, open, first)) {
         stem = base.substr(0, open);
     }
+    stem = utils::FitStem(stem, extension.size() + utils::kNumberRoom);
     for (long long k = first;; ++k) {
         const std::string candidate = stem + "(" + std::to_string(k) + ")" + extension;
         if (!utils::IsFile(utils::slashpath::Join({folder, candidate}))) {

@@ -28,7 +28,8 @@ DstResult getConvertDstConfig(const handlemodel::ConvertInfo& info);
 
 // A name free in `folder` for a new output called `name`: `name` when no file
 // has it, else "(k)" before the extension for the first free k (counting on
-// from a number already in brackets at the end of the stem). Creates a
+// from a number already in brackets at the end of the stem); a name too long
+// for the folder keeps the start of its stem (utils::FitStem). Creates a
 // missing last level of `folder` (0755).
 std::string getConvertRealTargetName(const std::string& folder, const std::string& name);
 

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 #include "service/app/applog/debugout.h"
 #include "service/app/code/code.h"
@@ -28,6 +29,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kHandOverWait = 60s;
 constexpr auto kGifEndWait = std::chrono::hours(2);
+constexpr auto kShutdownStopWait = 5s;
 
 // One GIF request. The flags are guarded by the GIF family lock.
 struct GifJob {
@@ -435,16 +437,25 @@ void PumpGifs()
 
 void StopGif()
 {
-    bool running = false;
+    GifPointer job;
     {
         auto state = global::GifJobs().lock();
-        GifPointer job = gifJobs().running();
-        running = job && job->started;
-    }
-    if (running) {
-        if (auto engine = global::GifWork().Get()) {
-            engine->Stop();
+        GifPointer running = gifJobs().running();
+        if (running && running->started) {
+            job = running;
         }
+    }
+    if (!job) {
+        return;
+    }
+    if (auto engine = global::GifWork().Get()) {
+        engine->Stop();
+    }
+    // As the other jobs at shutdown: the process ends once the job's end
+    // has run (its output gone, its journal entry closed), or at the bound.
+    const auto deadline = std::chrono::steady_clock::now() + kShutdownStopWait;
+    while (gifJobs().running() == job && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
     }
 }
 

@@ -33,7 +33,7 @@ void AcceptPicture(const std::shared_ptr<handlemodel::GifPictureInfo>& record);
 void AcceptVideo(const std::shared_ptr<handlemodel::GifVideoInfo>& record);
 void PumpGifs();
 
-// Stops the running GIF job (shutdown).
+// Stops the running GIF job and waits (bounded) for its end (shutdown).
 void StopGif();
 
 // The output file name of a task: the stem of the first file, "_", the local
