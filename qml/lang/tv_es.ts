@@ -3795,42 +3795,42 @@
     <message>
         <location line="+8"/>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot Write</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El disco de %1 está lleno. Libere algo de espacio y vuelva a iniciar Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment no puede escribir en %1. Dé permiso de escritura a su usuario y vuelva a iniciar el programa.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Presets and Lists Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes preestablecidos y listas restablecidos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo que guarda sus ajustes preestablecidos y listas estaba dañado. Tarvio Veloment se inició con uno nuevo: sus ajustes preestablecidos propios y las listas de archivos terminados están vacíos. El archivo antiguo se conserva como %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin respuesta</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio en segundo plano lumetd no responde. Espere un momento y vuelva a intentarlo; si sigue sin responder, reinicie Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -3855,22 +3855,22 @@
     <message>
         <location filename="../../studio/main.cpp" line="+97"/>
         <source>Tarvio Veloment is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment ya se está ejecutando.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use its window, or quit it before you start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use su ventana, o ciérrelo antes de volver a iniciar el programa.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment no puede tomar su archivo de bloqueo %1 (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file may belong to another user. Remove it, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es posible que el archivo pertenezca a otro usuario. Elimínelo y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>

@@ -3795,42 +3795,42 @@
     <message>
         <location line="+8"/>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot Write</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture impossible</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque de %1 est plein. Libérez de l&apos;espace, puis relancez Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment ne peut pas écrire dans %1. Donnez-y le droit d&apos;écriture à votre utilisateur, puis relancez le programme.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Presets and Lists Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages et listes réinitialisés</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier qui conserve vos préréglages et vos listes était endommagé. Tarvio Veloment a démarré avec un nouveau fichier&#xa0;: vos préréglages personnels et les listes des fichiers terminés sont vides. L&apos;ancien fichier est conservé sous %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune réponse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service d&apos;arrière-plan lumetd ne répond pas. Patientez un instant puis réessayez&#xa0;; s&apos;il ne répond toujours pas, redémarrez Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -3855,22 +3855,22 @@
     <message>
         <location filename="../../studio/main.cpp" line="+97"/>
         <source>Tarvio Veloment is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment est déjà ouvert.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use its window, or quit it before you start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez sa fenêtre, ou quittez-le avant de relancer le programme.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment ne peut pas prendre son fichier de verrou %1 (%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file may belong to another user. Remove it, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier appartient peut-être à un autre utilisateur. Supprimez-le, puis relancez le programme.</translation>
     </message>
 </context>
 <context>

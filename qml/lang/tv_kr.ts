@@ -3795,42 +3795,42 @@
     <message>
         <location line="+8"/>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 공간 부족</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot Write</source>
-        <translation type="unfinished"></translation>
+        <translation>쓸 수 없음</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 디스크가 가득 찼습니다. 공간을 확보한 다음 Tarvio Veloment를 다시 시작해 주세요.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment에서 %1에 쓸 수 없습니다. 현재 사용자에게 쓰기 권한을 준 다음 프로그램을 다시 시작해 주세요.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Presets and Lists Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋 및 목록 초기화</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>프리셋과 목록을 저장하는 파일이 손상되었습니다. Tarvio Veloment가 새 파일로 시작되어 사용자 프리셋과 완료된 파일 목록이 비어 있습니다. 이전 파일은 다음 이름으로 보관되어 있습니다: %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>응답 없음</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation type="unfinished"></translation>
+        <translation>백그라운드 서비스 lumetd가 응답하지 않습니다. 잠시 후 다시 시도해 주세요. 계속 응답하지 않으면 Tarvio Veloment를 다시 시작해 주세요.</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -3855,22 +3855,22 @@
     <message>
         <location filename="../../studio/main.cpp" line="+97"/>
         <source>Tarvio Veloment is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment가 이미 실행 중입니다.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use its window, or quit it before you start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 창을 사용하거나, 종료한 다음 프로그램을 다시 시작해 주세요.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment에서 잠금 파일 %1을(를) 사용할 수 없습니다(%2).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file may belong to another user. Remove it, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일은 다른 사용자의 것일 수 있습니다. 파일을 삭제한 다음 프로그램을 다시 시작해 주세요.</translation>
     </message>
 </context>
 <context>

@@ -3795,42 +3795,42 @@
     <message>
         <location line="+8"/>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘已满</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot Write</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 所在的磁盘已满。请释放一些空间，然后重新启动 Tarvio Veloment。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment 无法写入 %1。请为您的用户开放写入权限，然后重新启动本程序。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Presets and Lists Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设和列表已重置</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>保存您的预设和列表的文件已损坏。Tarvio Veloment 已使用新文件启动：您的自定义预设和已完成文件列表均为空。旧文件已保留为 %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>无响应</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation type="unfinished"></translation>
+        <translation>后台服务 lumetd 没有响应。请稍候再试；如果仍无响应，请重新启动 Tarvio Veloment。</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -3855,22 +3855,22 @@
     <message>
         <location filename="../../studio/main.cpp" line="+97"/>
         <source>Tarvio Veloment is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment 已在运行。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use its window, or quit it before you start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请使用已打开的窗口，或先退出后再重新启动本程序。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment 无法获取其锁文件 %1（%2）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file may belong to another user. Remove it, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件可能属于其他用户。请将其删除，然后重新启动本程序。</translation>
     </message>
 </context>
 <context>

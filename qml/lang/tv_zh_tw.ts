@@ -3795,42 +3795,42 @@
     <message>
         <location line="+8"/>
         <source>Disk Full</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟已滿</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Cannot Write</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 所在的磁碟已滿。請釋放一些空間，然後重新啟動 Tarvio Veloment。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment 無法寫入 %1。請為您的使用者開放寫入權限，然後重新啟動本程式。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Presets and Lists Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>預設集與清單已重設</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存您的預設集與清單的檔案已損毀。Tarvio Veloment 已使用新檔案啟動：您的自訂預設集與已完成檔案清單皆為空。舊檔案已保留為 %1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>無回應</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation type="unfinished"></translation>
+        <translation>背景服務 lumetd 沒有回應。請稍候再試；若仍無回應，請重新啟動 Tarvio Veloment。</translation>
     </message>
     <message>
         <location line="+65"/>
@@ -3855,22 +3855,22 @@
     <message>
         <location filename="../../studio/main.cpp" line="+97"/>
         <source>Tarvio Veloment is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment 已在執行中。</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Use its window, or quit it before you start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用已開啟的視窗，或先結束後再重新啟動本程式。</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvio Veloment 無法取得其鎖定檔 %1（%2）。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The file may belong to another user. Remove it, then start the program again.</source>
-        <translation type="unfinished"></translation>
+        <translation>該檔案可能屬於其他使用者。請將其刪除，然後重新啟動本程式。</translation>
     </message>
 </context>
 <context>
