@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""Lists with rows and the compressor's settings after the language changed,
+on a screen 700 pixels high: the video converter's and the compressor's
+rows, their tool bars and the settings dialog with its advanced settings, in
+German, French, Japanese and Korean, one screenshot each."""
+# screen: 1280x700x24
+import os
+
+import compress
+import converter
+import languages
+import shell
+import studio_gui as gui
+
+NAME = "a clip with a rather long name.mp4"
+
+with converter.studio("languages_rows") as app:
+    clip = compress.copy_fixture(compress.NOISE, os.path.join(app.home, "clips"), NAME)
+    app.start()
+    app.wait_window()
+    app.wait_daemon_url()
+    panel = converter.open_tool("Video Converter")
+    converter.choose_files(panel, [clip])
+    converter.wait_rows(converter.working_list(panel), [NAME], 60)
+    panel = compress.open_tool()
+    compress.choose_files(panel, [clip])
+    gui.wait_until(lambda: compress.rows(compress.working_list(panel)) == [NAME], 120, "the compressor's row")
+
+    texts = languages.Texts()
+    for own_name, code in languages.LANGUAGES:
+        texts = languages.switch(texts, own_name)
+        converter_name, compress_name = texts.side_menu()[:2]
+        shell.choose(converter_name)
+        shell.find("panel", converter_name)
+        app.screenshot(f"{code}_converter_rows.png")
+        shell.choose(compress_name)
+        panel = shell.find("panel", compress_name)
+        app.screenshot(f"{code}_compress_rows.png")
+        shell.press(texts("Output settings", "VideoCompressingItem"), root=panel)
+        title = texts("File Compression Settings", "CompressConfigDialog")
+        settings = shell.dialog(title)
+        shell.shot(f"{code}_compress_settings.png", title)
+        shell.press(texts("Advanced Settings", "CompressConfigDialog"), root=settings)
+        shell.find(None, texts("Bitrate", "CompressConfigDialog"), root=settings)
+        shell.shot(f"{code}_compress_settings_advanced.png", title)
+        shell.press(texts("Cancel", "CompressConfigDialog"), root=settings)
+        gui.wait_until(lambda: shell.gone(title), 30, "the settings dialog closed")
+    app.terminate()
+    assert app.wait_exit(60) == 0
+print("PASSED")
