@@ -1,13 +1,15 @@
 #!/usr/bin/python3
-"""Lists with rows and the compressor's settings after the language changed,
+"""Pages with files and the compressor's settings after the language changed,
 on a screen 700 pixels high: the video converter's and the compressor's
-rows, their tool bars and the settings dialog with its advanced settings, in
-German, French, Japanese and Korean, one screenshot each."""
+rows, their tool bars, the settings dialog with its advanced settings and
+the GIF maker's clip page, in German, French, Japanese and Korean, one
+screenshot each."""
 # screen: 1280x700x24
 import os
 
 import compress
 import converter
+import gif
 import languages
 import shell
 import studio_gui as gui
@@ -25,11 +27,15 @@ with converter.studio("languages_rows") as app:
     panel = compress.open_tool()
     compress.choose_files(panel, [clip])
     gui.wait_until(lambda: compress.rows(compress.working_list(panel)) == [NAME], 120, "the compressor's row")
+    panel = gif.open_tool()
+    gif.choose_video(panel, clip)
+    shell.find("panel", "Video to GIF", root=panel)
 
     texts = languages.Texts()
     for own_name, code in languages.LANGUAGES:
         texts = languages.switch(texts, own_name)
         converter_name, compress_name = texts.side_menu()[:2]
+        gif_name = texts.side_menu()[5]
         shell.choose(converter_name)
         shell.find("panel", converter_name)
         app.screenshot(f"{code}_converter_rows.png")
@@ -45,6 +51,10 @@ with converter.studio("languages_rows") as app:
         shell.shot(f"{code}_compress_settings_advanced.png", title)
         shell.press(texts("Cancel", "CompressConfigDialog"), root=settings)
         gui.wait_until(lambda: shell.gone(title), 30, "the settings dialog closed")
+        shell.choose(gif_name)
+        panel = shell.find("panel", texts("Video to GIF", "GifMakerV2GForm.ui"))
+        shell.find(None, texts("Create GIF", "GifMakerV2GForm.ui"), root=panel)
+        app.screenshot(f"{code}_gif_clip.png")
     app.terminate()
     assert app.wait_exit(60) == 0
 print("PASSED")
