@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Pages with files and the compressor's settings after the language changed,
 on a screen 700 pixels high: the video converter's and the compressor's
-rows, their tool bars, the settings dialog with its advanced settings and
+rows, their tool bars, a row's menu, the settings dialog with its advanced settings and
 the GIF maker's clip page, in German, French, Japanese and Korean, one
 screenshot each."""
 # screen: 1280x700x24
 import os
+
+import pyatspi
 
 import compress
 import converter
@@ -37,8 +39,15 @@ with converter.studio("languages_rows") as app:
         converter_name, compress_name = texts.side_menu()[:2]
         gif_name = texts.side_menu()[5]
         shell.choose(converter_name)
-        shell.find("panel", converter_name)
+        panel = shell.find("panel", converter_name)
         app.screenshot(f"{code}_converter_rows.png")
+        converter.open_row_menu(shell.find("list", texts("Files", "MConvertingPageForm.ui"), root=panel), NAME)
+        row_menu = converter.menu()
+        entries = converter.menu_entries(row_menu)
+        assert texts("Add File", "MConvertingPage") in entries, (code, entries)
+        app.screenshot(f"{code}_converter_row_menu.png")
+        pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
+        gui.wait_until(lambda: not converter.menu_entries(row_menu), 10, "the row's menu closed")
         shell.choose(compress_name)
         panel = shell.find("panel", compress_name)
         app.screenshot(f"{code}_compress_rows.png")
