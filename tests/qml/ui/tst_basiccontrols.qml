@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Toou2D 1.0
 import "../../../qml/widget"
+import "../../../qml/dialog/moreOptions"
 
 // The controls every screen and dialog is made of: text styles and faces,
 // the language object, the window mask, the toast and the buttons.
@@ -276,6 +277,23 @@ Item {
             compare(squareCorners(rect), data.square)
             rect.radius = 0
             compare(squareCorners(rect), [])
+        }
+
+        // A preset editor's label longer than its column, as translations
+        // have it, is elided and shows whole while the pointer rests on it;
+        // a short one has no tip.
+        Component { id: settingRowComponent; SettingRow {} }
+        function test_aLongSettingLabelShowsWholeAsATip() {
+            var row = createTemporaryObject(settingRowComponent, root, { label: "Fréquence d'échantillonnage" })
+            verify(row.labelTruncated)
+            mouseMove(row, 20, row.height / 2)
+            tryCompare(row, "labelTipShown", true)
+            mouseMove(root, root.width - 1, root.height - 1)
+            tryCompare(row, "labelTipShown", false)
+            row.label = "Titre"
+            verify(!row.labelTruncated)
+            mouseMove(row, 20, row.height / 2)
+            compare(row.labelTipShown, false)
         }
 
         function test_sideMenuItem() {
