@@ -9,7 +9,9 @@ Row {
     id: settingRow
 
     property string label
-    readonly property int labelWidth: 90
+    // Wide enough for the usual names of the settings in the languages of
+    // the menu (Japanese "フレームレート"); the values need less room.
+    readonly property int labelWidth: 110
     readonly property alias labelTruncated: labelText.truncated
     readonly property bool labelTipShown: labelText.ToolTip.visible
 
