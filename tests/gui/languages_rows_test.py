@@ -1,9 +1,9 @@
 #!/usr/bin/python3
-"""Pages with files and the compressor's settings after the language changed,
-on a screen 700 pixels high: the video converter's and the compressor's
-rows, their tool bars, a row's menu, the settings dialog with its advanced settings and
-the GIF maker's clip page, in German, French, Japanese and Korean, one
-screenshot each."""
+"""Pages with files and the dialogs they open after the language changed, on
+a screen 700 pixels high: the video converter's and the compressor's rows,
+their tool bars, a row's menu, the preset browser and editor, the
+compression settings with their advanced settings and the GIF maker's clip
+page, in German, French, Japanese and Korean, one screenshot each."""
 # screen: 1280x700x24
 import os
 
@@ -48,6 +48,23 @@ with converter.studio("languages_rows") as app:
         app.screenshot(f"{code}_converter_row_menu.png")
         pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
         gui.wait_until(lambda: not converter.menu_entries(row_menu), 10, "the row's menu closed")
+        browser_title = texts("More Options", "MoreOptionsDialog")
+        converter.click(shell.find("push button", "MP4", root=panel))
+        browser = shell.dialog(browser_title, 60)
+        shell.find("list item", "HD 1080P", root=browser, timeout=60)
+        shell.shot(f"{code}_presets.png", browser_title)
+        shell.press(texts("Edit", "MSettingTable") + " 640P", root=browser)
+        editor_title = texts("Settings", "MoreOptionsSettingDialog")
+        editor = shell.dialog(editor_title, 60)
+        resolution = (texts("Video", "MoreOptionsSettingDialog") + " "
+                      + texts("Resolution", "MoreOptionsSettingDialog"))
+        gui.wait_until(lambda: shell.find("combo box", resolution, root=editor).description == "960*640",
+                       60, "the editor shows the preset")
+        shell.shot(f"{code}_preset_editor.png", editor_title)
+        shell.press(texts("Cancel", "MoreOptionsSettingDialog"), root=editor)
+        gui.wait_until(lambda: shell.gone(editor_title), 30, "the editor closed")
+        shell.press(texts("Close", "MoreOptionsDialog"), root=browser)
+        gui.wait_until(lambda: shell.gone(browser_title), 30, "the preset browser closed")
         shell.choose(compress_name)
         panel = shell.find("panel", compress_name)
         app.screenshot(f"{code}_compress_rows.png")
