@@ -14,7 +14,7 @@ ui = gui.ui
 
 def told(app, text, shot):
     """The message of a start that goes no further, read and answered."""
-    ui.wait_for_app(gui.APP_NAME, 90)
+    ui.attach(gui.APP_NAME, 90)
     gui.find_showing("label", text, 90)
     ui.screenshot(shot)
     gui.find_showing("push button", "OK", 30)
