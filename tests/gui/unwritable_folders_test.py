@@ -52,7 +52,7 @@ for run, mount, title, folder in CASES:
         notice = shell.dialog(title, timeout=90)
         named = re.compile(re.escape(folder(app)) + r"[ .]")
         shell.find("label", named, root=notice)
-        assert "Program error, Please Restart" not in app.log()
+        assert "Program error. Please restart" not in app.log()
         shell.shot(run + ".png", title)
         shell.press("OK", root=notice)
         assert app.wait_exit(60) == 0
