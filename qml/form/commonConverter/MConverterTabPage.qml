@@ -114,6 +114,7 @@ MConverterTabPageForm {
 
     tabbar.dot: converterCore.finishedDot
     tabbar.onCurrentIndexChanged: {
+        qmlLog("converter tab: showing", tabbar.currentIndex)
         if (converterCore.finishedDot)
             updateDot(false)
     }
