@@ -77,7 +77,10 @@ TEST_P(PresetOutputs, ThePresetsCodecsAtItsBitRate)
             return e.value("route_name", "") == "convert_process" && data.value("uuid", "") == id &&
                    data.value("status", 0) >= 4;
         },
-        0, 280s);
+        // A hang bound: a 720p HEVC encode of the sanitized build on a
+        // loaded 2-core machine has taken close to five minutes.
+        0, 540s);
+    ASSERT_TRUE(ended.is_object()) << "no end within the bound; " << lumettest::describe(daemon);
     ASSERT_EQ(ended["data"].value("status", -1), 4) << lumettest::describe(daemon);
 
     EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(output)),
