@@ -3,7 +3,7 @@
 against the same job sent to lumetd alone, ROUNDS rounds each: the wall time
 from the compression request to the last finished event, as the screens see
 it (their log) and as a client of lumetd alone sees it; prints the medians
-and their ratio. Run by compress_screens_bench.sh inside gui-session.sh."""
+and their ratio. Run by compress_screens_bench.sh inside desktop_session.sh."""
 import json
 import os
 import re

@@ -4,13 +4,12 @@
 # "Compress All") and the same job sent to lumetd by a signed client; prints
 # the median wall times of ROUNDS rounds (3) and their ratio (aim: under 1.02).
 # BENCH_SIZE sets the clips' picture size (1280x720). Needs the release
-# tree (LUMET_BUILD, default build-release) and the
-# workplace's GUI tools (../shared/gui).
+# tree (LUMET_BUILD, default build-release); runs on the GUI tests' private
+# desktop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/bench/lib/measure.sh"
 build=${LUMET_BUILD:-$bench_build}
-tools=${LUMET_GUI_TOOLS:-$root/../shared/gui}
 for target in lumetstudio lumetcfg lumetupdate archprobe; do
   bench_program "$build" "$target" >/dev/null
 done
@@ -24,5 +23,5 @@ for n in 1 2 3; do
   clips+=("$clip")
 done
 export LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$build/gui-runs GUI_SESSION_SCREEN=1920x1080x24
-export PYTHONPATH=$root/tests/gui:$tools BENCH_CLIPS=$(IFS=:; echo "${clips[*]}")
-bash "$tools/gui-session.sh" -- /usr/bin/python3 "$root/bench/compress_screens_bench.py"
+export PYTHONPATH=$root/tests/gui BENCH_CLIPS=$(IFS=:; echo "${clips[*]}")
+bash "$root/tests/gui/desktop_session.sh" -- /usr/bin/python3 "$root/bench/compress_screens_bench.py"

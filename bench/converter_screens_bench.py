@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The video converter's screens against lumetd alone, run by
-converter_screens_bench.sh inside gui-session.sh: PAIRS pairs of runs, each a
+converter_screens_bench.sh inside desktop_session.sh: PAIRS pairs of runs, each a
 run through the screens followed by the same job sent to lumetd alone, so
 that a pair shares the machine's load of its moment.
 

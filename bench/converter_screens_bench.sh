@@ -8,8 +8,8 @@
 # CLIPS clips (default 10) of SECONDS seconds (default 10) of 1280x720 30 fps
 # H.264 with AAC sound, made once in $LUMET_BENCH_DATA (shared with
 # convert_daemon_bench.sh), go through the converter's default preset ("MP4").
-# PAIRS pairs (default 3) of runs, each the screens (lumetstudio under Xvfb,
-# ../shared/gui/gui-session.sh) and then lumetd alone sent the same requests
+# PAIRS pairs (default 3) of runs, each the screens (lumetstudio on the GUI
+# tests' private desktop, tests/gui/desktop_session.sh) and then lumetd alone sent the same requests
 # (see converter_screens_bench.py): the ratio is taken per pair, as a pair
 # shares the load of its moment, and the median of the pairs' ratios is
 # printed with their range and the load average. Frame times are Qt's render
@@ -37,7 +37,6 @@ while getopts "b:n:s:p:r:" opt; do
     *) exit 2 ;;
   esac
 done
-gui_tools=${LUMET_GUI_TOOLS:-$root/../shared/gui}
 
 bench_lumetd "$build" >/dev/null
 [ -x "$build/bin/lumetstudio" ] || cmake --build "$build" -j4 --target lumetstudio lumetcfg lumetupdate \
@@ -56,8 +55,8 @@ done
 
 result=$bench_work/result.txt
 GUI_SESSION_SCREEN=1920x1080x24 LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$bench_work/runs PAIRS=$pairs QUICK_BACKEND=$backend \
-  PYTHONPATH=$root/tests/gui:$gui_tools \
-  bash "$gui_tools/gui-session.sh" -- /usr/bin/python3 "$root/bench/converter_screens_bench.py" "$result" \
+  PYTHONPATH=$root/tests/gui \
+  bash "$root/tests/gui/desktop_session.sh" -- /usr/bin/python3 "$root/bench/converter_screens_bench.py" "$result" \
   "${clips[@]}"
 
 screens=() alone=() ratios=() loads=() frames=()

@@ -3,7 +3,7 @@
 request sent to lumetd alone, ROUNDS rounds each: the wall time from the
 request to the finished event, as the screens see it (their log) and as a
 client of lumetd alone sees it; prints the medians and their ratio. Run by
-gif_screens_bench.sh inside gui-session.sh."""
+gif_screens_bench.sh inside desktop_session.sh."""
 import hashlib
 import json
 import os

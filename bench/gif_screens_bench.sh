@@ -4,12 +4,11 @@
 # its boxes, "Create GIF") and the same request sent to lumetd by a signed
 # client; prints the median wall times of ROUNDS rounds (3) and their ratio
 # (aim: under 1.02). Needs the release tree (LUMET_BUILD, default
-# build-release) and the workplace's GUI tools (../shared/gui).
+# build-release); runs on the GUI tests' private desktop.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/bench/lib/measure.sh"
 build=${LUMET_BUILD:-$bench_build}
-tools=${LUMET_GUI_TOOLS:-$root/../shared/gui}
 for target in lumetstudio lumetcfg lumetupdate archprobe; do
   bench_program "$build" "$target" >/dev/null
 done
@@ -17,5 +16,5 @@ bench_lumetd "$build" >/dev/null
 clip=$bench_data/testsrc2_720p25_10s.mp4
 bench_make_clip "$clip" "testsrc2=size=1280x720:rate=25:duration=10"
 export LUMET_BIN_DIR=$build/bin LUMET_GUI_RUNS=$build/gui-runs GUI_SESSION_SCREEN=1920x1080x24
-export PYTHONPATH=$root/tests/gui:$tools BENCH_CLIP=$clip
-bash "$tools/gui-session.sh" -- /usr/bin/python3 "$root/bench/gif_screens_bench.py"
+export PYTHONPATH=$root/tests/gui BENCH_CLIP=$clip
+bash "$root/tests/gui/desktop_session.sh" -- /usr/bin/python3 "$root/bench/gif_screens_bench.py"

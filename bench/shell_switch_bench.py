@@ -2,7 +2,7 @@
 """Switching between the ten tool pages and opening the dialogs of the
 running lumetstudio, timed from the click to the next painted frame.
 
-Run inside ../shared/gui/gui-session.sh (shell_switch_bench.sh does). The
+Run inside tests/gui/desktop_session.sh (shell_switch_bench.sh does). The
 click is the moment the application handles it (its log line); the frame is
 the next frame the scene graph's render loop reports as rendered after it,
 both in the application's own clock. Prints the median and the worst of

@@ -36,10 +36,12 @@ packages=(
   # the system font that Thai text falls back to (the AI and compressor pages'
   # faces)
   fonts-tlwg-loma-otf
-  # the reference of the start-up benchmark, and the GUI tools' demo
+  # the reference of the start-up benchmark, and the window the GUI harness's
+  # own test drives
   qmlscene
   # the application's tests: a private desktop with the accessibility bus
-  xvfb dbus-daemon at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
+  # (tests/gui/desktop_session.sh, a11y.py), and the run script's screenshot
+  xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
 )
 
 missing=()

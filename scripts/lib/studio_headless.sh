@@ -19,11 +19,26 @@ wait_for() {
     sleep 0.1
   done
 }
-window_id() { xwininfo -root -tree | awk '/"Tarvio Veloment"/ { print $1; exit }' | grep .; }
-wait_for 120 window_id
+# The main window once it is on the screen. The splash before it shares
+# its window class, so the title alone is matched, and every window the
+# application made stays in the tree while hidden.
+main_window() {
+  local id
+  for id in $(xwininfo -root -children | awk 'index($0, "\"Tarvio Veloment\": (") { print $1 }'); do
+    xwininfo -id "$id" | grep -q "Map State: IsViewable" && { echo "$id"; return 0; }
+  done
+  return 1
+}
+# A window just mapped is black until its first frame: the picture counts
+# once it holds more than one colour.
+photographed() {
+  local id
+  id=$(main_window) || return 1
+  import -window "$id" "png:$shot" && [ "$(identify -format '%k' "$shot")" -gt 1 ]
+}
 wait_for 120 grep -q "lumetd ready at" "$log"
 grep -o "lumetd ready at .*" "$log" | head -n1
-import -window "$(window_id)" "png:$shot"
+wait_for 120 photographed
 echo "screenshot: $shot ($(identify -format '%wx%h' "$shot"))"
 
 children=$(pgrep -P "$app" || true)

@@ -12,7 +12,7 @@ import shutil
 import subprocess
 import time
 
-import atspi_drive as ui
+import a11y as ui
 import pyatspi
 from gi.repository import GLib
 import shell
@@ -106,7 +106,7 @@ def newest_window(title, timeout=60):
     application busy (each call then takes up to half a second), so the
     window of a job of a few seconds is not missed."""
     def look():
-        child = ui._app.getChildAtIndex(ui._app.childCount - 1)
+        child = ui.app.getChildAtIndex(ui.app.childCount - 1)
         return child if child is not None and child.name == title and shell.showing(child) else None
     found = gui.wait_until(look, timeout, f"the window {title!r}")
     gui.on_screen(found)

@@ -42,8 +42,8 @@ def shipped_rows(path):
 
 probe = subprocess.run(["unshare", "--mount", "--propagation", "private", "true"], capture_output=True)
 if probe.returncode != 0:
-    print("SKIPPED: no private mount namespace here:", probe.stderr.decode().strip())
-    sys.exit(77)
+    sys.exit("cannot run: a read-only program folder needs a private mount namespace: "
+             + probe.stderr.decode().strip())
 
 # Damaged settings, an empty database, a read-only program folder.
 with gui.Studio("bad_settings", seed_home=False) as app:

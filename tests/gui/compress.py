@@ -6,20 +6,12 @@ import json
 import os
 import re
 import subprocess
-import sys
 import time
 
 import pyatspi
 
+import shell
 import studio_gui as gui
-
-try:
-    import shell
-except ImportError:
-    # The side menu's helpers come with the main page: without it the
-    # compressor has no place in the window yet.
-    print("skipped: the main page is not there")
-    sys.exit(77)
 
 from tool_page import (FINISHED_MARK, choose_files, click, copy_fixture, files_in, marked, overlap,  # noqa: F401
                        plays, press_in_row, probe, requests, row, row_menu, row_state, rows, state_label)
@@ -82,8 +74,8 @@ def wait_window_of(app, timeout=90):
                     and candidate.get_process_id() == app.proc.pid:
                 return candidate
     from gi.repository import Atspi
-    ui._app = gui.wait_until(look, timeout, "the application on the bus")
-    ui._app.set_cache_mask(Atspi.Cache.NONE)
+    ui.app = gui.wait_until(look, timeout, "the application on the bus")
+    ui.app.set_cache_mask(Atspi.Cache.NONE)
     return shell.find("frame", gui.WINDOW_TITLE, timeout=timeout)
 
 
@@ -92,7 +84,7 @@ def open_tool():
     application is turned off first: the dialogs made while it runs (the
     settings, the player) never reach a cached list of its windows."""
     from gi.repository import Atspi
-    ui._app.set_cache_mask(Atspi.Cache.NONE)
+    ui.app.set_cache_mask(Atspi.Cache.NONE)
     shell.choose(TOOL)
     shell.wait_page(TOOL)
     return page()
@@ -184,12 +176,15 @@ def scroll_into_view(item):
     if view is None:
         return
     vx, vy, vw, vh = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def top():
+        return item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1]
     for _ in range(40):
         _, y, _, h = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if y >= vy and y + h <= vy + vh:
             return
         pyatspi.Registry.generateMouseEvent(vx + vw // 2, vy + vh // 2, "b4c" if y < vy else "b5c")
-        time.sleep(0.15)
+        gui.wait_until(lambda: top() != y, 10, f"the list scrolled towards {item.name!r}")
     raise AssertionError(f"{item.name!r} not scrolled into its list")
 
 
@@ -198,8 +193,8 @@ def rename(list_node, name, typed, shown):
     confirmed with Enter."""
     press_in_row(list_node, name, "Rename")
     field = shell.find("text", "Enter media name", root=list_node)
-    ui._type_keys(field, typed)
-    gui.wait_until(lambda: ui._text(field) == shown, 10, f"{shown!r} typed")
+    ui.type_text(field, typed)
+    gui.wait_until(lambda: ui.text(field) == shown, 10, f"{shown!r} typed")
     pyatspi.Registry.generateKeyboardEvent(0xff0d, None, pyatspi.KEY_SYM)
 
 
@@ -220,8 +215,8 @@ def loading_player():
     window of its own: the main window's tree is left out, as one walk of
     it takes seconds with the bus's cache off."""
     def look():
-        for i in range(ui._app.childCount):
-            window = ui._app.getChildAtIndex(i)
+        for i in range(ui.app.childCount):
+            window = ui.app.getChildAtIndex(i)
             if window is not None and window.name != gui.WINDOW_TITLE and shell.showing(window) and any(
                     n.getRoleName() == "animation" and n.name == "Loading" and shell.showing(n)
                     for n in shell.walk(window)):

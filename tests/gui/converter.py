@@ -5,19 +5,11 @@ accessibility bus; and what the user gets on disk, read with ffprobe."""
 import os
 import re
 import subprocess
-import sys
 
 import pyatspi
 
+import shell
 import studio_gui as gui
-
-try:
-    import shell
-except ImportError:
-    # Without the application's shell there is no side menu to reach the
-    # tools from: the tests skip (CTest's skip status) until it is there.
-    print("SKIPPED: no shell.py beside the tests")
-    sys.exit(77)
 
 from tool_page import (choose_files, choose_in_menu, click, copy_fixture, files_in, menu,  # noqa: F401
                        menu_entries, open_row_menu, plays, press_in_row, probe, requests, row, row_state, rows,
@@ -122,7 +114,7 @@ def converting(panel):
 def choose_save_to(panel, text):
     """Picks an entry of the "Save to" box by its text, with the mouse."""
     click(shell.find("combo box", "Save to", root=panel))
-    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "list item"
+    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui.app) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: save_to(panel) == text, 10, f"{text!r} chosen")
@@ -140,7 +132,7 @@ def shot(app, name):
 
 def type_into(field, text):
     """Types into a Qt Quick text field as a user does, key by key."""
-    ui._type_keys(field, text)
+    ui.type_text(field, text)
 
 
 def wait_rows(list_node, names, timeout=60):

@@ -65,10 +65,10 @@ def run(test):
         cv.shot(app, "05_finished_tab.png")
         cv.press_in_row(finished, "beach.mp4", "Rename")
         editor = shell.find("text", "Enter media name", root=finished)
-        assert cv.ui._text(editor) == "beach", cv.ui._text(editor)
+        assert cv.ui.text(editor) == "beach", cv.ui.text(editor)
         # The characters a file name may not hold never reach the editor.
         cv.type_into(editor, "sea:side")
-        gui.wait_until(lambda: cv.ui._text(editor) == "seaside", 10, "the colon dropped")
+        gui.wait_until(lambda: cv.ui.text(editor) == "seaside", 10, "the colon dropped")
         cv.shot(app, "06_renaming.png")
         shell.press("OK", root=cv.row(finished, "beach.mp4"))
         gui.wait_until(lambda: cv.files_in(out) == ["forest.mp4", "seaside.mp4"], 30, "the file renamed")

@@ -8,18 +8,10 @@ import shutil
 import subprocess
 import time
 
-import sys
-
 import pyatspi
 
+import shell
 import studio_gui as gui
-
-try:
-    import shell
-except ImportError:
-    # The side menu's helpers come with the application's shell.
-    print("skipped: no shell helpers (tests/gui/shell.py)")
-    sys.exit(77)
 
 ui = shell.ui
 
@@ -172,25 +164,25 @@ def click(node, button="b1c"):
 
 
 def drag(start, end, steps=12):
-    """Drags with the left button from one screen point to another."""
+    """Drags with the left button from one screen point to another, as a
+    hand does; what it did is for the caller to wait for. The X server keeps
+    the events in order, but Qt merges moves that arrive together: the steps
+    are paced so that the dragged item follows the pointer."""
     pyatspi.Registry.generateMouseEvent(start[0], start[1], "abs")
-    time.sleep(0.1)
     pyatspi.Registry.generateMouseEvent(start[0], start[1], "b1p")
-    time.sleep(0.1)
     for i in range(1, steps + 1):
         x = start[0] + (end[0] - start[0]) * i // steps
         y = start[1] + (end[1] - start[1]) * i // steps
         pyatspi.Registry.generateMouseEvent(x, y, "abs")
         time.sleep(0.05)
     pyatspi.Registry.generateMouseEvent(end[0], end[1], "b1r")
-    time.sleep(0.2)
 
 
 def pick(root, name, text):
     """Picks an entry of a combo box by its text."""
     box = shell.find("combo box", name, root=root)
     click(box)
-    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "list item"
+    choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui.app) if n.getRoleName() == "list item"
                                      and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
     click(choice[0])
     gui.wait_until(lambda: shell.find("combo box", name, root=root).description == text, 10, f"{text!r} chosen")
@@ -316,10 +308,15 @@ def video_flow(app, shots=""):
     span = right - left
     drag((right, sy + sh // 2), (left + round(span * 3 / 4), sy + sh // 2))
     drag((left, fy + fh // 2), (left + round(span * 1 / 4), fy + fh // 2))
-    label = label_matching(panel, r"^Duration:")
-    seconds, frames = seconds_of(label.name)
-    shown = seconds + frames / 25
-    assert 1.85 <= shown <= 2.15, label.name
+
+    def two_seconds():
+        seconds, frames = seconds_of(label_matching(panel, r"^Duration:").name)
+        shown = seconds + frames / 25
+        return shown if 1.85 <= shown <= 2.15 else None
+    try:
+        shown = gui.wait_until(two_seconds, 10, "a window of 2 s")
+    except AssertionError as e:
+        raise AssertionError(f"{e}: {label_matching(panel, r'^Duration:').name}") from None
 
     # Typed times move the handles as well; an end past the clip is held at
     # the clip's end, shown once the field is left.

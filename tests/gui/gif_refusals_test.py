@@ -28,7 +28,7 @@ def close_refusal(dialog):
 
 def size_toast():
     """The window's toast keeps its last text once it has faded."""
-    return [n for n in shell.walk(gif.ui._app) if n.getRoleName() == "alert" and n.name == SIZE_TOAST]
+    return [n for n in shell.walk(gif.ui.app) if n.getRoleName() == "alert" and n.name == SIZE_TOAST]
 
 
 with gui.Studio("gif_refusals") as app:

@@ -4,18 +4,12 @@ shown into one file named after the first row that lasts as long as the
 three together and plays; a merge cancelled while it runs leaves no file."""
 import os
 import re
-import sys
 
 import pyatspi
 
+import converter as cv
+import shell
 import studio_gui as gui
-
-try:
-    import converter as cv
-    import shell
-except ImportError:
-    # The side menu and the converter tools' helpers arrive with their pages.
-    sys.exit(77)
 
 TOOL = "Merge"
 

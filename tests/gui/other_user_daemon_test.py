@@ -9,8 +9,7 @@ import sys
 import studio_gui as gui
 
 if os.getuid() != 0:
-    print("SKIP: needs root to run a process as another user")
-    sys.exit(77)
+    sys.exit("cannot run: only root starts a process as another user")
 
 with gui.Studio("other_user_daemon", seed_home=True) as app:
     folder = os.path.join(app.run, "other")

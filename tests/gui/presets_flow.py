@@ -8,17 +8,11 @@ another preset it is deleted, and "Recently", where only it was, is empty."""
 import json
 import os
 import subprocess
-import sys
 import time
 
+import converter as cv
+import shell
 import studio_gui as gui
-
-try:
-    import converter as cv
-    import shell
-except ImportError:
-    # The side menu and the converter tools' helpers arrive with their pages.
-    sys.exit(77)
 
 TOOL = "Video Converter"
 NAME = 'My "web"  clip'

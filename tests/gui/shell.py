@@ -2,11 +2,9 @@
 shows, the more menu and the dialogs, found on the accessibility bus."""
 import os
 import re
-import struct
 import subprocess
-import zlib
 
-import atspi_drive as ui
+import a11y as ui
 import studio_gui as gui
 
 # The side menu's entries in order, with the title of the page each shows.
@@ -87,17 +85,10 @@ def is_shown(role, name, root=None):
 def press(name, root=None, timeout=30, check=None):
     """Presses the element of this name that shows, after check(element)
     where one is given."""
-    import pyatspi
-    acc = gui.find_showing(None, name, timeout, root,
-                           where=lambda node: "Action" in pyatspi.listInterfaces(node))
+    acc = gui.find_showing(None, name, timeout, root, where=ui.offers("Action"))
     if check:
         check(acc)
-    action = acc.queryAction()
-    names = [action.getName(i).lower() for i in range(action.nActions)]
-    for wanted in ("toggle", "press", "click", "activate"):
-        if wanted in names:
-            return action.doAction(names.index(wanted))
-    return action.doAction(0)
+    return ui.act(acc)
 
 
 def hover(node):
@@ -110,8 +101,8 @@ def hover(node):
 def windows():
     """The application's windows: its top-level children on the bus."""
     found = []
-    for i in range(ui._app.childCount):
-        window = ui._app.getChildAtIndex(i)
+    for i in range(ui.app.childCount):
+        window = ui.app.getChildAtIndex(i)
         if window is not None and WINDOW_ROLES.search(window.getRoleName()):
             found.append(window)
     return found
@@ -121,7 +112,7 @@ def shown_window(title):
     """The window of this title that shows, or None: every window is a
     top-level child of the application."""
     for window in windows():
-        if ui._matches(title, window.name) and showing(window):
+        if ui.matches(title, window.name) and showing(window):
             return window
     return None
 
@@ -204,15 +195,7 @@ def x_window(title):
             f"+{max(0, int(value['Absolute upper-left X']))}+{max(0, int(value['Absolute upper-left Y']))}")
 
 
-def write_png(path, rows):
-    width = len(rows[0]) // 3
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    body = zlib.compress(b"".join(b"\0" + row for row in rows))
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, len(rows), 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", body) + chunk(b"IEND", b""))
+write_png = ui.write_png
 
 
 def x_shot(name, title):

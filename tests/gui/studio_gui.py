@@ -1,8 +1,8 @@
-"""studio_gui - runs lumetstudio for a GUI test, inside gui-session.sh.
+"""studio_gui - runs lumetstudio for a GUI test, inside desktop_session.sh.
 
 A test file is one CTest test (label "gui"), run as
-    gui-session.sh --screenshot-dir <build>/screenshots/<test> -- /usr/bin/python3 <test>.py
-with this folder and the shared GUI tools (atspi_drive) on PYTHONPATH.
+    desktop_session.sh --shots <build>/screenshots/<test> -- /usr/bin/python3 <test>.py
+with this folder on PYTHONPATH; a11y.py reaches the application's controls.
 The screen is 1920x1080x24 unless the test file has a line "# screen: WxHxD".
 
     import studio_gui as gui
@@ -23,7 +23,7 @@ splash. The shell's own steps (side menu, more menu, dialogs) are in shell.py.
 Environment (set by CTest, see tests/gui/CMakeLists.txt):
     LUMET_BIN_DIR        the build's bin folder (lumetstudio and its children)
     LUMET_GUI_RUNS       where each test's run folder goes (<build>/gui-runs)
-    GUI_SCREENSHOT_DIR   set by gui-session.sh: screenshots go there
+    GUI_SCREENSHOT_DIR   set by desktop_session.sh: screenshots go there
 Environment the application gets from Studio:
     ASAN_OPTIONS         the caller's, with strict_string_checks=0 (the X
                          keyboard library trips it) and detect_leaks=0
@@ -36,7 +36,6 @@ Environment the application gets from Studio:
                          another test's daemon or the user's
     PATH                 the run folder's bin first: a recording xdg-open
 """
-import ctypes
 import json
 import os
 import re
@@ -48,7 +47,7 @@ import time
 import urllib.request
 import hashlib
 
-import atspi_drive as ui
+import a11y as ui
 import pyatspi
 
 APP_NAME = "Tarvio Veloment"          # the application name on the AT-SPI bus
@@ -65,49 +64,14 @@ printf '%s\\n' "$*" >> "{record}"
 
 def wait_until(predicate, timeout=30, what="condition"):
     """Bounded wait for a state, polling; returns the predicate's value."""
-    return ui.wait_until(predicate, timeout, what)
+    return ui.wait_for(predicate, timeout, what)
 
 
 def md5(text):
     return hashlib.md5(text.encode()).hexdigest()
 
 
-class _XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
-                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
-                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
-                ("bits_per_pixel", ctypes.c_int)]
-
-
-def grab(geometry):
-    """The pixels of a part of the screen "WxH+X+Y" as rows of RGB bytes, read
-    straight from the X server: a grab takes milliseconds, where a
-    screenshot tool takes most of a second on a loaded machine."""
-    w, h, x, y = map(int, re.match(r"(\d+)x(\d+)\+(\d+)\+(\d+)", geometry).groups())
-    X = ctypes.CDLL("libX11.so.6")
-    X.XOpenDisplay.restype = ctypes.c_void_p
-    X.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    X.XDefaultRootWindow.restype = ctypes.c_ulong
-    X.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                            ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-    X.XGetImage.restype = ctypes.POINTER(_XImage)
-    X.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = X.XOpenDisplay(None)
-    try:
-        image = X.XGetImage(display, X.XDefaultRootWindow(display), x, y, w, h, 0xFFFFFFFF, 2)
-        stride = image.contents.bytes_per_line
-        raw = ctypes.string_at(image.contents.data, stride * h)
-    finally:
-        X.XCloseDisplay(display)
-    rows = []
-    for row in range(h):
-        line = raw[row * stride:row * stride + 4 * w]
-        rgb = bytearray(3 * w)
-        rgb[0::3], rgb[1::3], rgb[2::3] = line[2::4], line[1::4], line[0::4]
-        rows.append(bytes(rgb))
-    return rows
+grab = ui.grab      # a part of the screen's pixels, where the tests reach for them
 
 
 def painted(node):
@@ -135,7 +99,7 @@ def walk_showing(node):
     leaving out the subtrees of hidden items and windows, which stay on the
     accessibility bus with all their items (the tool pages not chosen)."""
     yield node
-    if node is not ui._app and _hidden_subtree(node):
+    if node is not ui.app and _hidden_subtree(node):
         return
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
@@ -222,22 +186,22 @@ def in_window(node):
 
 def lookup(role=None, name=None, root=None, where=None):
     """The first element that shows (depth first) with this role name and
-    accessible name (as atspi_drive matches them), now, or None."""
-    for node in walk_showing(root if root is not None else ui._root(None)):
-        if (ui._matches(role, node.getRoleName()) and ui._matches(name, node.name)
+    accessible name (as a11y matches them), now, or None."""
+    for node in walk_showing(root if root is not None else ui.start()):
+        if (ui.matches(role, node.getRoleName()) and ui.matches(name, node.name)
                 and showing(node) and (where is None or where(node))):
             return node
     return None
 
 
 def find_showing(role=None, name=None, timeout=30, root=None, where=None):
-    """atspi_drive.find for an element that shows, without reading the
+    """a11y.find for an element that shows, without reading the
     hidden parts of the tree on every try."""
     try:
-        return ui.wait_until(lambda: lookup(role, name, root, where), timeout)
+        return ui.wait_for(lambda: lookup(role, name, root, where), timeout)
     except AssertionError:
         raise LookupError(f"no showing element role={role!r} name={name!r} after {timeout}s;"
-                          f" tree:\n{ui.tree_dump(root)}") from None
+                          f" tree:\n{ui.dump(root)}") from None
 
 
 def is_showing(role=None, name=None, root=None, timeout=0.2):
@@ -247,15 +211,15 @@ def is_showing(role=None, name=None, root=None, timeout=0.2):
         # Windows are the application's children: one that shows is found
         # without reading any window's items; a miss still reads them all.
         if root is None:
-            app = ui._root(None)
+            app = ui.start()
             for i in range(app.childCount):
                 child = app.getChildAtIndex(i)
-                if (child is not None and ui._matches(role, child.getRoleName())
-                        and ui._matches(name, child.name) and showing(child)):
+                if (child is not None and ui.matches(role, child.getRoleName())
+                        and ui.matches(name, child.name) and showing(child)):
                     return child
         return lookup(role, name, root)
     try:
-        ui.wait_until(look, timeout)
+        ui.wait_for(look, timeout)
         return True
     except AssertionError:
         return False
@@ -407,7 +371,7 @@ class Studio:
     def wait_window(self, timeout=90):
         """The main window, once it shows (it is on the accessibility bus
         from the start, hidden until the splash screen has gone)."""
-        ui.wait_for_app(APP_NAME, timeout)
+        ui.attach(APP_NAME, timeout)
         frame = find_showing("frame", WINDOW_TITLE, timeout)
         wait_until(lambda: painted(frame), timeout, "the main window painted")
         return frame

@@ -134,12 +134,12 @@ def open_row_menu(list_node, name):
 def menu():
     """The context menu that shows: what holds the menu items on the screen."""
     def shown():
-        items = [n for n in gui.walk_showing(ui._app) if n.getRoleName() == "menu item" and shell.showing(n)]
+        items = [n for n in gui.walk_showing(ui.app) if n.getRoleName() == "menu item" and shell.showing(n)]
         return items[0].parent if items else None
     try:
         return gui.wait_until(shown, 10, "a menu")
     except AssertionError as e:
-        raise AssertionError(f"{e}; tree:\n{ui.tree_dump()}") from None
+        raise AssertionError(f"{e}; tree:\n{ui.dump()}") from None
 
 
 def menu_entries(menu_node):

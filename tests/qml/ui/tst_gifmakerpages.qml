@@ -141,8 +141,8 @@ Item {
             fuzzyCompare(videoPage.textArea.width / videoPage.textArea.height, 640 / 360, 0.02)
         }
 
-        // Sizes are taken as the Part of the screen says: even, within the
-        // video's size, the other side following while the ratio is kept.
+        // A typed size is made even and kept within the video's, and the
+        // other side follows while the ratio is kept.
         function test_typedSizes() {
             openVideo("h264_aac_640x360_10s.mp4")
             var boxes = videoPage.sizeBoxes
