@@ -36,6 +36,7 @@ Environment the application gets from Studio:
                          another test's daemon or the user's
     PATH                 the run folder's bin first: a recording xdg-open
 """
+import ctypes
 import json
 import os
 import re
