@@ -42,7 +42,7 @@ def screens_round(number):
         panel = shell.find("panel", "Video to GIF", root=panel)
         gui.wait_until(lambda: gif.box_text(panel, "Width") == "1280", 60, "the clip's size")
         gif.set_box(panel, "Width", "480")
-        gui.wait_until(lambda: gif.box_text(panel, "Heigh") == "270", 10, "the height kept in ratio")
+        gui.wait_until(lambda: gif.box_text(panel, "Height") == "270", 10, "the height kept in ratio")
         gif.pick(panel, "Frame Rate", "20fps")
         gif.press("Create GIF", root=panel)
         finished = gui.wait_until(lambda: FINISHED.search(app.log()), 1800, "the GIF made")

@@ -142,23 +142,13 @@ Window {
         property color c4_9_1: "#E9CCA1"
     }
 
-    readonly property bool chineseFaces: mLanguageSignal.languageStr === "ChineseTrad"
-                                         || mLanguageSignal.languageStr === "ChineseSimp"
     FontLoader { id: segoe_ui_semibold; source: "qrc:/fonts/segoe_ui_semibold.ttf" }
     FontLoader { id: segoe_ui_bold_italic; source: "qrc:/fonts/segoe_ui_bold_italic.ttf" }
     FontLoader { id: segoe_ui; source: "qrc:/fonts/segoe_ui.ttf" }
     FontLoader { id: segoe_ui_bold; source: "qrc:/fonts/segoe_ui_bold.ttf" }
-    FontLoader {
-        id: harmonyos_sans_bold
-        source: chineseFaces ? "qrc:/fonts/AlibabaPuHuiTi-2-85-Bold.otf" : "qrc:/fonts/HARMONYOS_SANS_BOLD.TTF"
-    }
-    FontLoader { id: alibaba_bold; source: "qrc:/fonts/AlibabaPuHuiTi-2-85-Bold.otf" }
+    FontLoader { id: harmonyos_sans_bold; source: "qrc:/fonts/HARMONYOS_SANS_BOLD.TTF" }
     FontLoader { id: harmonyos_sans_light; source: "qrc:/fonts/HARMONYOS_SANS_LIGHT.TTF" }
-    FontLoader {
-        id: harmonyos_sans_regular
-        source: chineseFaces ? "qrc:/fonts/AlibabaPuHuiTi-2-55-Regular.otf" : "qrc:/fonts/HARMONYOS_SANS_REGULAR.TTF"
-    }
-    FontLoader { id: alibaba_regular; source: "qrc:/fonts/AlibabaPuHuiTi-2-55-Regular.otf" }
+    FontLoader { id: harmonyos_sans_regular; source: "qrc:/fonts/HARMONYOS_SANS_REGULAR.TTF" }
     FontLoader { id: racing_sance_one_regular; source: "qrc:/fonts/racing_sance_one_regular.ttf" }
 
     // The window manager frames the window, so the picture fills it edge
@@ -269,7 +259,7 @@ Window {
         id: restartDialog
         objectName: "restartDialog"
         dialogTitle: qsTr("Program Error")
-        contentText: qsTr("Program error, Please Restart this program.")
+        contentText: qsTr("Program error. Please restart this program.")
         onConfirm: exitProgram()
     }
     // In place of the restart question when the start could not write its
@@ -390,7 +380,7 @@ Window {
             showStartProblemDialog()
             return
         }
-        qmlLog("Program Error: Program error, Please Restart this program.")
+        qmlLog("Program Error: Program error. Please restart this program.")
         showStartDialog(restartDialog)
     }
 

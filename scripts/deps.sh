@@ -27,10 +27,13 @@ packages=(
   unzip xdg-utils tzdata
   # its pictures and fonts, copied into its resources at build time, and the
   # reader of its ICNS window icon
-  adwaita-icon-theme fonts-open-sans fonts-inter fonts-play fonts-droid-fallback
+  adwaita-icon-theme fonts-open-sans fonts-inter fonts-play
   qt5-image-formats-plugins
-  # the system font that Korean text falls back to
-  fonts-nanum
+  # the faces of Japanese, Korean and Chinese text, each language with its
+  # own forms of the Han characters
+  fonts-noto-cjk
+  # Qt's own translations: the file dialog in the interface's language
+  qttranslations5-l10n
   # the system font that emoji fall back to (release notes, file names)
   fonts-noto-color-emoji
   # the system font that Thai text falls back to (the AI and compressor pages'

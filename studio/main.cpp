@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -156,11 +157,13 @@ int main(int argc, char* argv[])
     // pixel format cannot be drawn and stays black: every window gets one.
     QQuickWindow::setDefaultAlphaBuffer(true);
 
-    // The saved language is loaded first, so that what the start tells and
-    // the main document's first texts are already translated.
+    // The language the screens will show (the one chosen in the language
+    // menu, else the system's) is loaded first, so that what the start tells
+    // and the main document's first texts are already translated.
     auto configParser = std::make_unique<ConfigParser>();
-    const QString language =
-        configParser->getConfig(QStringLiteral("lang"), QStringLiteral("English"), QString());
+    const QString chosen =
+        configParser->getTempConfig(QStringLiteral("language"), QString(), QStringLiteral("common"));
+    const QString language = chosen.isEmpty() ? QmlUtils::installLanguageFor(QLocale::system()) : chosen;
     Translator* translator = Translator::getInstance();
     translator->loadLanguage(language);
 

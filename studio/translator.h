@@ -9,8 +9,8 @@ class QQmlEngine;
 
 // The translation of the user interface: one process-wide instance that maps
 // the language names of the settings and the language menu to the .qm files
-// among the resources, installs the chosen one and re-translates the QML
-// engine. Used on the GUI thread only.
+// among the resources, installs the chosen one (with Qt's own translation of
+// its dialogs) and re-translates the QML engine. Used on the GUI thread only.
 class Translator : public QObject {
     Q_OBJECT
 
@@ -41,6 +41,11 @@ signals:
     void languageChanged(QString lang);
 
 private:
+    // Installs Qt's own translation of the file dialog and the other texts of
+    // Qt's classes; none for English.
+    void loadQtTexts(const char* catalog);
+
     QTranslator* m_translator;
+    QTranslator* m_qtTranslator;
     QPointer<QQmlEngine> m_engine;
 };

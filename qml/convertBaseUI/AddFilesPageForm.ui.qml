@@ -1,10 +1,14 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import LottieCompat 1.0
 import "../widget"
 
 // The panel of an empty list: a dashed frame, a picture or an animation, what
 // to do (content), a line under it (describe) and "Choose Files". The page
-// handles a click anywhere on it (mouseArea) and on the button.
+// handles a click anywhere on it (mouseArea) and on the button. The
+// animation plays a few rounds each time the window becomes the active one
+// and then rests: an empty list is how every start looks, and a window left
+// alone draws nothing.
 Item {
     id: addFilesPage
 
@@ -51,8 +55,9 @@ Item {
             width: 240
             height: 180
             source: addFilesPage.animationSource
-            loops: LottieAnimation.Infinite
-            autoPlay: true
+            loops: 3
+            autoPlay: false
+            running: Window.active
         }
         MTextView {
             anchors.horizontalCenter: parent.horizontalCenter

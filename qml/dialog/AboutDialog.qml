@@ -60,7 +60,7 @@ Dialog {
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme.groupName: "a_4"
                     textColor: appTheme.c1_3
-                    text: qsTr("Version:") + aboutDialog.versionNumber
+                    text: qsTr("Version: %1").arg(aboutDialog.versionNumber)
                 }
                 Item { width: 1; height: 16 }
                 Rectangle {

@@ -285,7 +285,7 @@ Window {
                     wrapMode: Text.WordWrap
                     theme.groupName: "a_2"
                     textColor: "#878DAA"
-                    text: qsTr("When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.")
+                    text: qsTr("When selecting the Variable Bitrate (VBR), the file size cannot be predicted.")
                 }
             }
 
@@ -312,6 +312,7 @@ Window {
                     width: 240
                     model: Constant.QUALITY_LIST_MODEL
                     textRole: "text"
+                    textContext: "Constant"
                     currentIndex: {
                         for (var i = 0; dialog.setting && i < Constant.QUALITY_LIST_MODEL.length; ++i) {
                             if (Constant.QUALITY_LIST_MODEL[i].value === Number(dialog.setting.compression_quality))
@@ -347,6 +348,7 @@ Window {
                         width: 240
                         model: Constant.BITERATE_MODEL
                         textRole: "text"
+                        textContext: "Constant"
                         currentIndex: dialog.cbr ? 1 : 0
                         Accessible.name: qsTr("Bitrate")
                         Accessible.description: displayText
@@ -363,7 +365,7 @@ Window {
                     theme.groupName: "a_2"
                     textColor: "#878DAA"
                     text: (dialog.cbr ? qsTr("Constant Bitrate (CBR) allows you to get a file with the exact same size.")
-                                      : qsTr("Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted."))
+                                      : qsTr("Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted."))
                           + (dialog.cbr && dialog.forRow
                              ? "  " + CompressSetting.cbrBitrateText(CompressSetting.sizeMegabytes(dialog.sourceSize, dialog.percent),
                                                                      dialog.sourceDuration)

@@ -168,7 +168,7 @@ Dialog {
                     anchors.horizontalCenter: parent.horizontalCenter
                     theme.groupName: "a_4"
                     textColor: appTheme.c1_3
-                    text: qsTr("Version:") + checkForUpdateDialog.versionNum
+                    text: qsTr("Version: %1").arg(checkForUpdateDialog.versionNum)
                 }
                 Rectangle {
                     id: descBox

@@ -58,6 +58,7 @@ Dialog {
                     Layout.fillWidth: true
                     Accessible.name: qsTr("Quality")
                     model: exportDialog.config ? exportDialog.config.quality.map(function (q) { return ENUM.QUALITY_STRING[String(q)] }) : []
+                    textContext: "Enum"
                     // A new model resets the choice: the default is set again
                     // once lumetd's list is in.
                     onModelChanged: currentIndex = Math.min(1, model.length - 1)

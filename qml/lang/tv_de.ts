@@ -41,17 +41,17 @@
 <context>
     <name>AIDownloadPageForm.ui</name>
     <message>
-        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
+        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+50"/>
         <source>Download progress</source>
         <translation>Download-Fortschritt</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+38"/>
         <source>Download failed, please try again</source>
         <translation>Download fehlgeschlagen, bitte versuchen Sie es erneut</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Download Again</source>
         <translation>Erneut herunterladen</translation>
     </message>
@@ -59,7 +59,7 @@
 <context>
     <name>AIEntryPage</name>
     <message>
-        <location filename="../form/aiTools/AIEntryPage.qml" line="+161"/>
+        <location filename="../form/aiTools/AIEntryPage.qml" line="+183"/>
         <location line="+2"/>
         <location line="+6"/>
         <location line="+25"/>
@@ -74,10 +74,53 @@
         <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+26"/>
+        <location line="+48"/>
+        <location line="+33"/>
         <source>Choose File</source>
         <translation>Datei auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>AIModelManager</name>
+    <message>
+        <location filename="../manager/AIModelManager.qml" line="+113"/>
+        <source>Cannot reach the model server.</source>
+        <translation>Der Modellserver ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server answered %1.</source>
+        <translation>Der Server antwortete mit %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download broke off.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model file cannot be written.</source>
+        <translation>Die Modelldatei kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file is damaged.</source>
+        <translation>Die heruntergeladene Datei ist beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file could not be checked.</source>
+        <translation>Die heruntergeladene Datei konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model could not be unpacked.</source>
+        <translation>Das Modell konnte nicht entpackt werden.</translation>
     </message>
 </context>
 <context>
@@ -115,8 +158,8 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Version:</source>
-        <translation>Version: </translation>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
@@ -278,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>Alle unterstützten Formate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>Alle unterstützten Videoformate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>Alle unterstützten Audioformate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>Alle unterstützten Untertitelformate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>Alle unterstützten Bildformate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>Datei umbenennen</translation>
     </message>
@@ -319,8 +392,38 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
         <translation>Ein Fehler ist aufgetreten. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>The source file is missing.</source>
+        <translation>Die Quelldatei fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source file cannot be read.</source>
+        <translation>Die Quelldatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is missing.</source>
+        <translation>Der Ausgabeordner fehlt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is read-only.</source>
+        <translation>Der Ausgabeordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is not enough free space in the output folder.</source>
+        <translation>Im Ausgabeordner ist nicht genügend freier Speicherplatz.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output file name is too long.</source>
+        <translation>Der Name der Ausgabedatei ist zu lang.</translation>
     </message>
 </context>
 <context>
@@ -362,19 +465,14 @@
         <translation>Hohe Qualität</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation>Bei variabler Bitrate (VBR) lässt sich die Dateigröße nicht vorhersagen.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <location line="+9"/>
         <source>Format</source>
         <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>Qualität</translation>
     </message>
@@ -385,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>Bitrate</translation>
     </message>
@@ -395,8 +493,13 @@
         <translation>Mit konstanter Bitrate (CBR) erhalten Sie eine Datei mit genau der gewählten Größe.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
+        <location line="-79"/>
+        <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
+        <translation>Bei variabler Bitrate (VBR) lässt sich die Dateigröße nicht vorhersagen.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>Mit variabler Bitrate (VBR) lässt sich die Datei auf die Hälfte bis ein Viertel der Originalgröße verkleinern. Die Dateigröße lässt sich jedoch nicht vorhersagen.</translation>
     </message>
     <message>
@@ -477,7 +580,7 @@
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
@@ -502,7 +605,7 @@
         <translation>Konstante Bitrate (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -546,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>Niedrig</translation>
     </message>
@@ -640,7 +743,7 @@
     <name>GifMakerP2G</name>
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
-        <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
+        <source>Click the &lt;font color=&quot;#7965FF&quot;&gt;“+” button&lt;/font&gt; to add a picture.</source>
         <translation>Klicken Sie auf die Schaltfläche &lt;font color=&quot;#7965FF&quot;&gt;„+“&lt;/font&gt;, um ein Bild hinzuzufügen.</translation>
     </message>
     <message>
@@ -763,7 +866,7 @@
 <context>
     <name>GifMakerV2G</name>
     <message>
-        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
+        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+258"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -813,17 +916,19 @@
     <message>
         <location line="+34"/>
         <location line="+79"/>
+        <location line="+4"/>
         <source>Start Time</source>
         <translation>Startzeit</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+74"/>
+        <location line="-73"/>
+        <location line="+78"/>
+        <location line="+4"/>
         <source>End Time</source>
         <translation>Endzeit</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>Duration:</source>
         <translation>Dauer:</translation>
     </message>
@@ -833,7 +938,7 @@
         <translation>Ausgabeeinstellungen</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Keep original ratio</source>
         <translation>Seitenverhältnis beibehalten</translation>
     </message>
@@ -870,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>Anderer Ordner</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>Speicherort</translation>
@@ -907,7 +1012,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Heigh</source>
+        <source>Height</source>
         <translation>Höhe</translation>
     </message>
 </context>
@@ -930,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>
@@ -940,14 +1045,14 @@
         <translation>Anderer Ordner</translation>
     </message>
     <message>
-        <location line="+388"/>
-        <source> Stop Merging</source>
-        <translation> Zusammenfügen abbrechen</translation>
+        <location line="+555"/>
+        <source>Are you sure you want to stop merging this file?</source>
+        <translation>Möchten Sie das Zusammenfügen dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop merging this file?</source>
-        <translation>Möchten Sie das Zusammenfügen dieser Datei wirklich abbrechen?</translation>
+        <source>Stop Merging</source>
+        <translation>Zusammenfügen abbrechen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -970,7 +1075,7 @@
         <translation>Möchten Sie die Konvertierung dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Don’t show this again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
@@ -1056,7 +1161,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Merge failed. Please try again later.</source>
         <translation>Zusammenfügen fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
@@ -1084,7 +1189,7 @@
         <translation>Konvertieren</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+69"/>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+13"/>
@@ -1146,7 +1251,7 @@
         <translation>Fortsetzen</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>
@@ -1293,7 +1398,7 @@
 <context>
     <name>MRowStatus</name>
     <message>
-        <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
+        <location filename="../form/commonConverter/MRowStatus.qml" line="+17"/>
         <source>Waiting</source>
         <translation>Wartet</translation>
     </message>
@@ -1438,12 +1543,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+85"/>
         <source>Making GIF…</source>
         <translation>GIF wird erstellt…</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>GIF making is in progress.</source>
         <translation>Das GIF wird gerade erstellt.</translation>
     </message>
@@ -1458,7 +1563,7 @@
         <translation>Das GIF konnte leider nicht erstellt werden.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+99"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1561,7 +1666,7 @@
         <translation>Audio-Bitrate</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>Media Info</source>
         <translation>Medieninfo</translation>
@@ -1622,7 +1727,7 @@
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Language</source>
         <translation>Sprache</translation>
     </message>
@@ -1805,7 +1910,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically removing background noise by Al analysis...</source>
+        <source>Automatically removing background noise by AI analysis...</source>
         <translation>Hintergrundgeräusche werden per KI-Analyse automatisch entfernt...</translation>
     </message>
 </context>
@@ -1820,12 +1925,17 @@
 <context>
     <name>PlayerDialog</name>
     <message>
-        <location filename="../dialog/PlayerDialog.qml" line="+255"/>
+        <location filename="../dialog/PlayerDialog.qml" line="+263"/>
         <source>Loading</source>
         <translation>Wird geladen</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+20"/>
+        <source>Making the preview... %1%</source>
+        <translation>Vorschau wird erstellt... %1 %</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -1858,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>Wird exportiert...</translation>
     </message>
@@ -1885,7 +1995,7 @@
         <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>Zurück</translation>
     </message>
@@ -1895,12 +2005,14 @@
         <translation>Minimieren</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>Abspielen</translation>
     </message>
@@ -1912,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>Speicherort</translation>
@@ -1939,8 +2051,8 @@
 <context>
     <name>SplashScreenDialog</name>
     <message>
-        <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
-        <location line="+38"/>
+        <location filename="../dialog/SplashScreenDialog.qml" line="+47"/>
+        <location line="+45"/>
         <source>Video/Audio Processing Master</source>
         <translation>Profi für Video- und Audiobearbeitung</translation>
     </message>
@@ -1948,18 +2060,18 @@
 <context>
     <name>SubtitleGeneratorEditPage</name>
     <message>
-        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
+        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+250"/>
         <source>Translating...</source>
         <translation>Wird übersetzt...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Translate failed</source>
         <translation>Übersetzung fehlgeschlagen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Please try again.</source>
         <translation>Bitte versuchen Sie es erneut.</translation>
     </message>
@@ -1984,7 +2096,7 @@
         <translation>Anderer Ordner</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>Schriftfarbe</translation>
     </message>
@@ -2017,7 +2129,12 @@
         <translation>Minimieren</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+29"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -2037,18 +2154,18 @@
         <translation>Text</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Style</source>
         <translation>Stil</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+10"/>
         <source>Translate as</source>
         <translation>Übersetzen in</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Font</source>
         <translation>Schriftart</translation>
@@ -2171,7 +2288,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
+        <source>Automatically identifying vocals and generating subtitles by AI analysis...</source>
         <translation>Stimmen werden per KI-Analyse automatisch erkannt und Untertitel erstellt...</translation>
     </message>
     <message>
@@ -2244,7 +2361,7 @@
 <context>
     <name>TimeBox</name>
     <message>
-        <location filename="../widget/TimeBox.qml" line="+81"/>
+        <location filename="../widget/TimeBox.qml" line="+86"/>
         <source>Hours</source>
         <translation>Stunden</translation>
     </message>
@@ -2259,7 +2376,7 @@
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Frames</source>
         <translation>Bilder</translation>
     </message>
@@ -2285,20 +2402,35 @@
 <context>
     <name>UpdateDialog</name>
     <message>
-        <location filename="../dialog/UpdateDialog.qml" line="+20"/>
-        <location line="+78"/>
+        <location filename="../dialog/UpdateDialog.qml" line="+23"/>
+        <location line="+102"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-60"/>
+        <source>The update checker did not start.</source>
+        <translation>Die Updateprüfung konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer from the update checker.</source>
+        <translation>Keine Antwort von der Updateprüfung.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Checking for a new version, please wait...</source>
         <translation>Es wird nach einer neuen Version gesucht, bitte warten...</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Version:</source>
-        <translation>Version: </translation>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Version: %1</source>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2321,35 +2453,21 @@
         <translation>Sie verwenden die neueste Version.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+43"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Could not check for updates</source>
+        <translation>Suche nach Updates nicht möglich</translation>
     </message>
 </context>
 <context>
     <name>VideoCompress</name>
     <message>
-        <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
-        <source>Waiting</source>
-        <translation>Wartet</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paused</source>
-        <translation>Pausiert</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <translation>Fehlgeschlagen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finished</source>
-        <translation>Fertig</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../form/videoCompress/CompressRows.js" line="+153"/>
         <location line="+8"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
@@ -2423,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>Wie Quelle</translation>
     </message>
@@ -2433,7 +2551,7 @@
         <translation>Anderer Ordner</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Komprimierung fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
@@ -2444,11 +2562,11 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop ccompressing this file?</source>
+        <source>Are you sure you want to stop compressing this file?</source>
         <translation>Möchten Sie die Komprimierung dieser Datei wirklich abbrechen?</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Don’t show this again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
@@ -2456,6 +2574,29 @@
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
         <translation>Auch die komprimierte Datei löschen</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCompressResponseManager</name>
+    <message>
+        <location filename="../form/videoCompress/VideoCompressResponseManager.qml" line="+232"/>
+        <source>These files were not converted when the program stopped:</source>
+        <translation>Diese Dateien wurden nicht konvertiert, als das Programm beendet wurde:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more</source>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are back in their lists to start again.</source>
+        <translation>Sie stehen wieder in ihren Listen und können erneut gestartet werden.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files Not Converted</source>
+        <translation>Nicht konvertierte Dateien</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2705,7 @@
     <name>VideoCompressedPageForm.ui</name>
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
-        <source>No Compressed videos</source>
+        <source>No compressed videos</source>
         <translation>Keine komprimierten Videos</translation>
     </message>
     <message>
@@ -2576,7 +2717,7 @@
 <context>
     <name>VideoCompressingItem</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
+        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+110"/>
         <source>Rename</source>
         <translation>Umbenennen</translation>
     </message>
@@ -2591,13 +2732,12 @@
         <translation>Ausgabeeinstellungen</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <location line="+9"/>
+        <location line="+70"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Komprimierung fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -2605,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>Speicherort</translation>
     </message>
@@ -2663,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>Dateigröße</translation>
@@ -2680,8 +2820,8 @@
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>Speicherort</translation>
     </message>
@@ -2701,7 +2841,7 @@
         <translation>Alle abbrechen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Compressing</source>
         <translation>Komprimierung</translation>
     </message>
@@ -2807,12 +2947,12 @@
         <translation>Nicht mehr anzeigen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Apply</source>
         <translation>Anwenden</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3104,7 +3244,7 @@
         <translation>Qualität</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>Format</translation>
@@ -3122,12 +3262,12 @@
         <translation>Bildrate</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -3191,22 +3331,12 @@
         <translation>Dateien</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Video/Audio </source>
-        <translation>Video/Audio </translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Output Preview</source>
         <translation>Ausgabevorschau</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Previous(Ctrl + ←)</source>
-        <translation>Vorherige Datei (Strg + ←)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>Previous frame (←)</source>
         <translation>Einzelbild zurück (←)</translation>
     </message>
@@ -3216,9 +3346,19 @@
         <translation>Wiedergabe/Pause (Leertaste)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> Next frame (→)</source>
-        <translation> Einzelbild vor (→)</translation>
+        <location line="-36"/>
+        <source>Video/Audio</source>
+        <translation>Video/Audio</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Previous (Ctrl + ←)</source>
+        <translation>Vorherige Datei (Strg + ←)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Next frame (→)</source>
+        <translation>Einzelbild vor (→)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3328,12 +3468,12 @@
         <translation>Änderungen an dieser Datei speichern?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Don&apos;t Save</source>
         <translation>Nicht speichern</translation>
     </message>
@@ -3558,7 +3698,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically separating vocal and music by Al analysis...</source>
+        <source>Automatically separating vocal and music by AI analysis...</source>
         <translation>Gesang und Musik werden per KI-Analyse automatisch getrennt...</translation>
     </message>
 </context>
@@ -3613,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+235"/>
+        <location filename="../main.qml" line="+231"/>
         <source>Exit</source>
         <translation>Beenden</translation>
     </message>
@@ -3649,16 +3789,56 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
         <translation>Programmfehler. Bitte starten Sie das Programm neu.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Disk Full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Write</source>
+        <translation>Schreiben nicht möglich</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
+        <translation>Der Datenträger von %1 ist voll. Geben Sie dort Speicherplatz frei und starten Sie Tarvio Veloment dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
+        <translation>Tarvio Veloment kann nicht in %1 schreiben. Geben Sie Ihrem Benutzer Schreibrechte darauf und starten Sie das Programm dann erneut.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presets and Lists Reset</source>
+        <translation>Voreinstellungen und Listen zurückgesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
+        <translation>Die Datei mit Ihren Voreinstellungen und Listen war beschädigt. Tarvio Veloment wurde mit einer neuen gestartet: Ihre eigenen Voreinstellungen und die Listen fertiger Dateien sind leer. Die alte Datei wurde aufbewahrt als %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Answer</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <translation>Der Hintergrunddienst lumetd antwortet nicht. Warten Sie einen Moment und versuchen Sie es erneut; antwortet er weiterhin nicht, starten Sie Tarvio Veloment neu.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+59"/>
         <source>Delete File</source>
         <translation>Datei löschen</translation>
     </message>
@@ -3668,9 +3848,29 @@
         <translation>Diese Datei kann nicht gelöscht werden, da sie gerade verwendet wird.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+225"/>
         <source>Delete the local file as well</source>
         <translation>Auch die lokale Datei löschen</translation>
+    </message>
+    <message>
+        <location filename="../../studio/main.cpp" line="+97"/>
+        <source>Tarvio Veloment is already running.</source>
+        <translation>Tarvio Veloment läuft bereits.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use its window, or quit it before you start the program again.</source>
+        <translation>Verwenden Sie das geöffnete Fenster oder beenden Sie das Programm, bevor Sie es erneut starten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
+        <translation>Tarvio Veloment kann seine Sperrdatei %1 nicht belegen (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file may belong to another user. Remove it, then start the program again.</source>
+        <translation>Die Datei gehört möglicherweise einem anderen Benutzer. Entfernen Sie sie und starten Sie das Programm dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -3852,7 +4052,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
+        <oldsource>Program error, Please Restart this program.</oldsource>
         <translation>Programmfehler. Bitte starten Sie das Programm neu.</translation>
     </message>
     <message>
@@ -3867,7 +4068,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
+        <oldsource>An error occurred, Please try again later.</oldsource>
         <translation>Ein Fehler ist aufgetreten. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
@@ -3922,8 +4124,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Version:</source>
-        <translation>Version: </translation>
+        <source>Version: %1</source>
+        <oldsource>Version:</oldsource>
+        <translation>Version: %1</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -41,17 +41,17 @@
 <context>
     <name>AIDownloadPageForm.ui</name>
     <message>
-        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
+        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+50"/>
         <source>Download progress</source>
         <translation>Progreso de la descarga</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+38"/>
         <source>Download failed, please try again</source>
         <translation>Error en la descarga, inténtelo de nuevo</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Download Again</source>
         <translation>Volver a descargar</translation>
     </message>
@@ -59,7 +59,7 @@
 <context>
     <name>AIEntryPage</name>
     <message>
-        <location filename="../form/aiTools/AIEntryPage.qml" line="+161"/>
+        <location filename="../form/aiTools/AIEntryPage.qml" line="+183"/>
         <location line="+2"/>
         <location line="+6"/>
         <location line="+25"/>
@@ -74,10 +74,53 @@
         <translation>Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+26"/>
+        <location line="+48"/>
+        <location line="+33"/>
         <source>Choose File</source>
         <translation>Elegir archivo</translation>
+    </message>
+</context>
+<context>
+    <name>AIModelManager</name>
+    <message>
+        <location filename="../manager/AIModelManager.qml" line="+113"/>
+        <source>Cannot reach the model server.</source>
+        <translation>No se puede conectar con el servidor de modelos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server answered %1.</source>
+        <translation>El servidor respondió %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download broke off.</source>
+        <translation>La descarga se interrumpió.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model file cannot be written.</source>
+        <translation>No se puede escribir el archivo del modelo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file is damaged.</source>
+        <translation>El archivo descargado está dañado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file could not be checked.</source>
+        <translation>No se ha podido comprobar el archivo descargado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model could not be unpacked.</source>
+        <translation>No se ha podido descomprimir el modelo.</translation>
     </message>
 </context>
 <context>
@@ -115,8 +158,8 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Version:</source>
-        <translation>Versión: </translation>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
     </message>
 </context>
 <context>
@@ -278,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>Todos los formatos compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>Todos los formatos de vídeo compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>Todos los formatos de audio compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>Todos los formatos de subtítulos compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>Todos los formatos de imagen compatibles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>Todos los archivos</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -319,8 +392,38 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
         <translation>Se ha producido un error. Inténtelo de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>The source file is missing.</source>
+        <translation>Falta el archivo de origen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source file cannot be read.</source>
+        <translation>No se puede leer el archivo de origen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is missing.</source>
+        <translation>Falta la carpeta de salida.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is read-only.</source>
+        <translation>La carpeta de salida es de solo lectura.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is not enough free space in the output folder.</source>
+        <translation>No hay suficiente espacio libre en la carpeta de salida.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output file name is too long.</source>
+        <translation>El nombre del archivo de salida es demasiado largo.</translation>
     </message>
 </context>
 <context>
@@ -362,19 +465,14 @@
         <translation>Alta calidad</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation>Con la tasa de bits variable (VBR), no se puede predecir el tamaño del archivo.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <location line="+9"/>
         <source>Format</source>
         <translation>Formato</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
@@ -385,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>Tasa de bits</translation>
     </message>
@@ -395,8 +493,13 @@
         <translation>La tasa de bits constante (CBR) le permite obtener un archivo con el tamaño exacto elegido.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
+        <location line="-79"/>
+        <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
+        <translation>Con la tasa de bits variable (VBR), no se puede predecir el tamaño del archivo.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>La tasa de bits variable (VBR) le permite reducir el archivo a entre la mitad y la cuarta parte de su tamaño original. Sin embargo, el tamaño final no se puede predecir.</translation>
     </message>
     <message>
@@ -477,7 +580,7 @@
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
@@ -502,7 +605,7 @@
         <translation>Tasa de bits constante (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
@@ -546,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>
@@ -640,7 +743,7 @@
     <name>GifMakerP2G</name>
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
-        <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
+        <source>Click the &lt;font color=&quot;#7965FF&quot;&gt;“+” button&lt;/font&gt; to add a picture.</source>
         <translation>Haga clic en el botón &lt;font color=&quot;#7965FF&quot;&gt;«+»&lt;/font&gt; para añadir una imagen.</translation>
     </message>
     <message>
@@ -763,7 +866,7 @@
 <context>
     <name>GifMakerV2G</name>
     <message>
-        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
+        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+258"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -813,17 +916,19 @@
     <message>
         <location line="+34"/>
         <location line="+79"/>
+        <location line="+4"/>
         <source>Start Time</source>
         <translation>Inicio</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+74"/>
+        <location line="-73"/>
+        <location line="+78"/>
+        <location line="+4"/>
         <source>End Time</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>Duration:</source>
         <translation>Duración:</translation>
     </message>
@@ -833,7 +938,7 @@
         <translation>Configuración de salida</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Keep original ratio</source>
         <translation>Mantener la relación de aspecto</translation>
     </message>
@@ -870,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
@@ -907,7 +1012,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Heigh</source>
+        <source>Height</source>
         <translation>Alto</translation>
     </message>
 </context>
@@ -930,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
@@ -940,14 +1045,14 @@
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+388"/>
-        <source> Stop Merging</source>
-        <translation> Detener la fusión</translation>
+        <location line="+555"/>
+        <source>Are you sure you want to stop merging this file?</source>
+        <translation>¿Seguro que desea detener la fusión de este archivo?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop merging this file?</source>
-        <translation>¿Seguro que desea detener la fusión de este archivo?</translation>
+        <source>Stop Merging</source>
+        <translation>Detener la fusión</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -970,7 +1075,7 @@
         <translation>¿Seguro que desea detener la conversión de este archivo?</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Don’t show this again</source>
         <translation>No volver a mostrar</translation>
     </message>
@@ -1056,7 +1161,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Merge failed. Please try again later.</source>
         <translation>Error al fusionar. Inténtelo de nuevo más tarde.</translation>
     </message>
@@ -1084,7 +1189,7 @@
         <translation>Convertir</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+69"/>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+13"/>
@@ -1146,7 +1251,7 @@
         <translation>Reanudar</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
@@ -1293,7 +1398,7 @@
 <context>
     <name>MRowStatus</name>
     <message>
-        <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
+        <location filename="../form/commonConverter/MRowStatus.qml" line="+17"/>
         <source>Waiting</source>
         <translation>En espera</translation>
     </message>
@@ -1438,12 +1543,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+85"/>
         <source>Making GIF…</source>
         <translation>Creando GIF…</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>GIF making is in progress.</source>
         <translation>Se está creando el GIF.</translation>
     </message>
@@ -1458,7 +1563,7 @@
         <translation>Lo sentimos. No se ha podido crear el GIF.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+99"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -1561,7 +1666,7 @@
         <translation>Tasa de bits de audio</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>Media Info</source>
         <translation>Información multimedia</translation>
@@ -1622,7 +1727,7 @@
         <translation>Más</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Language</source>
         <translation>Idioma</translation>
     </message>
@@ -1805,7 +1910,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically removing background noise by Al analysis...</source>
+        <source>Automatically removing background noise by AI analysis...</source>
         <translation>Eliminando automáticamente el ruido de fondo mediante análisis con IA...</translation>
     </message>
 </context>
@@ -1820,12 +1925,17 @@
 <context>
     <name>PlayerDialog</name>
     <message>
-        <location filename="../dialog/PlayerDialog.qml" line="+255"/>
+        <location filename="../dialog/PlayerDialog.qml" line="+263"/>
         <source>Loading</source>
         <translation>Cargando</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+20"/>
+        <source>Making the preview... %1%</source>
+        <translation>Creando la vista previa... %1 %</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
@@ -1858,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>Exportando...</translation>
     </message>
@@ -1885,7 +1995,7 @@
         <translation>Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>Atrás</translation>
     </message>
@@ -1895,12 +2005,14 @@
         <translation>Minimizar</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>Reproducir</translation>
     </message>
@@ -1912,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
@@ -1939,8 +2051,8 @@
 <context>
     <name>SplashScreenDialog</name>
     <message>
-        <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
-        <location line="+38"/>
+        <location filename="../dialog/SplashScreenDialog.qml" line="+47"/>
+        <location line="+45"/>
         <source>Video/Audio Processing Master</source>
         <translation>Experto en procesamiento de vídeo y audio</translation>
     </message>
@@ -1948,18 +2060,18 @@
 <context>
     <name>SubtitleGeneratorEditPage</name>
     <message>
-        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
+        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+250"/>
         <source>Translating...</source>
         <translation>Traduciendo...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Translate failed</source>
         <translation>Error al traducir</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Please try again.</source>
         <translation>Inténtelo de nuevo.</translation>
     </message>
@@ -1984,7 +2096,7 @@
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>Color de fuente</translation>
     </message>
@@ -2017,7 +2129,12 @@
         <translation>Minimizar</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+29"/>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Pause</source>
         <translation>Pausa</translation>
     </message>
@@ -2037,18 +2154,18 @@
         <translation>Texto</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Style</source>
         <translation>Estilo</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+10"/>
         <source>Translate as</source>
         <translation>Traducir a</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Font</source>
         <translation>Fuente</translation>
@@ -2171,7 +2288,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
+        <source>Automatically identifying vocals and generating subtitles by AI analysis...</source>
         <translation>Identificando voces y generando subtítulos automáticamente mediante análisis con IA...</translation>
     </message>
     <message>
@@ -2244,7 +2361,7 @@
 <context>
     <name>TimeBox</name>
     <message>
-        <location filename="../widget/TimeBox.qml" line="+81"/>
+        <location filename="../widget/TimeBox.qml" line="+86"/>
         <source>Hours</source>
         <translation>Horas</translation>
     </message>
@@ -2259,7 +2376,7 @@
         <translation>Segundos</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Frames</source>
         <translation>Fotogramas</translation>
     </message>
@@ -2285,20 +2402,35 @@
 <context>
     <name>UpdateDialog</name>
     <message>
-        <location filename="../dialog/UpdateDialog.qml" line="+20"/>
-        <location line="+78"/>
+        <location filename="../dialog/UpdateDialog.qml" line="+23"/>
+        <location line="+102"/>
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-60"/>
+        <source>The update checker did not start.</source>
+        <translation>No se pudo iniciar el comprobador de actualizaciones.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer from the update checker.</source>
+        <translation>El comprobador de actualizaciones no ha respondido.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Checking for a new version, please wait...</source>
         <translation>Buscando una nueva versión, espere...</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Version:</source>
-        <translation>Versión: </translation>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Version: %1</source>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2321,35 +2453,21 @@
         <translation>Está usando la versión más reciente.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+43"/>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Could not check for updates</source>
+        <translation>No se pudieron buscar actualizaciones</translation>
     </message>
 </context>
 <context>
     <name>VideoCompress</name>
     <message>
-        <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
-        <source>Waiting</source>
-        <translation>En espera</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paused</source>
-        <translation>En pausa</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <translation>Fallido</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finished</source>
-        <translation>Finalizado</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../form/videoCompress/CompressRows.js" line="+153"/>
         <location line="+8"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -2423,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>Igual que el origen</translation>
     </message>
@@ -2433,7 +2551,7 @@
         <translation>Otra carpeta</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Error en la compresión. Inténtelo de nuevo más tarde.</translation>
     </message>
@@ -2444,11 +2562,11 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop ccompressing this file?</source>
+        <source>Are you sure you want to stop compressing this file?</source>
         <translation>¿Seguro que desea detener la compresión de este archivo?</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Don’t show this again</source>
         <translation>No volver a mostrar</translation>
     </message>
@@ -2456,6 +2574,29 @@
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
         <translation>Eliminar también el archivo comprimido</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCompressResponseManager</name>
+    <message>
+        <location filename="../form/videoCompress/VideoCompressResponseManager.qml" line="+232"/>
+        <source>These files were not converted when the program stopped:</source>
+        <translation>Estos archivos no se convirtieron cuando el programa se detuvo:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more</source>
+        <translation>y %1 más</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are back in their lists to start again.</source>
+        <translation>Han vuelto a sus listas para empezar de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files Not Converted</source>
+        <translation>Archivos no convertidos</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2705,7 @@
     <name>VideoCompressedPageForm.ui</name>
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
-        <source>No Compressed videos</source>
+        <source>No compressed videos</source>
         <translation>No hay vídeos comprimidos</translation>
     </message>
     <message>
@@ -2576,7 +2717,7 @@
 <context>
     <name>VideoCompressingItem</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
+        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+110"/>
         <source>Rename</source>
         <translation>Cambiar nombre</translation>
     </message>
@@ -2591,13 +2732,12 @@
         <translation>Configuración de salida</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <location line="+9"/>
+        <location line="+70"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Error en la compresión. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Delete</source>
         <translation>Eliminar</translation>
     </message>
@@ -2605,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -2663,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>Tamaño</translation>
@@ -2680,8 +2820,8 @@
         <translation>Configuración</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>Guardar en</translation>
     </message>
@@ -2701,7 +2841,7 @@
         <translation>Cancelar todo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Compressing</source>
         <translation>Compresión</translation>
     </message>
@@ -2807,12 +2947,12 @@
         <translation>No volver a mostrar</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Apply</source>
         <translation>Aplicar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -3104,7 +3244,7 @@
         <translation>Calidad</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>Formato</translation>
@@ -3122,12 +3262,12 @@
         <translation>Velocidad de fotogramas</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Export</source>
         <translation>Exportar</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
@@ -3191,22 +3331,12 @@
         <translation>Archivos</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Video/Audio </source>
-        <translation>Vídeo/Audio </translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Output Preview</source>
         <translation>Vista previa de salida</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Previous(Ctrl + ←)</source>
-        <translation>Archivo anterior (Ctrl + ←)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>Previous frame (←)</source>
         <translation>Fotograma anterior (←)</translation>
     </message>
@@ -3216,9 +3346,19 @@
         <translation>Reproducir/Pausa (Espacio)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> Next frame (→)</source>
-        <translation> Fotograma siguiente (→)</translation>
+        <location line="-36"/>
+        <source>Video/Audio</source>
+        <translation>Vídeo/Audio</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Previous (Ctrl + ←)</source>
+        <translation>Archivo anterior (Ctrl + ←)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Next frame (→)</source>
+        <translation>Fotograma siguiente (→)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3328,12 +3468,12 @@
         <translation>¿Guardar los cambios en este archivo?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>Guardar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Don&apos;t Save</source>
         <translation>No guardar</translation>
     </message>
@@ -3558,7 +3698,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically separating vocal and music by Al analysis...</source>
+        <source>Automatically separating vocal and music by AI analysis...</source>
         <translation>Separando automáticamente voz y música mediante análisis con IA...</translation>
     </message>
 </context>
@@ -3613,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+235"/>
+        <location filename="../main.qml" line="+231"/>
         <source>Exit</source>
         <translation>Salir</translation>
     </message>
@@ -3649,16 +3789,56 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
         <translation>Error del programa. Reinicie el programa.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Disk Full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Write</source>
+        <translation>No se puede escribir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
+        <translation>El disco de %1 está lleno. Libere algo de espacio y vuelva a iniciar Tarvio Veloment.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
+        <translation>Tarvio Veloment no puede escribir en %1. Dé permiso de escritura a su usuario y vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presets and Lists Reset</source>
+        <translation>Ajustes preestablecidos y listas restablecidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
+        <translation>El archivo que guarda sus ajustes preestablecidos y listas estaba dañado. Tarvio Veloment se inició con uno nuevo: sus ajustes preestablecidos propios y las listas de archivos terminados están vacíos. El archivo antiguo se conserva como %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Answer</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <translation>El servicio en segundo plano lumetd no responde. Espere un momento y vuelva a intentarlo; si sigue sin responder, reinicie Tarvio Veloment.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+59"/>
         <source>Delete File</source>
         <translation>Eliminar archivo</translation>
     </message>
@@ -3668,9 +3848,29 @@
         <translation>No se puede eliminar este archivo porque está en uso.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+225"/>
         <source>Delete the local file as well</source>
         <translation>Eliminar también el archivo local</translation>
+    </message>
+    <message>
+        <location filename="../../studio/main.cpp" line="+97"/>
+        <source>Tarvio Veloment is already running.</source>
+        <translation>Tarvio Veloment ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use its window, or quit it before you start the program again.</source>
+        <translation>Use su ventana, o ciérrelo antes de volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
+        <translation>Tarvio Veloment no puede tomar su archivo de bloqueo %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file may belong to another user. Remove it, then start the program again.</source>
+        <translation>Es posible que el archivo pertenezca a otro usuario. Elimínelo y vuelva a iniciar el programa.</translation>
     </message>
 </context>
 <context>
@@ -3852,7 +4052,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
+        <oldsource>Program error, Please Restart this program.</oldsource>
         <translation>Error del programa. Reinicie el programa.</translation>
     </message>
     <message>
@@ -3867,7 +4068,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
+        <oldsource>An error occurred, Please try again later.</oldsource>
         <translation>Se ha producido un error. Inténtelo de nuevo más tarde.</translation>
     </message>
     <message>
@@ -3922,8 +4124,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Version:</source>
-        <translation>Versión: </translation>
+        <source>Version: %1</source>
+        <oldsource>Version:</oldsource>
+        <translation>Versión: %1</translation>
     </message>
     <message>
         <location line="+1"/>

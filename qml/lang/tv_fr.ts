@@ -20,7 +20,7 @@
     <message>
         <location filename="../form/aiTools/AIDialogs.qml" line="+66"/>
         <source>Do you want to leave this page?</source>
-        <translation>Voulez-vous quitter cette page ?</translation>
+        <translation>Voulez-vous quitter cette page&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -41,17 +41,17 @@
 <context>
     <name>AIDownloadPageForm.ui</name>
     <message>
-        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
+        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+50"/>
         <source>Download progress</source>
         <translation>Progression du téléchargement</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+38"/>
         <source>Download failed, please try again</source>
         <translation>Échec du téléchargement, veuillez réessayer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Download Again</source>
         <translation>Télécharger à nouveau</translation>
     </message>
@@ -59,7 +59,7 @@
 <context>
     <name>AIEntryPage</name>
     <message>
-        <location filename="../form/aiTools/AIEntryPage.qml" line="+161"/>
+        <location filename="../form/aiTools/AIEntryPage.qml" line="+183"/>
         <location line="+2"/>
         <location line="+6"/>
         <location line="+25"/>
@@ -74,10 +74,53 @@
         <translation>Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+26"/>
+        <location line="+48"/>
+        <location line="+33"/>
         <source>Choose File</source>
         <translation>Choisir un fichier</translation>
+    </message>
+</context>
+<context>
+    <name>AIModelManager</name>
+    <message>
+        <location filename="../manager/AIModelManager.qml" line="+113"/>
+        <source>Cannot reach the model server.</source>
+        <translation>Impossible de joindre le serveur des modèles.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server answered %1.</source>
+        <translation>Le serveur a répondu %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download broke off.</source>
+        <translation>Le téléchargement a été interrompu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model file cannot be written.</source>
+        <translation>Impossible d&apos;écrire le fichier du modèle.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file is damaged.</source>
+        <translation>Le fichier téléchargé est endommagé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file could not be checked.</source>
+        <translation>Impossible de vérifier le fichier téléchargé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model could not be unpacked.</source>
+        <translation>Impossible de décompresser le modèle.</translation>
     </message>
 </context>
 <context>
@@ -115,8 +158,8 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Version:</source>
-        <translation>Version : </translation>
+        <source>Version: %1</source>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -125,7 +168,7 @@
         <location filename="../dialog/AddFileFaildDialog.qml" line="+14"/>
         <location line="+19"/>
         <source>Unable to import the file:</source>
-        <translation>Impossible d&apos;importer le fichier :</translation>
+        <translation>Impossible d&apos;importer le fichier&#xa0;:</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -149,7 +192,7 @@
     <message>
         <location line="-12"/>
         <source>Adding files: </source>
-        <translation>Ajout des fichiers : </translation>
+        <translation>Ajout des fichiers&#xa0;: </translation>
     </message>
     <message>
         <location line="+29"/>
@@ -278,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>Tous les formats pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>Tous les formats vidéo pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>Tous les formats audio pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>Tous les formats de sous-titres pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>Tous les formats d&apos;image pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>Tous les fichiers</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>Renommer le fichier</translation>
     </message>
@@ -319,8 +392,38 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
         <translation>Une erreur s&apos;est produite. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>The source file is missing.</source>
+        <translation>Le fichier source est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source file cannot be read.</source>
+        <translation>Impossible de lire le fichier source.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is missing.</source>
+        <translation>Le dossier de sortie est introuvable.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is read-only.</source>
+        <translation>Le dossier de sortie est en lecture seule.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is not enough free space in the output folder.</source>
+        <translation>L&apos;espace libre est insuffisant dans le dossier de sortie.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output file name is too long.</source>
+        <translation>Le nom du fichier de sortie est trop long.</translation>
     </message>
 </context>
 <context>
@@ -362,19 +465,14 @@
         <translation>Haute qualité</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation>Avec le débit variable (VBR), la taille du fichier ne peut pas être prévue.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <location line="+9"/>
         <source>Format</source>
         <translation>Format</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>Qualité</translation>
     </message>
@@ -385,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>Débit binaire</translation>
     </message>
@@ -395,8 +493,13 @@
         <translation>Le débit constant (CBR) permet d&apos;obtenir un fichier de la taille exacte choisie.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
+        <location line="-79"/>
+        <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
+        <translation>Avec le débit variable (VBR), la taille du fichier ne peut pas être prévue.</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>Le débit variable (VBR) permet de réduire le fichier à une taille comprise entre la moitié et le quart de l&apos;original. En revanche, la taille du fichier ne peut pas être prévue.</translation>
     </message>
     <message>
@@ -471,13 +574,13 @@
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation>La tâche en cours sera annulée si vous quittez. Voulez-vous quitter ?</translation>
+        <translation>La tâche en cours sera annulée si vous quittez. Voulez-vous quitter&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
@@ -502,7 +605,7 @@
         <translation>Débit constant (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
@@ -512,12 +615,12 @@
     <message>
         <location filename="../dialog/DeleteFileConfirmDialog.qml" line="+20"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation>Voulez-vous vraiment supprimer le fichier sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le fichier sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation>Voulez-vous vraiment supprimer tous les fichiers ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers&#xa0;?</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -546,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>Faible</translation>
     </message>
@@ -640,8 +743,8 @@
     <name>GifMakerP2G</name>
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
-        <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
-        <translation>Cliquez sur le bouton &lt;font color=&quot;#7965FF&quot;&gt;« + »&lt;/font&gt; pour ajouter une image.</translation>
+        <source>Click the &lt;font color=&quot;#7965FF&quot;&gt;“+” button&lt;/font&gt; to add a picture.</source>
+        <translation>Cliquez sur le bouton &lt;font color=&quot;#7965FF&quot;&gt;«&#xa0;+&#xa0;»&lt;/font&gt; pour ajouter une image.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -696,7 +799,7 @@
         <location line="+7"/>
         <location line="+9"/>
         <source>Duration of a picture:</source>
-        <translation>Durée par image :</translation>
+        <translation>Durée par image&#xa0;:</translation>
     </message>
     <message>
         <location line="+26"/>
@@ -714,7 +817,7 @@
     <message>
         <location filename="../form/gifMaker/GifMakerTabPage.qml" line="+79"/>
         <source>Supported video resolution: 4096*2160 (Maximum), 128*96 (Minimum)</source>
-        <translation>Résolution vidéo prise en charge : 4096*2160 (maximum), 128*96 (minimum)</translation>
+        <translation>Résolution vidéo prise en charge&#xa0;: 4096*2160 (maximum), 128*96 (minimum)</translation>
     </message>
     <message>
         <location line="+118"/>
@@ -752,7 +855,7 @@
     <message>
         <location line="+1"/>
         <source>Supported format: PNG, JPG, JPEG and BMP</source>
-        <translation>Formats pris en charge : PNG, JPG, JPEG et BMP</translation>
+        <translation>Formats pris en charge&#xa0;: PNG, JPG, JPEG et BMP</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -763,7 +866,7 @@
 <context>
     <name>GifMakerV2G</name>
     <message>
-        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
+        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+258"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -775,7 +878,7 @@
     <message>
         <location line="+8"/>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -813,19 +916,21 @@
     <message>
         <location line="+34"/>
         <location line="+79"/>
+        <location line="+4"/>
         <source>Start Time</source>
         <translation>Début</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+74"/>
+        <location line="-73"/>
+        <location line="+78"/>
+        <location line="+4"/>
         <source>End Time</source>
         <translation>Fin</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>Duration:</source>
-        <translation>Durée :</translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -833,7 +938,7 @@
         <translation>Paramètres de sortie</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Keep original ratio</source>
         <translation>Conserver les proportions</translation>
     </message>
@@ -870,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>Identique à la source</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>Autre dossier</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>Destination</translation>
@@ -907,7 +1012,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Heigh</source>
+        <source>Height</source>
         <translation>Hauteur</translation>
     </message>
 </context>
@@ -930,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>Identique à la source</translation>
     </message>
@@ -940,14 +1045,14 @@
         <translation>Autre dossier</translation>
     </message>
     <message>
-        <location line="+388"/>
-        <source> Stop Merging</source>
-        <translation> Arrêter la fusion</translation>
+        <location line="+555"/>
+        <source>Are you sure you want to stop merging this file?</source>
+        <translation>Voulez-vous vraiment arrêter la fusion de ce fichier&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop merging this file?</source>
-        <translation>Voulez-vous vraiment arrêter la fusion de ce fichier ?</translation>
+        <source>Stop Merging</source>
+        <translation>Arrêter la fusion</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -957,7 +1062,7 @@
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop extracting this file?</source>
-        <translation>Voulez-vous vraiment arrêter l&apos;extraction de ce fichier ?</translation>
+        <translation>Voulez-vous vraiment arrêter l&apos;extraction de ce fichier&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -967,10 +1072,10 @@
     <message>
         <location line="+0"/>
         <source>Are you sure you want to stop converting this file?</source>
-        <translation>Voulez-vous vraiment arrêter la conversion de ce fichier ?</translation>
+        <translation>Voulez-vous vraiment arrêter la conversion de ce fichier&#xa0;?</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Don’t show this again</source>
         <translation>Ne plus afficher</translation>
     </message>
@@ -1056,7 +1161,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Merge failed. Please try again later.</source>
         <translation>Échec de la fusion. Veuillez réessayer plus tard.</translation>
     </message>
@@ -1084,7 +1189,7 @@
         <translation>Convertir</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+69"/>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+13"/>
@@ -1146,7 +1251,7 @@
         <translation>Reprendre</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>Identique à la source</translation>
     </message>
@@ -1181,12 +1286,12 @@
     <message>
         <location line="+31"/>
         <source>Output format:</source>
-        <translation>Format de sortie :</translation>
+        <translation>Format de sortie&#xa0;:</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Save to:</source>
-        <translation>Destination :</translation>
+        <translation>Destination&#xa0;:</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1293,7 +1398,7 @@
 <context>
     <name>MRowStatus</name>
     <message>
-        <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
+        <location filename="../form/commonConverter/MRowStatus.qml" line="+17"/>
         <source>Waiting</source>
         <translation>En attente</translation>
     </message>
@@ -1424,12 +1529,12 @@
     <message>
         <location filename="../dialog/MakeGifProgressDialog.qml" line="+27"/>
         <source>Are you sure you want to cancel?</source>
-        <translation>Voulez-vous vraiment annuler ?</translation>
+        <translation>Voulez-vous vraiment annuler&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1438,19 +1543,19 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+85"/>
         <source>Making GIF…</source>
         <translation>Création du GIF…</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>GIF making is in progress.</source>
         <translation>Création du GIF en cours.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>GIF made successfully!</source>
-        <translation>GIF créé avec succès !</translation>
+        <translation>GIF créé avec succès&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1458,7 +1563,7 @@
         <translation>Désolé, la création du GIF a échoué.</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+99"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -1561,7 +1666,7 @@
         <translation>Débit audio</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>Media Info</source>
         <translation>Infos média</translation>
@@ -1622,7 +1727,7 @@
         <translation>Plus</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Language</source>
         <translation>Langue</translation>
     </message>
@@ -1805,7 +1910,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically removing background noise by Al analysis...</source>
+        <source>Automatically removing background noise by AI analysis...</source>
         <translation>Suppression automatique du bruit de fond par analyse IA...</translation>
     </message>
 </context>
@@ -1820,12 +1925,17 @@
 <context>
     <name>PlayerDialog</name>
     <message>
-        <location filename="../dialog/PlayerDialog.qml" line="+255"/>
+        <location filename="../dialog/PlayerDialog.qml" line="+263"/>
         <source>Loading</source>
         <translation>Chargement</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+20"/>
+        <source>Making the preview... %1%</source>
+        <translation>Création de l&apos;aperçu... %1&#xa0;%</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -1858,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>Exportation en cours...</translation>
     </message>
@@ -1885,7 +1995,7 @@
         <translation>Veuillez réessayer.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>Retour</translation>
     </message>
@@ -1895,12 +2005,14 @@
         <translation>Réduire</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>Lire</translation>
     </message>
@@ -1912,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>Destination</translation>
@@ -1939,8 +2051,8 @@
 <context>
     <name>SplashScreenDialog</name>
     <message>
-        <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
-        <location line="+38"/>
+        <location filename="../dialog/SplashScreenDialog.qml" line="+47"/>
+        <location line="+45"/>
         <source>Video/Audio Processing Master</source>
         <translation>L&apos;expert du traitement vidéo et audio</translation>
     </message>
@@ -1948,18 +2060,18 @@
 <context>
     <name>SubtitleGeneratorEditPage</name>
     <message>
-        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
+        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+250"/>
         <source>Translating...</source>
         <translation>Traduction en cours...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Translate failed</source>
         <translation>Échec de la traduction</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Please try again.</source>
         <translation>Veuillez réessayer.</translation>
     </message>
@@ -1984,7 +2096,7 @@
         <translation>Autre dossier</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>Couleur de police</translation>
     </message>
@@ -2017,7 +2129,12 @@
         <translation>Réduire</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+29"/>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
@@ -2037,18 +2154,18 @@
         <translation>Texte</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Style</source>
         <translation>Style</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+10"/>
         <source>Translate as</source>
         <translation>Traduire en</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Font</source>
         <translation>Police</translation>
@@ -2171,7 +2288,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
+        <source>Automatically identifying vocals and generating subtitles by AI analysis...</source>
         <translation>Détection automatique des voix et génération des sous-titres par analyse IA...</translation>
     </message>
     <message>
@@ -2187,7 +2304,7 @@
     <message>
         <location line="+0"/>
         <source>Analysis complete, there is no vocal audio in the video</source>
-        <translation>Analyse terminée : la vidéo ne contient aucune voix.</translation>
+        <translation>Analyse terminée&#xa0;: la vidéo ne contient aucune voix.</translation>
     </message>
 </context>
 <context>
@@ -2244,7 +2361,7 @@
 <context>
     <name>TimeBox</name>
     <message>
-        <location filename="../widget/TimeBox.qml" line="+81"/>
+        <location filename="../widget/TimeBox.qml" line="+86"/>
         <source>Hours</source>
         <translation>Heures</translation>
     </message>
@@ -2259,7 +2376,7 @@
         <translation>Secondes</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Frames</source>
         <translation>Images</translation>
     </message>
@@ -2285,20 +2402,35 @@
 <context>
     <name>UpdateDialog</name>
     <message>
-        <location filename="../dialog/UpdateDialog.qml" line="+20"/>
-        <location line="+78"/>
+        <location filename="../dialog/UpdateDialog.qml" line="+23"/>
+        <location line="+102"/>
         <source>Check for Updates</source>
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-60"/>
+        <source>The update checker did not start.</source>
+        <translation>Le vérificateur de mises à jour n&apos;a pas démarré.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer from the update checker.</source>
+        <translation>Aucune réponse du vérificateur de mises à jour.</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Checking for a new version, please wait...</source>
         <translation>Recherche d&apos;une nouvelle version, veuillez patienter...</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Version:</source>
-        <translation>Version : </translation>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Version: %1</source>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2313,7 +2445,7 @@
     <message>
         <location line="+27"/>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2321,35 +2453,21 @@
         <translation>Vous utilisez la dernière version.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+43"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Could not check for updates</source>
+        <translation>Impossible de rechercher les mises à jour</translation>
     </message>
 </context>
 <context>
     <name>VideoCompress</name>
     <message>
-        <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
-        <source>Waiting</source>
-        <translation>En attente</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paused</source>
-        <translation>En pause</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <translation>Échec</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finished</source>
-        <translation>Terminé</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../form/videoCompress/CompressRows.js" line="+153"/>
         <location line="+8"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
@@ -2423,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>Identique à la source</translation>
     </message>
@@ -2433,7 +2551,7 @@
         <translation>Autre dossier</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Échec de la compression. Veuillez réessayer plus tard.</translation>
     </message>
@@ -2444,11 +2562,11 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop ccompressing this file?</source>
-        <translation>Voulez-vous vraiment arrêter la compression de ce fichier ?</translation>
+        <source>Are you sure you want to stop compressing this file?</source>
+        <translation>Voulez-vous vraiment arrêter la compression de ce fichier&#xa0;?</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Don’t show this again</source>
         <translation>Ne plus afficher</translation>
     </message>
@@ -2456,6 +2574,29 @@
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
         <translation>Supprimer aussi le fichier compressé</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCompressResponseManager</name>
+    <message>
+        <location filename="../form/videoCompress/VideoCompressResponseManager.qml" line="+232"/>
+        <source>These files were not converted when the program stopped:</source>
+        <translation>Ces fichiers n&apos;ont pas été convertis lorsque le programme s&apos;est arrêté&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more</source>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are back in their lists to start again.</source>
+        <translation>Ils sont de nouveau dans leurs listes pour être relancés.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files Not Converted</source>
+        <translation>Fichiers non convertis</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2705,7 @@
     <name>VideoCompressedPageForm.ui</name>
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
-        <source>No Compressed videos</source>
+        <source>No compressed videos</source>
         <translation>Aucune vidéo compressée</translation>
     </message>
     <message>
@@ -2576,7 +2717,7 @@
 <context>
     <name>VideoCompressingItem</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
+        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+110"/>
         <source>Rename</source>
         <translation>Renommer</translation>
     </message>
@@ -2591,13 +2732,12 @@
         <translation>Paramètres de sortie</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <location line="+9"/>
+        <location line="+70"/>
         <source>Compression failed. Please try again later.</source>
         <translation>Échec de la compression. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Delete</source>
         <translation>Supprimer</translation>
     </message>
@@ -2605,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>Destination</translation>
     </message>
@@ -2663,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>Taille</translation>
@@ -2680,8 +2820,8 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>Destination</translation>
     </message>
@@ -2701,7 +2841,7 @@
         <translation>Tout annuler</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Compressing</source>
         <translation>Compression</translation>
     </message>
@@ -2768,7 +2908,7 @@
     <message>
         <location filename="../form/videoDownloader/VideoDownLoaderPageForm.ui.qml" line="+38"/>
         <source>Best Video Downloader to Download Video &amp; Audio from 1000+ Sites</source>
-        <translation>Le meilleur téléchargeur pour récupérer vidéo &amp; audio sur plus de 1 000 sites</translation>
+        <translation>Le meilleur téléchargeur pour récupérer vidéo &amp; audio sur plus de 1&#xa0;000 sites</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -2799,7 +2939,7 @@
     <message>
         <location line="+17"/>
         <source>Apply the current settings to all files?</source>
-        <translation>Appliquer les paramètres actuels à tous les fichiers ?</translation>
+        <translation>Appliquer les paramètres actuels à tous les fichiers&#xa0;?</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2807,12 +2947,12 @@
         <translation>Ne plus afficher</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Apply</source>
         <translation>Appliquer</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -3104,7 +3244,7 @@
         <translation>Qualité</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>Format</translation>
@@ -3122,12 +3262,12 @@
         <translation>Fréquence d&apos;images</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -3191,22 +3331,12 @@
         <translation>Fichiers</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Video/Audio </source>
-        <translation>Vidéo/Audio </translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Output Preview</source>
         <translation>Aperçu de la sortie</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Previous(Ctrl + ←)</source>
-        <translation>Fichier précédent (Ctrl + ←)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>Previous frame (←)</source>
         <translation>Image précédente (←)</translation>
     </message>
@@ -3216,9 +3346,19 @@
         <translation>Lecture/Pause (Espace)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> Next frame (→)</source>
-        <translation> Image suivante (→)</translation>
+        <location line="-36"/>
+        <source>Video/Audio</source>
+        <translation>Vidéo/Audio</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Previous (Ctrl + ←)</source>
+        <translation>Fichier précédent (Ctrl + ←)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Next frame (→)</source>
+        <translation>Image suivante (→)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3325,15 +3465,15 @@
     <message>
         <location line="+17"/>
         <source>Save the changes to this file?</source>
-        <translation>Enregistrer les modifications de ce fichier ?</translation>
+        <translation>Enregistrer les modifications de ce fichier&#xa0;?</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Don&apos;t Save</source>
         <translation>Ne pas enregistrer</translation>
     </message>
@@ -3558,7 +3698,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically separating vocal and music by Al analysis...</source>
+        <source>Automatically separating vocal and music by AI analysis...</source>
         <translation>Séparation automatique de la voix et de la musique par analyse IA...</translation>
     </message>
 </context>
@@ -3613,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+235"/>
+        <location filename="../main.qml" line="+231"/>
         <source>Exit</source>
         <translation>Quitter</translation>
     </message>
@@ -3630,7 +3770,7 @@
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation>La tâche en cours sera annulée si vous quittez. Voulez-vous quitter ?</translation>
+        <translation>La tâche en cours sera annulée si vous quittez. Voulez-vous quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -3649,16 +3789,56 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
         <translation>Erreur du programme. Veuillez redémarrer le programme.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Disk Full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Write</source>
+        <translation>Écriture impossible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
+        <translation>Le disque de %1 est plein. Libérez de l&apos;espace, puis relancez Tarvio Veloment.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
+        <translation>Tarvio Veloment ne peut pas écrire dans %1. Donnez-y le droit d&apos;écriture à votre utilisateur, puis relancez le programme.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presets and Lists Reset</source>
+        <translation>Préréglages et listes réinitialisés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
+        <translation>Le fichier qui conserve vos préréglages et vos listes était endommagé. Tarvio Veloment a démarré avec un nouveau fichier&#xa0;: vos préréglages personnels et les listes des fichiers terminés sont vides. L&apos;ancien fichier est conservé sous %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Answer</source>
+        <translation>Aucune réponse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <translation>Le service d&apos;arrière-plan lumetd ne répond pas. Patientez un instant puis réessayez&#xa0;; s&apos;il ne répond toujours pas, redémarrez Tarvio Veloment.</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+59"/>
         <source>Delete File</source>
         <translation>Supprimer le fichier</translation>
     </message>
@@ -3668,9 +3848,29 @@
         <translation>Impossible de supprimer ce fichier, car il est en cours d&apos;utilisation.</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+225"/>
         <source>Delete the local file as well</source>
         <translation>Supprimer aussi le fichier local</translation>
+    </message>
+    <message>
+        <location filename="../../studio/main.cpp" line="+97"/>
+        <source>Tarvio Veloment is already running.</source>
+        <translation>Tarvio Veloment est déjà ouvert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use its window, or quit it before you start the program again.</source>
+        <translation>Utilisez sa fenêtre, ou quittez-le avant de relancer le programme.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
+        <translation>Tarvio Veloment ne peut pas prendre son fichier de verrou %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file may belong to another user. Remove it, then start the program again.</source>
+        <translation>Le fichier appartient peut-être à un autre utilisateur. Supprimez-le, puis relancez le programme.</translation>
     </message>
 </context>
 <context>
@@ -3843,7 +4043,7 @@
     <message>
         <location line="+1"/>
         <source>The current task will be cancelled if you exit. Do you want to exit?</source>
-        <translation>La tâche en cours sera annulée si vous quittez. Voulez-vous quitter ?</translation>
+        <translation>La tâche en cours sera annulée si vous quittez. Voulez-vous quitter&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3852,7 +4052,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
+        <oldsource>Program error, Please Restart this program.</oldsource>
         <translation>Erreur du programme. Veuillez redémarrer le programme.</translation>
     </message>
     <message>
@@ -3867,7 +4068,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
+        <oldsource>An error occurred, Please try again later.</oldsource>
         <translation>Une erreur s&apos;est produite. Veuillez réessayer plus tard.</translation>
     </message>
     <message>
@@ -3903,12 +4105,12 @@
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete the selected file?</source>
-        <translation>Voulez-vous vraiment supprimer le fichier sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le fichier sélectionné&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Are you sure you want to delete all the files?</source>
-        <translation>Voulez-vous vraiment supprimer tous les fichiers ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les fichiers&#xa0;?</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3922,8 +4124,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Version:</source>
-        <translation>Version : </translation>
+        <source>Version: %1</source>
+        <oldsource>Version:</oldsource>
+        <translation>Version&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3938,7 +4141,7 @@
     <message>
         <location line="+1"/>
         <source>Congratulations!</source>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -41,17 +41,17 @@
 <context>
     <name>AIDownloadPageForm.ui</name>
     <message>
-        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
+        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+50"/>
         <source>Download progress</source>
         <translation>ダウンロードの進行状況</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+38"/>
         <source>Download failed, please try again</source>
         <translation>ダウンロードに失敗しました。もう一度お試しください</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Download Again</source>
         <translation>再ダウンロード</translation>
     </message>
@@ -59,7 +59,7 @@
 <context>
     <name>AIEntryPage</name>
     <message>
-        <location filename="../form/aiTools/AIEntryPage.qml" line="+161"/>
+        <location filename="../form/aiTools/AIEntryPage.qml" line="+183"/>
         <location line="+2"/>
         <location line="+6"/>
         <location line="+25"/>
@@ -74,10 +74,53 @@
         <translation>もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+26"/>
+        <location line="+48"/>
+        <location line="+33"/>
         <source>Choose File</source>
         <translation>ファイルを選択</translation>
+    </message>
+</context>
+<context>
+    <name>AIModelManager</name>
+    <message>
+        <location filename="../manager/AIModelManager.qml" line="+113"/>
+        <source>Cannot reach the model server.</source>
+        <translation>モデルサーバーに接続できません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server answered %1.</source>
+        <translation>サーバーから応答コード %1 が返されました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download broke off.</source>
+        <translation>ダウンロードが中断されました。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model file cannot be written.</source>
+        <translation>モデルファイルを書き込めません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk is full.</source>
+        <translation>ディスクがいっぱいです。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file is damaged.</source>
+        <translation>ダウンロードしたファイルが破損しています。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file could not be checked.</source>
+        <translation>ダウンロードしたファイルを検証できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model could not be unpacked.</source>
+        <translation>モデルを展開できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -115,8 +158,8 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Version:</source>
-        <translation>バージョン：</translation>
+        <source>Version: %1</source>
+        <translation>バージョン：%1</translation>
     </message>
 </context>
 <context>
@@ -278,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>サポートされているすべての形式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>サポートされているすべての動画形式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>サポートされているすべてのオーディオ形式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>サポートされているすべての字幕形式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>サポートされているすべての画像形式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>ファイル名の変更</translation>
     </message>
@@ -319,8 +392,38 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
         <translation>エラーが発生しました。後でもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>The source file is missing.</source>
+        <translation>元のファイルが見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source file cannot be read.</source>
+        <translation>元のファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is missing.</source>
+        <translation>出力フォルダーが見つかりません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is read-only.</source>
+        <translation>出力フォルダーは読み取り専用です。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is not enough free space in the output folder.</source>
+        <translation>出力フォルダーの空き容量が不足しています。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output file name is too long.</source>
+        <translation>出力ファイル名が長すぎます。</translation>
     </message>
 </context>
 <context>
@@ -362,19 +465,14 @@
         <translation>画質優先</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation>可変ビットレート (VBR) を選択すると、ファイルサイズは予測できません。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <location line="+9"/>
         <source>Format</source>
         <translation>形式</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>品質</translation>
     </message>
@@ -385,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>ビットレート</translation>
     </message>
@@ -395,8 +493,13 @@
         <translation>固定ビットレート (CBR) では、指定したサイズどおりのファイルが得られます。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
+        <location line="-79"/>
+        <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
+        <translation>可変ビットレート (VBR) を選択すると、ファイルサイズは予測できません。</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>可変ビットレート (VBR) では、ファイルサイズを元の 2 分の 1 から 4 分の 1 程度まで小さくできます。ただし、ファイルサイズは予測できません。</translation>
     </message>
     <message>
@@ -477,7 +580,7 @@
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -502,7 +605,7 @@
         <translation>固定ビットレート (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>なし</translation>
     </message>
@@ -546,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -640,7 +743,7 @@
     <name>GifMakerP2G</name>
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
-        <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
+        <source>Click the &lt;font color=&quot;#7965FF&quot;&gt;“+” button&lt;/font&gt; to add a picture.</source>
         <translation>&lt;font color=&quot;#7965FF&quot;&gt;「+」ボタン&lt;/font&gt;をクリックして画像を追加します。</translation>
     </message>
     <message>
@@ -763,7 +866,7 @@
 <context>
     <name>GifMakerV2G</name>
     <message>
-        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
+        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+258"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
@@ -813,17 +916,19 @@
     <message>
         <location line="+34"/>
         <location line="+79"/>
+        <location line="+4"/>
         <source>Start Time</source>
         <translation>開始時間</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+74"/>
+        <location line="-73"/>
+        <location line="+78"/>
+        <location line="+4"/>
         <source>End Time</source>
         <translation>終了時間</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>Duration:</source>
         <translation>長さ：</translation>
     </message>
@@ -833,7 +938,7 @@
         <translation>出力設定</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Keep original ratio</source>
         <translation>元の縦横比を維持</translation>
     </message>
@@ -870,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>元のファイルと同じ</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>その他のフォルダー</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>保存先</translation>
@@ -907,7 +1012,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Heigh</source>
+        <source>Height</source>
         <translation>高さ</translation>
     </message>
 </context>
@@ -930,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>元のファイルと同じ</translation>
     </message>
@@ -940,14 +1045,14 @@
         <translation>その他のフォルダー</translation>
     </message>
     <message>
-        <location line="+388"/>
-        <source> Stop Merging</source>
-        <translation> 結合の中止</translation>
+        <location line="+555"/>
+        <source>Are you sure you want to stop merging this file?</source>
+        <translation>このファイルの結合を中止しますか？</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop merging this file?</source>
-        <translation>このファイルの結合を中止しますか？</translation>
+        <source>Stop Merging</source>
+        <translation>結合の中止</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -970,7 +1075,7 @@
         <translation>このファイルの変換を中止しますか？</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Don’t show this again</source>
         <translation>今後このメッセージを表示しない</translation>
     </message>
@@ -1056,7 +1161,7 @@
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Merge failed. Please try again later.</source>
         <translation>結合に失敗しました。後でもう一度お試しください。</translation>
     </message>
@@ -1084,7 +1189,7 @@
         <translation>変換</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+69"/>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+13"/>
@@ -1146,7 +1251,7 @@
         <translation>再開</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>元のファイルと同じ</translation>
     </message>
@@ -1293,7 +1398,7 @@
 <context>
     <name>MRowStatus</name>
     <message>
-        <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
+        <location filename="../form/commonConverter/MRowStatus.qml" line="+17"/>
         <source>Waiting</source>
         <translation>待機中</translation>
     </message>
@@ -1438,12 +1543,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+85"/>
         <source>Making GIF…</source>
         <translation>GIF を作成中…</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>GIF making is in progress.</source>
         <translation>GIF を作成しています。</translation>
     </message>
@@ -1458,7 +1563,7 @@
         <translation>申し訳ありません。GIF を作成できませんでした。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+99"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -1561,7 +1666,7 @@
         <translation>オーディオビットレート</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>Media Info</source>
         <translation>メディア情報</translation>
@@ -1622,7 +1727,7 @@
         <translation>その他</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Language</source>
         <translation>言語</translation>
     </message>
@@ -1805,7 +1910,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically removing background noise by Al analysis...</source>
+        <source>Automatically removing background noise by AI analysis...</source>
         <translation>AI 分析で背景ノイズを自動的に除去しています...</translation>
     </message>
 </context>
@@ -1820,12 +1925,17 @@
 <context>
     <name>PlayerDialog</name>
     <message>
-        <location filename="../dialog/PlayerDialog.qml" line="+255"/>
+        <location filename="../dialog/PlayerDialog.qml" line="+263"/>
         <source>Loading</source>
         <translation>読み込み中</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+20"/>
+        <source>Making the preview... %1%</source>
+        <translation>プレビューを作成しています... %1%</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -1858,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>エクスポート中...</translation>
     </message>
@@ -1885,7 +1995,7 @@
         <translation>もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>戻る</translation>
     </message>
@@ -1895,12 +2005,14 @@
         <translation>最小化</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>再生</translation>
     </message>
@@ -1912,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>保存先</translation>
@@ -1939,8 +2051,8 @@
 <context>
     <name>SplashScreenDialog</name>
     <message>
-        <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
-        <location line="+38"/>
+        <location filename="../dialog/SplashScreenDialog.qml" line="+47"/>
+        <location line="+45"/>
         <source>Video/Audio Processing Master</source>
         <translation>動画・音声処理のエキスパート</translation>
     </message>
@@ -1948,18 +2060,18 @@
 <context>
     <name>SubtitleGeneratorEditPage</name>
     <message>
-        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
+        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+250"/>
         <source>Translating...</source>
         <translation>翻訳中...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Translate failed</source>
         <translation>翻訳に失敗しました</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Please try again.</source>
         <translation>もう一度お試しください。</translation>
     </message>
@@ -1984,7 +2096,7 @@
         <translation>その他のフォルダー</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>文字色</translation>
     </message>
@@ -2017,7 +2129,12 @@
         <translation>最小化</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+29"/>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Pause</source>
         <translation>一時停止</translation>
     </message>
@@ -2037,18 +2154,18 @@
         <translation>テキスト</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Style</source>
         <translation>スタイル</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+10"/>
         <source>Translate as</source>
         <translation>翻訳先の言語</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Font</source>
         <translation>フォント</translation>
@@ -2171,7 +2288,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
+        <source>Automatically identifying vocals and generating subtitles by AI analysis...</source>
         <translation>AI 分析で音声を自動的に認識し、字幕を生成しています...</translation>
     </message>
     <message>
@@ -2244,7 +2361,7 @@
 <context>
     <name>TimeBox</name>
     <message>
-        <location filename="../widget/TimeBox.qml" line="+81"/>
+        <location filename="../widget/TimeBox.qml" line="+86"/>
         <source>Hours</source>
         <translation>時</translation>
     </message>
@@ -2259,7 +2376,7 @@
         <translation>秒</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Frames</source>
         <translation>フレーム</translation>
     </message>
@@ -2285,20 +2402,35 @@
 <context>
     <name>UpdateDialog</name>
     <message>
-        <location filename="../dialog/UpdateDialog.qml" line="+20"/>
-        <location line="+78"/>
+        <location filename="../dialog/UpdateDialog.qml" line="+23"/>
+        <location line="+102"/>
         <source>Check for Updates</source>
         <translation>アップデートを確認</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-60"/>
+        <source>The update checker did not start.</source>
+        <translation>アップデート確認ツールを起動できませんでした。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer from the update checker.</source>
+        <translation>アップデート確認ツールから応答がありません。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Checking for a new version, please wait...</source>
         <translation>新しいバージョンを確認しています。しばらくお待ちください...</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Version:</source>
-        <translation>バージョン：</translation>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Version: %1</source>
+        <translation>バージョン：%1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2321,35 +2453,21 @@
         <translation>最新バージョンを使用しています。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+43"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Could not check for updates</source>
+        <translation>アップデートを確認できませんでした</translation>
     </message>
 </context>
 <context>
     <name>VideoCompress</name>
     <message>
-        <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
-        <source>Waiting</source>
-        <translation>待機中</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paused</source>
-        <translation>一時停止中</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <translation>失敗</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finished</source>
-        <translation>完了</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../form/videoCompress/CompressRows.js" line="+153"/>
         <location line="+8"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
@@ -2423,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>元のファイルと同じ</translation>
     </message>
@@ -2433,7 +2551,7 @@
         <translation>その他のフォルダー</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>圧縮に失敗しました。後でもう一度お試しください。</translation>
     </message>
@@ -2444,11 +2562,11 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop ccompressing this file?</source>
+        <source>Are you sure you want to stop compressing this file?</source>
         <translation>このファイルの圧縮を中止しますか？</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Don’t show this again</source>
         <translation>今後このメッセージを表示しない</translation>
     </message>
@@ -2456,6 +2574,29 @@
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
         <translation>圧縮後のファイルも削除する</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCompressResponseManager</name>
+    <message>
+        <location filename="../form/videoCompress/VideoCompressResponseManager.qml" line="+232"/>
+        <source>These files were not converted when the program stopped:</source>
+        <translation>プログラムの停止時に、次のファイルは変換されませんでした：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more</source>
+        <translation>ほか %1 件</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are back in their lists to start again.</source>
+        <translation>これらのファイルは元のリストに戻されたので、もう一度開始できます。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files Not Converted</source>
+        <translation>変換されなかったファイル</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2705,7 @@
     <name>VideoCompressedPageForm.ui</name>
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
-        <source>No Compressed videos</source>
+        <source>No compressed videos</source>
         <translation>圧縮済みの動画はありません</translation>
     </message>
     <message>
@@ -2576,7 +2717,7 @@
 <context>
     <name>VideoCompressingItem</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
+        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+110"/>
         <source>Rename</source>
         <translation>名前を変更</translation>
     </message>
@@ -2591,13 +2732,12 @@
         <translation>出力設定</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <location line="+9"/>
+        <location line="+70"/>
         <source>Compression failed. Please try again later.</source>
         <translation>圧縮に失敗しました。後でもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
@@ -2605,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -2663,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>ファイルサイズ</translation>
@@ -2680,8 +2820,8 @@
         <translation>設定</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>保存先</translation>
     </message>
@@ -2701,7 +2841,7 @@
         <translation>すべてキャンセル</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Compressing</source>
         <translation>圧縮中</translation>
     </message>
@@ -2807,12 +2947,12 @@
         <translation>今後このメッセージを表示しない</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Apply</source>
         <translation>適用</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -3104,7 +3244,7 @@
         <translation>品質</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>形式</translation>
@@ -3122,12 +3262,12 @@
         <translation>フレームレート</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Export</source>
         <translation>エクスポート</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
@@ -3191,22 +3331,12 @@
         <translation>ファイル</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Video/Audio </source>
-        <translation>動画/音声 </translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Output Preview</source>
         <translation>出力プレビュー</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Previous(Ctrl + ←)</source>
-        <translation>前のファイル (Ctrl + ←)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>Previous frame (←)</source>
         <translation>前のフレーム (←)</translation>
     </message>
@@ -3216,9 +3346,19 @@
         <translation>再生/一時停止 (Space)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> Next frame (→)</source>
-        <translation> 次のフレーム (→)</translation>
+        <location line="-36"/>
+        <source>Video/Audio</source>
+        <translation>動画/音声</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Previous (Ctrl + ←)</source>
+        <translation>前のファイル (Ctrl + ←)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Next frame (→)</source>
+        <translation>次のフレーム (→)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3328,12 +3468,12 @@
         <translation>このファイルへの変更を保存しますか？</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Don&apos;t Save</source>
         <translation>保存しない</translation>
     </message>
@@ -3558,7 +3698,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically separating vocal and music by Al analysis...</source>
+        <source>Automatically separating vocal and music by AI analysis...</source>
         <translation>AI 分析でボーカルと伴奏を自動的に分離しています...</translation>
     </message>
 </context>
@@ -3613,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+235"/>
+        <location filename="../main.qml" line="+231"/>
         <source>Exit</source>
         <translation>終了</translation>
     </message>
@@ -3649,16 +3789,56 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
         <translation>プログラムでエラーが発生しました。プログラムを再起動してください。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Disk Full</source>
+        <translation>ディスクの空き不足</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Write</source>
+        <translation>書き込めません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
+        <translation>%1 のディスクがいっぱいです。空き容量を確保してから、Tarvio Veloment をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
+        <translation>Tarvio Veloment は %1 に書き込めません。お使いのユーザーで書き込めるようにしてから、プログラムをもう一度起動してください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presets and Lists Reset</source>
+        <translation>プリセットとリストのリセット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
+        <translation>プリセットとリストを保存しているファイルが破損していました。Tarvio Veloment は新しいファイルで起動しました。独自のプリセットと完了したファイルのリストは空になっています。古いファイルは次の名前で保管されています: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Answer</source>
+        <translation>応答なし</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <translation>バックグラウンドサービス lumetd が応答しません。しばらく待ってからもう一度お試しください。それでも応答しない場合は、Tarvio Veloment を再起動してください。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Error</source>
         <translation>エラー</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+59"/>
         <source>Delete File</source>
         <translation>ファイルの削除</translation>
     </message>
@@ -3668,9 +3848,29 @@
         <translation>このファイルは使用中のため削除できません。</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+225"/>
         <source>Delete the local file as well</source>
         <translation>ローカルのファイルも削除する</translation>
+    </message>
+    <message>
+        <location filename="../../studio/main.cpp" line="+97"/>
+        <source>Tarvio Veloment is already running.</source>
+        <translation>Tarvio Veloment はすでに起動しています。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use its window, or quit it before you start the program again.</source>
+        <translation>起動中のウィンドウを使うか、終了してからプログラムをもう一度起動してください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
+        <translation>Tarvio Veloment のロックファイル %1 を取得できません（%2）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file may belong to another user. Remove it, then start the program again.</source>
+        <translation>このファイルは別のユーザーのものかもしれません。削除してから、プログラムをもう一度起動してください。</translation>
     </message>
 </context>
 <context>
@@ -3852,7 +4052,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
+        <oldsource>Program error, Please Restart this program.</oldsource>
         <translation>プログラムでエラーが発生しました。プログラムを再起動してください。</translation>
     </message>
     <message>
@@ -3867,7 +4068,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
+        <oldsource>An error occurred, Please try again later.</oldsource>
         <translation>エラーが発生しました。後でもう一度お試しください。</translation>
     </message>
     <message>
@@ -3922,8 +4124,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Version:</source>
-        <translation>バージョン：</translation>
+        <source>Version: %1</source>
+        <oldsource>Version:</oldsource>
+        <translation>バージョン：%1</translation>
     </message>
     <message>
         <location line="+1"/>

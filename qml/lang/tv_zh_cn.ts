@@ -41,17 +41,17 @@
 <context>
     <name>AIDownloadPageForm.ui</name>
     <message>
-        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+42"/>
+        <location filename="../form/aiTools/AIDownloadPageForm.ui.qml" line="+50"/>
         <source>Download progress</source>
         <translation>下载进度</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+38"/>
         <source>Download failed, please try again</source>
         <translation>下载失败，请重试</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+18"/>
         <source>Download Again</source>
         <translation>重新下载</translation>
     </message>
@@ -59,7 +59,7 @@
 <context>
     <name>AIEntryPage</name>
     <message>
-        <location filename="../form/aiTools/AIEntryPage.qml" line="+161"/>
+        <location filename="../form/aiTools/AIEntryPage.qml" line="+183"/>
         <location line="+2"/>
         <location line="+6"/>
         <location line="+25"/>
@@ -74,10 +74,53 @@
         <translation>请重试。</translation>
     </message>
     <message>
-        <location line="+44"/>
-        <location line="+26"/>
+        <location line="+48"/>
+        <location line="+33"/>
         <source>Choose File</source>
         <translation>选择文件</translation>
+    </message>
+</context>
+<context>
+    <name>AIModelManager</name>
+    <message>
+        <location filename="../manager/AIModelManager.qml" line="+113"/>
+        <source>Cannot reach the model server.</source>
+        <translation>无法连接到模型服务器。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server answered %1.</source>
+        <translation>服务器返回状态码 %1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The download broke off.</source>
+        <translation>下载已中断。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model file cannot be written.</source>
+        <translation>无法写入模型文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk is full.</source>
+        <translation>磁盘已满。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file is damaged.</source>
+        <translation>下载的文件已损坏。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The downloaded file could not be checked.</source>
+        <translation>无法校验下载的文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The model could not be unpacked.</source>
+        <translation>无法解压模型。</translation>
     </message>
 </context>
 <context>
@@ -115,8 +158,8 @@
     </message>
     <message>
         <location line="+26"/>
-        <source>Version:</source>
-        <translation>版本：</translation>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
     </message>
 </context>
 <context>
@@ -278,7 +321,37 @@
 <context>
     <name>CommonUtils</name>
     <message>
-        <location filename="../utils/CommonUtils.js" line="+185"/>
+        <location filename="../utils/CommonUtils.js" line="+179"/>
+        <source>All Supported Formats</source>
+        <translation>所有支持的格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Video Formats</source>
+        <translation>所有支持的视频格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Audio Formats</source>
+        <translation>所有支持的音频格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Subtitle Formats</source>
+        <translation>所有支持的字幕格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All Supported Image Formats</source>
+        <translation>所有支持的图片格式</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All files</source>
+        <translation>所有文件</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Rename File</source>
         <translation>重命名文件</translation>
     </message>
@@ -319,8 +392,38 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
         <translation>发生错误，请稍后重试。</translation>
+    </message>
+    <message>
+        <location line="+209"/>
+        <source>The source file is missing.</source>
+        <translation>源文件不存在。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The source file cannot be read.</source>
+        <translation>无法读取源文件。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is missing.</source>
+        <translation>输出文件夹不存在。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output folder is read-only.</source>
+        <translation>输出文件夹为只读。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is not enough free space in the output folder.</source>
+        <translation>输出文件夹的可用空间不足。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The output file name is too long.</source>
+        <translation>输出文件名过长。</translation>
     </message>
 </context>
 <context>
@@ -362,19 +465,14 @@
         <translation>高画质</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>When selecting the Vibrate Bitrate (VBR), the file size cannot be predicted.</source>
-        <translation>选择可变比特率 (VBR) 时，无法预估文件大小。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+14"/>
         <location line="+9"/>
         <source>Format</source>
         <translation>格式</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Quality</source>
         <translation>质量</translation>
     </message>
@@ -385,7 +483,7 @@
     </message>
     <message>
         <location line="+10"/>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Bitrate</source>
         <translation>比特率</translation>
     </message>
@@ -395,8 +493,13 @@
         <translation>使用固定比特率 (CBR) 可以得到与设定大小完全一致的文件。</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Variable Bitrate (VBR) allows you to reduce the file size up to one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
+        <location line="-79"/>
+        <source>When selecting the Variable Bitrate (VBR), the file size cannot be predicted.</source>
+        <translation>选择可变比特率 (VBR) 时，无法预估文件大小。</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>Variable Bitrate (VBR) allows you to reduce the file size to between one-half and one-quarter of the original size. But the file size cannot be predicted.</source>
         <translation>使用可变比特率 (VBR) 可将文件缩小至原始大小的二分之一到四分之一，但无法预估文件大小。</translation>
     </message>
     <message>
@@ -477,7 +580,7 @@
 <context>
     <name>Constant</name>
     <message>
-        <location filename="../utils/Constant.js" line="+5"/>
+        <location filename="../utils/Constant.js" line="+7"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -502,7 +605,7 @@
         <translation>固定比特率 (CBR)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>None</source>
         <translation>无</translation>
     </message>
@@ -546,7 +649,7 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+157"/>
+        <location filename="../utils/Enum.js" line="+158"/>
         <source>Low</source>
         <translation>低</translation>
     </message>
@@ -640,7 +743,7 @@
     <name>GifMakerP2G</name>
     <message>
         <location filename="../form/gifMaker/GifMakerP2G.qml" line="+22"/>
-        <source>Click the&lt;font color=&quot;#7965FF&quot;&gt;“+”button&lt;/font&gt; to add a picture.</source>
+        <source>Click the &lt;font color=&quot;#7965FF&quot;&gt;“+” button&lt;/font&gt; to add a picture.</source>
         <translation>点击&lt;font color=&quot;#7965FF&quot;&gt;“+”按钮&lt;/font&gt;添加图片。</translation>
     </message>
     <message>
@@ -763,7 +866,7 @@
 <context>
     <name>GifMakerV2G</name>
     <message>
-        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+250"/>
+        <location filename="../form/gifMaker/GifMakerV2G.qml" line="+258"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
@@ -813,17 +916,19 @@
     <message>
         <location line="+34"/>
         <location line="+79"/>
+        <location line="+4"/>
         <source>Start Time</source>
         <translation>开始时间</translation>
     </message>
     <message>
-        <location line="-69"/>
-        <location line="+74"/>
+        <location line="-73"/>
+        <location line="+78"/>
+        <location line="+4"/>
         <source>End Time</source>
         <translation>结束时间</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>Duration:</source>
         <translation>时长：</translation>
     </message>
@@ -833,7 +938,7 @@
         <translation>输出设置</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+27"/>
         <source>Keep original ratio</source>
         <translation>保持原始比例</translation>
     </message>
@@ -870,19 +975,19 @@
 <context>
     <name>GifSaveTo</name>
     <message>
-        <location filename="../form/gifMaker/GifSaveTo.qml" line="+32"/>
-        <location line="+33"/>
+        <location filename="../form/gifMaker/GifSaveTo.qml" line="+19"/>
+        <location line="+50"/>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-48"/>
         <source>Others</source>
         <translation>其他文件夹</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <location line="+14"/>
+        <location line="+34"/>
+        <location line="+15"/>
         <location line="+21"/>
         <source>Save to</source>
         <translation>保存到</translation>
@@ -907,7 +1012,7 @@
     </message>
     <message>
         <location line="+4"/>
-        <source>Heigh</source>
+        <source>Height</source>
         <translation>高度</translation>
     </message>
 </context>
@@ -930,7 +1035,7 @@
 <context>
     <name>MConverterCore</name>
     <message>
-        <location filename="../form/commonConverter/MConverterCore.qml" line="+135"/>
+        <location filename="../form/commonConverter/MConverterCore.qml" line="+43"/>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>
@@ -940,14 +1045,14 @@
         <translation>其他文件夹</translation>
     </message>
     <message>
-        <location line="+388"/>
-        <source> Stop Merging</source>
-        <translation> 停止合并</translation>
+        <location line="+555"/>
+        <source>Are you sure you want to stop merging this file?</source>
+        <translation>确定要停止合并此文件吗？</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop merging this file?</source>
-        <translation>确定要停止合并此文件吗？</translation>
+        <source>Stop Merging</source>
+        <translation>停止合并</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -970,7 +1075,7 @@
         <translation>确定要停止转换此文件吗？</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+126"/>
         <source>Don’t show this again</source>
         <translation>不再显示</translation>
     </message>
@@ -1056,7 +1161,7 @@
         <translation>取消</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Merge failed. Please try again later.</source>
         <translation>合并失败，请稍后重试。</translation>
     </message>
@@ -1084,7 +1189,7 @@
         <translation>转换</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+69"/>
         <location line="+3"/>
         <location line="+2"/>
         <location line="+13"/>
@@ -1146,7 +1251,7 @@
         <translation>继续</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>
@@ -1293,7 +1398,7 @@
 <context>
     <name>MRowStatus</name>
     <message>
-        <location filename="../form/commonConverter/MRowStatus.qml" line="+15"/>
+        <location filename="../form/commonConverter/MRowStatus.qml" line="+17"/>
         <source>Waiting</source>
         <translation>等待中</translation>
     </message>
@@ -1438,12 +1543,12 @@
     </message>
     <message>
         <location line="+1"/>
-        <location line="+71"/>
+        <location line="+85"/>
         <source>Making GIF…</source>
         <translation>正在制作 GIF…</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-80"/>
         <source>GIF making is in progress.</source>
         <translation>正在制作 GIF。</translation>
     </message>
@@ -1458,7 +1563,7 @@
         <translation>抱歉！GIF 制作失败。</translation>
     </message>
     <message>
-        <location line="+85"/>
+        <location line="+99"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -1561,7 +1666,7 @@
         <translation>音频比特率</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+24"/>
         <location line="+17"/>
         <source>Media Info</source>
         <translation>媒体信息</translation>
@@ -1622,7 +1727,7 @@
         <translation>更多</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+55"/>
         <source>Language</source>
         <translation>语言</translation>
     </message>
@@ -1805,7 +1910,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically removing background noise by Al analysis...</source>
+        <source>Automatically removing background noise by AI analysis...</source>
         <translation>正在通过 AI 分析自动去除背景噪音...</translation>
     </message>
 </context>
@@ -1820,12 +1925,17 @@
 <context>
     <name>PlayerDialog</name>
     <message>
-        <location filename="../dialog/PlayerDialog.qml" line="+255"/>
+        <location filename="../dialog/PlayerDialog.qml" line="+263"/>
         <source>Loading</source>
         <translation>正在加载</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+20"/>
+        <source>Making the preview... %1%</source>
+        <translation>正在生成预览... %1%</translation>
+    </message>
+    <message>
+        <location line="+47"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -1858,7 +1968,7 @@
 <context>
     <name>SeparationDetailPage</name>
     <message>
-        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+48"/>
+        <location filename="../form/aiTools/SeparationDetailPage.qml" line="+52"/>
         <source>Exporting...</source>
         <translation>正在导出...</translation>
     </message>
@@ -1885,7 +1995,7 @@
         <translation>请重试。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>Back</source>
         <translation>返回</translation>
     </message>
@@ -1895,12 +2005,14 @@
         <translation>最小化</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="-28"/>
+        <location line="+79"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-80"/>
+        <location line="+80"/>
         <source>Play</source>
         <translation>播放</translation>
     </message>
@@ -1912,7 +2024,7 @@
     </message>
     <message>
         <location line="+57"/>
-        <location line="+9"/>
+        <location line="+10"/>
         <location line="+31"/>
         <source>Save to</source>
         <translation>保存到</translation>
@@ -1939,8 +2051,8 @@
 <context>
     <name>SplashScreenDialog</name>
     <message>
-        <location filename="../dialog/SplashScreenDialog.qml" line="+31"/>
-        <location line="+38"/>
+        <location filename="../dialog/SplashScreenDialog.qml" line="+47"/>
+        <location line="+45"/>
         <source>Video/Audio Processing Master</source>
         <translation>音视频处理专家</translation>
     </message>
@@ -1948,18 +2060,18 @@
 <context>
     <name>SubtitleGeneratorEditPage</name>
     <message>
-        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+244"/>
+        <location filename="../form/subtitleGenerator/SubtitleGeneratorEditPage.qml" line="+250"/>
         <source>Translating...</source>
         <translation>正在翻译...</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+18"/>
         <source>Translate failed</source>
         <translation>翻译失败</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Please try again.</source>
         <translation>请重试。</translation>
     </message>
@@ -1984,7 +2096,7 @@
         <translation>其他文件夹</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+97"/>
         <source>Font color</source>
         <translation>字体颜色</translation>
     </message>
@@ -2017,7 +2129,12 @@
         <translation>最小化</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+29"/>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <location line="+17"/>
         <source>Pause</source>
         <translation>暂停</translation>
     </message>
@@ -2037,18 +2154,18 @@
         <translation>文本</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Style</source>
         <translation>样式</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <location line="+10"/>
         <source>Translate as</source>
         <translation>翻译为</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Font</source>
         <translation>字体</translation>
@@ -2171,7 +2288,7 @@
     </message>
     <message>
         <location line="+3"/>
-        <source>Automatically identifying vocal and generating subtitles by Al analysis...</source>
+        <source>Automatically identifying vocals and generating subtitles by AI analysis...</source>
         <translation>正在通过 AI 分析自动识别人声并生成字幕...</translation>
     </message>
     <message>
@@ -2244,7 +2361,7 @@
 <context>
     <name>TimeBox</name>
     <message>
-        <location filename="../widget/TimeBox.qml" line="+81"/>
+        <location filename="../widget/TimeBox.qml" line="+86"/>
         <source>Hours</source>
         <translation>时</translation>
     </message>
@@ -2259,7 +2376,7 @@
         <translation>秒</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Frames</source>
         <translation>帧</translation>
     </message>
@@ -2285,20 +2402,35 @@
 <context>
     <name>UpdateDialog</name>
     <message>
-        <location filename="../dialog/UpdateDialog.qml" line="+20"/>
-        <location line="+78"/>
+        <location filename="../dialog/UpdateDialog.qml" line="+23"/>
+        <location line="+102"/>
         <source>Check for Updates</source>
         <translation>检查更新</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-60"/>
+        <source>The update checker did not start.</source>
+        <translation>更新检查程序未能启动。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No answer from the update checker.</source>
+        <translation>更新检查程序没有响应。</translation>
+    </message>
+    <message>
+        <location line="+64"/>
         <source>Checking for a new version, please wait...</source>
         <translation>正在检查新版本，请稍候...</translation>
     </message>
     <message>
-        <location line="+31"/>
-        <source>Version:</source>
-        <translation>版本：</translation>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Version: %1</source>
+        <translation>版本：%1</translation>
     </message>
     <message>
         <location line="+39"/>
@@ -2321,35 +2453,21 @@
         <translation>当前已是最新版本。</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <location line="+43"/>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <location line="-17"/>
+        <source>Could not check for updates</source>
+        <translation>无法检查更新</translation>
     </message>
 </context>
 <context>
     <name>VideoCompress</name>
     <message>
-        <location filename="../form/videoCompress/CompressRows.js" line="+144"/>
-        <source>Waiting</source>
-        <translation>等待中</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Paused</source>
-        <translation>已暂停</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Failed</source>
-        <translation>失败</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Finished</source>
-        <translation>已完成</translation>
-    </message>
-    <message>
-        <location line="+8"/>
+        <location filename="../form/videoCompress/CompressRows.js" line="+153"/>
         <location line="+8"/>
         <source>Cancel</source>
         <translation>取消</translation>
@@ -2423,7 +2541,7 @@
 <context>
     <name>VideoCompressCore</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+142"/>
+        <location filename="../form/videoCompress/VideoCompressCore.qml" line="+50"/>
         <source>Same as source</source>
         <translation>与源文件相同</translation>
     </message>
@@ -2433,7 +2551,7 @@
         <translation>其他文件夹</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+330"/>
         <source>Compression failed. Please try again later.</source>
         <translation>压缩失败，请稍后重试。</translation>
     </message>
@@ -2444,11 +2562,11 @@
     </message>
     <message>
         <location line="+0"/>
-        <source>Are you sure you want to stop ccompressing this file?</source>
+        <source>Are you sure you want to stop compressing this file?</source>
         <translation>确定要停止压缩此文件吗？</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+75"/>
         <source>Don’t show this again</source>
         <translation>不再显示</translation>
     </message>
@@ -2456,6 +2574,29 @@
         <location line="+14"/>
         <source>Delete the compressed file as well</source>
         <translation>同时删除压缩后的文件</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCompressResponseManager</name>
+    <message>
+        <location filename="../form/videoCompress/VideoCompressResponseManager.qml" line="+232"/>
+        <source>These files were not converted when the program stopped:</source>
+        <translation>程序停止时，以下文件未转换：</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>and %1 more</source>
+        <translation>以及其他 %1 个</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>They are back in their lists to start again.</source>
+        <translation>这些文件已放回各自的列表，可以重新开始。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Files Not Converted</source>
+        <translation>未转换的文件</translation>
     </message>
 </context>
 <context>
@@ -2564,7 +2705,7 @@
     <name>VideoCompressedPageForm.ui</name>
     <message>
         <location filename="../form/videoCompress/VideoCompressedPageForm.ui.qml" line="+21"/>
-        <source>No Compressed videos</source>
+        <source>No compressed videos</source>
         <translation>暂无已压缩的视频</translation>
     </message>
     <message>
@@ -2576,7 +2717,7 @@
 <context>
     <name>VideoCompressingItem</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+109"/>
+        <location filename="../form/videoCompress/VideoCompressingItem.qml" line="+110"/>
         <source>Rename</source>
         <translation>重命名</translation>
     </message>
@@ -2591,13 +2732,12 @@
         <translation>输出设置</translation>
     </message>
     <message>
-        <location line="+74"/>
-        <location line="+9"/>
+        <location line="+70"/>
         <source>Compression failed. Please try again later.</source>
         <translation>压缩失败，请稍后重试。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
@@ -2605,7 +2745,7 @@
 <context>
     <name>VideoCompressingPage</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+128"/>
+        <location filename="../form/videoCompress/VideoCompressingPage.qml" line="+130"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -2663,7 +2803,7 @@
 <context>
     <name>VideoCompressingPageForm.ui</name>
     <message>
-        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+42"/>
+        <location filename="../form/videoCompress/VideoCompressingPageForm.ui.qml" line="+43"/>
         <location line="+8"/>
         <source>File Size</source>
         <translation>文件大小</translation>
@@ -2680,8 +2820,8 @@
         <translation>设置</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <location line="+7"/>
+        <location line="+14"/>
+        <location line="+10"/>
         <source>Save to</source>
         <translation>保存到</translation>
     </message>
@@ -2701,7 +2841,7 @@
         <translation>全部取消</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>Compressing</source>
         <translation>压缩中</translation>
     </message>
@@ -2807,12 +2947,12 @@
         <translation>不再显示</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Apply</source>
         <translation>应用</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -3104,7 +3244,7 @@
         <translation>质量</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <location line="+4"/>
         <source>Format</source>
         <translation>格式</translation>
@@ -3122,12 +3262,12 @@
         <translation>帧率</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Export</source>
         <translation>导出</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -3191,22 +3331,12 @@
         <translation>文件</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <source>Video/Audio </source>
-        <translation>视频/音频 </translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>Output Preview</source>
         <translation>输出预览</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>Previous(Ctrl + ←)</source>
-        <translation>上一个文件 (Ctrl + ←)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+19"/>
         <source>Previous frame (←)</source>
         <translation>上一帧 (←)</translation>
     </message>
@@ -3216,9 +3346,19 @@
         <translation>播放/暂停 (空格)</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source> Next frame (→)</source>
-        <translation> 下一帧 (→)</translation>
+        <location line="-36"/>
+        <source>Video/Audio</source>
+        <translation>视频/音频</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Previous (Ctrl + ←)</source>
+        <translation>上一个文件 (Ctrl + ←)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Next frame (→)</source>
+        <translation>下一帧 (→)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3328,12 +3468,12 @@
         <translation>是否保存对此文件的更改？</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Don&apos;t Save</source>
         <translation>不保存</translation>
     </message>
@@ -3558,7 +3698,7 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Automatically separating vocal and music by Al analysis...</source>
+        <source>Automatically separating vocal and music by AI analysis...</source>
         <translation>正在通过 AI 分析自动分离人声和伴奏...</translation>
     </message>
 </context>
@@ -3613,7 +3753,7 @@
 <context>
     <name>main</name>
     <message>
-        <location filename="../main.qml" line="+235"/>
+        <location filename="../main.qml" line="+231"/>
         <source>Exit</source>
         <translation>退出</translation>
     </message>
@@ -3649,16 +3789,56 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
         <translation>程序出错，请重新启动本程序。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+8"/>
+        <source>Disk Full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cannot Write</source>
+        <translation>无法写入</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The disk of %1 is full. Free some space on it, then start Tarvio Veloment again.</source>
+        <translation>%1 所在的磁盘已满。请释放一些空间，然后重新启动 Tarvio Veloment。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tarvio Veloment cannot write to %1. Make it writable for your user, then start the program again.</source>
+        <translation>Tarvio Veloment 无法写入 %1。请为您的用户开放写入权限，然后重新启动本程序。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Presets and Lists Reset</source>
+        <translation>预设和列表已重置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The file that keeps your presets and lists was damaged. Tarvio Veloment started with a new one: your own presets and the lists of finished files are empty. The old file is kept as %1</source>
+        <translation>保存您的预设和列表的文件已损坏。Tarvio Veloment 已使用新文件启动：您的自定义预设和已完成文件列表均为空。旧文件已保留为 %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No Answer</source>
+        <translation>无响应</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <translation>后台服务 lumetd 没有响应。请稍候再试；如果仍无响应，请重新启动 Tarvio Veloment。</translation>
+    </message>
+    <message>
+        <location line="+65"/>
         <source>Error</source>
         <translation>错误</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+59"/>
         <source>Delete File</source>
         <translation>删除文件</translation>
     </message>
@@ -3668,9 +3848,29 @@
         <translation>该文件正在使用中，无法删除。</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+225"/>
         <source>Delete the local file as well</source>
         <translation>同时删除本地文件</translation>
+    </message>
+    <message>
+        <location filename="../../studio/main.cpp" line="+97"/>
+        <source>Tarvio Veloment is already running.</source>
+        <translation>Tarvio Veloment 已在运行。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Use its window, or quit it before you start the program again.</source>
+        <translation>请使用已打开的窗口，或先退出后再重新启动本程序。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Tarvio Veloment cannot take its lock file %1 (%2).</source>
+        <translation>Tarvio Veloment 无法获取其锁文件 %1（%2）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The file may belong to another user. Remove it, then start the program again.</source>
+        <translation>该文件可能属于其他用户。请将其删除，然后重新启动本程序。</translation>
     </message>
 </context>
 <context>
@@ -3852,7 +4052,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Program error, Please Restart this program.</source>
+        <source>Program error. Please restart this program.</source>
+        <oldsource>Program error, Please Restart this program.</oldsource>
         <translation>程序出错，请重新启动本程序。</translation>
     </message>
     <message>
@@ -3867,7 +4068,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>An error occurred, Please try again later.</source>
+        <source>An error occurred. Please try again later.</source>
+        <oldsource>An error occurred, Please try again later.</oldsource>
         <translation>发生错误，请稍后重试。</translation>
     </message>
     <message>
@@ -3922,8 +4124,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Version:</source>
-        <translation>版本：</translation>
+        <source>Version: %1</source>
+        <oldsource>Version:</oldsource>
+        <translation>版本：%1</translation>
     </message>
     <message>
         <location line="+1"/>

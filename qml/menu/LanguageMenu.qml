@@ -10,8 +10,8 @@ Window {
         { text: "English", value: "English" }, { text: "Deutsch", value: "German" },
         { text: "Português", value: "Portuguese" }, { text: "Español", value: "Spanish" },
         { text: "日本語", value: "Japanese" }, { text: "Italiano", value: "Italian" },
-        { text: "Francese", value: "French" }, { text: "한국어", value: "Korean" },
-        { text: "简体中文", value: "ChineseSimp" }, { text: "繁体中文", value: "ChineseTrad" }]
+        { text: "Français", value: "French" }, { text: "한국어", value: "Korean" },
+        { text: "简体中文", value: "ChineseSimp" }, { text: "繁體中文", value: "ChineseTrad" }]
     property string current: mLanguageSignal.languageStr
 
     signal chosen()

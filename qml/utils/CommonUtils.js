@@ -173,6 +173,27 @@ var encodeDisplayText = {
     flac: "FLAC", vorbis: "Vorbis", vbis: "Vorbis"
 }
 
+// The names of the file dialogs' filters that are translated; the others
+// name file formats.
+var filterNames = [
+    QT_TRANSLATE_NOOP("CommonUtils", "All Supported Formats"),
+    QT_TRANSLATE_NOOP("CommonUtils", "All Supported Video Formats"),
+    QT_TRANSLATE_NOOP("CommonUtils", "All Supported Audio Formats"),
+    QT_TRANSLATE_NOOP("CommonUtils", "All Supported Subtitle Formats"),
+    QT_TRANSLATE_NOOP("CommonUtils", "All Supported Image Formats"),
+    QT_TRANSLATE_NOOP("CommonUtils", "All files")
+]
+
+// A group of mediaFormats as a file dialog shows it, in the language shown:
+// the name of a filter translated, its patterns as they are.
+function nameFilters(group) {
+    return (mediaFormats[group] || []).map(function (filter) {
+        var name = filter.substr(0, filter.indexOf("(")).trim()
+        return filterNames.indexOf(name) < 0 ? filter
+                                             : qsTranslate("CommonUtils", name) + filter.substr(name.length)
+    })
+}
+
 // The name a codec tag is shown under; an unknown tag is shown as it is.
 function encodeDisplayName(tag) {
     var name = encodeDisplayText[String(tag).toLowerCase()]
@@ -199,7 +220,7 @@ function errorDialogTexts(errorType) {
         return [qsTranslate("CommonUtils", "Error"), qsTranslate("CommonUtils", "The file does not exist.")]
     default:
         return [qsTranslate("CommonUtils", "Error Tips"),
-                qsTranslate("CommonUtils", "An error occurred, Please try again later.")]
+                qsTranslate("CommonUtils", "An error occurred. Please try again later.")]
     }
 }
 

@@ -1,15 +1,17 @@
-// Option lists of the screens with their display texts.
+// Option lists of the screens with their display texts. The texts are the
+// sources of their translations: a list box shows them translated, with
+// "Constant" as its textContext.
 Qt.include("Enum.js")
 
 var QUALITY_LIST_MODEL = [
-    { text: qsTranslate("Constant", "Low"), value: COMPRESS_QUALITY_TYPE.LOW },
-    { text: qsTranslate("Constant", "Standard"), value: COMPRESS_QUALITY_TYPE.STANDARD },
-    { text: qsTranslate("Constant", "High (Recommended)"), value: COMPRESS_QUALITY_TYPE.HIGH }
+    { text: QT_TRANSLATE_NOOP("Constant", "Low"), value: COMPRESS_QUALITY_TYPE.LOW },
+    { text: QT_TRANSLATE_NOOP("Constant", "Standard"), value: COMPRESS_QUALITY_TYPE.STANDARD },
+    { text: QT_TRANSLATE_NOOP("Constant", "High (Recommended)"), value: COMPRESS_QUALITY_TYPE.HIGH }
 ]
 
 var BITERATE_MODEL = [
-    { text: qsTranslate("Constant", "Variable Bitrate (VBR)"), value: BITERATE_TYPE.VBR },
-    { text: qsTranslate("Constant", "Constant Bitrate (CBR)"), value: BITERATE_TYPE.CBR }
+    { text: QT_TRANSLATE_NOOP("Constant", "Variable Bitrate (VBR)"), value: BITERATE_TYPE.VBR },
+    { text: QT_TRANSLATE_NOOP("Constant", "Constant Bitrate (CBR)"), value: BITERATE_TYPE.CBR }
 ]
 
 var COMPRESS_MEDIA_TYPES = ["MP4", "AVI", "MKV", "WMV", "MOV", "M4V", "WEBM", "FLV"]
@@ -17,9 +19,10 @@ var COMPRESS_MEDIA_TYPES = ["MP4", "AVI", "MKV", "WMV", "MOV", "M4V", "WEBM", "F
 // Milliseconds per frame step.
 var FRAME_UNIT = 40
 
-// The speech model's languages; their names are not translated.
+// The speech model's languages; their names are not translated, but for the
+// first, which a list box shows translated as the others.
 var SUBTITLE_LANGUAGES = [
-    { value: "auto", name: qsTranslate("Constant", "None") },
+    { value: "auto", name: QT_TRANSLATE_NOOP("Constant", "None") },
     { value: "en", name: "english" },
     { value: "zh", name: "chinese" },
     { value: "de", name: "german" },

@@ -153,8 +153,9 @@ var VIDEO_EDITOR_CROP_MODE = {
     KEEP_ORIGINAL: "Keeporiginal", CROP_SIZE: "Cropsize", FULLSCREEN: "Fullscreen",
     R16_9: "16:9", R4_3: "4:3"
 }
+// Shown translated, with "Enum" as a list box's textContext.
 var QUALITY_STRING = {
-    "1": qsTranslate("Enum", "Low"),
-    "2": qsTranslate("Enum", "Standard"),
-    "3": qsTranslate("Enum", "High")
+    "1": QT_TRANSLATE_NOOP("Enum", "Low"),
+    "2": QT_TRANSLATE_NOOP("Enum", "Standard"),
+    "3": QT_TRANSLATE_NOOP("Enum", "High")
 }

@@ -4,7 +4,8 @@ import Toou2D 1.0
 
 // The themed text button ("a_button", "c_button", "d_button", "e_button",
 // "h_button", "i_button", "j_button"): as wide as its text unless the
-// theme fixes a width, never narrower than the theme's minimum.
+// theme fixes a width, never narrower than the theme's minimum, and never
+// narrower than its text (a longer translation widens a fixed one).
 Rectangle {
     id: button
 
@@ -15,8 +16,8 @@ Rectangle {
     readonly property bool hasIcon: String(buttonTheme.icon) !== ""
     // What the text and the icon need, padding included.
     readonly property real visualWidth: label.implicitWidth + (hasIcon ? 44 : 32)
-    readonly property real computeWidth: buttonTheme.width > 0 ? buttonTheme.width
-                                                         : Math.max(visualWidth, buttonTheme.minWidth > 0 ? buttonTheme.minWidth : 80)
+    readonly property real computeWidth: Math.max(visualWidth, buttonTheme.width > 0 ? buttonTheme.width
+                                                             : buttonTheme.minWidth > 0 ? buttonTheme.minWidth : 80)
 
     signal clicked(var mouse)
 

@@ -13,6 +13,14 @@ ComboBox {
     property string textGroup: "a_4"
     property real popWidth: width
     property url arrowSource: "qrc:/images/common/arrow_down.svg"
+    // The translation context of rows whose texts are translated only where
+    // they are shown: a model that changed with the language would set the
+    // box back to its first row.
+    property string textContext: ""
+
+    function shown(text) {
+        return textContext !== "" ? qsTranslate(textContext, text) : text
+    }
 
     implicitWidth: 160
     implicitHeight: 32
@@ -22,13 +30,19 @@ ComboBox {
 
     Accessible.role: Accessible.ComboBox
     Accessible.name: displayText
+    displayText: shown(currentText)
 
     contentItem: MTextView {
+        id: shownText
         theme.groupName: combo.textGroup
         elide: Text.ElideRight
         text: combo.displayText
         Accessible.ignored: true
     }
+    // A value cut short shows whole while the pointer rests on it.
+    ToolTip.visible: shownText.truncated && hovered && !popup.visible
+    ToolTip.text: displayText
+    ToolTip.delay: 500
     indicator: Image {
         x: combo.width - width - 12
         y: (combo.height - height) / 2
@@ -52,13 +66,16 @@ ComboBox {
         leftPadding: 8
         Accessible.role: Accessible.ListItem
         Accessible.name: rowText.text
+        ToolTip.visible: rowText.truncated && row.hovered
+        ToolTip.text: rowText.text
+        ToolTip.delay: 500
         contentItem: MTextView {
             id: rowText
             theme.groupName: combo.textGroup
             textColor: index === combo.currentIndex ? "#7965FF" : "#2E3B4F"
             elide: Text.ElideRight
-            text: combo.textRole ? (Array.isArray(combo.model) ? modelData[combo.textRole] : model[combo.textRole])
-                                 : modelData
+            text: combo.shown(combo.textRole ? (Array.isArray(combo.model) ? modelData[combo.textRole] : model[combo.textRole])
+                                             : modelData)
         }
         background: Rectangle {
             radius: 4

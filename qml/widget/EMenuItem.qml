@@ -9,7 +9,9 @@ MenuItem {
     property url menuSource: ""
 
     readonly property var ownerMenu: menuItem.menu
-    implicitWidth: ownerMenu && ownerMenu.menuItemWidth ? ownerMenu.menuItemWidth : 160
+    // The menu's row width, or wider for a longer text.
+    implicitWidth: Math.max(ownerMenu && ownerMenu.menuItemWidth ? ownerMenu.menuItemWidth : 160,
+                            contentItem.implicitWidth + leftPadding + rightPadding)
     implicitHeight: visible ? (ownerMenu && ownerMenu.menuItemHeight ? ownerMenu.menuItemHeight : 36) : 0
     leftPadding: 12
     rightPadding: 12

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../utils/Faces.js" as Faces
 
 // A bordered text area of several lines; Enter emits confirm(), Shift+Enter
 // starts a new line.
@@ -20,6 +21,10 @@ TextArea {
     selectionColor: "#D1D6FF"
     selectedTextColor: "#2E3B4F"
     font.pixelSize: 14
+    // Its placeholder and what is typed in the language's CJK face, as the
+    // labels around it.
+    font.family: Faces.cjkFamily(typeof mLanguageSignal !== "undefined" && mLanguageSignal
+                                 ? mLanguageSignal.languageStr : "") || Qt.application.font.family
 
     Accessible.role: Accessible.EditableText
     Accessible.name: placeholderText !== "" ? placeholderText : text

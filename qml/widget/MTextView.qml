@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import Toou2D 1.0
+import "../utils/Faces.js" as Faces
 
 // Text in one of the theme's text styles ("a_0" … "b_20"); the face follows
-// the interface language: the CJK faces for Chinese and Japanese.
+// the interface language: the language's own CJK face for Japanese, Korean
+// and Chinese.
 Text {
     id: textView
 
@@ -18,14 +20,14 @@ Text {
     // The family numbers of the theme: 1 the bold face, 11 the display face,
     // any other the regular face.
     function familyFor(family, language) {
-        var cjk = language === "ChineseTrad" || language === "ChineseSimp" || language === "Japanese"
         if (family === 11)
             return loaderName(typeof racing_sance_one_regular !== "undefined" ? racing_sance_one_regular : null, "Play")
+        var cjk = Faces.cjkFamily(language)
+        if (cjk !== "")
+            return cjk
         if (family === 1)
-            return cjk ? loaderName(typeof alibaba_bold !== "undefined" ? alibaba_bold : null, "Droid Sans Fallback")
-                       : loaderName(typeof harmonyos_sans_bold !== "undefined" ? harmonyos_sans_bold : null, "Inter")
-        return cjk ? loaderName(typeof alibaba_regular !== "undefined" ? alibaba_regular : null, "Droid Sans Fallback")
-                   : loaderName(typeof harmonyos_sans_regular !== "undefined" ? harmonyos_sans_regular : null, "Inter")
+            return loaderName(typeof harmonyos_sans_bold !== "undefined" ? harmonyos_sans_bold : null, "Inter")
+        return loaderName(typeof harmonyos_sans_regular !== "undefined" ? harmonyos_sans_regular : null, "Inter")
     }
 
     color: textColor

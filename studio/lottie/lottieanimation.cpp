@@ -223,9 +223,12 @@ void LottieAnimation::itemChange(ItemChange change, const ItemChangeData& value)
     QQuickPaintedItem::itemChange(change, value);
     if (change == ItemSceneChange) {
         disconnect(m_swapConnection);
+        disconnect(m_windowShownConnection);
         if (value.window != nullptr) {
             m_swapConnection = connect(value.window, &QQuickWindow::frameSwapped, this,
                                        &LottieAnimation::frameOnScreen, Qt::QueuedConnection);
+            m_windowShownConnection = connect(value.window, &QWindow::visibilityChanged, this,
+                                              &LottieAnimation::followVisibility);
         }
     }
     if (change == ItemVisibleHasChanged || change == ItemSceneChange) {
@@ -233,14 +236,24 @@ void LottieAnimation::itemChange(ItemChange change, const ItemChangeData& value)
     }
 }
 
+bool LottieAnimation::shown() const
+{
+    if (!isVisible() || window() == nullptr) {
+        return false;
+    }
+    const QWindow::Visibility visibility = window()->visibility();
+    return visibility != QWindow::Hidden && visibility != QWindow::Minimized;
+}
+
 void LottieAnimation::followVisibility()
 {
-    // The screens keep every page alive: an animation no one sees holds its
-    // frame and costs no timer, and goes on from there when shown again.
+    // The screens keep every page alive, and a hidden or minimised window
+    // keeps its items: an animation no one sees holds its frame and costs no
+    // timer, and goes on from there when shown again.
     if (!m_running) {
         return;
     }
-    const bool shown = isVisible() && window() != nullptr;
+    const bool shown = this->shown();
     if (shown && !m_timer.isActive()) {
         restartClock();
     } else if (!shown) {
@@ -253,7 +266,7 @@ void LottieAnimation::restartClock()
     m_clockStartFrame = m_frame;
     m_clock.start();
     m_awaitingSwap = false;
-    if (isVisible() && window() != nullptr) {
+    if (shown()) {
         m_timer.start(qMax(1, qRound(1000.0 / frameRate())));
     }
 }
@@ -264,7 +277,7 @@ void LottieAnimation::restartClock()
 // drawing without a pause, and input and other events waited behind them.
 void LottieAnimation::scheduleNextFrame()
 {
-    if (!m_running || !isVisible() || window() == nullptr) {
+    if (!m_running || !shown()) {
         return;
     }
     if (m_awaitingSwap) {

@@ -17,7 +17,8 @@ namespace LottieQml {
 // Plays a Lottie JSON animation, drawn by librlottie at the item's size.
 // It starts on load while autoPlay is set, plays loops times (Infinite: for
 // ever) at the file's frame rate, or at frameRate when that is set, and
-// stays on its last frame when done.
+// stays on its last frame when done. It holds its frame while the item is
+// hidden or its window hidden or minimised.
 class LottieAnimation : public QQuickPaintedItem {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
@@ -80,6 +81,7 @@ private:
     void play();
     void showFrame(int frame);
     void restartClock();
+    bool shown() const;
     void followVisibility();
     void scheduleNextFrame();
     void frameOnScreen();
@@ -102,6 +104,7 @@ private:
     QElapsedTimer m_frameAsked;
     qint64 m_lastFrameMs = 0;
     QMetaObject::Connection m_swapConnection;
+    QMetaObject::Connection m_windowShownConnection;
     QElapsedTimer m_clock;
     int m_clockStartFrame = 0;
     QImage m_rendered;

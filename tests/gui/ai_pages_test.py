@@ -109,7 +109,7 @@ with gui.Studio("ai_pages") as app:
     # The speech model: the server has none yet.
     shell.choose("Subtitle Generator")
     shell.wait_page("Subtitle Generator")
-    page_shows("Subtitle Generator", "Automatically identifying vocal and generating subtitles by Al analysis...")
+    page_shows("Subtitle Generator", "Automatically identifying vocals and generating subtitles by AI analysis...")
     page_shows("Subtitle Generator", "Download failed, please try again")
     page_shows("Subtitle Generator", "The server answered 404.")
     assert server.count("/ortam/model/ggml-base.bin") == 1, server.requests

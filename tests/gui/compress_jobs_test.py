@@ -55,7 +55,7 @@ with gui.Studio("compress_jobs") as app:
                    60, "running again")
     compress.press_in_row(working, "long.mp4", "Cancel")
     stop = compress.dialog("Stop Compressing")
-    shell.find("label", "Are you sure you want to stop ccompressing this file?", root=stop)
+    shell.find("label", "Are you sure you want to stop compressing this file?", root=stop)
     shell.shot("02_stop.png", "Stop Compressing")
     shell.press("Yes", root=stop)
     gui.wait_until(lambda: shell.gone("Stop Compressing"), 30, "the stop dialog closed")

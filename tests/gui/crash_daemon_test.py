@@ -8,7 +8,7 @@ with gui.Studio("crash_daemon", daemon="crash") as app:
     app.wait_window()
     app.wait_log(r"lumetd ready at http://127\.0\.0\.1:9\b")
     app.wait_log(r'lumetd event: \{"code":"999","message":"process crashed","data":\{\}\}')
-    app.wait_log(r"Program Error: Program error, Please Restart this program\.")
+    app.wait_log(r"Program Error: Program error. Please restart this program\.")
     assert app.daemon_pids() == []
     app.terminate()
     assert app.wait_exit(60) == 0

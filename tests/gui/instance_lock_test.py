@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """A start that cannot have the single-instance lock never ends in silence:
 when another instance holds it and does not raise its window, the user is
-told the program already runs; when the lock file cannot be used (another
-user's), the user is told which file. Either way the program ends with 0,
-starts no lumetd and leaves the lock file as it was."""
+told the program already runs (in the language chosen last in the language
+menu); when the lock file cannot be used (another user's), the user is told
+which file. Either way the program ends with 0, starts no lumetd and leaves
+the lock file as it was."""
 import fcntl
 import os
 
@@ -14,7 +15,7 @@ ui = gui.ui
 
 def told(app, text, shot):
     """The message of a start that goes no further, read and answered."""
-    ui.wait_for_app(gui.APP_NAME, 90)
+    ui.attach(gui.APP_NAME, 90)
     gui.find_showing("label", text, 90)
     ui.screenshot(shot)
     gui.find_showing("push button", "OK", 30)
@@ -32,6 +33,17 @@ with gui.Studio("lock_held") as app:
         fcntl.lockf(holder, fcntl.LOCK_EX | fcntl.LOCK_NB)
         app.start()
         told(app, "Tarvio Veloment is already running.", "already_running.png")
+
+# The same in the language the user chose last time.
+with gui.Studio("lock_held_german") as app:
+    os.makedirs(os.path.join(app.support, "config"), exist_ok=True)
+    with open(os.path.join(app.support, "config", "tempconfig.ini"), "w") as f:
+        f.write("[common]\nlanguage=German\n")
+    path = os.path.join(os.environ["XDG_RUNTIME_DIR"], "tarvio_nuvex_lockfile")
+    with open(path, "w") as holder:
+        fcntl.lockf(holder, fcntl.LOCK_EX | fcntl.LOCK_NB)
+        app.start()
+        told(app, "Tarvio Veloment läuft bereits.", "already_running_german.png")
 
 # A lock file of another user in the runtime folder of this one.
 with gui.Studio("lock_foreign") as app:

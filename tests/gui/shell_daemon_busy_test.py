@@ -10,7 +10,7 @@ with gui.Studio("shell_daemon_busy", daemon="busy") as app:
     app.start()
     app.wait_window()
     error = shell.dialog("Error Tips")
-    shell.find("label", "An error occurred, Please try again later.", root=error)
+    shell.find("label", "An error occurred. Please try again later.", root=error)
     shell.shot("general_error.png", "Error Tips")
     shell.press("OK", root=error)
     gui.wait_until(lambda: shell.gone("Error Tips"), 10, "the error closed")

@@ -38,7 +38,7 @@ with cv.studio("shell_daemon_killed") as app:
     assert len(daemons) == 1, daemons
     os.kill(daemons[0], signal.SIGKILL)
     restart = shell.dialog("Program Error")
-    shell.find("label", "Program error, Please Restart this program.", root=restart)
+    shell.find("label", "Program error. Please restart this program.", root=restart)
     shell.shot("restart.png", "Program Error")
     shell.press("OK", root=restart)
     assert app.wait_exit(60) == 0

@@ -12,7 +12,7 @@ for mode, logged in (("missing", "lumetd did not start"),
         app.start()
         app.wait_window()
         restart = shell.dialog("Program Error")
-        shell.find("label", "Program error, Please Restart this program.", root=restart)
+        shell.find("label", "Program error. Please restart this program.", root=restart)
         shell.shot(f"restart_{mode}.png", "Program Error")
         assert logged in app.log(), app.log()
         assert app.log().count("Program Error: Program error") == 1, app.log()

@@ -42,7 +42,7 @@ with gui.Studio("shell_pages") as app:
     shell.more_menu("Technical Support")
     shell.more_menu("About")
     about = shell.dialog("About")
-    shell.find("label", "Version:" + app.product_version(), root=about)
+    shell.find("label", "Version: " + app.product_version(), root=about)
     shell.shot("about.png", "About")
     shell.press(shell.url_table(app, "aboutUrl"), root=about)
     expected = [shell.url_table(app, group) for group in ("onlineHelpUrl", "supportUrl", "aboutUrl")]

@@ -74,7 +74,7 @@ with gui.Studio("shell_update") as app:
     shell.find("label", "Checking for a new version, please wait...", root=checking)
     shell.shot("update_checking.png", "Check for Updates")
     description.release.set()
-    shell.find("label", "Version:9.9.9", root=checking, timeout=60)
+    shell.find("label", "Version: 9.9.9", root=checking, timeout=60)
     assert shell.find("label", NOTES, root=checking).name == NOTES
     shell.shot("update_new_version.png", "Check for Updates")
     shell.press("Update Now", root=checking)
@@ -84,7 +84,7 @@ with gui.Studio("shell_update") as app:
     # An address that is no web page is not handed on.
     description.serve("9.9.9", "javascript:alert(1)")
     shell.more_menu("Check for Updates")
-    shell.find("label", "Version:9.9.9", root=shell.dialog("Check for Updates"), timeout=60)
+    shell.find("label", "Version: 9.9.9", root=shell.dialog("Check for Updates"), timeout=60)
     shell.press("Update Now", root=shell.dialog("Check for Updates"))
     app.wait_log(r"update: not a web address: javascript:alert\(1\)")
     assert app.opened_paths() == [download], app.opened_paths()

@@ -58,7 +58,7 @@ with gui.Studio("start_notices_min_size_readonly") as app:
                                 env=app.env, stdout=log, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
     log.close()
     app.others.append(app.proc)
-    ui.wait_for_app(gui.APP_NAME, 90)
+    ui.attach(gui.APP_NAME, 90)
     whole("Cannot Write")
     shell.shot("cannot_write.png", "Cannot Write")
     shell.press("OK", root=shell.dialog("Cannot Write"))
@@ -68,7 +68,7 @@ with gui.Studio("start_notices_min_size_running") as app:
     with open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "tarvio_nuvex_lockfile"), "w") as holder:
         fcntl.lockf(holder, fcntl.LOCK_EX | fcntl.LOCK_NB)
         app.start()
-        ui.wait_for_app(gui.APP_NAME, 90)
+        ui.attach(gui.APP_NAME, 90)
         gui.find_showing("label", "Tarvio Veloment is already running.", 90)
         ui.screenshot("already_running.png")
         ui.press("OK")

@@ -48,11 +48,11 @@ CASES = [
 for run, mount, title, folder in CASES:
     with gui.Studio(run, seed_home=(run != "readonly_home")) as app:
         start_in_namespace(app, *mount(app))
-        gui.ui.wait_for_app(gui.APP_NAME, 90)
+        gui.ui.attach(gui.APP_NAME, 90)
         notice = shell.dialog(title, timeout=90)
         named = re.compile(re.escape(folder(app)) + r"[ .]")
         shell.find("label", named, root=notice)
-        assert "Program error, Please Restart" not in app.log()
+        assert "Program error. Please restart" not in app.log()
         shell.shot(run + ".png", title)
         shell.press("OK", root=notice)
         assert app.wait_exit(60) == 0

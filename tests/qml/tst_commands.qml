@@ -75,7 +75,7 @@ TestCase {
             { tag: "crash text counts as success", line: "{\"code\":\"999\", \"message\":\"process crashed\", \"data\":{}}",
               success: 1, failure: 0, shown: [] },
             { tag: "tool failure", line: "{\"code\":-1,\"message\":\"bad\",\"data\":{}}", success: 0, failure: 1,
-              shown: ["Error Tips|An error occurred, Please try again later."] },
+              shown: ["Error Tips|An error occurred. Please try again later."] },
             { tag: "daemon not started", line: "{\"code\":0,\"message\":\"\",\"data\":{\"status\":-2000}}",
               success: 1, failure: 0, shown: ["restart"] },
             { tag: "preset in use", line: "{\"code\":0,\"message\":\"\",\"data\":{\"status\":-5000}}",

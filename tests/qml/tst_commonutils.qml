@@ -94,6 +94,10 @@ TestCase {
         compare(CommonUtils.mediaFormats.video[CommonUtils.mediaFormats.video.length - 1], "All files (*.*)")
         compare(CommonUtils.mediaFormats.ve_video_audio.length, CommonUtils.mediaFormats.ve_video.length + 14)
         compare(CommonUtils.mediaFormats.audio.length, 14)
+        // In English the file dialogs show the filters as they are.
+        for (var group in CommonUtils.mediaFormats)
+            compare(CommonUtils.nameFilters(group), CommonUtils.mediaFormats[group], group)
+        compare(CommonUtils.nameFilters("no such group"), [])
     }
 
     // Each table exists in both files with its own members: each screen reads
@@ -113,7 +117,7 @@ TestCase {
 
     function test_errorDialogs_data() {
         return [
-            { tag: "general", type: undefined, title: "Error Tips", text: "An error occurred, Please try again later." },
+            { tag: "general", type: undefined, title: "Error Tips", text: "An error occurred. Please try again later." },
             { tag: "rename", type: "rename", title: "Rename File",
               text: "The name you entered already exists. Please use a different name." },
             { tag: "in use", type: "delte_in_use", title: "Delete File", text: "Unable to delete this file because it is in use." },

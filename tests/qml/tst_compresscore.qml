@@ -341,7 +341,7 @@ TestCase {
         var stop = _root_window_.stopDialog
         verify(stop.visible)
         compare(stop.contentTitle, "Stop Compressing")
-        compare(stop.describe, "Are you sure you want to stop ccompressing this file?")
+        compare(stop.describe, "Are you sure you want to stop compressing this file?")
         stop.confirm()
         verify(!stop.confirmEnable)
         waitFor(function () { return !stop.visible }, "stop dialog closed")
@@ -370,7 +370,7 @@ TestCase {
         addFiles([folderWith({ "a.mp4": "h264_aac_2s.mp4" })], true, 1)
         core.pauseItem(0)
         tryVerify(function () {
-            return _root_window_.shown.indexOf("Error Tips|An error occurred, Please try again later.") >= 0
+            return _root_window_.shown.indexOf("Error Tips|An error occurred. Please try again later.") >= 0
         }, 30000, "general error")
         compare(statuses(), [0])
     }
@@ -721,7 +721,7 @@ TestCase {
         var deleteCommand = commandHelper.lastCommand().indexOf("delete_file") >= 0
                 && commandHelper.lastCommand().indexOf(file) >= 0
         compare(deleteCommand, data.deleted)
-        compare(_root_window_.shown.indexOf("Error Tips|An error occurred, Please try again later.") >= 0, data.error)
+        compare(_root_window_.shown.indexOf("Error Tips|An error occurred. Please try again later.") >= 0, data.error)
         if (data.error)
             tryVerify(function () { return !loader.active }, 5000, "player unloaded")
     }

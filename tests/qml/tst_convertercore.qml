@@ -518,7 +518,7 @@ TestCase {
         core.switchMerge()
         verify(core.merging)
         tryCompare(core.convertingModel.get(1), "cfg_id", "0x00300002", 10000)
-        compare(core.stopTexts()[0], " Stop Merging")
+        compare(core.stopTexts()[0], "Stop Merging")
     }
 
     // "Merge all files": one file of the rows in list order, named after the
@@ -620,7 +620,7 @@ TestCase {
         core.convertAll()
         tryVerify(function () { return statuses().indexOf(2) >= 0 }, 60000, "the merge runs")
         core.requestStop(-1)
-        compare(_root_window_.stopDialog.contentTitle, " Stop Merging")
+        compare(_root_window_.stopDialog.contentTitle, "Stop Merging")
         _root_window_.stopDialog.confirm()
         tryVerify(function () { return !globalProperty.isOnConverting }, 30000, "stopped")
         compare(statuses(), [0, 0])

@@ -291,7 +291,7 @@ TestCase {
         if (data.closes) {
             verify(!dialog.visible)
             compare(_root_window_.shown.length, 1)
-            compare(_root_window_.shown[0], "Error Tips|An error occurred, Please try again later.")
+            compare(_root_window_.shown[0], "Error Tips|An error occurred. Please try again later.")
         } else {
             verify(dialog.visible)
             compare(dialog.last(), status.failed)

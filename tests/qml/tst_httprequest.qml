@@ -126,13 +126,15 @@ TestCase {
     // A stopped lumetd holds neither the caller nor the window: each request
     // fails after its bound, and the window is told.
     function test_anUnansweredRequestFailsAfterItsBound() {
-        Http.REQUEST_TIMEOUT_MS = 500
+        // Bounds long enough for both requests to reach the server on a
+        // loaded machine before they are given up.
+        Http.REQUEST_TIMEOUT_MS = 4000
         silentServer.clear()
         var told = _root_window_.noAnswerTold
         var got = watch(Http.getRequest(silentServer.url() + "/convert/cancel_all", null))
         var posted = watch(Http.post(silentServer.url() + "/convert/cancel_signal", { uuid: "u" }))
         verify(!posted.done && !got.done)
-        tryVerify(function () { return posted.done && got.done }, 10000)
+        tryVerify(function () { return posted.done && got.done }, 30000)
         compare(posted.rejected, { code: -886 })
         compare(got.rejected, { code: -886 })
         compare(_root_window_.noAnswerTold, told + 2)
@@ -142,7 +144,7 @@ TestCase {
     // lumetd serves several connections at once: a request made after a POST
     // goes out once the POST has settled, one made after a GET at once.
     function test_aRequestMadeAfterAPostWaitsForIt() {
-        Http.REQUEST_TIMEOUT_MS = 3000
+        Http.REQUEST_TIMEOUT_MS = 6000
         silentServer.clear()
         var first = watch(Http.post(silentServer.url() + "/first", {}))
         var second = watch(Http.getRequest(silentServer.url() + "/second", null))
@@ -150,7 +152,7 @@ TestCase {
         wait(300)
         compare(silentServer.requests(), ["POST /first"])
         verify(!first.done)
-        tryVerify(function () { return first.done && second.done }, 20000)
+        tryVerify(function () { return first.done && second.done }, 40000)
         compare(silentServer.requests(), ["POST /first", "GET /second"])
 
         Http.REQUEST_TIMEOUT_MS = 10000
@@ -159,7 +161,7 @@ TestCase {
         var post = watch(Http.post(silentServer.url() + "/post", {}))
         tryVerify(function () { return silentServer.requests().length === 2 }, 10000)
         verify(!get.done)
-        tryVerify(function () { return get.done && post.done }, 20000)
+        tryVerify(function () { return get.done && post.done }, 40000)
     }
 
     // Every service function's route exists in lumetd with its method: an

@@ -23,7 +23,7 @@ TestCase {
     VideoCompressResponseManager { id: manager }
     SignalSpy { id: exportSpy; target: routeNameManager; signalName: "vide2TextExportCallback" }
 
-    readonly property string generalError: "Error Tips|An error occurred, Please try again later."
+    readonly property string generalError: "Error Tips|An error occurred. Please try again later."
     readonly property var managerSignals: [
         "initFinishedTarvioDaemon", "convertDaemonReady", "convert_add_files", "convert_process",
         "convert_merge_process", "voice2text_process", "spleeter_process", "voice_denoise_process",

@@ -95,22 +95,33 @@ TEST(Resources, EveryFontLoadsWithAFamily)
         ":/fonts/segoe_ui.ttf",           ":/fonts/segoe_ui_semibold.ttf",
         ":/fonts/segoe_ui_bold.ttf",      ":/fonts/segoe_ui_bold_italic.ttf",
         ":/fonts/HARMONYOS_SANS_REGULAR.TTF", ":/fonts/HARMONYOS_SANS_BOLD.TTF",
-        ":/fonts/HARMONYOS_SANS_LIGHT.TTF",   ":/fonts/AlibabaPuHuiTi-2-55-Regular.otf",
-        ":/fonts/AlibabaPuHuiTi-2-85-Bold.otf", ":/fonts/racing_sance_one_regular.ttf",
+        ":/fonts/HARMONYOS_SANS_LIGHT.TTF",   ":/fonts/racing_sance_one_regular.ttf",
     };
     for (const char* font : fonts) {
         const int id = QFontDatabase::addApplicationFont(font);
         ASSERT_GE(id, 0) << font;
         EXPECT_FALSE(QFontDatabase::applicationFontFamilies(id).isEmpty()) << font;
     }
-    // The faces for Chinese and Japanese text draw those scripts.
-    const int cjk = QFontDatabase::addApplicationFont(":/fonts/AlibabaPuHuiTi-2-55-Regular.otf");
-    const QString family = QFontDatabase::applicationFontFamilies(cjk).value(0);
-    const QList<QFontDatabase::WritingSystem> systems = QFontDatabase().writingSystems(family);
-    EXPECT_TRUE(systems.contains(QFontDatabase::SimplifiedChinese)) << family.toStdString();
-    EXPECT_TRUE(systems.contains(QFontDatabase::Japanese)) << family.toStdString();
-    // Korean text, in the bundled Latin faces, falls back to a system font.
-    EXPECT_FALSE(QFontDatabase().families(QFontDatabase::Korean).isEmpty());
+}
+
+// The system faces Japanese, Korean and Chinese text is drawn in are
+// installed, each with the script of its language.
+TEST(Resources, EachCjkLanguageHasItsFace)
+{
+    const struct {
+        const char* family;
+        QFontDatabase::WritingSystem script;
+    } faces[] = {
+        {"Noto Sans CJK JP", QFontDatabase::Japanese},
+        {"Noto Sans CJK KR", QFontDatabase::Korean},
+        {"Noto Sans CJK SC", QFontDatabase::SimplifiedChinese},
+        {"Noto Sans CJK TC", QFontDatabase::TraditionalChinese},
+    };
+    const QFontDatabase database;
+    for (const auto& face : faces) {
+        EXPECT_TRUE(database.writingSystems(face.family).contains(face.script)) << face.family;
+        EXPECT_TRUE(database.isSmoothlyScalable(face.family, QStringLiteral("Bold"))) << face.family;
+    }
 }
 
 // The little faces of the add pages mix Thai, Korean, Arabic and combining

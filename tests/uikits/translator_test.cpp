@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
+#include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSet>
-#include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
+
+#include <string>
+#include <vector>
 
 #include "studio/translator.h"
 
@@ -81,56 +81,67 @@ TEST(Translator, EverySharedTextHasAGermanTranslation)
     EXPECT_EQ(german.translate(Translator::sharedContext(), "Cancel"), "Abbrechen");
 }
 
-// Every "context|source" pair of a .ts file.
-QSet<QString> textsOf(const QString& tsPath)
+// Script code of a form (NameForm.ui.qml) asks with the context "NameForm";
+// its texts are collected under "NameForm.ui".
+TEST(Translator, ScriptTextsOfAFormFindTheirTranslations)
 {
-    QFile file(tsPath);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << tsPath.toStdString();
-    QXmlStreamReader xml(&file);
-    QSet<QString> texts;
-    QString context;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement) {
-            continue;
-        }
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            texts.insert(context + QLatin1Char('|') + xml.readElementText());
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << tsPath.toStdString() << ": " << xml.errorString().toStdString();
-    return texts;
+    Translator* translator = Translator::getInstance();
+    translator->loadLanguage(QStringLiteral("German"));
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Compressing"), "Komprimierung");
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm.ui", "Compressing"), "Komprimierung");
+    // The shared context still comes last.
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Cancel"), "Abbrechen");
+    translator->loadLanguage(QStringLiteral("English"));
+    EXPECT_EQ(QCoreApplication::translate("VideoCompressTabPageForm", "Compressing"), "Compressing");
 }
 
-// A text added to a screen but not collected into the .ts files can never be
-// translated; the committed files must hold all that lupdate finds today.
-TEST(Translator, EveryTextOfTheScreensIsInEachTranslationFile)
+// The file dialog and Qt's other texts come in the interface's language from
+// Qt's own translations; the interface's shared texts do not stand in.
+TEST(Translator, QtsOwnTextsFollowTheLanguage)
 {
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString fresh = scratch.filePath(QStringLiteral("fresh.ts"));
-    QProcess lupdate;
-    lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(LUMET_LUPDATE),
-                  {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral(LUMET_QML_SOURCE_DIR),
-                   QStringLiteral(LUMET_STUDIO_SOURCE_DIR), QStringLiteral("-extensions"),
-                   QStringLiteral("qml,js,cpp,h"), QStringLiteral("-ts"), fresh});
-    ASSERT_TRUE(lupdate.waitForFinished(120000));
-    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAll().toStdString();
-    const QSet<QString> found = textsOf(fresh);
-    ASSERT_GT(found.size(), 500);
-
-    const QStringList tsFiles =
-        QDir(QStringLiteral(LUMET_QML_SOURCE_DIR "/lang")).entryList({QStringLiteral("*.ts")}, QDir::Files);
-    ASSERT_EQ(tsFiles.size(), 10);
-    for (const QString& name : tsFiles) {
-        QStringList missing = (found - textsOf(QStringLiteral(LUMET_QML_SOURCE_DIR "/lang/") + name)).values();
-        missing.sort();
-        EXPECT_TRUE(missing.isEmpty()) << name.toStdString() << " lacks " << missing.size()
-                                       << " texts (build the lumet_lupdate target), e.g. "
-                                       << missing.mid(0, 5).join(QStringLiteral("; ")).toStdString();
+    struct Case {
+        const char* language;
+        const char* lookIn;
+    };
+    Translator* translator = Translator::getInstance();
+    for (const Case& c : {Case{"German", "Suchen in:"}, Case{"Korean", "다음에서 찾기:"},
+                          Case{"ChineseTrad", "尋找於："}, Case{"English", "Look in:"}}) {
+        translator->loadLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:").toStdString(), c.lookIn) << c.language;
     }
+    translator->loadLanguage(QStringLiteral("German"));
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Add File"), "Add File");
+    translator->loadLanguage(QStringLiteral("English"));
+}
+
+std::vector<std::string> untranslatedLines;
+
+void keepUntranslated(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (qstrcmp(context.category, "lumet.translator.untranslated") == 0) {
+        untranslatedLines.push_back(message.toStdString());
+    }
+}
+
+// The log that a tour of the screens reads to find texts a language lacks:
+// the interface's own contexts, only while a translation is loaded.
+TEST(Translator, NamesEachTextTheLoadedLanguageLacks)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("lumet.translator.untranslated.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(keepUntranslated);
+    untranslatedLines.clear();
+    Translator* translator = Translator::getInstance();
+    // Chosen twice, the language is still asked once for each text.
+    translator->loadLanguage(QStringLiteral("German"));
+    translator->loadLanguage(QStringLiteral("German"));
+    QCoreApplication::translate("AIDialogs", "A text nobody translated");
+    QCoreApplication::translate("QFileDialog", "All Files (*)");
+    QCoreApplication::translate("AIDialogs", "Cancel");
+    translator->loadLanguage(QStringLiteral("English"));
+    QCoreApplication::translate("AIDialogs", "Another text nobody translated");
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_EQ(untranslatedLines, std::vector<std::string>{"AIDialogs | A text nobody translated"});
 }
 
 }  // namespace

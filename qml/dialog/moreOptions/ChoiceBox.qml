@@ -19,7 +19,7 @@ SettingRow {
     EComboBox {
         id: combo
         objectName: "choice " + (choiceBox.group !== "" ? choiceBox.group + " " : "") + choiceBox.label
-        width: 186
+        width: 166
         model: choiceBox.choices.map(function (choice) { return choiceBox.textOf(choice) })
         currentIndex: choiceBox.choices.indexOf(choiceBox.value)
         maxShowCount: 6

@@ -1,22 +1,40 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "../../widget"
 
-// A labelled line of the preset editor; its children follow the label.
+// A labelled line of the preset editor; its children follow the label. A
+// label too long for its column is elided and shows whole while the pointer
+// rests on it.
 Row {
     id: settingRow
 
     property string label
-    readonly property int labelWidth: 90
+    // Wide enough for the usual names of the settings in the languages of
+    // the menu (Japanese "フレームレート"); the values need less room.
+    readonly property int labelWidth: 110
+    readonly property alias labelTruncated: labelText.truncated
+    readonly property bool labelTipShown: labelText.ToolTip.visible
 
     spacing: 8
     height: 32
 
     MTextView {
+        id: labelText
         width: settingRow.labelWidth
         height: settingRow.height
         theme.groupName: "a_4"
         textColor: "#878DAA"
         elide: Text.ElideRight
         text: settingRow.label
+        ToolTip.visible: truncated && labelHover.containsMouse
+        ToolTip.text: settingRow.label
+        ToolTip.delay: 500
+
+        MouseArea {
+            id: labelHover
+            anchors.fill: parent
+            hoverEnabled: true
+            acceptedButtons: Qt.NoButton
+        }
     }
 }

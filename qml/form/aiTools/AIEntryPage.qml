@@ -297,7 +297,7 @@ Item {
         title: qsTr("Choose File")
         folder: CommonUtils.dialogFolder()
         fileMode: Platform.FileDialog.OpenFile
-        nameFilters: CommonUtils.mediaFormats[entryPage.fileFilter] || []
+        nameFilters: CommonUtils.nameFilters(entryPage.fileFilter)
         onAccepted: entryPage.handAddFile([file])
     }
 

@@ -36,6 +36,10 @@ Rectangle {
 
     readonly property var status: CommonUtils.PLAYER_STATUS
     readonly property int waveWidth: 692
+    // A track's play button keeps one width while its word changes: the
+    // wider of the two in the language shown; the wave starts after it.
+    readonly property real playButtonWidth: Math.max(72, Math.max(playWord.implicitWidth, pauseWord.implicitWidth) + 32)
+    readonly property real waveX: 16 + playButtonWidth + 16
     property alias trackModel: trackModel
     property string location: ""
 
@@ -137,10 +141,10 @@ Rectangle {
     }
 
     function saveToChoices() {
-        var choices = [{ name: qsTr("Same as source"), value: addSource }, { name: defaultFolder, value: defaultFolder }]
+        var choices = [{ name: QT_TR_NOOP("Same as source"), value: addSource }, { name: defaultFolder, value: defaultFolder }]
         if (location !== "" && location !== defaultFolder && location !== addSource)
             choices.push({ name: location, value: location })
-        choices.push({ name: qsTr("Others"), value: "" })
+        choices.push({ name: QT_TR_NOOP("Others"), value: "" })
         return choices
     }
 
@@ -222,6 +226,9 @@ Rectangle {
     }
 
     // The page's own title bar.
+    MTextView { id: playWord; visible: false; theme.groupName: "a_4"; text: qsTr("Play") }
+    MTextView { id: pauseWord; visible: false; theme.groupName: "a_4"; text: qsTr("Pause") }
+
     Rectangle {
         id: titleBar
         width: parent.width
@@ -277,7 +284,7 @@ Rectangle {
                     property alias player: player
                     readonly property int type: index
                     objectName: "track" + index
-                    width: detailPage.waveWidth + 140
+                    width: detailPage.waveX + detailPage.waveWidth + 36
                     height: 132
                     radius: 8
                     color: "#FAFBFC"
@@ -297,7 +304,7 @@ Rectangle {
                         objectName: "playTrack" + index
                         x: 16
                         y: 52
-                        width: 72
+                        width: detailPage.playButtonWidth
                         theme.groupName: "c_button"
                         text: model.playState === detailPage.status.PLAYING ? qsTr("Pause") : qsTr("Play")
                         tips: model.name
@@ -305,7 +312,7 @@ Rectangle {
                     }
                     Waveform {
                         objectName: "waveform" + index
-                        x: 104
+                        x: detailPage.waveX
                         y: 36
                         width: detailPage.waveWidth
                         height: 64
@@ -326,7 +333,7 @@ Rectangle {
                     }
                     MTextView {
                         objectName: "trackTime" + index
-                        x: 104
+                        x: detailPage.waveX
                         y: 104
                         theme.groupName: "a_4"
                         textColor: "#878DAA"
@@ -387,6 +394,7 @@ Rectangle {
                 width: Math.max(200, Math.min(420, detailPage.width - 560))
                 height: 32
                 textRole: "name"
+                textContext: "SeparationDetailPage"
                 Accessible.name: qsTr("Save to")
                 onActivated: detailPage.chooseSaveTo(index)
             }

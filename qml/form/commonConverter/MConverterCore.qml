@@ -38,7 +38,12 @@ Item {
 
     property string defaultFolder
     property string location
-    property var pathModel: []
+    // "Others" holds a folder of the user's own; the list box translates the
+    // texts where it shows them.
+    readonly property var pathModel: [{ text: QT_TR_NOOP("Same as source"), value: sameAsSource },
+                                      { text: defaultFolder, value: defaultFolder },
+                                      { text: QT_TR_NOOP("Others"), value: location === sameAsSource
+                                                                           || location === defaultFolder ? "" : location }]
 
     property QtObject convertAllInfo: QtObject {
         property int currentIndex: 0
@@ -142,10 +147,6 @@ Item {
             qmlUtils.mkPath(folder)
         configParser.saveConfig(globalProperty.location, folder, moduleType)
         location = folder
-        var others = folder === sameAsSource || folder === defaultFolder ? "" : folder
-        pathModel = [{ text: qsTr("Same as source"), value: sameAsSource },
-                     { text: defaultFolder, value: defaultFolder },
-                     { text: qsTr("Others"), value: others }]
     }
 
     function locationIndex() {
@@ -596,7 +597,7 @@ Item {
 
     function stopTexts() {
         if (merging)
-            return [qsTr(" Stop Merging"), qsTr("Are you sure you want to stop merging this file?")]
+            return [qsTr("Stop Merging"), qsTr("Are you sure you want to stop merging this file?")]
         if (moduleType === CommonUtils.MODULE_TYPE.AUDIO_EXTRACTOR)
             return [qsTr("Stop Extracting"), qsTr("Are you sure you want to stop extracting this file?")]
         return [qsTr("Stop Converting"), qsTr("Are you sure you want to stop converting this file?")]

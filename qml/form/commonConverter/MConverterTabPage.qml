@@ -98,10 +98,10 @@ MConverterTabPageForm {
 
     function nameFilters() {
         if (moduleType === CommonUtils.MODULE_TYPE.AUDIO_CONVERTER)
-            return CommonUtils.mediaFormats.audio
+            return CommonUtils.nameFilters("audio")
         if (moduleType === CommonUtils.MODULE_TYPE.AUDIO_EXTRACTOR)
-            return CommonUtils.mediaFormats.only_video
-        return CommonUtils.mediaFormats.video
+            return CommonUtils.nameFilters("only_video")
+        return CommonUtils.nameFilters("video")
     }
 
     onDeleteItems: {
@@ -114,6 +114,7 @@ MConverterTabPageForm {
 
     tabbar.dot: converterCore.finishedDot
     tabbar.onCurrentIndexChanged: {
+        qmlLog("converter tab: showing", tabbar.currentIndex)
         if (converterCore.finishedDot)
             updateDot(false)
     }

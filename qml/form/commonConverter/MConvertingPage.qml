@@ -163,6 +163,7 @@ MConvertingPageForm {
     presetButton.onClicked: core.requestPresetDialog(-1)
 
     pathBox.model: core.pathModel
+    pathBox.textContext: "MConverterCore"
     pathBox.currentIndex: core.locationIndex()
     pathBox.displayText: core.location === core.sameAsSource ? qsTr("Same as source") : core.location
     pathBox.enabled: !converting

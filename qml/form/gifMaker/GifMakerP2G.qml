@@ -19,7 +19,7 @@ GifMakerP2GForm {
     function tipText(kind) {
         switch (kind) {
         case "ADD":
-            return qsTr("Click the<font color=\"#7965FF\">“+”button</font> to add a picture.")
+            return qsTr("Click the <font color=\"#7965FF\">“+” button</font> to add a picture.")
         case "SELECT_MULTIPLE":
             return qsTr("Support deleting multiple pictures by pressing the <font color=\"#7965FF\">Delete</font> key.")
         case "SELECT_ONE":

@@ -197,7 +197,7 @@ GifMakerTabPageForm {
         title: qsTr("Choose File")
         fileMode: Platform.FileDialog.OpenFile
         folder: CommonUtils.dialogFolder()
-        nameFilters: CommonUtils.mediaFormats.gif_v
+        nameFilters: CommonUtils.nameFilters("gif_v")
         onAccepted: tabPage.handleVF(file)
     }
 
@@ -207,7 +207,7 @@ GifMakerTabPageForm {
         title: qsTr("Choose Files")
         fileMode: Platform.FileDialog.OpenFiles
         folder: CommonUtils.dialogFolder()
-        nameFilters: CommonUtils.mediaFormats.gif_picture
+        nameFilters: CommonUtils.nameFilters("gif_picture")
         onAccepted: tabPage.handlePFs(files, toStrip)
     }
 }

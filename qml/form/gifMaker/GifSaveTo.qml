@@ -12,7 +12,14 @@ Column {
     property string group: "gif_video"
     property string defaultFolder: ""
     property string location: ""
-    property var choices: []
+    // "Others" shows a folder of the user's own; the list box translates the
+    // texts where it shows them.
+    readonly property var choices: {
+        var others = location === GifMaker.SAME_AS_SOURCE || location === defaultFolder ? "" : location
+        return [{ text: QT_TR_NOOP("Same as source"), value: GifMaker.SAME_AS_SOURCE },
+                { text: defaultFolder, value: defaultFolder },
+                { text: others !== "" ? others : QT_TR_NOOP("Others"), value: others }]
+    }
 
     spacing: 8
 
@@ -28,10 +35,6 @@ Column {
             qmlUtils.mkPath(folder)
         configParser.saveConfig("location", folder, group)
         location = folder
-        var others = folder === GifMaker.SAME_AS_SOURCE || folder === defaultFolder ? "" : folder
-        choices = [{ text: qsTr("Same as source"), value: GifMaker.SAME_AS_SOURCE },
-                   { text: defaultFolder, value: defaultFolder },
-                   { text: others !== "" ? others : qsTr("Others"), value: others }]
     }
 
     function choiceIndex() {
@@ -61,6 +64,7 @@ Column {
             height: 32
             model: saveTo.choices
             textRole: "text"
+            textContext: "GifSaveTo"
             currentIndex: saveTo.choiceIndex()
             displayText: saveTo.location === GifMaker.SAME_AS_SOURCE ? qsTr("Same as source") : saveTo.location
             Accessible.name: qsTr("Save to")

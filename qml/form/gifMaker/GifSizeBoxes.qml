@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../../widget"
 import "GifMaker.js" as GifMaker
 
-// "Width" and "Heigh" of a GIF: even sizes within their bounds, applied when
+// "Width" and "Height" of a GIF: even sizes within their bounds, applied when
 // a box loses focus (or is set while it has none); with `keepRatio` a side
 // edited sets the other in the bounds' ratio.
 Row {
@@ -77,7 +77,7 @@ Row {
     }
     SideBox {
         id: heightColumn
-        label: qsTr("Heigh")
+        label: qsTr("Height")
     }
 
     readonly property var widthBox: widthColumn.box

@@ -12,7 +12,7 @@ SeparationEntryPage {
     sideMenuIndex: 8
     addDescribe: "o(*^＠^*)o"
     addAnimation: "qrc:/animations/noise_remover.json"
-    downloadText: qsTr("Automatically removing background noise by Al analysis...")
+    downloadText: qsTr("Automatically removing background noise by AI analysis...")
     addRequest: function (path) { return AIServiceApi.voiceDenoiseAdd({ file: path }) }
     cancelRequest: function () { return AIServiceApi.voiceDenoiseCancelAdd() }
     detailPage: Component { NoiseRemoverDetailPage {} }

@@ -459,9 +459,12 @@ SubtitleGeneratorEditPageForm {
     }
 
     languageBox.model: Constant.SUBTITLE_LANGUAGES.map(function (entry) {
+        if (entry.value === "auto")
+            return entry
         var name = String(entry.name)
         return { name: name.charAt(0).toUpperCase() + name.slice(1), value: entry.value }
     })
+    languageBox.textContext: "Constant"
     languageBox.onActivated: if (index !== shownLanguageIndex) handleActivateLanguage(index)
 
     // The system's families; "Arial" is the default even where no family

@@ -26,7 +26,7 @@ AIEntryPage {
     addContent: qsTr("Add or drag the file here to start generating")
     addDescribe: "(๑•̀ㅂ•́)و"
     addAnimation: "qrc:/animations/subtitleGenerator.json"
-    downloadText: qsTr("Automatically identifying vocal and generating subtitles by Al analysis...")
+    downloadText: qsTr("Automatically identifying vocals and generating subtitles by AI analysis...")
     noStreamText: qsTr("Cannot add this file because it has no audio or video streams. Please add another one.")
     noStreamCodes: [3009, 3003]
     startRate: 0.03

@@ -62,10 +62,18 @@ function compressingRow(item) {
     return row
 }
 
+// Events name the row of the running job again and again: the last row found
+// is looked at first, so that an event does not read every row of the list.
+var lastFound = -1
+
 function indexOfCompressionId(model, id) {
+    if (lastFound >= 0 && lastFound < model.count && model.get(lastFound).compressionId === id)
+        return lastFound
     for (var i = 0; i < model.count; ++i) {
-        if (model.get(i).compressionId === id)
+        if (model.get(i).compressionId === id) {
+            lastFound = i
             return i
+        }
     }
     return -1
 }

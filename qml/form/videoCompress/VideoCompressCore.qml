@@ -45,7 +45,12 @@ Item {
 
     property string defaultFolder: ""
     property string location: ""
-    property var pathModel: []
+    // "Others" holds a folder of the user's own; the list box translates the
+    // texts where it shows them.
+    readonly property var pathModel: [{ text: QT_TR_NOOP("Same as source"), value: sameAsSource },
+                                      { text: defaultFolder, value: defaultFolder },
+                                      { text: QT_TR_NOOP("Others"), value: location === sameAsSource
+                                                                           || location === defaultFolder ? "" : location }]
 
     property var pendingStop: null
     // Rows the user stopped: lumetd may report their progress once more
@@ -138,10 +143,6 @@ Item {
             qmlUtils.mkPath(folder)
         configParser.saveConfig(globalProperty.location, folder, moduleType)
         location = folder
-        var others = folder === sameAsSource || folder === defaultFolder ? "" : folder
-        pathModel = [{ text: qsTr("Same as source"), value: sameAsSource },
-                     { text: defaultFolder, value: defaultFolder },
-                     { text: qsTr("Others"), value: others }]
     }
 
     function locationIndex() {
@@ -430,7 +431,7 @@ Item {
             LoggerUtils.click_Cancelall(sourceName)
         else
             LoggerUtils.click_Cancel(sourceName)
-        _root_window_.showStopDialog(qsTr("Stop Compressing"), qsTr("Are you sure you want to stop ccompressing this file?"))
+        _root_window_.showStopDialog(qsTr("Stop Compressing"), qsTr("Are you sure you want to stop compressing this file?"))
     }
 
     function confirmStop() {

@@ -108,7 +108,7 @@ VideoCompressTabPageForm {
         title: qsTr("Add Files")
         fileMode: Platform.FileDialog.OpenFiles
         folder: Platform.StandardPaths.writableLocation(Platform.StandardPaths.MoviesLocation)
-        nameFilters: CommonUtils.mediaFormats.video
+        nameFilters: CommonUtils.nameFilters("video")
         onAccepted: compressCore.handleFilePaths(files, 0, false)
     }
 

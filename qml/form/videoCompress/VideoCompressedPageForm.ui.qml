@@ -2,7 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../widget"
 
-// The finished list, or "No Compressed videos" while it is empty.
+// The finished list, or "No compressed videos" while it is empty.
 Item {
     id: compressedPageForm
     objectName: "compressedPage"
@@ -18,7 +18,7 @@ Item {
         visible: compressedPageForm.empty
         theme.groupName: "a_6"
         textColor: "#878DAA"
-        text: qsTr("No Compressed videos")
+        text: qsTr("No compressed videos")
     }
 
     ListView {

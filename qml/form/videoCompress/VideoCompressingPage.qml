@@ -85,12 +85,14 @@ VideoCompressingPageForm {
     percentBox.currentIndex: setting ? indexOfValue(percentModel, setting.configure.quality_percentage) : -1
     percentBox.onActivated: core.setQualityPercentage(percentModel[index].value)
     qualityBox.model: Constant.QUALITY_LIST_MODEL
+    qualityBox.textContext: "Constant"
     qualityBox.currentIndex: setting ? indexOfValue(Constant.QUALITY_LIST_MODEL, setting.compression_quality) : -1
     qualityBox.onActivated: core.setCompressionQuality(Constant.QUALITY_LIST_MODEL[index].value)
     settingButton.onClicked: openSettings(-1)
     pathBox.model: core ? core.pathModel : []
+    pathBox.textContext: "VideoCompressCore"
     pathBox.currentIndex: core ? core.locationIndex() : -1
-    pathBox.displayText: core && core.locationIndex() === 2 ? core.location : pathBox.currentText
+    pathBox.displayText: core && core.locationIndex() === 2 ? core.location : pathBox.shown(pathBox.currentText)
     pathBox.onActivated: {
         if (index === 2) {
             pathBox.currentIndex = Qt.binding(function () { return core.locationIndex() })

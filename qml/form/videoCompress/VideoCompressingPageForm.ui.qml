@@ -32,6 +32,7 @@ Item {
         height: 40
 
         Row {
+            id: settingsRow
             visible: !compressingPageForm.compressing
             anchors.verticalCenter: parent.verticalCenter
             spacing: 8
@@ -81,6 +82,7 @@ Item {
             spacing: 8
 
             MTextView {
+                id: saveToLabel
                 anchors.verticalCenter: parent.verticalCenter
                 theme.groupName: "a_4"
                 text: qsTr("Save to")
@@ -88,7 +90,10 @@ Item {
             EComboBox {
                 id: pathBox
                 objectName: "saveToBox"
-                width: 200
+                // Narrower where longer words leave less room beside the
+                // settings (its folder is elided and told in full by its tip).
+                width: Math.max(120, Math.min(200, toolBar.width - settingsRow.width - 16 - saveToLabel.width
+                                               - folderButton.width - compressAllButton.width - 3 * 8))
                 textRole: "text"
                 Accessible.name: qsTr("Save to")
                 Accessible.description: displayText

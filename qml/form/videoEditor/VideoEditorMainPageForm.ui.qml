@@ -61,7 +61,7 @@ Rectangle {
         readonly property real panelWidth: (mainPage.width - 32 - spacing) / 2
         Column {
             spacing: 4
-            MTextView { theme.groupName: "a_5"; text: qsTr("Video/Audio ") }
+            MTextView { theme.groupName: "a_5"; text: qsTr("Video/Audio") }
             Rectangle {
                 width: previews.panelWidth
                 height: width * 9 / 16
@@ -92,14 +92,14 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: previews.y + previews.height + 8
         spacing: 8
-        EIconButton { id: previousButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/previous.svg"; tips: qsTr("Previous(Ctrl + ←)") }
+        EIconButton { id: previousButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/previous.svg"; tips: qsTr("Previous (Ctrl + ←)") }
         EIconButton { id: previousFrameButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/previous_frame.svg"; tips: qsTr("Previous frame (←)") }
         EIconButton {
             id: playButton
             theme.groupName: mainPage.playing ? "pause_icon" : "play_icon"
             tips: qsTr("Play/Pause (Space)")
         }
-        EIconButton { id: nextFrameButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/next_frame.svg"; tips: qsTr(" Next frame (→)") }
+        EIconButton { id: nextFrameButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/next_frame.svg"; tips: qsTr("Next frame (→)") }
         EIconButton { id: nextButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/next.svg"; tips: qsTr("Next (Ctrl + →)") }
         EIconButton { id: fullScreenButton; theme.groupName: "play_icon"; icon: "qrc:/images/video_editor/fullscreen.svg"; tips: qsTr("Full screen (Ctrl + Shift + F)") }
         MTextView {

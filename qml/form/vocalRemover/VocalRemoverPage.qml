@@ -12,7 +12,7 @@ SeparationEntryPage {
     sideMenuIndex: 7
     addDescribe: "=￣ω￣="
     addAnimation: "qrc:/animations/vocal_remover.json"
-    downloadText: qsTr("Automatically separating vocal and music by Al analysis...")
+    downloadText: qsTr("Automatically separating vocal and music by AI analysis...")
     addRequest: function (path) { return AIServiceApi.spleeterAdd({ file: path }) }
     cancelRequest: function () { return AIServiceApi.spleeterCancelAdd() }
     detailPage: Component { VocalRemoverDetailPage {} }

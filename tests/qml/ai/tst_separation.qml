@@ -88,7 +88,7 @@ Item {
             tryCompare(sideMenuModel.get(8), "showDownload", true)
             verify(findChild(noise, "aiDownloadPage").visible)
             compare(findChild(noise, "downloadPageText").text,
-                    "Automatically removing background noise by Al analysis...")
+                    "Automatically removing background noise by AI analysis...")
 
             // A damaged archive is refused before anything is unpacked.
             modelServer.replace("/ortam/model/2stems.zip", "PK\u0003\u0004 not the model")

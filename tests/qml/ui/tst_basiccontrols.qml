@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.2
 import Toou2D 1.0
 import "../../../qml/widget"
+import "../../../qml/dialog/moreOptions"
 
 // The controls every screen and dialog is made of: text styles and faces,
 // the language object, the window mask, the toast and the buttons.
@@ -24,8 +25,6 @@ Item {
         }
         FontLoader { id: harmonyos_sans_regular; source: "qrc:/fonts/HARMONYOS_SANS_REGULAR.TTF" }
         FontLoader { id: harmonyos_sans_bold; source: "qrc:/fonts/HARMONYOS_SANS_BOLD.TTF" }
-        FontLoader { id: alibaba_regular; source: "qrc:/fonts/AlibabaPuHuiTi-2-55-Regular.otf" }
-        FontLoader { id: alibaba_bold; source: "qrc:/fonts/AlibabaPuHuiTi-2-85-Bold.otf" }
         FontLoader { id: racing_sance_one_regular; source: "qrc:/fonts/racing_sance_one_regular.ttf" }
 
         // The settings the language is kept in.
@@ -57,6 +56,7 @@ Item {
         Text { id: shared; text: qsTr("Cancel") }
 
         Component { id: textComponent; MTextView { text: "Sample" } }
+        Component { id: textFieldComponent; ETextField { placeholderText: "Sample" } }
         Component { id: buttonComponent; EButton {} }
         Component { id: maskComponent; MMask {} }
         Component { id: toastComponent; Toast {} }
@@ -107,20 +107,28 @@ Item {
             verify(Qt.colorEqual(text.color, "#2E3B4F"))
         }
 
-        // Chinese and Japanese take the CJK faces; the display face stays.
-        function test_facesFollowTheLanguage() {
-            verify(harmonyos_sans_bold.name !== alibaba_bold.name)
+        // Japanese, Korean and Chinese take their own CJK face, in the labels
+        // and in the text fields; the display face stays.
+        function test_facesFollowTheLanguage_data() {
+            return [{ tag: "Japanese", face: "Noto Sans CJK JP" }, { tag: "Korean", face: "Noto Sans CJK KR" },
+                    { tag: "ChineseSimp", face: "Noto Sans CJK SC" }, { tag: "ChineseTrad", face: "Noto Sans CJK TC" }]
+        }
+        function test_facesFollowTheLanguage(data) {
             var bold = createTemporaryObject(textComponent, root, { "theme.groupName": "a_6" })
             var regular = createTemporaryObject(textComponent, root, { "theme.groupName": "a_4" })
             var display = createTemporaryObject(textComponent, root, { "theme.groupName": "b_1" })
+            var field = createTemporaryObject(textFieldComponent, root)
+            var latinField = field.font.family
             compare(bold.font.family, harmonyos_sans_bold.name)
-            mLanguageSignal.setLanguage("Japanese")
-            compare(bold.font.family, alibaba_bold.name)
-            compare(regular.font.family, alibaba_regular.name)
+            mLanguageSignal.setLanguage(data.tag)
+            compare(bold.font.family, data.face)
+            compare(regular.font.family, data.face)
+            compare(field.font.family, data.face)
             compare(display.font.family, racing_sance_one_regular.name)
             mLanguageSignal.setLanguage("German")
             compare(bold.font.family, harmonyos_sans_bold.name)
             compare(regular.font.family, harmonyos_sans_regular.name)
+            compare(field.font.family, latinField)
         }
 
         function test_setLanguageTranslatesStoresAndAnnounces() {
@@ -204,7 +212,9 @@ Item {
             return [
                 { tag: "icon style, short text", group: "a_button", text: "Add", rule: "min" },
                 { tag: "plain, long text", group: "d_button", text: "Delete the selected files now", rule: "text" },
-                { tag: "theme width", group: "h_button", text: "Delete the selected files now", rule: "fixed96" },
+                { tag: "theme width", group: "h_button", text: "Add", rule: "fixed96" },
+                // A translation longer than the theme's width is not cut.
+                { tag: "theme width, longer text", group: "h_button", text: "Delete the selected files now", rule: "text" },
                 { tag: "minimum 96", group: "j_button", text: "OK", rule: "min96" }
             ]
         }
@@ -267,6 +277,23 @@ Item {
             compare(squareCorners(rect), data.square)
             rect.radius = 0
             compare(squareCorners(rect), [])
+        }
+
+        // A preset editor's label longer than its column, as translations
+        // have it, is elided and shows whole while the pointer rests on it;
+        // a short one has no tip.
+        Component { id: settingRowComponent; SettingRow {} }
+        function test_aLongSettingLabelShowsWholeAsATip() {
+            var row = createTemporaryObject(settingRowComponent, root, { label: "Fréquence d'échantillonnage" })
+            verify(row.labelTruncated)
+            mouseMove(row, 20, row.height / 2)
+            tryCompare(row, "labelTipShown", true)
+            mouseMove(root, root.width - 1, root.height - 1)
+            tryCompare(row, "labelTipShown", false)
+            row.label = "Titre"
+            verify(!row.labelTruncated)
+            mouseMove(row, 20, row.height / 2)
+            compare(row.labelTipShown, false)
         }
 
         function test_sideMenuItem() {

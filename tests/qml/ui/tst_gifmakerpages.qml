@@ -347,7 +347,7 @@ Item {
         function test_hints() {
             addPictures(pictures(1), false)
             compare(picturePage.tipsLabel.text,
-                    "Click the<font color=\"#7965FF\">“+”button</font> to add a picture.")
+                    "Click the <font color=\"#7965FF\">“+” button</font> to add a picture.")
             addPictures(pictures(1), true)
             compare(picturePage.tipsLabel.text, "Pressing and dragging the picture to change the play order.")
         }

@@ -122,7 +122,7 @@ TestCase {
         var browser = createTemporaryObject(browserComponent, testCase, { cfgId: "0x00100fff" })
         browser.load()
         tryCompare(_root_window_.shown, "length", 1, 60000)
-        compare(_root_window_.shown[0], "Error Tips|An error occurred, Please try again later.")
+        compare(_root_window_.shown[0], "Error Tips|An error occurred. Please try again later.")
         compare(browser.categories, [])
         compare(browser.rows, [])
     }

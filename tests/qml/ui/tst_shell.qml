@@ -169,7 +169,7 @@ Item {
 
         function test_errorDialogFitsItsTextsAndConfirms() {
             errorDialog.dialogTitle = "Program Error"
-            errorDialog.contentText = "Program error, Please Restart this program."
+            errorDialog.contentText = "Program error. Please restart this program."
             errorDialog.show()
             var shortHeight = errorDialog.height
             verify(shortHeight > 252)

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import QtQuick.Window 2.12
 import QtTest 1.2
 import LottieCompat 1.0
 
@@ -22,6 +23,22 @@ TestCase {
         }
     }
     SignalSpy { id: finishedSpy; signalName: "finished" }
+    Component {
+        id: windowComponent
+        Window {
+            property alias animation: windowAnimation
+            width: 240
+            height: 180
+            LottieAnimation {
+                id: windowAnimation
+                anchors.fill: parent
+                source: "qrc:/animations/merge.json"
+                loops: LottieAnimation.Infinite
+                frameRate: 600
+                autoPlay: false
+            }
+        }
+    }
 
     function make(properties) {
         return createTemporaryObject(animationComponent, testCase, properties)
@@ -121,5 +138,31 @@ TestCase {
         animation.source = "qrc:/animations/merge.json"
         compare(animation.status, LottieAnimation.Ready)
         verify(animation.running)
+    }
+
+    // A minimised or hidden window shows nothing: its animation holds its
+    // frame and asks for none, and goes on when the window shows again.
+    function test_aMinimisedOrHiddenWindowHoldsItsFrame_data() {
+        return [
+            { tag: "minimised", away: function (w) { w.showMinimized() } },
+            { tag: "hidden", away: function (w) { w.hide() } },
+        ]
+    }
+
+    function test_aMinimisedOrHiddenWindowHoldsItsFrame(data) {
+        var window = createTemporaryObject(windowComponent, testCase)
+        window.show()
+        tryVerify(function () { return window.visibility === Window.Windowed })
+        var animation = window.animation
+        animation.running = true
+        tryVerify(function () { return animation.currentFrame > 0 }, 10000, "the animation plays")
+        data.away(window)
+        var held = animation.currentFrame
+        // 600 frames a second: any tick in this time would move it on.
+        wait(300)
+        compare(animation.currentFrame, held)
+        verify(animation.running)
+        window.showNormal()
+        tryVerify(function () { return animation.currentFrame !== held }, 10000, "the animation goes on")
     }
 }

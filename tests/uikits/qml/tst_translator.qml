@@ -1,5 +1,8 @@
 import QtQuick 2.12
 import QtTest 1.2
+import "../../../qml/utils/CommonUtils.js" as CommonUtils
+import "../../../qml/utils/Constant.js" as Constant
+import "../../../qml/widget"
 
 // The translator as the language menu drives it: texts of any file follow
 // the shared translations at once.
@@ -10,6 +13,11 @@ TestCase {
     Text { id: cancel; text: qsTr("Cancel") }
     Text { id: menuEntry; text: qsTr("Check for Updates") }
     Text { id: ownText; text: qsTr("A text nobody translated") }
+    // Lists of the script libraries, shown through bindings as the screens do.
+    Text { id: filter; text: CommonUtils.nameFilters("gif_picture")[0] }
+    Text { id: formatFilter; text: CommonUtils.nameFilters("audio")[2] }
+    // A list box keeps its choice while its rows change language.
+    EComboBox { id: qualityBox; model: Constant.QUALITY_LIST_MODEL; textRole: "text"; textContext: "Constant"; currentIndex: 2 }
     SignalSpy { id: changed; target: translator; signalName: "languageChanged" }
     property string announced
     Connections {
@@ -49,6 +57,20 @@ TestCase {
         compare(cancel.text, data.cancel)
         compare(menuEntry.text, data.menu)
         compare(announced, data.tag)
+    }
+
+    function test_listsOfTheScriptLibrariesFollowTheLanguage() {
+        compare(qualityBox.displayText, "High (Recommended)")
+        compare(filter.text, CommonUtils.mediaFormats.gif_picture[0])
+        translator.loadLanguage("German")
+        compare(filter.text, "Alle unterstützten Formate (*.png *.jpg *.jpeg *.bmp)")
+        // A filter named by its format keeps its name.
+        compare(formatFilter.text, "WAV files (*.wav)")
+        compare(qualityBox.currentIndex, 2)
+        compare(qualityBox.displayText, "Hoch (empfohlen)")
+        translator.loadLanguage("English")
+        compare(filter.text, "All Supported Formats (*.png *.jpg *.jpeg *.bmp)")
+        compare(qualityBox.displayText, "High (Recommended)")
     }
 
     function test_otherNamesFallBackToEnglish_data() {
