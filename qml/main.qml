@@ -65,6 +65,10 @@ Window {
     signal globalStackViewPushExitStart(var pageItem)
     signal globalStackViewPushExitComplete(var pageItem)
 
+    // A window manager may hold the window below its minimum size (a panel
+    // it does not report, a title bar taller than the 50 pixels left for
+    // it): the content then shrinks to fit rather than lose its bottom.
+    readonly property real shrink: Math.min(1, width / minimumWidth, height / minimumHeight)
     minimumWidth: roomForDesign ? designW : Math.floor(1180 * (Screen.desktopAvailableHeight - 50) / 767)
     minimumHeight: roomForDesign ? designH : Screen.desktopAvailableHeight - 50
     width: minimumWidth
@@ -172,8 +176,8 @@ Window {
         transform: Scale {
             origin.x: 0
             origin.y: 0
-            xScale: visibility === Window.FullScreen ? 1 : minimumWidth / designW
-            yScale: visibility === Window.FullScreen ? 1 : minimumHeight / designH
+            xScale: visibility === Window.FullScreen ? 1 : shrink * minimumWidth / designW
+            yScale: visibility === Window.FullScreen ? 1 : shrink * minimumHeight / designH
         }
         onBusyChanged: {
             if (busy)

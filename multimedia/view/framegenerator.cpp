@@ -280,6 +280,7 @@ struct FrameGenerator::Content {
     // Clock.
     void setPlayedTime(int64_t played);
     void syncClockByMode(int64_t played);
+    bool seekAskedSinceTaken();
     int64_t currentPlayed();
     int64_t playPosition() { return static_cast<int64_t>(static_cast<double>(currentPlayed()) * speed.load()); }
     void startClock(bool paused);
@@ -437,6 +438,14 @@ void FrameGenerator::Content::fulfilPromise()
     }
 }
 
+// A frame taken before a seek asked while paused was performed is from the
+// old position: it must not end that seek, nor move the follower's clock
+// back there.
+bool FrameGenerator::Content::seekAskedSinceTaken()
+{
+    return readState() == kSeeking && pauseState == kPauseSeek;
+}
+
 void FrameGenerator::Content::finishSeek()
 {
     bool resumeNow = false;
@@ -572,7 +581,9 @@ bool FrameGenerator::Content::syncSleep(Channel& channel, int64_t time)
     const int64_t distance = std::llabs(time - position);
     if (type == kAudio) {
         if (current == kSeeking) {
-            if (position >= time) syncClockByMode(static_cast<int64_t>(static_cast<double>(time) / factor));
+            if (position >= time && !seekAskedSinceTaken()) {
+                syncClockByMode(static_cast<int64_t>(static_cast<double>(time) / factor));
+            }
             return false;
         }
         if (distance <= 50) return false;
@@ -961,6 +972,10 @@ void FrameGenerator::Content::videoTurn()
         }
         video.ended = false;
         if (!syncSleep(video, frame->pts)) {
+            if (seekAskedSinceTaken()) {
+                next();
+                return;
+            }
             if (readState() == kSeeking) finishSeek();
             video.lastShown = shareFrame(*frame);
             renderFrame(std::move(frame));
@@ -1003,11 +1018,15 @@ void FrameGenerator::Content::audioTurn()
             next();
             return;
         }
+        if (seekAskedSinceTaken()) {
+            next();
+            return;
+        }
         lastAudioTime = frame->pts;
         track.ended = false;
         syncSleep(track, frame->pts);
         if (syncMode == 1 && !announced.exchange(true) && owner) emit owner->syncClockSig(currentPlayed());
-        if (readState() == kSeeking) finishSeek();
+        if (readState() == kSeeking && !seekAskedSinceTaken()) finishSeek();
         FrameList out = audioPath(std::move(frame));
         if (readState() == kPlaying) {
             for (FramePtr& each : out) track.output.write(std::move(each));

@@ -117,7 +117,10 @@ void PlayerEngine::postEndOfMedia()
 void PlayerEngine::customEvent(QEvent* event)
 {
     if (event->type() != kEndOfMediaEvent) return;
-    if (static_cast<EndOfMediaEvent*>(event)->generation == generation_) stop();
+    if (static_cast<EndOfMediaEvent*>(event)->generation != generation_) return;
+    const int before = state();
+    stop();
+    endReached_ = before != kStopped && before != kStopping;
 }
 
 int64_t PlayerEngine::elapsedMs()
@@ -232,9 +235,13 @@ void PlayerEngine::playSpeedTail()
     for (FramePtr& held : audio_.speedProcessor.flush()) audio_.output.write(std::move(held));
 }
 
-void PlayerEngine::play(const QString& path, qint64 pos)
+void PlayerEngine::play(const QString& path, qint64 pos) { start(path, pos, false); }
+
+void PlayerEngine::start(const QString& path, qint64 pos, bool paused)
 {
     if (!moveState(kStopped, kOpening)) return;
+    endReached_ = false;
+    startPaused_ = paused;
     ++generation_;
     endPosted_ = false;
     droppedPictures_ = 0;
@@ -275,9 +282,14 @@ bool PlayerEngine::startStep()
     durationMs_ = getFileSuffix(path) == "aac" ? static_cast<int>(getAACDuration(path))
                                               : static_cast<int>(knownDuration(input_.getRawContext()->duration) / 1000);
     streamsOpened();
+    const bool paused = startPaused_.exchange(false);
     // A stop asked while opening wins: no loop is started.
-    if (!moveState(kOpening, kPlaying)) return true;
+    if (!moveState(kOpening, paused ? kPaused : kPlaying)) return true;
     setClockOrigin(0);
+    if (paused) {
+        audio_.output.pause(true);
+        requestSeek(pendingSeek_);
+    }
     startLoops();
     return true;
 }
@@ -341,6 +353,7 @@ void PlayerEngine::setupSoundDevice()
 
 void PlayerEngine::stop()
 {
+    endReached_ = false;
     int current = state();
     if (current == kStopped || current == kStopping) return;
     // Only a playing output has sound left to play out; a paused one would
@@ -398,7 +411,18 @@ void PlayerEngine::pause(bool pause)
 
 void PlayerEngine::seekPos(qint64 ms)
 {
-    if (state() == kStopped) return;
+    if (state() == kStopped) {
+        // After the end the screens' clock already stands at the target: the
+        // picture must follow it there.
+        if (!endReached_ || ms < 0) return;
+        QString path;
+        {
+            std::lock_guard<std::mutex> guard(nameLock_);
+            path = fileName_;
+        }
+        start(path, ms, true);
+        return;
+    }
     post(controlWorker_, [this, ms] { requestSeek(ms); });
 }
 

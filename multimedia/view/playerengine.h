@@ -47,6 +47,8 @@ public:
     // Blocks until every worker has drained; acts in states 1 to 4.
     void stop();
     void pause(bool pause);
+    // Once the end of the media has stopped the player, a seek opens the
+    // file again, paused on the picture at the target (states 1, 3, 4, 3).
     void seekPos(qint64 ms);
     void setVolume(float volume);
     void setMute(bool mute);
@@ -156,6 +158,7 @@ protected:
     std::atomic<int> droppedPictures_{0};
 
 private:
+    void start(const QString& path, qint64 pos, bool paused);
     bool startStep();
     bool openAudio();
     bool openVideo(const std::string& path);
@@ -178,6 +181,11 @@ private:
     std::atomic<int> generation_{0};
     std::atomic<bool> endPosted_{false};
     std::atomic<int> height_{0};
+    // The next start step ends paused, seeking to the pending seek.
+    std::atomic<bool> startPaused_{false};
+    // The last playback ended at the end of the media, not by a stop of the
+    // owner's (owner's thread only).
+    bool endReached_ = false;
 };
 
 }  // namespace multimedia

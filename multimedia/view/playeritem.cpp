@@ -119,7 +119,9 @@ void PlayerItem::setSpeed(float speed) { player().setSpeed(speed); }
 
 void PlayerItem::seekPos(double pos)
 {
+    // Stopped at the end, the engine has let go of the file and its duration.
     int duration = player().getDuration();
+    if (duration <= 0) duration = getDuration();
     player().seekPos(static_cast<qint64>(duration * pos / 100));
 }
 

@@ -18,6 +18,7 @@ constexpr size_t kMaxAudioPackets = 1100;
 constexpr int kFullQueueSleepMs = 30;
 constexpr int kPausedSleepMs = 30;
 constexpr int kEndSleepMs = 5;
+constexpr int kSeekWaitMs = 10;
 constexpr int64_t kEarlyToleranceMs = 51;
 constexpr int64_t kMaxWaitMs = 1000;
 // A picture this far behind the clock is left out: converting and showing
@@ -71,11 +72,12 @@ void VideoPlayer::startLoops()
     if (audio_.enabled) post(audio_.decodeWorker, [this] { audioPass(); });
 }
 
+// The target is set before the state announces the seek, so that a
+// picture pass seeing state 4 waits for the seek to be performed.
 void VideoPlayer::requestSeek(qint64 ms)
 {
-    // The first frame decoded from now on ends a seek asked while paused.
-    moveState(kPaused, kSeeking);
     pendingSeek_ = ms;
+    moveState(kPaused, kSeeking);
     audio_.output.reset();
 }
 
@@ -128,10 +130,12 @@ void VideoPlayer::performSeek()
     seekBase_ = target;
     input_.seek(static_cast<unsigned long>(channel.streamIndex), timestamp, 1);
     readState_ = 1;
-    pendingSeek_ = -1;
     clearStreams();
     rebaseClock(target);
     clearStreams();
+    ++seekRound_;
+    // A seek asked meanwhile stays pending.
+    pendingSeek_.compare_exchange_strong(target, -1);
 }
 
 void VideoPlayer::videoPass()
@@ -143,11 +147,22 @@ void VideoPlayer::videoPass()
         return;
     }
     if (current != kPlaying && current != kSeeking) return;
+    if (current == kSeeking && pendingSeek_ >= 0) {
+        sleepMs(kSeekWaitMs);
+        post(video_.decodeWorker, [this] { videoPass(); });
+        return;
+    }
+    const int round = seekRound_;
+    if (round != decoderRound_) {
+        // What the decoder holds back is from before the seek.
+        video_.decoder.reset();
+        decoderRound_ = round;
+    }
     PacketPtr packet = videoPackets_.pop();
     if (!packet) {
         // The frames a decoder holds back (one per decoding thread) are
         // shown too, before the end is reported.
-        if (readState_ == 2 && !video_.drained.exchange(true)) showVideoFrames(video_.decoder.reset());
+        if (readState_ == 2 && !video_.drained.exchange(true)) showVideoFrames(video_.decoder.reset(), round);
         endPass(video_, audio_, [this] { videoPass(); });
         return;
     }
@@ -158,7 +173,7 @@ void VideoPlayer::videoPass()
     if (std::llabs(second - currentSecond_) >= 2) video_.decoder.reset();
     previousSecond_ = currentSecond_;
     currentSecond_ = second;
-    showVideoFrames(video_.decoder.decode(std::move(packet)));
+    showVideoFrames(video_.decoder.decode(std::move(packet)), round);
     post(video_.decodeWorker, [this] { videoPass(); });
 }
 
@@ -170,9 +185,10 @@ bool VideoPlayer::beforeSeekTarget(Channel& channel, int64_t pts)
     return frameMs(channel, pts) < seekBase_;
 }
 
-void VideoPlayer::showVideoFrames(FrameList frames)
+void VideoPlayer::showVideoFrames(FrameList frames, int round)
 {
     for (FramePtr& frame : frames) {
+        if (round != seekRound_) return;
         if (frame->pkt_dts != AV_NOPTS_VALUE) frame->pts = std::max(frame->pts, frame->pkt_dts);
         if (beforeSeekTarget(video_, frame->pts)) continue;
         syncWait(video_, frame->pts);

@@ -39,13 +39,18 @@ private:
     void audioPass();
     void syncWait(Channel& channel, int64_t pts);
     bool beforeSeekTarget(Channel& channel, int64_t pts);
-    void showVideoFrames(FrameList frames);
+    // Frames decoded from packets of an earlier seek round are left out.
+    void showVideoFrames(FrameList frames, int round);
     void playAudioFrames(FrameList frames);
 
     PacketQueue videoPackets_;
     PacketQueue audioPackets_;
     int64_t currentSecond_ = 0;
     int64_t previousSecond_ = 0;
+    // Counts the seeks performed: a picture decoded from a packet read before
+    // a seek must not end that seek in place of the target's picture.
+    std::atomic<int> seekRound_{0};
+    int decoderRound_ = 0;  // video decode worker only
 };
 
 }  // namespace multimedia

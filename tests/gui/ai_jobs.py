@@ -272,6 +272,9 @@ def subtitle_job(test):
         gui.in_window(shell.find(None, first_text))
         gui.wait_until(undimmed, 30, "the analysing window's mask gone")
         app.screenshot("03_edit.png")
+        at_1280x700(app, lambda: [gui.in_window(shell.find(role, name)) for role, name in (
+            (None, "Export Subtitle"), ("combo box", "Format"), ("combo box", "Save to"), ("push button", "…"),
+            ("push button", "Export"))], "03_edit_1280x700.png")
 
         # The recogniser knows English only: a translation into German
         # fails, and the box shows the rows' language again over the rows.
@@ -333,26 +336,44 @@ def subtitle_job(test):
     print("PASSED")
 
 
+def at_1280x700(app, check, shot):
+    """check() and a screenshot with the window at 1280x700: below the
+    window's minimum size on the default screen (where a window manager may
+    hold it), the whole screen on one 700 pixels high. The window is put
+    back afterwards."""
+    before = gui.set_window_geometry(0, 0, 1280, 700)
+    try:
+        check()
+        app.screenshot(shot)
+    finally:
+        gui.set_window_geometry(*before)
+
+
 def detail_page(app, source_name, tracks, buttons, shot):
     """The separation's result page: the source under its own name, each
     track's name, and every control of the page whole in the window, with
-    the number of each kind of button."""
+    the number of each kind of button, at the window's size and at
+    1280x700."""
     page = shell.find("label", source_name, timeout=60)
     labels = [shell.find("label", re.compile(f"^{name}: ")) for name in tracks]
     frame = shell.find("frame", gui.WINDOW_TITLE)
-    found = {}
-    for node in gui.walk_showing(frame):
-        # A hidden button (the source track's "Export") is on the bus, as
-        # showing, without a place.
-        if (node.getRoleName() == "push button" and node.name in buttons
-                and "Component" in pyatspi.listInterfaces(node)):
-            found[node.name] = found.get(node.name, 0) + 1
+
+    def whole():
+        found = {}
+        for node in gui.walk_showing(frame):
+            # A hidden button (the source track's "Export") is on the bus, as
+            # showing, without a place.
+            if (node.getRoleName() == "push button" and node.name in buttons
+                    and "Component" in pyatspi.listInterfaces(node)):
+                found[node.name] = found.get(node.name, 0) + 1
+                gui.in_window(node)
+        assert found == buttons, found
+        for node in [page, shell.find("combo box", "Save to")] + labels:
             gui.in_window(node)
-    assert found == buttons, found
-    for node in [page, shell.find("combo box", "Save to")] + labels:
-        gui.in_window(node)
+    whole()
     gui.wait_until(undimmed, 30, "the analysing window's mask gone")
     app.screenshot(shot)
+    at_1280x700(app, whole, shot.replace(".png", "_1280x700.png"))
 
 
 def leave_detail_page():

@@ -36,6 +36,7 @@ Environment the application gets from Studio:
                          another test's daemon or the user's
     PATH                 the run folder's bin first: a recording xdg-open
 """
+import ctypes
 import json
 import os
 import re
@@ -108,18 +109,61 @@ def walk_showing(node):
 
 
 DESIGN_WIDTH = 1180
+DESIGN_HEIGHT = 767
+
+
+def content_scale(frame):
+    """How the window scales its content: from the design size to the
+    window's minimum size, which the screen's height sets (the screen less
+    50 pixels when the design does not fit), and further down to the
+    window where a window manager holds it below that minimum."""
+    screen_height = int(os.environ["GUI_SESSION_SCREEN"].split("x")[1])
+    min_height = DESIGN_HEIGHT if screen_height - 50 > DESIGN_HEIGHT else screen_height - 50
+    min_width = DESIGN_WIDTH if min_height == DESIGN_HEIGHT else DESIGN_WIDTH * min_height // DESIGN_HEIGHT
+    _, _, w, h = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return min(1.0, w / min_width, h / min_height) * min_width / DESIGN_WIDTH
 
 
 def extents(node):
-    """An element's place on the screen. Below the design size the window
-    scales its content; the accessibility bus places an element right but
-    gives its unscaled size. (Dialogs are windows of their own, unscaled.)"""
+    """An element's place on the screen. The window scales its content;
+    the accessibility bus places an element right but gives its unscaled
+    size. (Dialogs are windows of their own, unscaled.)"""
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     frame = ui.find("frame", WINDOW_TITLE, 5)
-    scale = min(1.0, frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[2] / DESIGN_WIDTH)
+    scale = content_scale(frame)
     if node == frame or scale == 1.0:
         return x, y, w, h
     return x, y, round(w * scale), round(h * scale)
+
+
+def set_window_geometry(x, y, width, height):
+    """Places and sizes the main window from outside, as a window manager
+    does, also below the minimum size the application asks for; returns
+    the window's place and size before."""
+    frame = ui.find("frame", WINDOW_TITLE, 5)
+    before = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
+    # The window of that title where the accessibility bus places it: a
+    # line gives its size and, last, its place on the screen.
+    ids = [int(m.group(1), 16) for m in re.finditer(
+        r'^\s*(0x[0-9a-f]+) "' + re.escape(WINDOW_TITLE) + r'":.*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)$',
+        tree, re.M) if tuple(map(int, m.group(4, 5, 2, 3))) == tuple(before)]
+    assert len(ids) == 1, (before, tree)
+    X = ctypes.CDLL("libX11.so.6")
+    X.XOpenDisplay.restype = ctypes.c_void_p
+    X.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                    ctypes.c_uint, ctypes.c_uint]
+    X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    X.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = X.XOpenDisplay(None)
+    try:
+        X.XMoveResizeWindow(display, ids[0], x, y, width, height)
+        X.XSync(display, 0)
+    finally:
+        X.XCloseDisplay(display)
+    wait_until(lambda: tuple(frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)) == (x, y, width, height),
+               30, f"the window at {width}x{height}+{x}+{y}")
+    return tuple(before)
 
 
 def on_screen(window):

@@ -161,27 +161,33 @@ TEST_F(EditItem, PausedSeekEndsWithOneCallbackAndThePictureAtThePosition)
 }
 
 // A pause and a seek asked in one go while playing, as the subtitle page's
-// pencil does: the picture and the time both stand at the target.
+// pencil does: the picture and the time both stand at the target. A frame
+// either stream took before the seek was performed once ended the seek
+// there, or set the picture's clock back to it: a race, so several rounds.
 TEST_F(EditItem, ASeekRightAfterAPauseWhilePlayingShowsAndTellsTheTarget)
 {
-    QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
-    QSignalSpy times(preview, &EditVideoPlayerItem::updateCurrentTimeSig);
-    QSignalSpy originals(preview, &EditVideoPlayerItem::updateOrgFrameSig);
-    preview->play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_tone_64x64_4s.mp4")), false);
-    ASSERT_TRUE(waitUntil([&] { return lastInt(times) > 2000; }, 10000));
-    const int from = states.count();
-    preview->pause(true);
-    preview->seekPosByMS(300);
-    ASSERT_TRUE(settlesPaused(states, from, 5000));
-    // The two streams' steps may settle before the video's seek ran.
-    ASSERT_TRUE(waitUntil([&] { return lastInt(times) == 300; }, 5000)) << lastInt(times);
-    const int shown = originals.count();
-    ASSERT_TRUE(waitUntil([&] { return originals.count() > shown + 2; }, 5000));
-    EXPECT_EQ(lastInt(times), 300);
-    // The first picture after 300 ms is frame 8, of luma 16 + 2 * 8.
-    const QImage picture = originals.last().at(0).value<QImage>();
-    EXPECT_NEAR(qRed(picture.pixel(picture.width() / 2, picture.height() / 2)), 2 * 8 * 255.0 / 219, 4);
-    preview->stop();
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        QSignalSpy states(preview, &EditVideoPlayerItem::stateChangedSig);
+        QSignalSpy times(preview, &EditVideoPlayerItem::updateCurrentTimeSig);
+        QSignalSpy originals(preview, &EditVideoPlayerItem::updateOrgFrameSig);
+        preview->play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_tone_64x64_4s.mp4")), false);
+        ASSERT_TRUE(waitUntil([&] { return lastInt(times) > 1000; }, 10000));
+        const int from = states.count();
+        preview->pause(true);
+        preview->seekPosByMS(300);
+        ASSERT_TRUE(settlesPaused(states, from, 5000));
+        // The two streams' steps may settle before the video's seek ran.
+        ASSERT_TRUE(waitUntil([&] { return lastInt(times) == 300; }, 5000)) << lastInt(times);
+        const int shown = originals.count();
+        ASSERT_TRUE(waitUntil([&] { return originals.count() > shown + 2; }, 5000));
+        EXPECT_EQ(lastInt(times), 300);
+        // The first picture after 300 ms is frame 8, of luma 16 + 2 * 8.
+        const QImage picture = originals.last().at(0).value<QImage>();
+        EXPECT_NEAR(qRed(picture.pixel(picture.width() / 2, picture.height() / 2)), 2 * 8 * 255.0 / 219, 4);
+        preview->stop();
+        ASSERT_TRUE(waitUntil([&] { return lastInt(states) == 0; }, 5000));
+    }
 }
 
 // A play pressed while a paused start or a paused seek still settles (a

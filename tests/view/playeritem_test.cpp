@@ -159,6 +159,21 @@ TEST_F(Scene, SeekPosIsAPercentageOfTheDuration)
     ASSERT_TRUE(waitUntil([&] { return positions.last().at(0).toInt() == 1040; }, 6000)) << reported();
 }
 
+// Stopped by the end of the clip, the item still seeks by a percentage of
+// the clip's duration, and stands paused there.
+TEST_F(Scene, SeekPosAfterTheEndGoesToItsPercentageAndPauses)
+{
+    QSignalSpy states(player2, SIGNAL(stateChangedSig(int)));
+    QSignalSpy positions(player2, SIGNAL(updateCurrentTimeSig(int)));
+    ASSERT_TRUE(waitUntil([&] { return !states.isEmpty() && states.last().at(0).toInt() == 0; }, 10000));
+    positions.clear();
+    QMetaObject::invokeMethod(player2, "seekPos", Q_ARG(double, 50));
+    ASSERT_TRUE(waitUntil([&] { return !positions.isEmpty() && positions.last().at(0).toInt() == 1000; }, 6000));
+    ASSERT_TRUE(waitUntil([&] { return states.last().at(0).toInt() == 3; }, 6000));
+    QMetaObject::invokeMethod(player2, "seekNext");
+    ASSERT_TRUE(waitUntil([&] { return positions.last().at(0).toInt() == 1040; }, 6000));
+}
+
 TEST_F(Scene, DestroyingAPlayingItemReturnsWithinASecond)
 {
     QSignalSpy states(player2, SIGNAL(stateChangedSig(int)));

@@ -96,6 +96,53 @@ TEST(VideoPlayer, BothPlayersPlayAFileWhosePicturesCannotBeDecodedAsSound)
     }
 }
 
+// The end of the media stops a player, with its last picture shown. A seek
+// then shows the picture at the target, paused there (the screens' clock and
+// slider already stand at the target), and playing goes on from it. After a
+// stop of the owner's a seek is still ignored.
+TEST(VideoPlayer, BothPlayersShowThePictureAtASeekAfterTheEnd)
+{
+    const QString clip = QString::fromStdString(fixture("luma_16_plus_twice_frame_number_tone_64x64_4s.mp4"));
+    std::vector<std::unique_ptr<PlayerEngine>> players;
+    players.push_back(std::make_unique<VideoPlayer>());
+    players.push_back(std::make_unique<multimedia::VideoPlayer2>());
+    for (size_t i = 0; i < players.size(); ++i) {
+        SCOPED_TRACE("player " + std::to_string(i));
+        PlayerEngine& player = *players[i];
+        useCapture();
+        PlayerRecorder recorder(player);
+        player.play(clip, -1);
+        ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 15000));
+        ASSERT_FALSE(recorder.frames.empty());
+        EXPECT_GE(lumettest::lumaFrameNumber(recorder.frames.back()), 97);
+        // The first from the stopped player, the next from the paused one.
+        for (int target : {2000, 400}) {
+            SCOPED_TRACE(target);
+            const size_t frames = recorder.frames.size();
+            player.seekPos(target);
+            ASSERT_TRUE(waitUntil(
+                [&] { return recorder.frames.size() > frames && player.state() == PlayerEngine::kPaused; }, 10000));
+            lumettest::spin(200);
+            EXPECT_EQ(player.state(), PlayerEngine::kPaused);
+            EXPECT_NEAR(lumettest::lumaFrameNumber(recorder.frames.back()), target / 40, 1);
+        }
+        const size_t frames = recorder.frames.size();
+        player.pause(false);
+        ASSERT_TRUE(waitUntil([&] { return recorder.frames.size() > frames + 3; }, 10000));
+        const int resumed = lumettest::lumaFrameNumber(recorder.frames[frames]);
+        EXPECT_GE(resumed, 10);
+        EXPECT_LE(resumed, 30);
+
+        player.stop();
+        lumettest::spin(100);
+        const size_t stopped = recorder.frames.size();
+        player.seekPos(1000);
+        lumettest::spin(300);
+        EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+        EXPECT_EQ(recorder.frames.size(), stopped);
+    }
+}
+
 TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
 {
     useCapture();
