@@ -45,6 +45,11 @@ int CommandHelper::cmd(const QString& cmd, const QJSValue& js, bool sync, bool u
     if (QThread::currentThread() == &worker_) {
         return startOnWorker(cmd, js, sync, usePipe, qml_thread);
     }
+    // A program that cannot start takes the waiting path, whose 0 callers
+    // look at; the fork of one that can would hold the caller up.
+    if (!sync && CommandProcess::startable(cmd)) {
+        return startInBackground(cmd, js, usePipe);
+    }
     QThread* caller = QThread::currentThread();
     int id = 0;
     QMetaObject::invokeMethod(
@@ -52,25 +57,49 @@ int CommandHelper::cmd(const QString& cmd, const QJSValue& js, bool sync, bool u
     return id;
 }
 
+int CommandHelper::add(const std::shared_ptr<CommandProcess>& process)
+{
+    QMutexLocker lock(&mapMutex_);
+    const int id = ++counter_;
+    processes_.emplace(id, process);
+    qCDebug(lcCommand) << "CommandProcess" << id << "object create" << true;
+    return id;
+}
+
+void CommandHelper::relay(int commandId, CommandProcess* process)
+{
+    connect(process, &CommandProcess::sigOutputJson, this,
+            [this, commandId](const QJsonObject& json) { emit sigCommandOutputJson(commandId, json); });
+    connect(process, &CommandProcess::sigFinished, this,
+            [this, commandId](int code) { onProcessFinished(commandId, code); });
+}
+
 int CommandHelper::startOnWorker(const QString& cmd, const QJSValue& js, bool sync, bool usePipe,
                                  QThread* qml_thread)
 {
-    std::shared_ptr<CommandProcess> process;
-    int id;
-    {
-        QMutexLocker lock(&mapMutex_);
-        id = ++counter_;
-        process = shareProcess(new CommandProcess(cmd, js, usePipe, signText_));
-        processes_.emplace(id, process);
-        qCDebug(lcCommand) << "CommandProcess" << id << "object create" << true;
-    }
+    std::shared_ptr<CommandProcess> process = shareProcess(new CommandProcess(cmd, js, usePipe, signText_));
+    const int id = add(process);
     process->setQmlThread(qml_thread);
-    connect(process.get(), &CommandProcess::sigOutputJson, this,
-            [this, id](const QJsonObject& json) { emit sigCommandOutputJson(id, json); });
-    connect(process.get(), &CommandProcess::sigFinished, this,
-            [this, id](int code) { onProcessFinished(id, code); });
+    relay(id, process.get());
     const bool ok = process->start(sync);
     return ok ? id : 0;
+}
+
+int CommandHelper::startInBackground(const QString& cmd, const QJSValue& js, bool usePipe)
+{
+    // Made on the caller's thread, which owns the script callback: its
+    // copies are taken and released there, not on the worker while the
+    // script engine runs.
+    std::shared_ptr<CommandProcess> process = shareProcess(new CommandProcess(cmd, js, usePipe, signText_));
+    process->setQmlThread(QThread::currentThread());
+    process->moveToThread(&worker_);
+    const int id = add(process);
+    relay(id, process.get());
+    // Queued ahead of any later sendData or stop of this command, which
+    // also run on the worker.
+    CommandProcess* started = process.get();
+    QMetaObject::invokeMethod(started, [started] { started->start(false); }, Qt::QueuedConnection);
+    return id;
 }
 
 void CommandHelper::onProcessFinished(int commandId, int exitCode)

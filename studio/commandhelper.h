@@ -16,8 +16,9 @@ class CommandProcess;
 // out command ids from 1, signs each command line, writes to a child's
 // standard input, stops children, and turns their output lines into script
 // callbacks on the caller's thread or JSON object signals. cmd, sendData,
-// closeProcess and clearProcess may be called from any thread; the caller
-// waits while the worker does the work.
+// closeProcess and clearProcess may be called from any thread and reach the
+// worker in the order they were made; the caller waits while the worker does
+// the work, except for the start of a background command.
 class CommandHelper : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +28,10 @@ public:
 
     // The command's id, or 0 when its program did not start. The calling
     // thread runs the script callback `js`; `qml_thread` is only used when
-    // the call is made on the worker thread itself.
+    // the call is made on the worker thread itself. A background command
+    // (not `sync`) of another thread whose program exists is started after
+    // the call returns: a start that fails then is told by
+    // sigCommandFinished(id, -1) alone.
     int cmd(const QString& cmd, const QJSValue& js, bool sync = false, bool usePipe = false,
             QThread* qml_thread = nullptr);
     void sendData(int commandId, const QString& data);
@@ -43,13 +47,16 @@ signals:
 
 private:
     int startOnWorker(const QString& cmd, const QJSValue& js, bool sync, bool usePipe, QThread* qml_thread);
+    int startInBackground(const QString& cmd, const QJSValue& js, bool usePipe);
+    int add(const std::shared_ptr<CommandProcess>& process);
+    void relay(int commandId, CommandProcess* process);
     std::shared_ptr<CommandProcess> find(int commandId) const;
     void onProcessFinished(int commandId, int exitCode);
 
     QString signText_;
-    mutable QMutex mapMutex_;  // guards processes_ alone
+    mutable QMutex mapMutex_;  // guards processes_ and counter_
     std::unordered_map<int, std::shared_ptr<CommandProcess>> processes_;
-    int counter_ = 0;  // worker thread only
+    int counter_ = 0;
     QThread worker_;
 };
 

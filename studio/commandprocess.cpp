@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QProcessEnvironment>
@@ -38,7 +39,7 @@ bool isProgramName(const QString& name)
 }  // namespace
 
 CommandProcess::CommandProcess(const QString& cmd, const QJSValue& js, bool usePipe, const QString& signText)
-    : process_(new QProcess),
+    : process_(new QProcess(this)),
       command_(cmd),
       signText_(signText),
       callback_(js),
@@ -128,6 +129,16 @@ CommandProcess::Invocation CommandProcess::invocation(const QString& cmd, const 
                      << signature(tokens, signText);
     result.arguments += tokens;
     return result;
+}
+
+bool CommandProcess::startable(const QString& cmd)
+{
+    const Invocation call = invocation(cmd, QString(), 0);
+    if (!call.error.isEmpty()) {
+        return false;
+    }
+    const QFileInfo program(call.program);
+    return program.isFile() && program.isExecutable();
 }
 
 bool CommandProcess::start(bool sync)

@@ -12,8 +12,9 @@ class QThread;
 
 // One child program: its signed argument list, its standard input, its
 // output read line by line and its exit report. Lives on the command
-// helper's worker thread; input() and stop() called from elsewhere run
-// there, the caller waiting.
+// helper's worker thread (made elsewhere, it is moved there before it
+// starts); input() and stop() called from elsewhere run there, the caller
+// waiting.
 class CommandProcess : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ public:
     void setQmlThread(QThread* thread);
     // True when the child started; with `sync` returns once it has ended.
     bool start(bool sync);
+    // Whether start() can succeed as far as can be told without starting:
+    // the command names an executable file beside the application.
+    static bool startable(const QString& cmd);
     void input(const QString& text);
     // SIGTERM, then SIGKILL when the child is still running a second later.
     void stop();

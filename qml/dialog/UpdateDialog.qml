@@ -19,6 +19,7 @@ Dialog {
     readonly property string defaultCheckUrl: "https://www.tarvio.example/veloment/update/linux.ini"
     // The command of the latest check: the answer of an older one is stale.
     property int checkId: 0
+    property bool autoCheck: false
 
     title: qsTr("Check for Updates")
     width: uiState === "toUpdate" ? 480 : 328
@@ -31,6 +32,7 @@ Dialog {
     function check(isAuto) {
         stopCheck()
         uiState = "checking"
+        autoCheck = isAuto === true
         var url = configParser.getUrlsConfig(CommonUtils.urlTableKey(), defaultCheckUrl, "checkNewVersionUrl")
         var commandId = 0
         commandId = QmlAjaqRequest.checkForUpdate(url, CommonUtils.getGlobalLanguage(), function (result, data, code) {
@@ -77,6 +79,17 @@ Dialog {
         if (checkId > 0)
             commandHelper.closeProcess(checkId)
         checkId = 0
+    }
+
+    // lumetupdate can fail to start after its command id was handed out.
+    Connections {
+        target: commandHelper
+        function onSigCommandFinished(commandId, exitCode) {
+            if (commandId !== checkForUpdateDialog.checkId || exitCode !== -1)
+                return
+            checkForUpdateDialog.checkId = 0
+            checkForUpdateDialog.failed(checkForUpdateDialog.autoCheck, qsTr("The update checker did not start."))
+        }
     }
 
     onVisibleChanged: {

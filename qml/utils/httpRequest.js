@@ -103,9 +103,26 @@ function contextGone() {
     return typeof formatAble === "undefined" || typeof qmlLog === "undefined"
 }
 
-function logExchange(tag, url, paramsTag, params, answer) {
+// A list reply is logged by its length: the finished list is asked for at
+// every finished row, and writing it whole grew with the list.
+function loggedAnswer(answer) {
+    if (!isPlainObject(answer) || !isPlainObject(answer.data) || !Array.isArray(answer.data.list))
+        return answer
+    var data = {}
+    for (var key in answer.data)
+        data[key] = answer.data[key]
+    data.list = answer.data.list.length + " rows"
+    var shown = {}
+    for (var field in answer)
+        shown[field] = answer[field]
+    shown.data = data
+    return shown
+}
+
+function logExchange(tag, url, paramsTag, params, reply) {
     if (contextGone())
         return
+    var answer = loggedAnswer(reply)
     if (formatAble) {
         qmlLog("\u001b[32m" + tag + "\u001b[0m", url, paramsTag, JSON.stringify(params, null, 2),
                "response:", typeof answer === "string" ? answer : JSON.stringify(answer, null, 2))

@@ -8,7 +8,12 @@ TestCase {
     id: testCase
     name: "ConverterCore"
 
-    function qmlLog() {}
+    // The routes of the requests that were answered, in order.
+    property var answered: []
+    function qmlLog(tag, url) {
+        if (tag === "HTTP[POST]" || tag === "HTTP[GET]")
+            answered.push(String(url).replace(testDaemon.url(), ""))
+    }
 
     ConverterRootStandIn { id: _root_window_ }
 
@@ -152,6 +157,8 @@ TestCase {
         core.mergePage = false
         core.moduleType = "video_converter"
         core.taskType = 1
+        core.finishedShown = true
+        answered = []
         core.highSpeed = false
         core.gpu = false
         core.initLocation()
@@ -270,6 +277,29 @@ TestCase {
         }, 60000, "the failed dialog names the refused file")
         compare(core.convertingModel.count, 1)
         verify(!_root_window_.addFileProgressDialog.visible)
+    }
+
+    // Rows finishing while the finished tab is hidden do not fetch its list;
+    // showing the tab fetches it once.
+    function test_hiddenFinishedListIsFetchedWhenShown() {
+        core.finishedShown = false
+        var folder = folderWith({ "one.mov": "h264_aac_2s.mp4", "two.mkv": "h264_2s.mkv" })
+        addFiles(["file://" + folder + "/one.mov", "file://" + folder + "/two.mkv"], false, 2)
+        core.convertAll()
+        waitIdle()
+        compare(statuses(), [4, 4])
+        verify(core.finishedDot)
+        // POSTs are answered in the order they were made: once this one is,
+        // any earlier fetch of the finished list has been answered too.
+        var before = answered.length
+        core.loadWorkingList()
+        tryVerify(function () { return answered.indexOf("/convert/listing", before) >= 0 }, 10000,
+                  "the listing answered")
+        compare(answered.filter(function (route) { return route === "/convert/listed" }).length, 0)
+        compare(core.finishedListModel.count, 0)
+        core.finishedShown = true
+        tryCompare(core.finishedListModel, "count", 2, 10000)
+        compare(answered.filter(function (route) { return route === "/convert/listed" }).length, 1)
     }
 
     function test_convertAllFinishesIntoTheChosenFolder() {

@@ -11,6 +11,7 @@
 //   stubborn       notes each SIGTERM on stdout and keeps running
 //   echo           copies stdin lines to stdout until "stop"
 //   env NAME       prints {"env": value of NAME, or null}
+//   gate PATH      ends once PATH exists, or after 20 s
 #include <signal.h>
 #include <unistd.h>
 
@@ -92,6 +93,10 @@ int main(int argc, char** argv)
     } else if (mode == "env" && argc > 6) {
         const char* value = std::getenv(argv[6]);
         writeAll(1, ("{\"env\":" + (value ? jsonString(value) : std::string("null")) + "}\n").c_str());
+    } else if (mode == "gate" && argc > 6) {
+        for (int waited = 0; access(argv[6], F_OK) != 0 && waited < 2000; ++waited) {
+            usleep(10000);
+        }
     } else {
         return 2;
     }

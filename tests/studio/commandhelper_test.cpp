@@ -10,10 +10,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <thread>
 
 #include <memory>
 
@@ -227,6 +229,51 @@ TEST(CommandHelper, SyncReturnsAfterTheChildEndedAndItsLinesFollow)
     EXPECT_TRUE(recorder.lines().isEmpty());
     ASSERT_TRUE(recorder.waitForLines(2));
     EXPECT_EQ(recorder.lines(), (QStringList{"one\n", "two\r\n"}));
+}
+
+// A sync command holds the worker until its child ends; a background
+// command of the GUI thread must not wait for that.
+TEST(CommandHelper, ABackgroundCommandReturnsWhileTheWorkerIsBusy)
+{
+    CommandHelper helper(kSignText);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString gate = folder.filePath("gate");
+    std::thread busy([&] { helper.cmd("lumet_cmdchild gate " + gate, QJSValue(), true); });
+    ASSERT_TRUE(lumettest::waitFor([&] { return helper.runningCount() == 1; }));
+    LineRecorder recorder;
+    const int id = helper.cmd("lumet_cmdchild exit 0", recorder.callback);
+    // The gated child still runs: cmd did not wait for the worker.
+    EXPECT_EQ(helper.runningCount(), 2);
+    EXPECT_EQ(id, 2);
+    QFile(gate).open(QIODevice::WriteOnly);
+    busy.join();
+    ASSERT_TRUE(recorder.waitForLines(1));
+    EXPECT_EQ(recorder.lines(), QStringList{"bye\n"});
+    ASSERT_TRUE(lumettest::waitFor([&] { return helper.runningCount() == 0; }));
+}
+
+// A program that exists but cannot be run fails after cmd has returned
+// its id: the end report tells it, and no line reaches the callback.
+TEST(CommandHelper, ABackgroundStartThatFailsLaterIsReportedAsEndedWithMinusOne)
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("lumet_not_a_program");
+    QFile notProgram(path);
+    ASSERT_TRUE(notProgram.open(QIODevice::WriteOnly));
+    notProgram.write("neither a program nor a script\n");
+    notProgram.close();
+    ASSERT_TRUE(notProgram.setPermissions(notProgram.permissions() | QFileDevice::ExeOwner));
+    CommandHelper helper(kSignText);
+    Reports reports(helper);
+    LineRecorder recorder;
+    const int id = helper.cmd("lumet_not_a_program", recorder.callback);
+    EXPECT_EQ(id, 1);
+    ASSERT_TRUE(reports.waitForFinished(1));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports.finished, (std::vector<std::pair<int, int>>{{1, -1}}));
+    EXPECT_TRUE(recorder.lines().isEmpty());
+    EXPECT_EQ(helper.runningCount(), 0);
+    QFile::remove(path);
 }
 
 TEST(CommandHelper, ACrashIsOneExactLineAndANonZeroExitNone)

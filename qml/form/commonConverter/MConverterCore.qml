@@ -24,6 +24,15 @@ Item {
     property var responseManager: null
     // The side menu shows this tool: shared dialogs answer only it.
     property bool isShown: true
+    // The finished list is fetched while it is shown, and once it is shown
+    // again after rows finished: refilling a hidden list at every finished
+    // row held the window up.
+    property bool finishedShown: true
+    property bool finishedStale: false
+    onFinishedShownChanged: {
+        if (finishedShown && finishedStale)
+            loadFinishedList()
+    }
 
     property bool isMerge: false
     property bool highSpeed: false
@@ -305,10 +314,18 @@ Item {
     }
 
     function loadFinishedList() {
+        finishedStale = false
         ConverterApi.listConverted({ task_type: taskType }).then(function (res) {
             if (CommonUtils.validateSyStemError(res))
                 Rows.fillFinished(finishedListModel, res.data.list || [])
         }, function (error) {})
+    }
+
+    function refreshFinished() {
+        if (finishedShown)
+            loadFinishedList()
+        else
+            finishedStale = true
     }
 
     // Starting ----------------------------------------------------------------
@@ -507,7 +524,7 @@ Item {
         if (status === Rows.STATUS.FINISHED) {
             var item = row(index)
             usageResult("Success", item, status)
-            loadFinishedList()
+            refreshFinished()
             updateDot(true)
             Commands.saveRecentSetting({ cfg_id: item.cfg_id }, null, null)
             if (last)
@@ -564,7 +581,7 @@ Item {
         if (ended) {
             // The merged file holds every source.
             Rows.setActiveRows(convertingModel, Rows.STATUS.FINISHED, "100.00")
-            loadFinishedList()
+            refreshFinished()
             Commands.saveRecentSetting({ cfg_id: globalCfgId() }, null, null)
             updateDot(true)
             endConverting()

@@ -32,6 +32,7 @@ MConverterTabPageForm {
         convertingModel: tabPage.convertingModel
         finishedListModel: tabPage.finishedListModel
         isShown: tabPage.visible
+        finishedShown: tabPage.visible && tabbar.currentIndex === 1
         responseManager: typeof videoCompressResponseManager !== "undefined" ? videoCompressResponseManager : null
         onShowWorkingTab: tabbar.updateIndex(0)
         onFileDialogRequested: tabPage.openFileDialog(isFolder)

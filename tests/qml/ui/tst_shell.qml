@@ -59,6 +59,7 @@ Item {
         property var commands: []
         property var callbacks: []
         property int nextId: 1
+        signal sigCommandFinished(int commandId, int exitCode)
         function cmd(command, callback, sync) {
             commands.push(command)
             callbacks.push(callback)
@@ -313,6 +314,19 @@ Item {
             compare(updateDialog.failureReason, "The update checker did not start.")
             updateDialog.check(true)
             compare(updateDialog.uiState, "checking")
+        }
+
+        // The id came back, then the start failed: only that command's -1
+        // ends the check.
+        function test_updateCheckWhoseStartFailsLaterSaysSo() {
+            commandHelper.nextId = 3
+            updateDialog.check(false)
+            commandHelper.sigCommandFinished(4, -1)
+            commandHelper.sigCommandFinished(3, 0)
+            compare(updateDialog.uiState, "checking")
+            commandHelper.sigCommandFinished(3, -1)
+            compare(updateDialog.uiState, "failed")
+            compare(updateDialog.failureReason, "The update checker did not start.")
         }
 
         // A check the user closed is stopped, and its answer shows nothing;
