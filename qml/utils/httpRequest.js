@@ -179,21 +179,15 @@ function send(method, url, param, signedParams, body) {
         var request = null
         var release = null
         var settled = false
-        var timer = startTimer(REQUEST_TIMEOUT_MS, function () {
-            if (!settle())
-                return
-            if (request)
-                request.abort()
-            logFailure(tag, url, param, "no answer within " + REQUEST_TIMEOUT_MS / 1000 + " s")
-            tellNoAnswer()
-            reject({ code: LOCAL_CODE.TIMEOUT })
-        })
+        var timer = null
         function settle() {
             if (settled)
                 return false
             settled = true
-            timer.stop()
-            timer.destroy()
+            if (timer) {
+                timer.stop()
+                timer.destroy()
+            }
             if (release)
                 release()
             return true
@@ -204,6 +198,17 @@ function send(method, url, param, signedParams, body) {
                 done()
                 return
             }
+            // The bound is lumetd's to answer in: it starts when the request
+            // goes out, not while it waits behind an earlier POST.
+            timer = startTimer(REQUEST_TIMEOUT_MS, function () {
+                if (!settle())
+                    return
+                if (request)
+                    request.abort()
+                logFailure(tag, url, param, "no answer within " + REQUEST_TIMEOUT_MS / 1000 + " s")
+                tellNoAnswer()
+                reject({ code: LOCAL_CODE.TIMEOUT })
+            })
             try {
                 var timestamp = Math.floor(Date.now() / 1000)
                 var sign = getToken(signedParams, timestamp)

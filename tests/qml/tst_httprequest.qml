@@ -142,9 +142,10 @@ TestCase {
     }
 
     // lumetd serves several connections at once: a request made after a POST
-    // goes out once the POST has settled, one made after a GET at once.
+    // goes out once the POST has settled, with a bound of its own from then,
+    // and one made after a GET at once.
     function test_aRequestMadeAfterAPostWaitsForIt() {
-        Http.REQUEST_TIMEOUT_MS = 6000
+        Http.REQUEST_TIMEOUT_MS = 4000
         silentServer.clear()
         var first = watch(Http.post(silentServer.url() + "/first", {}))
         var second = watch(Http.getRequest(silentServer.url() + "/second", null))
