@@ -273,7 +273,10 @@ struct FrameGenerator::Content {
     int readState() const { return state.load(); }
     void setState(int next);
     void setStateSilently(int next);
-    void finishSeek();
+    // Ends a seek in state 4 with a frame (or the end of the input) the loop
+    // looked for when `seen` seeks had begun; false when another has begun
+    // since: that frame belongs before it, and neither shows nor ends it.
+    bool finishSeek(int seen);
     void resume();
     void fulfilPromise();
 
@@ -345,6 +348,11 @@ struct FrameGenerator::Content {
     // A resume asked while a paused seek runs, taken when it ends; under the
     // state lock.
     bool resumeAfterSeek = false;
+    // The seeks begun, clip edits included; counted under the state lock. A
+    // loop reads it before the state: a frame it took before a later seek
+    // began (the next picture waits for its time, up to a second) is then
+    // known as one from before that seek.
+    std::atomic<int> seeks{0};
     std::atomic<int> endFlag{1};
     // The read loop met the end of the input while seeking: a seek that has
     // found no frame by then never will (pictures that do not decode), and
@@ -446,12 +454,13 @@ bool FrameGenerator::Content::seekAskedSinceTaken()
     return readState() == kSeeking && pauseState == kPauseSeek;
 }
 
-void FrameGenerator::Content::finishSeek()
+bool FrameGenerator::Content::finishSeek(int seen)
 {
     bool resumeNow = false;
     {
         std::lock_guard<std::mutex> guard(stateLock);
-        if (state != kSeeking) return;
+        if (seeks != seen) return false;
+        if (state != kSeeking) return true;
         if (promise) {
             promise->set_value(1);
             promise = nullptr;
@@ -463,6 +472,7 @@ void FrameGenerator::Content::finishSeek()
     if (owner) emit owner->statusChanged(kPaused);
     // Seeks end on the loops' workers; a resume belongs to the control worker.
     if (resumeNow) post(controlWorker, [this] { resume(); });
+    return true;
 }
 
 void FrameGenerator::Content::resume()
@@ -931,6 +941,7 @@ void FrameGenerator::Content::postEndOfMedia()
 
 void FrameGenerator::Content::videoTurn()
 {
+    const int seen = seeks;
     const int current = readState();
     auto next = [this] { post(video.worker, [this] { videoTurn(); }); };
     if (current == kPlaying || current == kSeeking) {
@@ -958,7 +969,7 @@ void FrameGenerator::Content::videoTurn()
         if (!frame) {
             if (current == kSeeking && (endFlag == 2 || foundEnd)) {
                 multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d\n", "videoTurn", __LINE__);
-                finishSeek();
+                finishSeek(seen);
             } else if (current == kPlaying && endFlag == 2) {
                 video.ended = true;
                 multimedia::logFormat(multimedia::LogLevel::Info, "view", "%d notify stop\n", type);
@@ -972,11 +983,10 @@ void FrameGenerator::Content::videoTurn()
         }
         video.ended = false;
         if (!syncSleep(video, frame->pts)) {
-            if (seekAskedSinceTaken()) {
+            if (seekAskedSinceTaken() || !finishSeek(seen)) {
                 next();
                 return;
             }
-            if (readState() == kSeeking) finishSeek();
             video.lastShown = shareFrame(*frame);
             renderFrame(std::move(frame));
         }
@@ -992,6 +1002,7 @@ void FrameGenerator::Content::videoTurn()
 
 void FrameGenerator::Content::audioTurn()
 {
+    const int seen = seeks;
     const int current = readState();
     AudioConfig& track = tracks[0];
     auto next = [this] { post(tracks[0].worker, [this] { audioTurn(); }); };
@@ -1013,7 +1024,7 @@ void FrameGenerator::Content::audioTurn()
                 postEndOfMedia();
                 return;
             }
-            if (current == kSeeking && (endFlag == 2 || foundEnd)) finishSeek();
+            if (current == kSeeking && (endFlag == 2 || foundEnd)) finishSeek(seen);
             sleepMs(kStarvedMs);
             next();
             return;
@@ -1026,7 +1037,10 @@ void FrameGenerator::Content::audioTurn()
         track.ended = false;
         syncSleep(track, frame->pts);
         if (syncMode == 1 && !announced.exchange(true) && owner) emit owner->syncClockSig(currentPlayed());
-        if (readState() == kSeeking && !seekAskedSinceTaken()) finishSeek();
+        if (!seekAskedSinceTaken() && !finishSeek(seen)) {
+            next();
+            return;
+        }
         FrameList out = audioPath(std::move(frame));
         if (readState() == kPlaying) {
             for (FramePtr& each : out) track.output.write(std::move(each));
@@ -1407,6 +1421,7 @@ void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
     bool toSeeking = false;
     {
         std::lock_guard<std::mutex> guard(stateLock);
+        ++seeks;
         if (state == kPaused) {
             if (clearCache) {
                 multimedia::logFormat(multimedia::LogLevel::Info, "view",
@@ -1549,6 +1564,7 @@ void FrameGenerator::seekPos(qint64 pos, std::promise<int>* promise)
         bool toSeeking = false;
         {
             std::lock_guard<std::mutex> guard(c.stateLock);
+            ++c.seeks;
             if (c.state == kPaused) {
                 c.pauseState = kPauseSeek;
                 c.state = kSeeking;
