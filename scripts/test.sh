@@ -21,4 +21,6 @@ cmake --build "$build" -j "$jobs"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600
+# The GUI tests mostly wait on their screens: each desktop slot gets a
+# place of its own beside a test per core.
+ctest --output-on-failure -j "$((jobs + 2))" --timeout 600
