@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -33,6 +34,7 @@
 
 namespace {
 
+const QUrl kSplashQml(QStringLiteral("qrc:/splash.qml"));
 const QUrl kMainQml(QStringLiteral("qrc:/main.qml"));
 // How long the start waits for the daemons of an earlier run to end.
 constexpr int kStaleWaitMs = 1000;
@@ -172,11 +174,9 @@ int main(int argc, char* argv[])
     }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
 
-    // Before anything reads the secrets or starts lumetd.
-    auto startupRepair = std::make_unique<StartupRepair>();
-    startupRepair->checkFolders();
-    startupRepair->mendSecrets();
-
+    // The splash first, on its own: its first frame waits for nothing but
+    // itself. The rest of the start (the folders, the secrets, the media
+    // library, main.qml) follows that frame, within the splash's time.
     qCDebug(lcStartup) << "before qml engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
     g_engine = engine.get();
@@ -185,25 +185,13 @@ int main(int argc, char* argv[])
     context->setContextProperty(QStringLiteral("configParser"), configParser.get());
     translator->setEngine(engine.get());
     context->setContextProperty(QStringLiteral("translator"), translator);
+    context->setContextProperty(QStringLiteral("startLanguage"), language);
 
     RunningInstance runningInstance(raiseWindows);
     runningInstance.serve();
 
-    qCDebug(lcStartup) << "before command helper";
-    auto commandHelper = std::make_unique<QmlCommandHelperWraper>();
-    context->setContextProperty(QStringLiteral("commandHelper"), commandHelper.get());
-    multimedia::MediaTools::sdkInit();
-    qCDebug(lcStartup) << "before command helper";
-
-    auto daemonKeys = std::make_unique<DaemonKeys>();
-    context->setContextProperty(QStringLiteral("daemonKeys"), daemonKeys.get());
-
-    // The application-support folder and its default files, before anything
-    // of the user interface reads them.
     auto qmlUtils = std::make_unique<QmlUtils>();
-    qmlUtils->appConfigInit();
-    startupRepair->mendDatabase();
-    context->setContextProperty(QStringLiteral("startupRepair"), startupRepair.get());
+    // Sets the render loop: before the first window.
     qmlUtils->loadScaleFactor();
     context->setContextProperty(QStringLiteral("qmlUtils"), qmlUtils.get());
     const int versionType = qmlUtils->getVersionType();
@@ -211,17 +199,13 @@ int main(int argc, char* argv[])
     context->setContextProperty(QStringLiteral("VERSION_TYPE_MAINLAND"), (versionType & 1) != 0);
     context->setContextProperty(QStringLiteral("VERSION_TYPE_AD"), (versionType & 2) != 0);
     context->setContextProperty(QStringLiteral("VERSION_TYPE_FREE"), true);
-
     qCDebug(lcStartup) << "before Touou2D helper";
     Toou2D::create(engine.get());
-    qCDebug(lcStartup) << "before player helper";
-    multimedia::registerQmlTypes();
-    LottieQml::InitCompat(engine.get());
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, &app,
         [](QObject* root, const QUrl& url) {
-            if (!root && url == kMainQml) {
+            if (!root && (url == kMainQml || url == kSplashQml)) {
                 QCoreApplication::exit(-1);
             }
         },
@@ -229,17 +213,82 @@ int main(int argc, char* argv[])
 
     // The quit route is in place before the splash can show: a quit request
     // that came before it would end the program without its exit sequence.
+    // One that comes before main.qml exists waits for it.
+    bool mainLoaded = false;
+    bool quitPending = false;
     auto* macToolHelper = new MacToolHelper(&app);
     context->setContextProperty(QStringLiteral("macToolHelper"), macToolHelper);
-    QObject::connect(macToolHelper, &MacToolHelper::quitSig, qApp, handleQuitSig);
+    QObject::connect(macToolHelper, &MacToolHelper::quitSig, qApp, [&mainLoaded, &quitPending] {
+        if (mainLoaded) {
+            handleQuitSig();
+        } else {
+            quitPending = true;
+        }
+    });
 
-    qCDebug(lcStartup) << "before load main.qml helper";
+    qCDebug(lcStartup) << "before load splash.qml";
     logTime();
-    const QString folder = QCoreApplication::applicationDirPath();
-    qCDebug(lcStartup) << "qml path:" << folder;
-    engine->addImportPath(folder + QStringLiteral("/../Resources/qml"));
-    engine->load(kMainQml);
-    logTime();
+    engine->load(kSplashQml);
+    auto* splash = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+    context->setContextProperty(QStringLiteral("splashScreenDialog"), splash);
+
+    std::unique_ptr<StartupRepair> startupRepair;
+    std::unique_ptr<QmlCommandHelperWraper> commandHelper;
+    std::unique_ptr<DaemonKeys> daemonKeys;
+    auto loadMain = [&] {
+        // Before anything reads the secrets or starts lumetd.
+        startupRepair = std::make_unique<StartupRepair>();
+        startupRepair->checkFolders();
+        startupRepair->mendSecrets();
+
+        qCDebug(lcStartup) << "before command helper";
+        commandHelper = std::make_unique<QmlCommandHelperWraper>();
+        context->setContextProperty(QStringLiteral("commandHelper"), commandHelper.get());
+        multimedia::MediaTools::sdkInit();
+
+        daemonKeys = std::make_unique<DaemonKeys>();
+        context->setContextProperty(QStringLiteral("daemonKeys"), daemonKeys.get());
+
+        // The application-support folder and its default files, before
+        // anything of the main document reads them.
+        qmlUtils->appConfigInit();
+        startupRepair->mendDatabase();
+        context->setContextProperty(QStringLiteral("startupRepair"), startupRepair.get());
+
+        qCDebug(lcStartup) << "before player helper";
+        multimedia::registerQmlTypes();
+        LottieQml::InitCompat(engine.get());
+
+        qCDebug(lcStartup) << "before load main.qml helper";
+        logTime();
+        const QString folder = QCoreApplication::applicationDirPath();
+        qCDebug(lcStartup) << "qml path:" << folder;
+        engine->addImportPath(folder + QStringLiteral("/../Resources/qml"));
+        engine->load(kMainQml);
+        logTime();
+        mainLoaded = true;
+        if (quitPending) {
+            emit macToolHelper->quitSig();
+        }
+    };
+    if (splash && splash->property("started").toBool()) {
+        // After the frame's own handlers, once: a second frame may be queued
+        // behind the first.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            splash, &QQuickWindow::frameSwapped, &app,
+            [connection, loadMain] {
+                if (!*connection) {
+                    return;
+                }
+                QObject::disconnect(*connection);
+                *connection = QMetaObject::Connection();
+                loadMain();
+            },
+            Qt::QueuedConnection);
+    } else {
+        QTimer::singleShot(0, &app, loadMain);
+    }
 
     const int status = app.exec();
     // Every child ends before the engine that holds their callbacks goes.
