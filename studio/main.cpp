@@ -23,6 +23,7 @@
 #include "studio/daemonsweep.h"
 #include "studio/instancelock.h"
 #include "studio/mactoolhelper.h"
+#include "studio/medialibrary.h"
 #include "studio/qmlcommandhelperwraper.h"
 #include "studio/qmlutils.h"
 #include "studio/runninginstance.h"
@@ -83,13 +84,12 @@ void tell(QMessageBox::Icon icon, const QString& text, const QString& detail)
 
 // False when the program must not start: another instance of this user runs
 // (its window is raised, or the user told), or the lock cannot be taken
-// (the user told which file). Otherwise ends what an earlier run left behind.
+// (the user told which file).
 bool startsAlone()
 {
     QString reason;
     switch (InstanceLock::acquire(&reason)) {
     case InstanceLock::Outcome::Taken:
-        DaemonSweep::endStale({QStringLiteral("lumetconvd"), DaemonKeys::programName()}, kStaleWaitMs);
         return true;
     case InstanceLock::Outcome::HeldElsewhere:
         if (RunningInstance::raiseRunning(kRaiseWaitMs)) {
@@ -172,8 +172,6 @@ int main(int argc, char* argv[])
     if (!startsAlone()) {
         return 0;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
-
     // The splash first, on its own: its first frame waits for nothing but
     // itself. The rest of the start (the folders, the secrets, the media
     // library, main.qml) follows that frame, within the splash's time.
@@ -231,11 +229,29 @@ int main(int argc, char* argv[])
     engine->load(kSplashQml);
     auto* splash = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
     context->setContextProperty(QStringLiteral("splashScreenDialog"), splash);
+    if (splash) {
+        // Its time over, it goes: hidden, it still answered the
+        // accessibility bus ahead of the main window, under the same name.
+        QObject::connect(splash, SIGNAL(initializationComplete()), splash, SLOT(deleteLater()));
+    }
 
     std::unique_ptr<StartupRepair> startupRepair;
     std::unique_ptr<QmlCommandHelperWraper> commandHelper;
     std::unique_ptr<DaemonKeys> daemonKeys;
     auto loadMain = [&] {
+        QString error;
+        if (!MediaLibrary::load(&error)) {
+            // As when the system could not start a program linked to it.
+            qCCritical(lcStartup).noquote() << "cannot load the view library:" << error;
+            QCoreApplication::exit(1);
+            return;
+        }
+        // Reading every picture of the icon file held the splash's first
+        // frame back; the splash, frameless, shows no icon.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
+        // What an earlier run left behind ends before this run's lumetd starts.
+        DaemonSweep::endStale({QStringLiteral("lumetconvd"), DaemonKeys::programName()}, kStaleWaitMs);
+
         // Before anything reads the secrets or starts lumetd.
         startupRepair = std::make_unique<StartupRepair>();
         startupRepair->checkFolders();
