@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "multimedia/base/platform.h"
 #include "multimedia/view/registertypes.h"
@@ -14,6 +15,32 @@
 namespace {
 
 void* g_library = nullptr;
+
+// The folders the dynamic loader searches for the program's own libraries
+// (LD_LIBRARY_PATH, its run path, the system's), in its order.
+std::vector<std::string> programSearchPath()
+{
+    std::vector<std::string> folders;
+    void* program = ::dlopen(nullptr, RTLD_LAZY);
+    Dl_serinfo size{};
+    if (program == nullptr) {
+        return folders;
+    }
+    if (::dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) {
+        ::dlclose(program);
+        return folders;
+    }
+    std::vector<char> buffer(size.dls_size);
+    auto* info = reinterpret_cast<Dl_serinfo*>(buffer.data());
+    *info = size;
+    if (::dlinfo(program, RTLD_DI_SERINFO, info) == 0) {
+        for (unsigned int i = 0; i < info->dls_cnt; ++i) {
+            folders.emplace_back(info->dls_serpath[i].dls_name);
+        }
+    }
+    ::dlclose(program);
+    return folders;
+}
 
 void* libraryOrExit()
 {
@@ -48,7 +75,15 @@ bool MediaLibrary::load(QString* error)
     }
     qCDebug(lcStartup) << "loading the view library";
     // Global: the QML types it registers and the libraries it brings serve
-    // everything loaded after it, as when the program linked it.
+    // everything loaded after it, as when the program linked it. Looked for
+    // where the program's own libraries are looked for: dlopen reads the
+    // run path of its caller, which a sanitizer's interceptor is not.
+    for (const std::string& folder : programSearchPath()) {
+        g_library = ::dlopen((folder + "/liblumetview.so").c_str(), RTLD_NOW | RTLD_GLOBAL);
+        if (g_library != nullptr) {
+            return true;
+        }
+    }
     g_library = ::dlopen("liblumetview.so", RTLD_NOW | RTLD_GLOBAL);
     if (g_library == nullptr) {
         *error = QString::fromLocal8Bit(::dlerror());
