@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -232,7 +233,16 @@ int main(int argc, char* argv[])
     if (splash) {
         // Its time over, it goes: hidden, it still answered the
         // accessibility bus ahead of the main window, under the same name.
-        QObject::connect(splash, SIGNAL(initializationComplete()), splash, SLOT(deleteLater()));
+        // Queued: main.qml's own handlers of its end run first.
+        QObject::connect(
+            splash, &QWindow::visibleChanged, &app,
+            [splash = QPointer<QQuickWindow>(splash), context](bool visible) {
+                if (!visible && splash) {
+                    context->setContextProperty(QStringLiteral("splashScreenDialog"), nullptr);
+                    splash->deleteLater();
+                }
+            },
+            Qt::QueuedConnection);
     }
 
     std::unique_ptr<StartupRepair> startupRepair;
