@@ -57,7 +57,9 @@ Window {
     property alias baseUrls: baseUrls
     property alias updateDialog: updateDialog
     property alias aboutDialog: aboutDialog
-    property alias splashScreenDialog: splashScreenDialog
+    // The splash is a document of its own (splash.qml), shown before this
+    // one is built; the start names it "splashScreenDialog" here.
+    readonly property Window splashScreen: typeof splashScreenDialog !== "undefined" ? splashScreenDialog : null
 
     signal signalShowMask(bool isVisible)
     signal gloablStackViewPushComplete(var pageItem)
@@ -213,14 +215,9 @@ Window {
     AddFileFaildDialog { id: addFileFaildDialog }
     UpdateDialog { id: updateDialog; objectName: "updateDialog" }
     AboutDialog { id: aboutDialog; objectName: "aboutDialog" }
-    SplashScreenDialog {
-        id: splashScreenDialog
-        objectName: "splashScreenDialog"
-        // Building the main page and every tool page takes longer than
-        // anything else at start: done while the splash shows, it no longer
-        // holds the splash back, and it runs within the splash's own time.
-        onFirstFrameShown: Qt.callLater(createMainPage)
-        onInitializationComplete: {
+    Connections {
+        target: splashScreen
+        function onInitializationComplete() {
             if (isExiting_)
                 return
             showRootWindows()
@@ -435,13 +432,9 @@ Window {
     function createMainPage() {
         if (globalStackView.depth === 0 && !isExiting_) {
             globalStackView.push(pageManager.mainPageM)
-            splashScreenDialog.catchUp()
+            if (splashScreen)
+                splashScreen.catchUp()
         }
-    }
-
-    function showSplashScreenDialog() {
-        splashScreenDialog.startInitialization()
-        showCenterInScreenDialog(splashScreenDialog)
     }
 
     function showEditPlayer(info) {
@@ -646,6 +639,8 @@ Window {
         globalProperty.installedVersion = configParser.getVideoConverterConfig("Product_Version", "", "VERSION")
         if (!qmlUtils.isInternationalVersion() && !qmlUtils.isChinaUser()) {
             globalProperty.isCNNotMatchError = true
+            if (splashScreen)
+                splashScreen.cancel()
             CommonUtils.showErrorDialog(CommonUtils.ERROR_DIALOG_TYPE.NOT_IN_DESIGNATED_AREA)
             createMainPage()
             return
@@ -654,6 +649,9 @@ Window {
         qmlUtils.closeMacContainerForWindow(_root_window_)
         qmlUtils.alphaTitleBarButton(_root_window_)
         initLanguage()
-        showSplashScreenDialog()
+        // This document is built after the splash's first frame; building
+        // the main page and every tool page takes longer still, so it comes
+        // once this document is complete, within the splash's own time.
+        Qt.callLater(createMainPage)
     }
 }

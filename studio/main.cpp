@@ -5,11 +5,13 @@
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTime>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -22,6 +24,7 @@
 #include "studio/daemonsweep.h"
 #include "studio/instancelock.h"
 #include "studio/mactoolhelper.h"
+#include "studio/medialibrary.h"
 #include "studio/qmlcommandhelperwraper.h"
 #include "studio/qmlutils.h"
 #include "studio/runninginstance.h"
@@ -33,6 +36,7 @@
 
 namespace {
 
+const QUrl kSplashQml(QStringLiteral("qrc:/splash.qml"));
 const QUrl kMainQml(QStringLiteral("qrc:/main.qml"));
 // How long the start waits for the daemons of an earlier run to end.
 constexpr int kStaleWaitMs = 1000;
@@ -81,13 +85,12 @@ void tell(QMessageBox::Icon icon, const QString& text, const QString& detail)
 
 // False when the program must not start: another instance of this user runs
 // (its window is raised, or the user told), or the lock cannot be taken
-// (the user told which file). Otherwise ends what an earlier run left behind.
+// (the user told which file).
 bool startsAlone()
 {
     QString reason;
     switch (InstanceLock::acquire(&reason)) {
     case InstanceLock::Outcome::Taken:
-        DaemonSweep::endStale({QStringLiteral("lumetconvd"), DaemonKeys::programName()}, kStaleWaitMs);
         return true;
     case InstanceLock::Outcome::HeldElsewhere:
         if (RunningInstance::raiseRunning(kRaiseWaitMs)) {
@@ -170,13 +173,9 @@ int main(int argc, char* argv[])
     if (!startsAlone()) {
         return 0;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
-
-    // Before anything reads the secrets or starts lumetd.
-    auto startupRepair = std::make_unique<StartupRepair>();
-    startupRepair->checkFolders();
-    startupRepair->mendSecrets();
-
+    // The splash first, on its own: its first frame waits for nothing but
+    // itself. The rest of the start (the folders, the secrets, the media
+    // library, main.qml) follows that frame, within the splash's time.
     qCDebug(lcStartup) << "before qml engine";
     auto engine = std::make_unique<QQmlApplicationEngine>();
     g_engine = engine.get();
@@ -185,25 +184,13 @@ int main(int argc, char* argv[])
     context->setContextProperty(QStringLiteral("configParser"), configParser.get());
     translator->setEngine(engine.get());
     context->setContextProperty(QStringLiteral("translator"), translator);
+    context->setContextProperty(QStringLiteral("startLanguage"), language);
 
     RunningInstance runningInstance(raiseWindows);
     runningInstance.serve();
 
-    qCDebug(lcStartup) << "before command helper";
-    auto commandHelper = std::make_unique<QmlCommandHelperWraper>();
-    context->setContextProperty(QStringLiteral("commandHelper"), commandHelper.get());
-    multimedia::MediaTools::sdkInit();
-    qCDebug(lcStartup) << "before command helper";
-
-    auto daemonKeys = std::make_unique<DaemonKeys>();
-    context->setContextProperty(QStringLiteral("daemonKeys"), daemonKeys.get());
-
-    // The application-support folder and its default files, before anything
-    // of the user interface reads them.
     auto qmlUtils = std::make_unique<QmlUtils>();
-    qmlUtils->appConfigInit();
-    startupRepair->mendDatabase();
-    context->setContextProperty(QStringLiteral("startupRepair"), startupRepair.get());
+    // Sets the render loop: before the first window.
     qmlUtils->loadScaleFactor();
     context->setContextProperty(QStringLiteral("qmlUtils"), qmlUtils.get());
     const int versionType = qmlUtils->getVersionType();
@@ -211,17 +198,13 @@ int main(int argc, char* argv[])
     context->setContextProperty(QStringLiteral("VERSION_TYPE_MAINLAND"), (versionType & 1) != 0);
     context->setContextProperty(QStringLiteral("VERSION_TYPE_AD"), (versionType & 2) != 0);
     context->setContextProperty(QStringLiteral("VERSION_TYPE_FREE"), true);
-
     qCDebug(lcStartup) << "before Touou2D helper";
     Toou2D::create(engine.get());
-    qCDebug(lcStartup) << "before player helper";
-    multimedia::registerQmlTypes();
-    LottieQml::InitCompat(engine.get());
 
     QObject::connect(
         engine.get(), &QQmlApplicationEngine::objectCreated, &app,
         [](QObject* root, const QUrl& url) {
-            if (!root && url == kMainQml) {
+            if (!root && (url == kMainQml || url == kSplashQml)) {
                 QCoreApplication::exit(-1);
             }
         },
@@ -229,17 +212,109 @@ int main(int argc, char* argv[])
 
     // The quit route is in place before the splash can show: a quit request
     // that came before it would end the program without its exit sequence.
+    // One that comes before main.qml exists waits for it.
+    bool mainLoaded = false;
+    bool quitPending = false;
     auto* macToolHelper = new MacToolHelper(&app);
     context->setContextProperty(QStringLiteral("macToolHelper"), macToolHelper);
-    QObject::connect(macToolHelper, &MacToolHelper::quitSig, qApp, handleQuitSig);
+    QObject::connect(macToolHelper, &MacToolHelper::quitSig, qApp, [&mainLoaded, &quitPending] {
+        if (mainLoaded) {
+            handleQuitSig();
+        } else {
+            quitPending = true;
+        }
+    });
 
-    qCDebug(lcStartup) << "before load main.qml helper";
+    qCDebug(lcStartup) << "before load splash.qml";
     logTime();
-    const QString folder = QCoreApplication::applicationDirPath();
-    qCDebug(lcStartup) << "qml path:" << folder;
-    engine->addImportPath(folder + QStringLiteral("/../Resources/qml"));
-    engine->load(kMainQml);
-    logTime();
+    engine->load(kSplashQml);
+    auto* splash = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+    context->setContextProperty(QStringLiteral("splashScreenDialog"), splash);
+    if (splash) {
+        // Its time over, it goes: hidden, it still answered the
+        // accessibility bus ahead of the main window, under the same name.
+        // Queued: main.qml's own handlers of its end run first.
+        QObject::connect(
+            splash, &QWindow::visibleChanged, &app,
+            [splash = QPointer<QQuickWindow>(splash), context](bool visible) {
+                if (!visible && splash) {
+                    context->setContextProperty(QStringLiteral("splashScreenDialog"), nullptr);
+                    splash->deleteLater();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::unique_ptr<StartupRepair> startupRepair;
+    std::unique_ptr<QmlCommandHelperWraper> commandHelper;
+    std::unique_ptr<DaemonKeys> daemonKeys;
+    auto loadMain = [&] {
+        QString error;
+        if (!MediaLibrary::load(&error)) {
+            // As when the system could not start a program linked to it.
+            qCCritical(lcStartup).noquote() << "cannot load the view library:" << error;
+            QCoreApplication::exit(1);
+            return;
+        }
+        // Reading every picture of the icon file held the splash's first
+        // frame back; the splash, frameless, shows no icon.
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/images2/logo.icns")));
+        // What an earlier run left behind ends before this run's lumetd starts.
+        DaemonSweep::endStale({QStringLiteral("lumetconvd"), DaemonKeys::programName()}, kStaleWaitMs);
+
+        // Before anything reads the secrets or starts lumetd.
+        startupRepair = std::make_unique<StartupRepair>();
+        startupRepair->checkFolders();
+        startupRepair->mendSecrets();
+
+        qCDebug(lcStartup) << "before command helper";
+        commandHelper = std::make_unique<QmlCommandHelperWraper>();
+        context->setContextProperty(QStringLiteral("commandHelper"), commandHelper.get());
+        multimedia::MediaTools::sdkInit();
+
+        daemonKeys = std::make_unique<DaemonKeys>();
+        context->setContextProperty(QStringLiteral("daemonKeys"), daemonKeys.get());
+
+        // The application-support folder and its default files, before
+        // anything of the main document reads them.
+        qmlUtils->appConfigInit();
+        startupRepair->mendDatabase();
+        context->setContextProperty(QStringLiteral("startupRepair"), startupRepair.get());
+
+        qCDebug(lcStartup) << "before player helper";
+        multimedia::registerQmlTypes();
+        LottieQml::InitCompat(engine.get());
+
+        qCDebug(lcStartup) << "before load main.qml helper";
+        logTime();
+        const QString folder = QCoreApplication::applicationDirPath();
+        qCDebug(lcStartup) << "qml path:" << folder;
+        engine->addImportPath(folder + QStringLiteral("/../Resources/qml"));
+        engine->load(kMainQml);
+        logTime();
+        mainLoaded = true;
+        if (quitPending) {
+            emit macToolHelper->quitSig();
+        }
+    };
+    if (splash && splash->property("started").toBool()) {
+        // After the frame's own handlers, once: a second frame may be queued
+        // behind the first.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = QObject::connect(
+            splash, &QQuickWindow::frameSwapped, &app,
+            [connection, loadMain] {
+                if (!*connection) {
+                    return;
+                }
+                QObject::disconnect(*connection);
+                *connection = QMetaObject::Connection();
+                loadMain();
+            },
+            Qt::QueuedConnection);
+    } else {
+        QTimer::singleShot(0, &app, loadMain);
+    }
 
     const int status = app.exec();
     // Every child ends before the engine that holds their callbacks goes.

@@ -65,8 +65,13 @@ QVariant readUtf16Ini(const QString& file, const QString& path)
     }
     const QByteArray bytes = source.readAll();
     QTextCodec* codec = utf16CodecOf(bytes);
+    if (codec == nullptr) {
+        return QVariant();
+    }
+    // Only now: the private folder is the engine's, whose libraries a
+    // start that reads its language before the splash has not loaded yet.
     const QString privateFolder = QString::fromStdString(multimedia::privateTempDir());
-    if (codec == nullptr || privateFolder.isEmpty()) {
+    if (privateFolder.isEmpty()) {
         return QVariant();
     }
     QTemporaryFile copy(privateFolder + QStringLiteral("/utf16-XXXXXX.ini"));

@@ -13,7 +13,6 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -42,26 +41,6 @@ bool somethingExists(const std::string& path)
 {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
-}
-
-std::string homeFolder()
-{
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0') {
-        return home;
-    }
-    long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::string buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384, '\0');
-    passwd entry{};
-    passwd* found = nullptr;
-    int rc = 0;
-    while ((rc = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found)) == ERANGE) {
-        buffer.resize(buffer.size() * 2);
-    }
-    if (rc != 0 || found == nullptr || found->pw_dir == nullptr) {
-        return "";
-    }
-    return found->pw_dir;
 }
 
 std::string tempBase()
@@ -449,19 +428,6 @@ int runProgramOutput(const std::vector<std::string>& argv, std::string& output)
     }
     close(pipeEnds[0]);
     return waitProgram(pid);
-}
-
-std::string applicationSupportDir()
-{
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && dataHome[0] == '/') {
-        return (fs::path(dataHome) / "Tarvio_Nuvex").string();
-    }
-    std::string home = homeFolder();
-    if (home.empty()) {
-        return "";
-    }
-    return (fs::path(home) / ".local/share/Tarvio_Nuvex").string();
 }
 
 std::string privateTempDir()

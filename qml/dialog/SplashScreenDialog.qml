@@ -33,6 +33,14 @@ Window {
         timer.start()
     }
 
+    // The start shows something else in its place: the splash neither
+    // shows nor ends.
+    function cancel() {
+        started = false
+        timer.stop()
+        hide()
+    }
+
     Component.onCompleted: mainland = configParser.isChinaPkg()
 
     onFrameSwapped: {

@@ -73,8 +73,13 @@ def minimise(title):
     """Tells the window it is minimised as a window manager does (the session
     has none): its WM_STATE property says Iconic. The window stays mapped,
     so that a frame it still draws shows in the log."""
-    info = subprocess.run(["xwininfo", "-name", title], capture_output=True, text=True, check=True).stdout
-    window = int(re.search(r"Window id: (0x[0-9a-f]+)", info).group(1), 16)
+    # The application's window of that title, not Qt's hidden client leader
+    # window, which carries the application's name and no class: which of
+    # them "xwininfo -name" finds follows the order they were made in.
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
+    ids = re.findall(r'^\s*(0x[0-9a-f]+) "' + re.escape(title) + r'": \("lumetstudio" ', tree, re.M)
+    assert len(ids) == 1, (title, tree)
+    window = int(ids[0], 16)
     x = xlib()
     display = x.XOpenDisplay(None)
     state = x.XInternAtom(display, b"WM_STATE", 0)
