@@ -69,16 +69,23 @@ function finishedRow(item) {
     return row
 }
 
-// Events name the row of the running job again and again: the last row found
-// is looked at first.
-var lastFound = -1
+// Events name the row of the running job again and again, and lumetd takes
+// the rows in list order: the last row found by that key is looked at first,
+// then the one after it, so that an event seldom walks the list.
+var lastFound = ({})
 
 function indexOf(model, key, value) {
-    if (lastFound >= 0 && lastFound < model.count && model.get(lastFound)[key] === value)
-        return lastFound
-    for (var i = 0; i < model.count; ++i) {
+    var last = lastFound.hasOwnProperty(key) ? lastFound[key] : -1
+    var count = model.count
+    for (var near = last; near >= 0 && near <= last + 1 && near < count; ++near) {
+        if (model.get(near)[key] === value) {
+            lastFound[key] = near
+            return near
+        }
+    }
+    for (var i = 0; i < count; ++i) {
         if (model.get(i)[key] === value) {
-            lastFound = i
+            lastFound[key] = i
             return i
         }
     }
@@ -95,8 +102,11 @@ function setRole(model, index, role, value) {
 }
 
 function setRowState(model, index, status, percent) {
-    setRole(model, index, "convertStatus", status)
-    setRole(model, index, "percent", percent)
+    var row = model.get(index)
+    if (row.convertStatus !== status)
+        model.setProperty(index, "convertStatus", status)
+    if (row.percent !== percent)
+        model.setProperty(index, "percent", percent)
 }
 
 function isActive(status) {
@@ -222,7 +232,7 @@ function applyListing(model, list, takeOrder) {
             model.insert(Math.min(i, model.count), workingRow(list[i]))
         }
     }
-    lastFound = -1
+    lastFound = ({})
 }
 
 // The finished list as lumetd lists it. Rows already there stay as they are
@@ -245,15 +255,18 @@ function fillFinished(model, list) {
         }
         if (at > i)
             model.remove(i, at - i)
+        // One read of the row for all its roles: a read per role made each
+        // relisting cost the list's length times its roles.
+        var have = model.get(i)
         for (var key in wanted) {
             var value = wanted[key]
-            if (value === null || typeof value !== "object")
-                setRole(model, i, key, value)
+            if ((value === null || typeof value !== "object") && have[key] !== value)
+                model.setProperty(i, key, value)
         }
     }
     if (model.count > i)
         model.remove(i, model.count - i)
-    lastFound = -1
+    lastFound = ({})
 }
 
 // The whole new name of a rename, or "" when nothing is to be sent.
