@@ -148,16 +148,36 @@ function setAllRows(model, status, percent) {
         setRowState(model, i, status, percent)
 }
 
-// The rows a run has not ended, top first, as the next start needs them to
-// put them back: the source's path and the row's preset.
-function unfinishedFiles(model) {
-    var files = []
+// The rows a run has not ended, top first, each with its uuid, so that a
+// row that ends leaves the record without a walk over the list.
+function unfinishedEntries(model) {
+    var entries = []
     for (var i = 0; i < model.count; ++i) {
         var row = model.get(i)
         if (isActive(row.convertStatus))
-            files.push({ path: row.source_file.file_dir + "/" + row.source_file.file_name, cfg_id: row.cfg_id })
+            entries.push({ uuid: row.uuid, path: row.source_file.file_dir + "/" + row.source_file.file_name,
+                           cfg_id: row.cfg_id })
     }
-    return files
+    return entries
+}
+
+// Such entries as the next start needs them to put the files back: the
+// source's path and the row's preset.
+function filesOfEntries(entries) {
+    return entries.map(function (entry) { return { path: entry.path, cfg_id: entry.cfg_id } })
+}
+
+function unfinishedFiles(model) {
+    return filesOfEntries(unfinishedEntries(model))
+}
+
+// The entries without the row of uuid; the same array when it is not there.
+function withoutEntry(entries, uuid) {
+    for (var i = 0; i < entries.length; ++i) {
+        if (entries[i].uuid === uuid)
+            return entries.slice(0, i).concat(entries.slice(i + 1))
+    }
+    return entries
 }
 
 // The add requests that put such files back: one per preset, in the order of
