@@ -55,7 +55,9 @@ TestCase {
             var value = temp[group + "/" + key]
             return value === undefined ? fallback : value
         }
+        property int tempWrites: 0
         function saveTempConfig(key, value, group) {
+            tempWrites++
             var copy = temp
             copy[group + "/" + key] = String(value)
             temp = copy
@@ -148,6 +150,8 @@ TestCase {
     }
 
     function init() {
+        // Nothing of the last test is written into this one's settings.
+        core.writePending()
         _root_window_.shown = []
         _root_window_.addFileProgressDialog.updates = []
         configParser.values = {}
@@ -158,6 +162,7 @@ TestCase {
         core.moduleType = "video_converter"
         core.taskType = 1
         core.finishedShown = true
+        core.finishedDot = false
         answered = []
         core.highSpeed = false
         core.gpu = false
@@ -682,5 +687,48 @@ TestCase {
         verify(testFiles.remove(folder + "/info.mp4"))
         core.showMediaInfo(false, 0)
         tryCompare(_root_window_.errorDialog, "contentText", "The file does not exist.")
+    }
+
+    // Rows ending one after the other leave the record of unfinished files in
+    // one write a moment later, not one synced write each; the record then
+    // names exactly the rows not ended, and the end of the run writes at once.
+    function test_endedRowsLeaveTheRecordInOneLaterWrite() {
+        var folder = folderWith({ "r1.mp4": "h264_aac_2s.mp4", "r2.mp4": "h264_aac_2s.mp4", "r3.mkv": "h264_2s.mkv" })
+        addFiles(["file://" + folder + "/r1.mp4", "file://" + folder + "/r2.mp4", "file://" + folder + "/r3.mkv"],
+                 false, 3)
+        core.finishedShown = false
+        globalProperty.isOnConverting = true
+        var uuids = []
+        for (var i = 0; i < 3; ++i) {
+            core.convertingModel.setProperty(i, "convertStatus", 1)
+            uuids.push(core.convertingModel.get(i).uuid)
+        }
+        var last = core.convertingModel.get(2).source_file
+        core.recordUnfinished()
+        compare(unfinished().length, 3)
+        var event = function (row, status, index) {
+            return { code: 0, route_name: "convert_process",
+                     data: { uuid: uuids[row], task_type: 1, status: status, percent: status === 4 ? "100.00" : "50.00",
+                             total_percent: "10.00", current_index: index, total: 3 } }
+        }
+        var writes = configParser.tempWrites
+        core.onProcessEvent(event(0, 2, 1))
+        core.onProcessEvent(event(0, 4, 1))
+        core.onProcessEvent(event(1, 2, 2))
+        core.onProcessEvent(event(1, 5, 2))
+        core.onProcessEvent(event(2, 2, 3))
+        compare(configParser.tempWrites, writes, "nothing written while the events come")
+        compare(configParser.getConfig("convert_new", "", "video_converter"), "", "the dot is written later too")
+        verify(core.finishedDot)
+        tryCompare(configParser, "tempWrites", writes + 1, 5000)
+        compare(unfinished(), [{ path: last.file_dir + "/" + last.file_name, cfg_id: "0x00100001" }])
+        compare(configParser.getConfig("convert_new", "", "video_converter"), "1")
+        wait(700)
+        compare(configParser.tempWrites, writes + 1, "one write for both rows")
+        // The last row: written before the handling returns.
+        core.onProcessEvent(event(2, 4, 3))
+        compare(unfinished(), [])
+        verify(!globalProperty.isOnConverting)
+        compare(statuses(), [4, 5, 4])
     }
 }

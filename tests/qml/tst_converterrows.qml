@@ -168,6 +168,36 @@ TestCase {
         compare(Rows.indexOf(model, "uuid", "d"), 0)
     }
 
+    // lumetd takes the rows in list order: the events of the running row and
+    // of the one after it read a row or two, not the list, and a lookup in
+    // the finished list by id does not make the next event walk again.
+    function test_theRunningRowIsFoundWithoutAWalk() {
+        var counted = function (key, count) {
+            return {
+                count: count, reads: 0,
+                get: function (i) {
+                    this.reads++
+                    var row = {}
+                    row[key] = key + i
+                    return row
+                }
+            }
+        }
+        var working = counted("uuid", 300)
+        var finished = counted("id", 300)
+        compare(Rows.indexOfUuid(working, "uuid120"), 120)
+        working.reads = 0
+        compare(Rows.indexOfUuid(working, "uuid120"), 120)
+        compare(Rows.indexOf(finished, "id", "id7"), 7)
+        compare(Rows.indexOfUuid(working, "uuid120"), 120)
+        compare(Rows.indexOfUuid(working, "uuid121"), 121)
+        compare(Rows.indexOfUuid(working, "uuid121"), 121)
+        compare(working.reads, 5)
+        // Any other row is still found.
+        compare(Rows.indexOfUuid(working, "uuid3"), 3)
+        compare(Rows.indexOfUuid(working, "gone"), -1)
+    }
+
     // A thousand rows: an event changes the roles of its one row, and no
     // delegate is made again.
     function test_aProgressEventChangesOneRowOnly() {

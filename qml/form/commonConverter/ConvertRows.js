@@ -69,16 +69,23 @@ function finishedRow(item) {
     return row
 }
 
-// Events name the row of the running job again and again: the last row found
-// is looked at first.
-var lastFound = -1
+// Events name the row of the running job again and again, and lumetd takes
+// the rows in list order: the last row found by that key is looked at first,
+// then the one after it, so that an event seldom walks the list.
+var lastFound = ({})
 
 function indexOf(model, key, value) {
-    if (lastFound >= 0 && lastFound < model.count && model.get(lastFound)[key] === value)
-        return lastFound
-    for (var i = 0; i < model.count; ++i) {
+    var last = lastFound.hasOwnProperty(key) ? lastFound[key] : -1
+    var count = model.count
+    for (var near = last; near >= 0 && near <= last + 1 && near < count; ++near) {
+        if (model.get(near)[key] === value) {
+            lastFound[key] = near
+            return near
+        }
+    }
+    for (var i = 0; i < count; ++i) {
         if (model.get(i)[key] === value) {
-            lastFound = i
+            lastFound[key] = i
             return i
         }
     }
@@ -95,8 +102,11 @@ function setRole(model, index, role, value) {
 }
 
 function setRowState(model, index, status, percent) {
-    setRole(model, index, "convertStatus", status)
-    setRole(model, index, "percent", percent)
+    var row = model.get(index)
+    if (row.convertStatus !== status)
+        model.setProperty(index, "convertStatus", status)
+    if (row.percent !== percent)
+        model.setProperty(index, "percent", percent)
 }
 
 function isActive(status) {
@@ -138,16 +148,36 @@ function setAllRows(model, status, percent) {
         setRowState(model, i, status, percent)
 }
 
-// The rows a run has not ended, top first, as the next start needs them to
-// put them back: the source's path and the row's preset.
-function unfinishedFiles(model) {
-    var files = []
+// The rows a run has not ended, top first, each with its uuid, so that a
+// row that ends leaves the record without a walk over the list.
+function unfinishedEntries(model) {
+    var entries = []
     for (var i = 0; i < model.count; ++i) {
         var row = model.get(i)
         if (isActive(row.convertStatus))
-            files.push({ path: row.source_file.file_dir + "/" + row.source_file.file_name, cfg_id: row.cfg_id })
+            entries.push({ uuid: row.uuid, path: row.source_file.file_dir + "/" + row.source_file.file_name,
+                           cfg_id: row.cfg_id })
     }
-    return files
+    return entries
+}
+
+// Such entries as the next start needs them to put the files back: the
+// source's path and the row's preset.
+function filesOfEntries(entries) {
+    return entries.map(function (entry) { return { path: entry.path, cfg_id: entry.cfg_id } })
+}
+
+function unfinishedFiles(model) {
+    return filesOfEntries(unfinishedEntries(model))
+}
+
+// The entries without the row of uuid; the same array when it is not there.
+function withoutEntry(entries, uuid) {
+    for (var i = 0; i < entries.length; ++i) {
+        if (entries[i].uuid === uuid)
+            return entries.slice(0, i).concat(entries.slice(i + 1))
+    }
+    return entries
 }
 
 // The add requests that put such files back: one per preset, in the order of
@@ -222,7 +252,7 @@ function applyListing(model, list, takeOrder) {
             model.insert(Math.min(i, model.count), workingRow(list[i]))
         }
     }
-    lastFound = -1
+    lastFound = ({})
 }
 
 // The finished list as lumetd lists it. Rows already there stay as they are
@@ -245,15 +275,18 @@ function fillFinished(model, list) {
         }
         if (at > i)
             model.remove(i, at - i)
+        // One read of the row for all its roles: a read per role made each
+        // relisting cost the list's length times its roles.
+        var have = model.get(i)
         for (var key in wanted) {
             var value = wanted[key]
-            if (value === null || typeof value !== "object")
-                setRole(model, i, key, value)
+            if ((value === null || typeof value !== "object") && have[key] !== value)
+                model.setProperty(i, key, value)
         }
     }
     if (model.count > i)
         model.remove(i, model.count - i)
-    lastFound = -1
+    lastFound = ({})
 }
 
 // The whole new name of a rename, or "" when nothing is to be sent.

@@ -120,11 +120,17 @@ Item {
         resetTotals()
         setConverting(false)
         recordUnfinished()
+        writePending()
     }
 
+    // Kept for the next start; written with the other late writes, so that
+    // neither a finished row nor a click on the finished tab waits for it.
     function updateDot(show) {
+        if (finishedDot === show)
+            return
         finishedDot = show
-        configParser.saveConfig("convert_new", show ? "1" : "0", moduleType)
+        dotUnwritten = true
+        writeTimer.start()
     }
 
     function row(index) {
@@ -196,12 +202,58 @@ Item {
     // lumetd or the application leaves them to the next start, which puts
     // them back in the list. Only a quit the user confirmed drops them.
     readonly property string unfinishedKey: "unfinished_files"
+    // The record as written or about to be: {uuid, path, cfg_id} of each row
+    // not ended, top first.
+    property var unfinished: []
+    property bool unfinishedUnwritten: false
+    property bool dotUnwritten: false
+    // Each write is a synced file: rows ending one after the other leave the
+    // record a moment later, in one write, away from the events' handling.
+    // A row that starts is written at once, as a crash must find it.
+    readonly property Timer writeTimer: Timer {
+        interval: 500
+        onTriggered: core.writePending()
+    }
 
+    // The whole list read again and written at once.
     function recordUnfinished() {
-        configParser.saveTempConfig(unfinishedKey, JSON.stringify(Rows.unfinishedFiles(convertingModel)), moduleType)
+        unfinished = Rows.unfinishedEntries(convertingModel)
+        unfinishedUnwritten = false
+        configParser.saveTempConfig(unfinishedKey, JSON.stringify(Rows.filesOfEntries(unfinished)), moduleType)
+    }
+
+    // A row that ended or went: its own entry leaves the record.
+    function dropUnfinished(uuid) {
+        var rest = Rows.withoutEntry(unfinished, uuid)
+        if (rest === unfinished)
+            return
+        unfinished = rest
+        unfinishedUnwritten = true
+        writeTimer.start()
+    }
+
+    // What waits for the write timer, written now.
+    function writePending() {
+        writeTimer.stop()
+        if (unfinishedUnwritten) {
+            unfinishedUnwritten = false
+            configParser.saveTempConfig(unfinishedKey, JSON.stringify(Rows.filesOfEntries(unfinished)), moduleType)
+        }
+        if (dotUnwritten) {
+            dotUnwritten = false
+            configParser.saveConfig("convert_new", finishedDot ? "1" : "0", moduleType)
+        }
+    }
+
+    // The user chose to quit while files convert: they were cancelled.
+    function forgetUnfinished() {
+        unfinished = []
+        unfinishedUnwritten = false
+        configParser.saveTempConfig(unfinishedKey, "[]", moduleType)
     }
 
     function recordedUnfinished() {
+        writePending()
         try {
             var list = JSON.parse(configParser.getTempConfig(unfinishedKey, "[]", moduleType))
             return Array.isArray(list) ? list : []
@@ -212,7 +264,7 @@ Item {
 
     function restoreUnfinished() {
         var requests = Rows.restoreRequests(recordedUnfinished())
-        configParser.saveTempConfig(unfinishedKey, "[]", moduleType)
+        forgetUnfinished()
         if (requests.length === 0)
             return
         var paths = []
@@ -369,8 +421,10 @@ Item {
     function convertMedia(type) {
         var requests = getConvertParams(type)
         // A row added to a running list: lumetd's next report counts it.
-        if (!converting)
+        if (!converting) {
             startTotals(requests.reduce(function (sum, request) { return sum + request.uuids.length }, 0))
+            lastRecentPreset = ""
+        }
         setConverting(true)
         recordUnfinished()
         var queued = false
@@ -408,6 +462,7 @@ Item {
 
     function mergeMedia() {
         startTotals(convertingModel.count)
+        lastRecentPreset = ""
         setConverting(true)
         Rows.setAllRows(convertingModel, Rows.STATUS.WAITTING, "0.0")
         recordUnfinished()
@@ -483,6 +538,17 @@ Item {
         LoggerUtils.info_Result(mergePage ? "NewMerge" : (isMerge ? "Merge" : sourceName), attributes)
     }
 
+    // The preset of a finished row goes to the front of the recent ones; the
+    // same preset again would start the settings tool for nothing at every
+    // finished row of a batch.
+    property string lastRecentPreset: ""
+    function saveRecentPreset(cfgId) {
+        if (cfgId === lastRecentPreset)
+            return
+        lastRecentPreset = cfgId
+        Commands.saveRecentSetting({ cfg_id: cfgId }, null, null)
+    }
+
     function isForThisTool(data) {
         return data.task_type === undefined || data.task_type === taskType
     }
@@ -503,7 +569,7 @@ Item {
                 Rows.failActiveRows(convertingModel, "")
                 endConverting()
             } else {
-                recordUnfinished()
+                dropUnfinished(data.uuid)
             }
             return
         }
@@ -526,11 +592,11 @@ Item {
             usageResult("Success", item, status)
             refreshFinished()
             updateDot(true)
-            Commands.saveRecentSetting({ cfg_id: item.cfg_id }, null, null)
+            saveRecentPreset(item.cfg_id)
             if (last)
                 endConverting()
             else
-                recordUnfinished()
+                dropUnfinished(item.uuid)
         }
     }
 
@@ -582,7 +648,7 @@ Item {
             // The merged file holds every source.
             Rows.setActiveRows(convertingModel, Rows.STATUS.FINISHED, "100.00")
             refreshFinished()
-            Commands.saveRecentSetting({ cfg_id: globalCfgId() }, null, null)
+            saveRecentPreset(globalCfgId())
             updateDot(true)
             endConverting()
         }
@@ -757,6 +823,7 @@ Item {
                 var index = Rows.indexOfUuid(convertingModel, uuidList[i])
                 if (index >= 0)
                     convertingModel.remove(index)
+                dropUnfinished(uuidList[i])
             }
             currentIndex = convertingModel.count > 0 ? 0 : -1
             if (currentIndex === 0)
@@ -908,7 +975,13 @@ Item {
     Connections {
         target: _root_window_.confirmExitDialog || null
         ignoreUnknownSignals: true
-        function onConfirm() { configParser.saveTempConfig(core.unfinishedKey, "[]", core.moduleType) }
+        function onConfirm() { core.forgetUnfinished() }
+    }
+
+    // A quit soon after a row ended still leaves the record right.
+    Connections {
+        target: Qt.application
+        function onAboutToQuit() { core.writePending() }
     }
 
     Connections {
@@ -931,6 +1004,11 @@ Item {
         target: core.isShown ? _root_window_.addFileProgressDialog : null
         ignoreUnknownSignals: true
         function onCancel() { core.cancelAddFiles() }
+    }
+
+    Component.onDestruction: {
+        if (unfinishedUnwritten || dotUnwritten)
+            writePending()
     }
 
     Component.onCompleted: {
