@@ -281,11 +281,14 @@ struct FrameGenerator::Content {
     void fulfilPromise();
 
     // Clock.
-    void setPlayedTime(int64_t played);
+    // countsAt: a new speed the played time counts at, set with it.
+    void setPlayedTime(int64_t played, std::optional<double> countsAt = std::nullopt);
+    // The clock told by the source (or by a caller of the slot).
+    void followClock(int64_t played, std::optional<double> countsAt);
     void syncClockByMode(int64_t played);
     bool seekAskedSinceTaken();
     int64_t currentPlayed();
-    int64_t playPosition() { return static_cast<int64_t>(static_cast<double>(currentPlayed()) * speed.load()); }
+    int64_t playPosition();
     void startClock(bool paused);
     void pauseClock();
     void resumeClock();
@@ -367,6 +370,16 @@ struct FrameGenerator::Content {
     int clockState = 0;
     Clock::time_point clockStart;
     int64_t playedTime = 0;
+    // The speed the played time counts at, written with it under the clock
+    // lock. A follower takes its source's with each announcement, whose time
+    // counts at that speed, and keeps it through its own speed change: the
+    // two generators' changes never land together, and in between the
+    // pictures ran twice as far ahead (all dropped as late, up to the end of
+    // the clip, which then stopped the video) or half as far.
+    std::atomic<double> clockSpeed{1.0};
+    // The follower's clock is its source's since its first announcement in
+    // this run; under the clock lock.
+    bool clockFromSource = false;
     // Given for the next start only; a start without one starts the clock
     // at its own moment.
     std::optional<Clock::time_point> startPoint;
@@ -491,13 +504,28 @@ void FrameGenerator::Content::resume()
 
 // ---- clock ----
 
-void FrameGenerator::Content::setPlayedTime(int64_t played)
+void FrameGenerator::Content::setPlayedTime(int64_t played, std::optional<double> countsAt)
 {
     std::lock_guard<std::mutex> guard(clockLock);
+    if (countsAt) clockSpeed = *countsAt;
     playedTime = std::max<int64_t>(played, 0);
     clockStart = Clock::now() - std::chrono::milliseconds(playedTime);
     multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d pos:%d\n", "setPlayedTime", __LINE__,
                           static_cast<int>(playedTime));
+}
+
+void FrameGenerator::Content::followClock(int64_t played, std::optional<double> countsAt)
+{
+    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d type%d\n", "syncClockSlot", __LINE__, type);
+    {
+        std::lock_guard<std::mutex> guard(clockLock);
+        if (countsAt) {
+            clockSpeed = *countsAt;
+            clockFromSource = true;
+        }
+    }
+    setPlayedTime(played);
+    awaitingSource = false;
 }
 
 void FrameGenerator::Content::syncClockByMode(int64_t played)
@@ -516,6 +544,15 @@ int64_t FrameGenerator::Content::currentPlayed()
     return playedTime;
 }
 
+int64_t FrameGenerator::Content::playPosition()
+{
+    std::lock_guard<std::mutex> guard(clockLock);
+    if (clockState == 1) {
+        playedTime = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clockStart).count();
+    }
+    return static_cast<int64_t>(static_cast<double>(playedTime) * clockSpeed.load());
+}
+
 // A generator started paused starts with its clock paused: it runs from the
 // first resume.
 void FrameGenerator::Content::startClock(bool paused)
@@ -523,6 +560,8 @@ void FrameGenerator::Content::startClock(bool paused)
     std::lock_guard<std::mutex> guard(clockLock);
     if (clockState != 0) return;
     playedTime = 0;
+    clockSpeed = speed.load();
+    clockFromSource = false;
     clockStart = startPoint.value_or(Clock::now());
     startPoint.reset();
     clockState = paused ? 2 : 1;
@@ -587,7 +626,7 @@ bool FrameGenerator::Content::syncSleep(Channel& channel, int64_t time)
     channel.lastTime = time;
     const int64_t position = playPosition();
     const int current = readState();
-    const double factor = speed.load();
+    const double factor = clockSpeed.load();
     const int64_t distance = std::llabs(time - position);
     if (type == kAudio) {
         if (current == kSeeking) {
@@ -625,12 +664,36 @@ bool FrameGenerator::Content::syncSleep(Channel& channel, int64_t time)
 void FrameGenerator::Content::speedTask(float value)
 {
     if (!(value > 0.2f && value < 4.0f)) return;
-    speed = value;
-    if (readState() == kStopped) return;
-    const int64_t last = tracks[0].opened ? tracks[0].lastTime.load() : video.lastTime.load();
-    const auto played = static_cast<int64_t>(static_cast<double>(last) / value);
-    if (!follows) setPlayedTime(played);
-    syncClockByMode(played);
+    if (readState() == kStopped) {
+        std::lock_guard<std::mutex> guard(clockLock);
+        speed = value;
+        clockSpeed = value;
+        return;
+    }
+    if (follows) {
+        // The source's clock changes with the source's own speed change.
+        // Until the source has told one, the own clock changes pace where it
+        // stands: the last frame's time is behind by however late the
+        // pictures run.
+        std::lock_guard<std::mutex> guard(clockLock);
+        speed = value;
+        if (!clockFromSource) {
+            if (clockState == 1) {
+                playedTime =
+                    std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - clockStart).count();
+            }
+            const double position = static_cast<double>(playedTime) * clockSpeed.load();
+            clockSpeed = value;
+            playedTime = static_cast<int64_t>(position / value);
+            clockStart = Clock::now() - std::chrono::milliseconds(playedTime);
+        }
+    } else {
+        const int64_t last = tracks[0].opened ? tracks[0].lastTime.load() : video.lastTime.load();
+        const auto played = static_cast<int64_t>(static_cast<double>(last) / value);
+        speed = value;
+        setPlayedTime(played, value);
+        syncClockByMode(played);
+    }
     for (AudioConfig& track : tracks) {
         if (!track.opened) continue;
         std::lock_guard<std::mutex> guard(track.readerLock);
@@ -828,7 +891,7 @@ void FrameGenerator::Content::endTest()
 {
     const auto duration = static_cast<double>(activeDuration());
     const auto played = static_cast<double>(currentPlayed());
-    const double end = duration / speed.load();
+    const double end = duration / clockSpeed.load();
     if (played >= end || std::fabs(played - end) <= kEndThresholdMs) endFlag = 2;
 }
 
@@ -889,14 +952,14 @@ void FrameGenerator::Content::seekStep()
         tracks[0].output.reset();
     }
     pendingSeek = -1;
-    const auto played = static_cast<int64_t>(static_cast<double>(target) / speed.load());
+    const auto played = static_cast<int64_t>(static_cast<double>(target) / clockSpeed.load());
     // Paused, a follower's clock stands where it was until its source's own
     // seek announces the target, which may come after this seek has judged
     // its pictures by the old time (and shown one there) and told that time.
     if (!follows || readState() == kSeeking) setPlayedTime(played);
     syncClockByMode(played);
     // A seek back before the end threshold plays on to the end again.
-    const double end = static_cast<double>(activeDuration()) / speed.load();
+    const double end = static_cast<double>(activeDuration()) / clockSpeed.load();
     if (static_cast<double>(played) < end - kEndThresholdMs) endFlag = 1;
 }
 
@@ -1415,7 +1478,7 @@ void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
 {
     seekFoundEnd = false;
     if (clearCache) active().cache.clear();
-    const auto played = static_cast<int64_t>(static_cast<double>(position) / speed.load());
+    const auto played = static_cast<int64_t>(static_cast<double>(position) / clockSpeed.load());
     if (!follows) setPlayedTime(played);
     syncClockByMode(played);
     bool toSeeking = false;
@@ -1631,18 +1694,19 @@ void FrameGenerator::setSyncMode(int mode, FrameGenerator* source)
         // source's does. Through the owner's event loop it moved only when
         // that thread came round to it: on a busy machine the pictures then
         // ran hundreds of milliseconds off the sound until the next move.
-        content_->syncConnection = connect(source, &FrameGenerator::syncClockSig, this,
-                                           &FrameGenerator::syncClockSlot, Qt::DirectConnection);
+        // The time announced counts at the source's speed, read while it
+        // announces (and so is alive).
+        Content& follower = *content_;
+        content_->syncConnection = connect(
+            source, &FrameGenerator::syncClockSig, this,
+            [&follower, leader = source->content_.get()](qint64 currentTime) {
+                follower.followClock(currentTime, leader->clockSpeed.load());
+            },
+            Qt::DirectConnection);
     }
 }
 
-void FrameGenerator::syncClockSlot(qint64 currentTime)
-{
-    multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d type%d\n", "syncClockSlot", __LINE__,
-                          content_->type);
-    content_->setPlayedTime(currentTime);
-    content_->awaitingSource = false;
-}
+void FrameGenerator::syncClockSlot(qint64 currentTime) { content_->followClock(currentTime, std::nullopt); }
 
 qint64 FrameGenerator::getDuration() { return content_->activeDuration(); }
 

@@ -29,8 +29,8 @@ namespace multimedia {
 // loop, timeline tasks), control (start, pause, resume, the stop step), the
 // video channel's (video decode loop, picture settings) and track 0's (audio
 // decode loop, the whole audio path, audio settings, speed, volume). A
-// follower's syncClockSlot runs on its source's workers (a direct
-// connection made by setSyncMode).
+// follower's clock is moved on its source's workers (a direct connection
+// made by setSyncMode).
 // Locks: the state lock guards the state writes and the start/seek promise
 // (the loops read the atomic state without it); the clock lock guards the
 // clock; each channel's reader lock guards its FrameReader; the start lock

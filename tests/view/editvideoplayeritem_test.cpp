@@ -424,6 +424,17 @@ TEST_F(EditItem, DestroyingAPlayingPreviewReturnsWithinASecond)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
+// Video position minus sound position, the two read at one moment: a read
+// that the scheduler split is taken again.
+int64_t apart(FrameGenerator& video, FrameGenerator& audio)
+{
+    for (;;) {
+        const auto before = std::chrono::steady_clock::now();
+        const int64_t difference = video.position() - audio.position();
+        if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2)) return difference;
+    }
+}
+
 // The video generator follows the audio generator's clock, as the preview
 // item wires them, through pause, resume, seek and speed changes.
 TEST(GeneratorPair, VideoFollowsTheAudioClock)
@@ -439,19 +450,10 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
     audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
     ASSERT_TRUE(waitUntil([&] { return audio.position() > 300; }, 10000));
-    // The two positions read at one moment: a read that the scheduler
-    // split is taken again.
-    auto apart = [&] {
-        for (;;) {
-            const auto before = std::chrono::steady_clock::now();
-            const int64_t difference = video.position() - audio.position();
-            if (std::chrono::steady_clock::now() - before < std::chrono::milliseconds(2)) return difference;
-        }
-    };
     auto expectTogether = [&](const char* when) {
         for (int i = 0; i < 5; ++i) {
             spin(100);
-            EXPECT_NEAR(apart(), 0, 100) << when;
+            EXPECT_NEAR(apart(video, audio), 0, 100) << when;
         }
     };
     expectTogether("playing");
@@ -468,6 +470,52 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
     video.setSpeed(2, true);
     audio.setSpeed(2, true);
     expectTogether("at speed 2");
+    video.stop(true);
+    audio.stop(true);
+}
+
+// The preview item changes the two generators' speeds one after the other,
+// each on a worker of its own, so either may come first and the other a
+// while later: the pictures keep to the sound's clock all the while. The
+// video that changed first ran twice as far ahead of the sound, dropped its
+// pictures as late up to the end of the clip and stopped there.
+TEST(GeneratorPair, ThePicturesKeepToTheSoundWhicheverSpeedChangesFirst)
+{
+    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    FrameGenerator video(FrameGenerator::kVideo);
+    FrameGenerator audio(FrameGenerator::kAudio);
+    const auto start = std::chrono::steady_clock::now();
+    video.setStartPointTime(start);
+    audio.setStartPointTime(start);
+    video.setSyncMode(1, &audio);
+    audio.setSyncMode(1, nullptr);
+    video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+    audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return audio.position() > 300; }, 10000));
+    struct Change {
+        FrameGenerator* first;
+        FrameGenerator* second;
+        float speed;
+        const char* name;
+    };
+    for (const Change& change : {Change{&video, &audio, 2.0f, "to 2, the video first"},
+                                 Change{&audio, &video, 1.0f, "back to 1, the sound first"}}) {
+        change.first->setSpeed(change.speed, true);
+        for (int i = 0; i < 3; ++i) {
+            spin(100);
+            EXPECT_NEAR(apart(video, audio), 0, 100) << change.name << ", the other not yet";
+        }
+        change.second->setSpeed(change.speed, true);
+        for (int i = 0; i < 3; ++i) {
+            spin(100);
+            EXPECT_NEAR(apart(video, audio), 0, 100) << change.name << ", both";
+        }
+        EXPECT_EQ(video.state(), FrameGenerator::kPlaying) << change.name;
+    }
+    // Back at 1, the clock the pictures keep to runs at the wall clock's pace.
+    const int64_t before = audio.position();
+    spin(500);
+    EXPECT_NEAR(audio.position() - before, 500, 150);
     video.stop(true);
     audio.stop(true);
 }
