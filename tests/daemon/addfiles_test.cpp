@@ -120,11 +120,15 @@ TEST(AddFiles, ACompressionItemIsThereWhenItsEventIsRead)
 
     // Listing the items takes the lock the add takes to store its item: with
     // listings going on, an add that announced its item first would often
-    // still wait to store it when the start comes.
+    // still wait to store it when the start comes. Each listing waits until
+    // its event is read: unpaced, the listings' events outran this reader on
+    // a loaded machine, and the add's event queued behind them for minutes.
     std::atomic<bool> listing{true};
     std::thread lister([&] {
         while (listing) {
+            const size_t before = daemon.eventCount();
             daemon.get("/compression/compression_files");
+            daemon.waitForEventWhere([](const json& e) { return routeOf(e) == "compression_files"; }, before, 10s);
         }
     });
     struct Joiner {
