@@ -139,20 +139,19 @@ void VideoPlayer2::readPass()
         post(readWorker_, [this] { readPass(); });
         return;
     }
-    if (current == kSeeking) {
-        int64_t target = pendingSeek_;
-        if (target >= 0) {
-            playedMs_ = static_cast<int64_t>(target / speed());
-            emit updateCurrentTimeSig(static_cast<int>(target));
-            performSeek(target);
-        }
-        seekFlag_ = 2;
-    } else {
+    // A pass begun while playing may meet the seek of a pause that came
+    // meanwhile: whichever pass takes a target reports it and drops the
+    // pictures before it, or a paused seek would show neither.
+    const int64_t target = pendingSeek_.exchange(-1);
+    if (target >= 0) {
+        playedMs_ = static_cast<int64_t>(target / speed());
+        emit updateCurrentTimeSig(static_cast<int>(target));
+        performSeek(target);
+    } else if (current == kPlaying) {
         playedMs_ = elapsedMs();
         emit updateCurrentTimeSig(static_cast<int>(playedMs_ * speed()));
-        int64_t target = pendingSeek_;
-        if (target >= 0) performSeek(target);
     }
+    if (current == kSeeking) seekFlag_ = 2;
     if (readAndDecode()) {
         sleepMs(kEndSleepMs);
         post(readWorker_, [this] { readPass(); });
@@ -300,7 +299,6 @@ void VideoPlayer2::performSeek(int64_t target)
         audioCache_.setPos(target);
         multimedia::logFormat(multimedia::LogLevel::Debug, "view", "[=== mode ===]seek cache:%d\n", static_cast<int>(target));
     }
-    pendingSeek_ = -1;
     rebaseClock(target);
     ++seeks_;
 }
