@@ -109,11 +109,15 @@ void VideoPlayer2::closeStreams()
 void VideoPlayer2::requestSeek(qint64 ms)
 {
     pendingSeek_ = ms;
-    if (state() == kPaused) {
-        seekFlag_ = 1;
-        moveState(kPaused, kSeeking);
-    }
+    enterSeek();
     audio_.output.reset();
+}
+
+void VideoPlayer2::enterSeek()
+{
+    if (state() != kPaused) return;
+    seekFlag_ = 1;
+    moveState(kPaused, kSeeking);
 }
 
 void VideoPlayer2::readPass()
@@ -126,6 +130,14 @@ void VideoPlayer2::readPass()
     if (current == kOpening) return;
     if (current == kPaused) {
         setClockOrigin(playedMs_);
+        // A seek asked while the one before was ending found state 4, and
+        // the picture of the earlier one paused the player before a pass
+        // took it: it would wait for the next play.
+        if (pendingSeek_ >= 0) {
+            post(controlWorker_, [this] {
+                if (pendingSeek_ >= 0) enterSeek();
+            });
+        }
         if (videoCache_.size() < unsigned(videoCacheLimit_ + 50) && audioCache_.size() < unsigned(audioCacheLimit_ + 100) &&
             queuedPictures() < kMaxQueuedPictures) {
             if (readAndDecode()) {
