@@ -109,11 +109,15 @@ void VideoPlayer2::closeStreams()
 void VideoPlayer2::requestSeek(qint64 ms)
 {
     pendingSeek_ = ms;
-    if (state() == kPaused) {
-        seekFlag_ = 1;
-        moveState(kPaused, kSeeking);
-    }
+    enterSeek();
     audio_.output.reset();
+}
+
+void VideoPlayer2::enterSeek()
+{
+    if (state() != kPaused) return;
+    seekFlag_ = 1;
+    moveState(kPaused, kSeeking);
 }
 
 void VideoPlayer2::readPass()
@@ -126,6 +130,14 @@ void VideoPlayer2::readPass()
     if (current == kOpening) return;
     if (current == kPaused) {
         setClockOrigin(playedMs_);
+        // A seek asked while the one before was ending found state 4, and
+        // the picture of the earlier one paused the player before a pass
+        // took it: it would wait for the next play.
+        if (pendingSeek_ >= 0) {
+            post(controlWorker_, [this] {
+                if (pendingSeek_ >= 0) enterSeek();
+            });
+        }
         if (videoCache_.size() < unsigned(videoCacheLimit_ + 50) && audioCache_.size() < unsigned(audioCacheLimit_ + 100) &&
             queuedPictures() < kMaxQueuedPictures) {
             if (readAndDecode()) {
@@ -139,20 +151,19 @@ void VideoPlayer2::readPass()
         post(readWorker_, [this] { readPass(); });
         return;
     }
-    if (current == kSeeking) {
-        int64_t target = pendingSeek_;
-        if (target >= 0) {
-            playedMs_ = static_cast<int64_t>(target / speed());
-            emit updateCurrentTimeSig(static_cast<int>(target));
-            performSeek(target);
-        }
-        seekFlag_ = 2;
-    } else {
+    // A pass begun while playing may meet the seek of a pause that came
+    // meanwhile: whichever pass takes a target reports it and drops the
+    // pictures before it, or a paused seek would show neither.
+    const int64_t target = pendingSeek_.exchange(-1);
+    if (target >= 0) {
+        playedMs_ = static_cast<int64_t>(target / speed());
+        emit updateCurrentTimeSig(static_cast<int>(target));
+        performSeek(target);
+    } else if (current == kPlaying) {
         playedMs_ = elapsedMs();
         emit updateCurrentTimeSig(static_cast<int>(playedMs_ * speed()));
-        int64_t target = pendingSeek_;
-        if (target >= 0) performSeek(target);
     }
+    if (current == kSeeking) seekFlag_ = 2;
     if (readAndDecode()) {
         sleepMs(kEndSleepMs);
         post(readWorker_, [this] { readPass(); });
@@ -300,7 +311,6 @@ void VideoPlayer2::performSeek(int64_t target)
         audioCache_.setPos(target);
         multimedia::logFormat(multimedia::LogLevel::Debug, "view", "[=== mode ===]seek cache:%d\n", static_cast<int>(target));
     }
-    pendingSeek_ = -1;
     rebaseClock(target);
     ++seeks_;
 }

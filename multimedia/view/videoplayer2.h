@@ -39,6 +39,8 @@ private:
     void startLoops() override;
     void closeStreams() override;
     void requestSeek(qint64 ms) override;
+    // Paused, the seek starts (control worker).
+    void enterSeek();
 
     void readPass();
     bool readAndDecode();
