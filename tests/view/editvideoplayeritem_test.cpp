@@ -435,21 +435,35 @@ int64_t apart(FrameGenerator& video, FrameGenerator& audio)
     }
 }
 
+// A video and an audio generator wired as the preview item wires them: the
+// pictures follow the sound's clock.
+struct PlayingPair {
+    FrameGenerator video{FrameGenerator::kVideo};
+    FrameGenerator audio{FrameGenerator::kAudio};
+
+    // Both play the 10-s clip; true once the sound has played a while.
+    bool start()
+    {
+        setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+        const auto now = std::chrono::steady_clock::now();
+        video.setStartPointTime(now);
+        audio.setStartPointTime(now);
+        video.setSyncMode(1, &audio);
+        audio.setSyncMode(1, nullptr);
+        video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+        audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
+        return waitUntil([&] { return audio.position() > 300; }, 10000);
+    }
+};
+
 // The video generator follows the audio generator's clock, as the preview
 // item wires them, through pause, resume, seek and speed changes.
 TEST(GeneratorPair, VideoFollowsTheAudioClock)
 {
-    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
-    FrameGenerator video(FrameGenerator::kVideo);
-    FrameGenerator audio(FrameGenerator::kAudio);
-    const auto start = std::chrono::steady_clock::now();
-    video.setStartPointTime(start);
-    audio.setStartPointTime(start);
-    video.setSyncMode(1, &audio);
-    audio.setSyncMode(1, nullptr);
-    video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    ASSERT_TRUE(waitUntil([&] { return audio.position() > 300; }, 10000));
+    PlayingPair pair;
+    FrameGenerator& video = pair.video;
+    FrameGenerator& audio = pair.audio;
+    ASSERT_TRUE(pair.start());
     auto expectTogether = [&](const char* when) {
         for (int i = 0; i < 5; ++i) {
             spin(100);
@@ -481,17 +495,10 @@ TEST(GeneratorPair, VideoFollowsTheAudioClock)
 // pictures as late up to the end of the clip and stopped there.
 TEST(GeneratorPair, ThePicturesKeepToTheSoundWhicheverSpeedChangesFirst)
 {
-    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
-    FrameGenerator video(FrameGenerator::kVideo);
-    FrameGenerator audio(FrameGenerator::kAudio);
-    const auto start = std::chrono::steady_clock::now();
-    video.setStartPointTime(start);
-    audio.setStartPointTime(start);
-    video.setSyncMode(1, &audio);
-    audio.setSyncMode(1, nullptr);
-    video.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    audio.play(QString::fromStdString(fixture("h264_aac_640x360_10s.mp4")), false, "", 0);
-    ASSERT_TRUE(waitUntil([&] { return audio.position() > 300; }, 10000));
+    PlayingPair pair;
+    FrameGenerator& video = pair.video;
+    FrameGenerator& audio = pair.audio;
+    ASSERT_TRUE(pair.start());
     struct Change {
         FrameGenerator* first;
         FrameGenerator* second;
