@@ -28,6 +28,11 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("QT_QUICK_BACKEND", "software", 0);
     setenv("LUMET_AUDIO_SINK", "null", 0);
+    // The tests name a capture file per player while other players' threads
+    // may still start (a starting QThread reads the environment). Present
+    // from the start, empty (no capture), the variable is later only given
+    // a new value: the environment's table is never moved under a reader.
+    setenv("LUMET_AUDIO_SINK_CAPTURE", "", 0);
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
