@@ -1148,6 +1148,9 @@ void FrameGenerator::Content::resetChannels(bool now)
         }
         video.cache.clear();
         video.opened = false;
+        // The filter graph keeps a pool of threads: a stopped preview holds
+        // none, and the next start builds the filter afresh anyway.
+        video.filter.close();
         video.lastShown.reset();
         video.sourcePictures.clear();
         video.effectPictures.clear();

@@ -380,6 +380,8 @@ void PlayerEngine::closeAll(bool drain)
     audio_.output.close(!drain);
     audio_.decoder.close();
     video_.decoder.close();
+    // Its scaler keeps a pool of threads; the next start makes a new one.
+    video_.transcoder.close();
     input_.close();
     playedMs_ = 0;
     pendingSeek_ = -1;

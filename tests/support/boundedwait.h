@@ -5,10 +5,13 @@
 
 #include "multimedia/base/threadpool.h"
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace lumettest {
@@ -47,6 +50,33 @@ inline bool poolIsIdle()
         multimedia::ThreadPool::Stats stats = multimedia::ThreadPool::getInstance().stats();
         return stats.threads == stats.finished && stats.queued == 0;
     });
+}
+
+// The threads of this process, as the system counts them; -1 when unknown.
+inline int processThreads()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
+    }
+    return -1;
+}
+
+// The thread count once the pool is idle and its last threads have left
+// (a thread that has finished its work takes a moment to go).
+inline int settledThreads()
+{
+    if (!poolIsIdle()) return -1;
+    int lowest = processThreads();
+    int steady = 0;
+    waitUntil([&] {
+        const int now = processThreads();
+        steady = now < lowest ? 0 : steady + 1;
+        lowest = std::min(lowest, now);
+        return steady >= 25;
+    });
+    return lowest;
 }
 
 template <typename T>

@@ -20,7 +20,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -633,14 +632,7 @@ TEST(GeneratorPair, PicturesWaitForTheSoundAndStartWithIt)
 // the sanitizers find nothing left).
 TEST(GeneratorPair, PlayStopCyclesLeaveNoThreadsBehind)
 {
-    auto threads = [] {
-        std::ifstream status("/proc/self/status");
-        std::string line;
-        while (std::getline(status, line)) {
-            if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
-        }
-        return -1;
-    };
+    using lumettest::processThreads;
     setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
     FrameGenerator video(FrameGenerator::kVideo);
     FrameGenerator audio(FrameGenerator::kAudio);
@@ -651,7 +643,7 @@ TEST(GeneratorPair, PlayStopCyclesLeaveNoThreadsBehind)
     video.stop(true);
     audio.stop(true);
     ASSERT_TRUE(lumettest::poolIsIdle());
-    const int before = threads();
+    const int before = processThreads();
     // Each start opens the source's readers (about a second under the
     // sanitizers): a few cycles here, LUMET_PLAY_STOP_CYCLES for a long run.
     const char* asked = std::getenv("LUMET_PLAY_STOP_CYCLES");
@@ -664,7 +656,7 @@ TEST(GeneratorPair, PlayStopCyclesLeaveNoThreadsBehind)
         QCoreApplication::processEvents();
     }
     ASSERT_TRUE(lumettest::poolIsIdle());
-    EXPECT_LE(threads(), before + 2);
+    EXPECT_LE(processThreads(), before + 2);
     EXPECT_EQ(video.state(), FrameGenerator::kStopped);
     EXPECT_EQ(audio.state(), FrameGenerator::kStopped);
 }

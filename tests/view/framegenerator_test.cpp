@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "multimedia/view/framegenerator.h"
+#include "support/boundedwait.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <mutex>
@@ -133,6 +135,41 @@ TEST(Generator, PicturesAreHandedOutAFrameApart)
     for (size_t i = 1; i < times.size(); ++i) bunched += times[i] - times[i - 1] < std::chrono::milliseconds(20);
     // A stall on a loaded machine lets a few late ones catch up together.
     EXPECT_LT(bunched * 5, times.size()) << bunched << " of " << times.size() << " within 20 ms of the one before";
+}
+
+// Plays until the first picture pair has gone out (the picture path is then
+// built, its filter included) and stops.
+void showOnePictureAndStop(FrameGenerator& video)
+{
+    std::atomic<int> shown{0};
+    QMetaObject::Connection counting = QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video, [&](const QImage&, const QImage&) { ++shown; },
+        Qt::DirectConnection);
+    video.play(source(), false, "", 0);
+    EXPECT_TRUE(waitUntil([&] { return shown > 0; }, 5000)) << "no picture";
+    video.stop(true);
+    QObject::disconnect(counting);
+}
+
+// A stop lets go of the playback's thread pools (the decoder's, and the
+// picture filter's, made with the first picture), not only the next play or
+// the generator's end: a preview left stopped holds no threads.
+TEST(Generator, AStopLeavesNoThreadsOfThePlaybackBehind)
+{
+    useCapture();
+    {
+        // What the process makes once, for any generator.
+        FrameGenerator first(FrameGenerator::kVideo);
+        showOnePictureAndStop(first);
+    }
+    // A generator hosts its sound outputs' thread from its construction on.
+    FrameGenerator video(FrameGenerator::kVideo);
+    const int before = lumettest::settledThreads();
+    ASSERT_GT(before, 0);
+    showOnePictureAndStop(video);
+    EXPECT_TRUE(waitUntil([&] { return lumettest::processThreads() <= before; }, 3000))
+        << lumettest::processThreads() << " threads after the stop, " << before << " before the play";
+    EXPECT_EQ(video.state(), FrameGenerator::kStopped);
 }
 
 TEST(Generator, StartedPausedShowsOneFrameAndSeeksWhilePaused)

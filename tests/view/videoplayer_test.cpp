@@ -2,6 +2,7 @@
 
 #include "multimedia/view/videoplayer.h"
 #include "multimedia/view/videoplayer2.h"
+#include "support/boundedwait.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
@@ -12,6 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -217,6 +220,38 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     player.stop();  // while playing: the sound buffered plays out, for a second at most
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 1000));
+}
+
+// A stop lets go of the playback's thread pools (the decoders', and those of
+// the picture conversion made with the first picture), not only the next
+// play or the player's end.
+TEST(VideoPlayer, AStopLeavesNoThreadsOfThePlaybackBehind)
+{
+    useCapture();
+    const QString clip = QString::fromStdString(fixture("h264_aac_640x360_10s.mp4"));
+    auto showPicturesAndStop = [&clip](PlayerEngine& player) {
+        PlayerRecorder recorder(player);
+        player.play(clip, -1);
+        EXPECT_TRUE(waitUntil([&] { return recorder.frames.size() > 2; }, 10000)) << "no pictures";
+        player.stop();
+        EXPECT_EQ(player.state(), PlayerEngine::kStopped);
+    };
+    const std::function<std::unique_ptr<PlayerEngine>()> makers[] = {
+        [] { return std::make_unique<VideoPlayer>(); },
+        [] { return std::make_unique<multimedia::VideoPlayer2>(); },
+    };
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        // What the process makes once, for any player.
+        showPicturesAndStop(*makers[i]());
+        // A player hosts its sound output's thread from its construction on.
+        std::unique_ptr<PlayerEngine> player = makers[i]();
+        const int before = lumettest::settledThreads();
+        ASSERT_GT(before, 0) << "player " << i;
+        showPicturesAndStop(*player);
+        EXPECT_TRUE(waitUntil([&] { return lumettest::processThreads() <= before; }, 3000))
+            << "player " << i << ": " << lumettest::processThreads() << " threads after the stop, " << before
+            << " before the play";
+    }
 }
 
 TEST(VideoPlayer, AudioFilesPlaySoundOnlyAndVideoWithoutSoundPlaysPictures)
