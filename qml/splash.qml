@@ -10,6 +10,8 @@ import "dialog"
 SplashScreenDialog {
     id: splashScreenDialog
     objectName: "splashScreenDialog"
+    // Decoded while the program starts.
+    picture: "image://splash/picture"
 
     // Only the colour the splash shows; main.qml's world loads the same
     // theme again with the whole palette.

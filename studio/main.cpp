@@ -28,6 +28,7 @@
 #include "studio/qmlcommandhelperwraper.h"
 #include "studio/qmlutils.h"
 #include "studio/runninginstance.h"
+#include "studio/splashpicture.h"
 #include "studio/startuprepair.h"
 #include "studio/studiolog.h"
 #include "studio/translator.h"
@@ -159,6 +160,8 @@ int main(int argc, char* argv[])
     // shared context (software GL picks that loop), a window of another
     // pixel format cannot be drawn and stays black: every window gets one.
     QQuickWindow::setDefaultAlphaBuffer(true);
+    // Decoded while the rest of the start and the GL stack's own run.
+    auto splashPicture = std::make_unique<SplashPicture>(QStringLiteral(":/images/common/splash_bg.png"));
 
     // The language the screens will show (the one chosen in the language
     // menu, else the system's) is loaded first, so that what the start tells
@@ -185,6 +188,7 @@ int main(int argc, char* argv[])
     translator->setEngine(engine.get());
     context->setContextProperty(QStringLiteral("translator"), translator);
     context->setContextProperty(QStringLiteral("startLanguage"), language);
+    engine->addImageProvider(QLatin1String(SplashPicture::kProviderId), splashPicture.release());
 
     RunningInstance runningInstance(raiseWindows);
     runningInstance.serve();

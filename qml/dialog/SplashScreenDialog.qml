@@ -8,6 +8,7 @@ Window {
 
     property int timeoutInterval: 1500
     property bool mainland: false
+    property url picture: "qrc:/images/common/splash_bg.png"
 
     // The time counts from the first painted frame, so that a slow start
     // does not eat into it.
@@ -78,7 +79,7 @@ Window {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/images/common/splash_bg.png"
+        source: splash.picture
         sourceSize: Qt.size(700, 490)
     }
     MTextView {
