@@ -91,6 +91,9 @@ Window {
         textColor: appTheme.c1_2
         wrapMode: Text.Wrap
         text: "Tarvio Veloment"
+        // At one size that never changes, the glyphs as the system draws
+        // them cost the first frame far less than distance fields.
+        renderType: Text.NativeRendering
     }
     MTextView {
         anchors.top: titleView.bottom
@@ -98,6 +101,7 @@ Window {
         x: 40
         theme.groupName: "a_4"
         textColor: appTheme.c1_2
+        renderType: Text.NativeRendering
         text: splash.mainland ? "音视频无损转换，轻松搞定" : qsTr("Video/Audio Processing Master")
     }
 }
