@@ -29,11 +29,20 @@ fi
 }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Its first frame is the first the window swapped: qmlscene draws on a render
+# thread, whose first "Frame rendered" line comes before anything is drawn
+# (the renderer is not even made yet). lumetstudio draws on the GUI thread,
+# where that line follows the first swap.
 cat > "$work/empty.qml" <<'QML'
 import QtQuick 2.15
 import QtQuick.Window 2.15
-Window { visible: true; width: 1180; height: 767; color: "white"; title: "empty" }
+Window {
+    visible: true; width: 1180; height: 767; color: "white"; title: "empty"
+    property bool shown: false
+    onFrameSwapped: if (!shown) { shown = true; console.log("empty: first frame swapped") }
+}
 QML
+ref_frame_line='empty: first frame swapped'
 
 # The application's folder: the program itself (a hard link, so that it
 # finds its children here), links to everything beside it, and the daemon
@@ -117,9 +126,9 @@ for round in $(seq "$rounds"); do
   launch=$(now)
   QT_SELECT=qt5 qmlscene "$work/empty.qml" > "$log" 2>&1 &
   ref=$!
-  wait_for 60 grep -q "$frame" "$log"
+  wait_for 60 grep -q "$ref_frame_line" "$log"
   sleep 1
-  echo "$(since "$launch" "$log" "$frame") $(rss_kb "$ref")" >> "$work/ref"
+  echo "$(since "$launch" "$log" "$ref_frame_line") $(rss_kb "$ref")" >> "$work/ref"
   stop "$ref"
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
