@@ -89,15 +89,18 @@ Item {
             return
         // A download under way (maybe the other tool's) is neither started
         // again nor taken over.
-        var wasDownloading = modelManager.isDownloading
+        var mayDownload = needDownload && !modelManager.isDownloading
+        // Ready before the manager may start it: a download that ends at
+        // once (no server, a refusal) ends before its answer comes.
+        if (mayDownload) {
+            resetDownload()
+            if (unpacksModel)
+                modelManager.downloadIndex = sideMenuIndex
+        }
         modelManager.checkModelExist(modelType, needDownload).then(function (present) {
             markModel(present)
-            if (!present && needDownload && !wasDownloading) {
-                resetDownload()
+            if (!present && mayDownload)
                 LoggerUtils.info_Download(sourceType)
-                if (unpacksModel)
-                    modelManager.downloadIndex = sideMenuIndex
-            }
         })
     }
 

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import "../../../qml/form/subtitleGenerator"
+import "../../../qml/manager"
 
 // The subtitle generator against the real lumetd, its speech-to-text tool
 // and engine, and a loopback model server: the model's download, the rows
@@ -31,6 +32,23 @@ Item {
     Component {
         id: pageComponent
         SubtitleGeneratorPage { width: 900; height: 700 }
+    }
+
+    // A manager whose download ends before its answer to the page comes,
+    // as one with no server to reach can.
+    Component {
+        id: failingAtOnceManager
+        AIModelManager {
+            property var answer: null
+            function checkModelExist(type, needDownload) {
+                if (needDownload) {
+                    failure = "unreachable"
+                    downloadError()
+                }
+                answer = Promise.resolve(false)
+                return answer
+            }
+        }
     }
 
     TestCase {
@@ -135,6 +153,20 @@ Item {
             compare(testFiles.md5(textModel), testFiles.digest("text_md5"))
             verify(findChild(page, "aiAddPage").visible)
             shot("add_page")
+        }
+
+        function test_aDownloadThatEndsAtOnceStaysFailed() {
+            var page = newPage()
+            var manager = createTemporaryObject(failingAtOnceManager, top)
+            page.modelManager = manager
+            page.pageSelected()
+            var answered = false
+            manager.answer.then(function () { answered = true })
+            tryVerify(function () { return answered })
+            compare(page.downloadError, true)
+            verify(findChild(page, "downloadErrorText").visible)
+            compare(findChild(page, "downloadFailureText").text, "Cannot reach the model server.")
+            verify(!findChild(page, "downloadBar").visible)
         }
 
         function test_modelOfOtherContentIsFetchedWhenThePageOpens() {
