@@ -23,9 +23,11 @@ import studio_gui as gui
 ui = shell.ui
 TOOL = "Video Converter"
 AI_TOOL = "Subtitle Generator"
-# Links in one folder: the daemon adds them one by one, long enough for the
-# progress dialog to be there when "Cancel" is pressed.
-MANY = 100
+# Links in one folder: the daemon adds them one by one (about 50 ms each),
+# long enough for the progress dialog to be there when "Cancel" is pressed.
+# A hundred were all added once, on a loaded machine, before the test could
+# press it.
+MANY = 300
 
 
 def make_clip(path):
