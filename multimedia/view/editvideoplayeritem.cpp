@@ -1,11 +1,14 @@
 #include "multimedia/view/editvideoplayeritem.h"
 #include "multimedia/base/log.h"
 
-#include "multimedia/io/mediainfo.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/base/worker.h"
+#include "multimedia/io/iointerrupt.h"
+#include "multimedia/io/mediainfo.h"
 #include "multimedia/view/editsettings.h"
 #include "multimedia/view/framegenerator.h"
 #include "multimedia/view/playeritem.h"
+#include "multimedia/view/sourceprobe.h"
 #include "multimedia/view/thumbnailreader.h"
 
 #include <QDir>
@@ -15,9 +18,11 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -83,13 +88,26 @@ struct EditVideoPlayerItem::Content {
     int stopUserData = -1;
     int seekUserData = -1;
     int lastPosition = 0;
-    bool hasVideo = false;
-    bool hasAudio = false;
+    // Written by the opener, read by the slots.
+    std::atomic<bool> hasVideo{false};
+    std::atomic<bool> hasAudio{false};
     int64_t duration = -1;
     int videoStateCopy = 0;
     int audioStateCopy = 0;
     std::mutex slotMutex;
     bool autoFit = false;
+    // Counts the plays and stops: an open whose number is no longer the
+    // last gives up, also while FFmpeg waits on the network.
+    std::atomic<int> playGeneration{0};
+    // A play's open has not ended yet; the calls that need it wait in
+    // afterOpen. GUI thread only, as durationOwed.
+    bool opening = false;
+    std::vector<std::function<void()>> afterOpen;
+    // getDuration answered 0 while the file opened.
+    bool durationOwed = false;
+    std::unique_ptr<multimedia::SourceProbe> probe;
+    // Runs the plays' probes and starts; waited for before the generators go.
+    multimedia::Worker opener;
 
     // Empty when the two sides disagree or neither takes part.
     std::optional<int> mergedState()
@@ -124,11 +142,20 @@ struct EditVideoPlayerItem::Content {
     }
 };
 
+struct EditVideoPlayerItem::Opened {
+    bool nothingToPlay = false;
+    int64_t duration = -1;  // -1 when the probe did not open the file
+};
+
 EditVideoPlayerItem::EditVideoPlayerItem(QQuickItem* parent)
     : QQuickItem(parent), content_(std::make_unique<Content>())
 {
     setFlag(ItemHasContents, true);
     Content& c = *content_;
+    c.probe = std::make_unique<multimedia::SourceProbe>([this](const multimedia::SourceProbe::Answer& answer) {
+        QMetaObject::invokeMethod(
+            this, [this, path = answer.path] { durationFound(path); }, Qt::QueuedConnection);
+    });
     connect(&c.video, &FrameGenerator::updatePairFrameSig, this, &EditVideoPlayerItem::updatePairFrameSlot);
     connect(&c.video, &FrameGenerator::updateCurrentTimeSig, this, &EditVideoPlayerItem::updateCurrentTimeSlot);
     connect(&c.video, &FrameGenerator::updateCurrentTimeRangeSig, this,
@@ -158,12 +185,12 @@ EditVideoPlayerItem::EditVideoPlayerItem(QQuickItem* parent)
             Qt::QueuedConnection);
 }
 
-// The captures are asked to end first, so that a long capture does not hold
-// the destruction; the generators then stop themselves.
+// An open under way gives up, and the captures are asked to end, so that
+// neither holds the destruction.
 EditVideoPlayerItem::~EditVideoPlayerItem()
 {
-    content_->volumes.stop();
-    content_->thumbnails.stop();
+    content_->probe.reset();
+    halt(true);
 }
 
 void EditVideoPlayerItem::setFilename(QString filename) { content_->filePath = filename; }
@@ -211,6 +238,8 @@ void EditVideoPlayerItem::setBackground(QString filename)
 void EditVideoPlayerItem::play(QString filePath, bool bPaused, QString config, qlonglong seektime)
 {
     Content& c = *content_;
+    // A file still opening gives way to the next.
+    if (c.opening) halt(true);
     {
         // After a file with neither stream the item may play again.
         std::lock_guard<std::mutex> guard(c.stateMutex);
@@ -223,33 +252,68 @@ void EditVideoPlayerItem::play(QString filePath, bool bPaused, QString config, q
         c.videoState = c.audioState = 0;
     }
     c.duration = -1;
+    c.durationOwed = false;
+    c.probe->reset();
     c.hasVideo = c.hasAudio = false;
     c.videoStateCopy = c.audioStateCopy = 0;
     c.filePath = filePath;
-    multimedia::MediaInfo probe(filePath.toUtf8().toStdString());
-    const multimedia::MediaInfoDetail detail = probe.getInfo();
-    c.hasVideo = detail.hasVideo != 0;
-    c.hasAudio = detail.hasAudio != 0;
+    c.afterOpen.clear();
+    const int generation = ++c.playGeneration;
+    auto ended = std::make_shared<std::promise<Opened>>();
+    std::future<Opened> outcome = ended->get_future();
+    c.opener.invoke(std::packaged_task<void()>([this, ended, generation, filePath, bPaused, config, seektime] {
+        const Opened opened = openAndStart(generation, filePath, bPaused, config, seektime);
+        ended->set_value(opened);
+        QMetaObject::invokeMethod(
+            this, [this, generation, opened] { openEnded(generation, opened); }, Qt::QueuedConnection);
+    }));
+    c.opening = true;
+    c.played = true;
+    const std::string path = filePath.toUtf8().toStdString();
+    if (outcome.wait_for(multimedia::SourceProbe::callerWait(path)) == std::future_status::ready) {
+        openEnded(generation, outcome.get());
+    }
+}
+
+// On the opener: the probe, then the generators of the streams it found.
+EditVideoPlayerItem::Opened EditVideoPlayerItem::openAndStart(int generation, const QString& filePath, bool paused,
+                                                              const QString& config, qint64 seektime)
+{
+    Content& c = *content_;
+    auto cancelled = [&c, generation] { return c.playGeneration != generation; };
+    Opened opened;
+    multimedia::MediaInfoDetail detail;
+    {
+        multimedia::IoInterrupt::Scope giveUp(std::make_shared<const multimedia::IoInterrupt::Check>(cancelled));
+        multimedia::MediaInfo probe(filePath.toUtf8().toStdString());
+        detail = probe.getInfo();
+        if (probe.isValid()) opened.duration = detail.duration;
+    }
+    if (cancelled()) return opened;
+    const bool hasVideo = detail.hasVideo != 0;
+    const bool hasAudio = detail.hasAudio != 0;
+    c.hasVideo = hasVideo;
+    c.hasAudio = hasAudio;
     const auto start = std::chrono::steady_clock::now();
     if (detail.format != 1) {
         {
             std::lock_guard<std::mutex> guard(c.stateMutex);
-            c.mergedHasVideo = c.hasVideo;
-            c.mergedHasAudio = c.hasAudio;
+            c.mergedHasVideo = hasVideo;
+            c.mergedHasAudio = hasAudio;
             c.videoState = c.audioState = 0;
         }
-        if (c.hasVideo) {
+        if (hasVideo) {
             c.video.setStartPointTime(start);
             // A video alone keeps its own clock, also after a file with both.
-            c.video.setSyncMode(c.hasAudio ? 1 : 0, c.hasAudio ? &c.audio : nullptr);
+            c.video.setSyncMode(hasAudio ? 1 : 0, hasAudio ? &c.audio : nullptr);
         }
-        if (c.hasAudio) {
+        if (hasAudio) {
             c.audio.setStartPointTime(start);
-            if (c.hasVideo) c.audio.setSyncMode(1, nullptr);
+            if (hasVideo) c.audio.setSyncMode(1, nullptr);
         }
-        startGenerators(c.hasVideo, c.hasAudio, bPaused, config, seektime);
+        startGenerators(filePath, hasVideo, hasAudio, paused, config, seektime, cancelled);
         // Nothing to play is an error the screens must hear of.
-        if (!c.hasVideo && !c.hasAudio) emit errorNotifySig(0);
+        opened.nothingToPlay = !hasVideo && !hasAudio;
     } else {
         {
             std::lock_guard<std::mutex> guard(c.stateMutex);
@@ -258,10 +322,36 @@ void EditVideoPlayerItem::play(QString filePath, bool bPaused, QString config, q
             c.videoState = c.audioState = 0;
         }
         c.audio.setStartPointTime(start);
-        c.audio.play(filePath, bPaused, config, seektime);
+        if (!cancelled()) c.audio.play(filePath, paused, config, seektime);
         c.hasVideo = false;
     }
-    c.played = true;
+    return opened;
+}
+
+// On the GUI thread, once for each play that was not given up: at once when
+// the open ended while the play waited, else through the event queue.
+void EditVideoPlayerItem::openEnded(int generation, const Opened& opened)
+{
+    Content& c = *content_;
+    if (generation != c.playGeneration || !c.opening) return;
+    c.opening = false;
+    c.duration = opened.duration;
+    if (opened.nothingToPlay) emit errorNotifySig(0);
+    if (c.durationOwed) {
+        c.durationOwed = false;
+        emit durationChangedSig(getDuration());
+    }
+    std::vector<std::function<void()>> calls = std::move(c.afterOpen);
+    c.afterOpen.clear();
+    for (const std::function<void()>& call : calls) call();
+}
+
+bool EditVideoPlayerItem::whenOpen(std::function<void()> call)
+{
+    Content& c = *content_;
+    if (!c.opening) return false;
+    c.afterOpen.push_back(std::move(call));
+    return true;
 }
 
 // Starts the generators of the streams the file has. A generator's start
@@ -269,40 +359,54 @@ void EditVideoPlayerItem::play(QString filePath, bool bPaused, QString config, q
 // started. One that failed is the item's error: the other stream is not
 // played alone, or its sound would go on under an item that reports the
 // stop, refuses a pause and refuses the next file.
-void EditVideoPlayerItem::startGenerators(bool video, bool audio, bool paused, const QString& config, qint64 seektime)
+void EditVideoPlayerItem::startGenerators(const QString& filePath, bool video, bool audio, bool paused,
+                                          const QString& config, qint64 seektime,
+                                          const std::function<bool()>& cancelled)
 {
     Content& c = *content_;
     if (video) {
-        c.video.play(c.filePath, paused, config, seektime);
+        if (cancelled()) return;
+        c.video.play(filePath, paused, config, seektime);
         if (c.video.state() == FrameGenerator::kStopped) return;
     }
     if (audio) {
-        c.audio.play(c.filePath, paused, config, seektime);
+        if (cancelled()) return;
+        c.audio.play(filePath, paused, config, seektime);
         if (video && c.audio.state() == FrameGenerator::kStopped) c.video.stop(true);
     }
 }
 
 void EditVideoPlayerItem::breakPlay(QString, qlonglong) {}
 
-void EditVideoPlayerItem::stop()
-{
-    content_->video.stop(true);
-    content_->audio.stop(true);
-    content_->thumbnails.stop();
-    content_->volumes.stop();
-}
+void EditVideoPlayerItem::stop() { halt(true); }
 
 void EditVideoPlayerItem::stop2(int userdata)
 {
     content_->stopUserData = userdata;
-    content_->video.stop(false);
-    content_->audio.stop(false);
-    content_->thumbnails.stop();
-    content_->volumes.stop();
+    halt(false);
+}
+
+// An open under way gives up first: a generator still opening stops at its
+// next look at the network, and the opener starts nothing more.
+void EditVideoPlayerItem::halt(bool now)
+{
+    Content& c = *content_;
+    ++c.playGeneration;
+    c.opening = false;
+    c.afterOpen.clear();
+    c.video.stop(now);
+    c.audio.stop(now);
+    c.opener.wait();
+    // One the opener started before it saw the stop.
+    c.video.stop(now);
+    c.audio.stop(now);
+    c.thumbnails.stop();
+    c.volumes.stop();
 }
 
 void EditVideoPlayerItem::pause(bool bPause)
 {
+    if (whenOpen([=] { pause(bPause); })) return;
     if (!content_->mergedState() && !content_->running()) return;
     content_->video.pause(bPause);
     content_->audio.pause(bPause);
@@ -310,6 +414,7 @@ void EditVideoPlayerItem::pause(bool bPause)
 
 void EditVideoPlayerItem::setSpeed(float speed)
 {
+    if (whenOpen([=] { setSpeed(speed); })) return;
     if (!content_->mergedState()) return;
     content_->video.setSpeed(speed, false);
     content_->audio.setSpeed(speed, false);
@@ -343,6 +448,7 @@ void EditVideoPlayerItem::startSeek(int userdata)
 
 void EditVideoPlayerItem::seekPos(double pos, int userdata)
 {
+    if (whenOpen([=] { seekPos(pos, userdata); })) return;
     Content& c = *content_;
     if (!c.mergedState()) return;
     startSeek(userdata);
@@ -355,6 +461,7 @@ void EditVideoPlayerItem::seekPos(double pos, int userdata)
 
 void EditVideoPlayerItem::seekPosByMS(qlonglong pos, int userdata)
 {
+    if (whenOpen([=] { seekPosByMS(pos, userdata); })) return;
     Content& c = *content_;
     if (!c.mergedState()) return;
     startSeek(userdata);
@@ -364,6 +471,7 @@ void EditVideoPlayerItem::seekPosByMS(qlonglong pos, int userdata)
 
 void EditVideoPlayerItem::seekPosByMSRange(int index, qlonglong offset, int userdata)
 {
+    if (whenOpen([=] { seekPosByMSRange(index, offset, userdata); })) return;
     Content& c = *content_;
     if (!c.mergedState()) return;
     startSeek(userdata);
@@ -374,6 +482,7 @@ void EditVideoPlayerItem::seekPosByMSRange(int index, qlonglong offset, int user
 
 void EditVideoPlayerItem::seekNext()
 {
+    if (whenOpen([=] { seekNext(); })) return;
     Content& c = *content_;
     if (!c.mergedState()) return;
     c.video.seekPos(c.lastPosition + 40, nullptr);
@@ -382,6 +491,7 @@ void EditVideoPlayerItem::seekNext()
 
 void EditVideoPlayerItem::seekPre()
 {
+    if (whenOpen([=] { seekPre(); })) return;
     Content& c = *content_;
     if (!c.mergedState()) return;
     c.video.seekPos(c.lastPosition - 40, nullptr);
@@ -390,6 +500,7 @@ void EditVideoPlayerItem::seekPre()
 
 void EditVideoPlayerItem::setMute(bool muted)
 {
+    if (whenOpen([=] { setMute(muted); })) return;
     if (!content_->mergedState()) return;
     content_->video.setMute(muted);
     content_->audio.setMute(muted);
@@ -397,19 +508,35 @@ void EditVideoPlayerItem::setMute(bool muted)
 
 void EditVideoPlayerItem::setVolume(double value)
 {
+    if (whenOpen([=] { setVolume(value); })) return;
     if (!content_->mergedState()) return;
     content_->video.setVolume(static_cast<float>(value));
     content_->audio.setVolume(static_cast<float>(value));
 }
 
+// A file that has not opened by the time the caller may wait counts 0 for
+// now; durationChangedSig tells its length later.
 qlonglong EditVideoPlayerItem::getDuration()
 {
     Content& c = *content_;
     if (c.duration != -1) return c.duration;
-    multimedia::MediaInfo probe(c.filePath.toUtf8().toStdString());
-    if (!probe.isValid()) return 0;
-    c.duration = probe.getInfo().duration;
+    const std::optional<multimedia::SourceProbe::Answer> answer =
+        c.opening ? std::nullopt : c.probe->answer(c.filePath.toUtf8().toStdString());
+    if (!answer) {
+        c.durationOwed = true;
+        return 0;
+    }
+    if (!answer->opened) return 0;
+    c.duration = answer->detail.duration;
     return c.duration;
+}
+
+void EditVideoPlayerItem::durationFound(const std::string& path)
+{
+    Content& c = *content_;
+    if (!c.durationOwed || c.opening || path != c.filePath.toUtf8().toStdString()) return;
+    c.durationOwed = false;
+    emit durationChangedSig(getDuration());
 }
 
 void EditVideoPlayerItem::updateCurrentTimeSlot(int msCurTime)
@@ -526,9 +653,15 @@ QSGNode* EditVideoPlayerItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeD
 {
     Content& c = *content_;
     if (c.filePath.length() >= 11 && !c.played) {
-        c.video.play(c.filePath, false, "", -1);
-        c.audio.play(c.filePath, false, "", -1);
+        // On the opener: the render thread does not wait for the network.
         c.played = true;
+        const int generation = c.playGeneration;
+        c.opener.invoke(std::packaged_task<void()>([&c, generation, file = c.filePath] {
+            if (c.playGeneration != generation) return;
+            c.video.play(file, false, "", -1);
+            if (c.playGeneration != generation) return;
+            c.audio.play(file, false, "", -1);
+        }));
     }
     if (window() == nullptr) return oldNode;
     auto* node = dynamic_cast<QSGImageNode*>(oldNode);
@@ -555,16 +688,19 @@ QSGNode* EditVideoPlayerItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeD
 
 int EditVideoPlayerItem::setVideoCrop(QString str)
 {
+    if (whenOpen([=] { setVideoCrop(str); })) return 0;
     return content_->video.setVideoCrop(editsettings::normaliseItemCrop(str.toUtf8().toStdString()), false);
 }
 
 int EditVideoPlayerItem::setVideoEffect(QString str)
 {
+    if (whenOpen([=] { setVideoEffect(str); })) return 0;
     return content_->video.setVideoEffect(str.toUtf8().toStdString(), false);
 }
 
 int EditVideoPlayerItem::setAudioEffect(QString str)
 {
+    if (whenOpen([=] { setAudioEffect(str); })) return 0;
     return content_->audio.setAudioEffect(str.toUtf8().toStdString(), false);
 }
 
@@ -572,16 +708,19 @@ int EditVideoPlayerItem::waterMarkResize(QString) { return 0; }
 
 int EditVideoPlayerItem::setWatermark(QString str)
 {
+    if (whenOpen([=] { setWatermark(str); })) return 0;
     return content_->video.setWatermark(str.toUtf8().toStdString(), false);
 }
 
 int EditVideoPlayerItem::setSubtitle(QString str)
 {
+    if (whenOpen([=] { setSubtitle(str); })) return 0;
     return content_->video.setSubtitle(str.toUtf8().toStdString(), false);
 }
 
 int EditVideoPlayerItem::setCut(QString str)
 {
+    if (whenOpen([=] { setCut(str); })) return 0;
     pause(true);
     const std::string text = str.toUtf8().toStdString();
     content_->video.setCut(text, true, true);
@@ -592,6 +731,7 @@ int EditVideoPlayerItem::setCut(QString str)
 
 int EditVideoPlayerItem::timeRangeAdd(int index, qlonglong start, qlonglong end)
 {
+    if (whenOpen([=] { timeRangeAdd(index, start, end); })) return 0;
     pause(true);
     content_->video.timeRangeAdd(index, start, end);
     content_->audio.timeRangeAdd(index, start, end);
@@ -610,6 +750,7 @@ QString EditVideoPlayerItem::timeRangeGet(int index)
 
 int EditVideoPlayerItem::timeRangeRemove(int index)
 {
+    if (whenOpen([=] { timeRangeRemove(index); })) return 0;
     pause(true);
     content_->video.timeRangeRemove(index);
     content_->audio.timeRangeRemove(index);
@@ -619,6 +760,7 @@ int EditVideoPlayerItem::timeRangeRemove(int index)
 
 int EditVideoPlayerItem::timeRangeSplitGlobal(qlonglong globalpts)
 {
+    if (whenOpen([=] { timeRangeSplitGlobal(globalpts); })) return 0;
     pause(true);
     Content& c = *content_;
     if (!c.mergedState()) return -1;
@@ -630,6 +772,7 @@ int EditVideoPlayerItem::timeRangeSplitGlobal(qlonglong globalpts)
 
 int EditVideoPlayerItem::timeRangeSplit(int index, qlonglong offset)
 {
+    if (whenOpen([=] { timeRangeSplit(index, offset); })) return 0;
     pause(true);
     Content& c = *content_;
     if (!c.mergedState()) return -1;
@@ -641,6 +784,7 @@ int EditVideoPlayerItem::timeRangeSplit(int index, qlonglong offset)
 
 int EditVideoPlayerItem::timeRangeMove(int index, int newIndex)
 {
+    if (whenOpen([=] { timeRangeMove(index, newIndex); })) return 0;
     pause(true);
     content_->video.timeRangeMove(index, newIndex);
     content_->audio.timeRangeMove(index, newIndex);
@@ -650,6 +794,7 @@ int EditVideoPlayerItem::timeRangeMove(int index, int newIndex)
 
 int EditVideoPlayerItem::timeRangeUpdate(int index, qlonglong start, qlonglong end)
 {
+    if (whenOpen([=] { timeRangeUpdate(index, start, end); })) return 0;
     pause(true);
     content_->video.timeRangeUpdate(index, start, end);
     content_->audio.timeRangeUpdate(index, start, end);
@@ -682,6 +827,7 @@ int EditVideoPlayerItem::pcmCaptureStop() { return content_->volumes.stop(); }
 
 int EditVideoPlayerItem::thumbnailCapture(qlonglong start, qlonglong end, int count, int factor, QString userdata)
 {
+    if (whenOpen([=] { thumbnailCapture(start, end, count, factor, userdata); })) return 0;
     Content& c = *content_;
     c.thumbnails.updateTimeRanges(c.video.timeRangeGetAll());
     c.thumbnails.restart(c.filePath.toUtf8().toStdString(), start, end, count, factor, userdata, false);
@@ -690,6 +836,7 @@ int EditVideoPlayerItem::thumbnailCapture(qlonglong start, qlonglong end, int co
 
 int EditVideoPlayerItem::pcmCapture(qlonglong start, qlonglong end, int count, int factor, QString userdata)
 {
+    if (whenOpen([=] { pcmCapture(start, end, count, factor, userdata); })) return 0;
     Content& c = *content_;
     c.volumes.updateTimeRanges(c.audio.timeRangeGetAll());
     c.volumes.restart(c.filePath.toUtf8().toStdString(), start, end, count, factor, userdata, false);

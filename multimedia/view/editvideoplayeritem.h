@@ -6,7 +6,9 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 // The edit preview for QML (EditVideoItem): plays one file through the edit
 // settings with a video and an audio frame generator on one clock, merges
@@ -15,7 +17,10 @@
 // timeline thumbnails and volume levels of its two readers.
 //
 // Threads: every slot runs on the GUI thread; the engines emit from their
-// workers and reach the item queued. Locks: the slot mutex serialises the
+// workers and reach the item queued. A play's probe and the generators'
+// starts run on the item's opener worker: the slot waits for them only as
+// long as a source of its kind may take (not at all for a network address),
+// and what comes later arrives as the usual signals. Locks: the slot mutex serialises the
 // state slots; then the state mutex (merged-state record) and the seek mutex
 // (seek bookkeeping), never both at once.
 class EditVideoPlayerItem : public QQuickItem {
@@ -41,6 +46,9 @@ signals:
     void pushThumbnail(QString datalist, qlonglong start, qlonglong end, int factor, QString userdata);
     void pushPcmInfo(QString datalist, qlonglong start, qlonglong end, int factor, QString userdata);
     void pushPcmInfo2(QList<int> datalist, qlonglong start, qlonglong end, int factor, QString userdata);
+    // The duration that getDuration answered 0 for while the file opened is
+    // known now.
+    void durationChangedSig(qlonglong msDuration);
 
 public slots:
     void setFilename(QString filename);
@@ -112,7 +120,16 @@ protected:
     QSGNode* updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData* data) override;
 
 private:
-    void startGenerators(bool video, bool audio, bool paused, const QString& config, qint64 seektime);
+    struct Opened;
+    Opened openAndStart(int generation, const QString& filePath, bool paused, const QString& config,
+                        qint64 seektime);
+    void openEnded(int generation, const Opened& opened);
+    // While a play's source opens, a call that needs it runs once it has.
+    bool whenOpen(std::function<void()> call);
+    void halt(bool now);
+    void durationFound(const std::string& path);
+    void startGenerators(const QString& filePath, bool video, bool audio, bool paused, const QString& config,
+                         qint64 seektime, const std::function<bool()>& cancelled);
     void startSeek(int userdata);
     void stateReported(bool video, int state);
     void seekEndCheck();

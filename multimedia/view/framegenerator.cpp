@@ -6,6 +6,7 @@
 #include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/soundprocessor.h"
 #include "multimedia/filters/videofilter.h"
+#include "multimedia/io/iointerrupt.h"
 #include "multimedia/readers/blankframes.h"
 #include "multimedia/videoedit/editprocess.h"
 #include "multimedia/videoedit/imageprocess.h"
@@ -272,7 +273,12 @@ struct FrameGenerator::Content {
     // State.
     int readState() const { return state.load(); }
     void setState(int next);
+    // Only from `from`: false, and nothing changed, when a stop came first.
+    bool moveState(int from, int to);
     void setStateSilently(int next);
+    // What FFmpeg asks while the start opens the source and while the reader
+    // reads it: a stop need not wait for a silent server's timeout.
+    bool stopAsked() const;
     // Ends a seek in state 4 with a frame (or the end of the input) the loop
     // looked for when `seen` seeks had begun; false when another has begun
     // since: that frame belongs before it, and neither shows nor ends it.
@@ -442,6 +448,23 @@ void FrameGenerator::Content::setState(int next)
         if (state.exchange(next) == next) return;
     }
     if (owner) emit owner->statusChanged(next);
+}
+
+bool FrameGenerator::Content::moveState(int from, int to)
+{
+    {
+        std::lock_guard<std::mutex> guard(stateLock);
+        if (state != from) return false;
+        state = to;
+    }
+    if (owner) emit owner->statusChanged(to);
+    return true;
+}
+
+bool FrameGenerator::Content::stopAsked() const
+{
+    const int current = state.load();
+    return current == kStopping || current == kStopped;
 }
 
 void FrameGenerator::Content::setStateSilently(int next)
@@ -726,6 +749,14 @@ bool FrameGenerator::Content::startSequence(bool paused)
     for (AudioConfig& track : tracks) track.lastTime = 0;
     if (owner) emit owner->updateCurrentTimeSig(0);
     const std::string path = filename.toStdString();
+    // Opened before the reader lock is taken: the owner's thread asks the
+    // reader for the clips and the length, and must not wait for the open.
+    FrameReader opened;
+    {
+        IoInterrupt::Scope giveUp(std::make_shared<const IoInterrupt::Check>([this] { return stopAsked(); }));
+        opened = FrameReader(type == kAudio ? FrameReader::kAudio : FrameReader::kVideo, path);
+    }
+    if (!opened.isOpened()) return false;
     if (type == kAudio) {
         resetAudioMix();
         AudioConfig& track = tracks[0];
@@ -733,8 +764,7 @@ bool FrameGenerator::Content::startSequence(bool paused)
         {
             std::lock_guard<std::mutex> guard(track.readerLock);
             if (track.reader.isOpened()) previousAudioFile = track.reader.getFilename();
-            track.reader = FrameReader(FrameReader::kAudio, path);
-            if (!track.reader.isOpened()) return false;
+            track.reader = std::move(opened);
             track.carry.prepare(track.reader.getAudioInfo());
         }
         track.opened = true;
@@ -744,8 +774,7 @@ bool FrameGenerator::Content::startSequence(bool paused)
         video.cache.clear();
         {
             std::lock_guard<std::mutex> guard(video.readerLock);
-            video.reader = FrameReader(FrameReader::kVideo, path);
-            if (!video.reader.isOpened()) return false;
+            video.reader = std::move(opened);
             const VideoInfo info = video.reader.getVideoInfo();
             const bool small = static_cast<int64_t>(info.width) * info.height < 4000001;
             videoLimit = small ? 33 : 20;
@@ -768,7 +797,8 @@ bool FrameGenerator::Content::startSequence(bool paused)
             SoundProcessor(kTempo, tracks[0].reader.getAudioInfo(), static_cast<float>(speed.load()), true);
     }
     if (!tracks[0].opened && !video.opened) return false;
-    setState(paused ? kPaused : kPlaying);
+    // A stop asked meanwhile closes what opened.
+    if (!moveState(kOpening, paused ? kPaused : kPlaying)) return false;
     applyPlayConfig();
     startClock(paused);
     post(readWorker, [this] { readTurn(); });
@@ -781,10 +811,11 @@ void FrameGenerator::Content::startTask(bool paused)
 {
     if (startSequence(paused)) {
         tracks[0].output.pause(paused);
-        if (paused) setState(kSeeking);
+        if (paused) moveState(kPaused, kSeeking);
         return;
     }
-    setState(kStopped);
+    // A start given up for a stop is no error: the stop reports the end.
+    if (!moveState(kOpening, kStopped)) return;
     multimedia::logFormat(multimedia::LogLevel::Info, "view", "%s - %d stoped\n", "startTask", __LINE__);
     if (owner) emit owner->errorNotifySig(0);
 }
@@ -1565,19 +1596,29 @@ void FrameGenerator::play(const QString& filePath, bool bPaused, const QString& 
         std::lock_guard<std::mutex> guard(c.stateLock);
         if (c.state != kStopped) return;
         c.state = kOpening;
+        c.filename = filePath;
+        c.pendingSeek = seektime;
+        c.playConfig = config.toStdString();
     }
     emit statusChanged(kOpening);
-    c.filename = filePath;
-    c.pendingSeek = seektime;
-    c.playConfig = config.toStdString();
-    postAndWait(c.controlWorker, [&c, bPaused] { c.startTask(bPaused); });
+    std::future<void> started;
+    {
+        // Posted under the lock: a stop either comes first and nothing
+        // starts, or waits for the start on the control worker.
+        std::lock_guard<std::mutex> guard(c.stateLock);
+        if (c.state != kOpening) return;
+        std::packaged_task<void()> task([&c, bPaused] { c.startTask(bPaused); });
+        started = task.get_future();
+        c.controlWorker.invoke(std::move(task));
+    }
+    started.wait();
 }
 
 void FrameGenerator::stop(bool now)
 {
     Content& c = *content_;
     const int current = c.readState();
-    if (current != kPlaying && current != kPaused && current != kSeeking) return;
+    if (current != kOpening && current != kPlaying && current != kPaused && current != kSeeking) return;
     c.setState(kStopping);
     c.controlWorker.wait();
     c.endLoops();

@@ -1,8 +1,14 @@
 #include "multimedia/view/mediatools.h"
 
+#include "multimedia/io/iointerrupt.h"
 #include "multimedia/io/mediainfo.h"
+#include "multimedia/view/sourceprobe.h"
 
 #include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
 
 namespace multimedia {
 
@@ -16,12 +22,37 @@ int streamFormat(int hasVideo, int hasAudio)
     return 0;
 }
 
+// The answer must come at once, so the probe runs here with a deadline: a
+// source that has not answered by then (a silent server, a stalled disk) is
+// given up and described as one that does not open. A network address gets
+// no time at all.
+MediaInfoDetail probeWithin(const std::string& path)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + SourceProbe::callerWait(path);
+    auto late = std::make_shared<std::atomic<bool>>(false);
+    MediaInfoDetail detail;
+    {
+        IoInterrupt::Scope bounded(std::make_shared<const IoInterrupt::Check>([deadline, late] {
+            if (Clock::now() < deadline) return false;
+            *late = true;
+            return true;
+        }));
+        MediaInfo probe(path);
+        detail = probe.getInfo();
+    }
+    if (!*late) return detail;
+    MediaInfoDetail unopened;
+    unopened.format = detail.format;
+    unopened.fileSize = detail.fileSize;
+    return unopened;
+}
+
 }  // namespace
 
 QString MediaTools::getFileInfo(const QString& filename)
 {
-    MediaInfo probe(filename.toStdString());
-    MediaInfoDetail detail = probe.getInfo();
+    const MediaInfoDetail detail = probeWithin(filename.toStdString());
     nlohmann::json info = {
         {"video",
          {{"codecType", static_cast<int>(detail.video.codecId)},

@@ -1,8 +1,8 @@
 #include "multimedia/view/playeritem.h"
 
 #include "multimedia/base/log.h"
-#include "multimedia/io/mediainfo.h"
 #include "multimedia/view/playerengine.h"
+#include "multimedia/view/sourceprobe.h"
 
 #include <QQuickWindow>
 #include <QSGImageNode>
@@ -19,6 +19,11 @@ struct PlayerItem::Content {
     int paintWidth = 100;
     int paintHeight = 100;
     int stopUserData = -1;
+    // getDuration answered 0 while the file still opened; its probe's end
+    // is announced.
+    bool durationOwed = false;
+    // Last: its worker ends before the rest goes.
+    std::unique_ptr<multimedia::SourceProbe> probe;
 };
 
 PlayerItem::PlayerItem(std::unique_ptr<multimedia::PlayerEngine> player, bool queued, QQuickItem* parent)
@@ -26,6 +31,11 @@ PlayerItem::PlayerItem(std::unique_ptr<multimedia::PlayerEngine> player, bool qu
 {
     setFlag(ItemHasContents, true);
     content_->player = std::move(player);
+    content_->probe = std::make_unique<multimedia::SourceProbe>([this](const multimedia::SourceProbe::Answer& answer) {
+        const int duration = answer.opened ? static_cast<int>(answer.detail.duration) : 0;
+        QMetaObject::invokeMethod(
+            this, [this, path = answer.path, duration] { durationFound(path, duration); }, Qt::QueuedConnection);
+    });
     multimedia::PlayerEngine* engine = content_->player.get();
     Qt::ConnectionType pictures = queued ? Qt::QueuedConnection : Qt::AutoConnection;
     connect(engine, &multimedia::PlayerEngine::updateFrameSig, this, &PlayerItem::updateFrameSlot, pictures);
@@ -34,8 +44,13 @@ PlayerItem::PlayerItem(std::unique_ptr<multimedia::PlayerEngine> player, bool qu
     connect(engine, &multimedia::PlayerEngine::errorNotifySig, this, &PlayerItem::errorNotifySlot);
 }
 
-// The engine stops (and waits for its workers) before the item goes.
-PlayerItem::~PlayerItem() { content_->player.reset(); }
+// The engine stops (and waits for its workers) before the item goes; so does
+// a probe under way, which gives up at once.
+PlayerItem::~PlayerItem()
+{
+    content_->probe.reset();
+    content_->player.reset();
+}
 
 multimedia::PlayerEngine& PlayerItem::player() { return *content_->player; }
 
@@ -64,7 +79,12 @@ QImage PlayerItem::backgroundPicture(const QString& filename, int width, int hei
     return picture.copy();
 }
 
-void PlayerItem::setFilename(QString filename) { content_->fileName = filename; }
+void PlayerItem::setFilename(QString filename)
+{
+    content_->fileName = filename;
+    content_->probe->reset();
+    content_->durationOwed = false;
+}
 
 QString PlayerItem::filename() { return content_->fileName; }
 
@@ -99,18 +119,23 @@ void PlayerItem::setBackground(QString filename)
 
 void PlayerItem::play(QString filePath)
 {
-    content_->fileName = filePath;
+    setFilename(filePath);
     player().play(filePath, -1);
 }
 
 void PlayerItem::breakPlay(QString, qlonglong) {}
 
-void PlayerItem::stop() { player().stop(); }
+// A probe under way gives up too: nothing is left waiting on the source.
+void PlayerItem::stop()
+{
+    content_->probe->reset();
+    player().stop();
+}
 
 void PlayerItem::stop2(int userdata)
 {
     content_->stopUserData = userdata;
-    player().stop();
+    stop();
 }
 
 void PlayerItem::pause(bool bPause) { player().pause(bPause); }
@@ -129,10 +154,24 @@ void PlayerItem::setMute(bool muted) { player().setMute(muted); }
 
 void PlayerItem::setVolume(double value) { player().setVolume(static_cast<float>(value)); }
 
+// Probed on a worker: a file that has not opened by the time the caller may
+// wait counts 0 for now, and durationChangedSig tells its length later.
 int PlayerItem::getDuration()
 {
-    multimedia::MediaInfo probe(content_->fileName.toStdString());
-    return probe.isValid() ? probe.getInfo().duration : 0;
+    const std::optional<multimedia::SourceProbe::Answer> answer =
+        content_->probe->answer(content_->fileName.toStdString());
+    if (!answer) {
+        content_->durationOwed = true;
+        return 0;
+    }
+    return answer->opened ? static_cast<int>(answer->detail.duration) : 0;
+}
+
+void PlayerItem::durationFound(const std::string& path, int duration)
+{
+    if (!content_->durationOwed || path != content_->fileName.toStdString()) return;
+    content_->durationOwed = false;
+    emit durationChangedSig(duration);
 }
 
 void PlayerItem::updateCurrentTimeSlot(int msCurTime) { positionReported(msCurTime); }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 namespace multimedia {
 class PlayerEngine;
@@ -31,6 +32,9 @@ signals:
     void stateChangedSig(int state);
     void errorNotifySig(int errorNo);
     void stopCallbackSig(int userdata);
+    // The duration that getDuration answered 0 for while the file opened
+    // is known now.
+    void durationChangedSig(int msDuration);
 
 public slots:
     void setFilename(QString filename);
@@ -66,6 +70,7 @@ public slots:
     void errorNotifySlot(int errorNo);
 
 private:
+    void durationFound(const std::string& path, int duration);
     struct Content;
     std::unique_ptr<Content> content_;
 };

@@ -6,12 +6,33 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Opens a regular file only: a FIFO's open waits for its other end, and a
+// device's read may never end, both on the GUI thread. The file is opened
+// without waiting, checked, and then handed to `file`, which owns it.
+bool openRegular(QFile& file, const QString& path, int flags, QIODevice::OpenMode mode)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || ::fcntl(fd, F_SETFL, 0) != 0 ||
+        ((mode & QIODevice::Truncate) && ::ftruncate(fd, 0) != 0) ||
+        !file.open(fd, mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 // Blocks end at each pair of consecutive line feeds; CR is an ordinary byte.
 std::vector<std::string> splitBlocks(const std::string& text)
@@ -100,15 +121,17 @@ QString SrtTool::json2srt(const QString& json)
 
 bool SrtTool::save2file(const QString& content, const QString& savepath)
 {
-    QFile file(savepath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
+    QFile file;
+    if (!openRegular(file, savepath, O_WRONLY | O_CREAT, QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+        return false;
+    }
     file.write(multimedia::untilNul(content.toUtf8()));
     return true;
 }
 
 QString SrtTool::readFile(const QString& filepath)
 {
-    QFile file(filepath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    QFile file;
+    if (!openRegular(file, filepath, O_RDONLY, QIODevice::ReadOnly | QIODevice::Text)) return QString();
     return QString::fromUtf8(multimedia::untilNul(file.readAll()));
 }

@@ -1,9 +1,10 @@
 #include "multimedia/view/thumbnailreader.h"
-#include "multimedia/base/log.h"
 
+#include "multimedia/base/log.h"
+#include "multimedia/base/worker.h"
 #include "multimedia/filters/audiotranscoder.h"
 #include "multimedia/filters/videotranscoder.h"
-#include "multimedia/base/worker.h"
+#include "multimedia/io/iointerrupt.h"
 
 #include <QImage>
 #include <QUrl>
@@ -252,7 +253,11 @@ ThumbnailReader::ThumbnailReader(TYPE type, std::string folder)
     qRegisterMetaType<QList<QString>>("QList<QString>");
 }
 
-ThumbnailReader::~ThumbnailReader() { content_->worker.wait(); }
+ThumbnailReader::~ThumbnailReader()
+{
+    content_->stopFlag = 1;
+    content_->worker.wait();
+}
 
 int ThumbnailReader::restart(std::string source, int64_t start, int64_t end, int count, int factor, QString userdata,
                              bool sourceTime)
@@ -275,6 +280,9 @@ int ThumbnailReader::restart(std::string source, int64_t start, int64_t end, int
     task.sourceTime = sourceTime;
     c.worker.invoke(std::packaged_task<void()>([this, task = std::move(task)] {
         if (content_->stopFlag != 0) return;
+        // A stop need not wait for a silent server's timeout.
+        IoInterrupt::Scope giveUp(
+            std::make_shared<const IoInterrupt::Check>([this] { return content_->stopFlag != 0; }));
         if (content_->type == TYPE_THUMBNAIL) {
             content_->thumbnailRun(*this, task);
         } else {
