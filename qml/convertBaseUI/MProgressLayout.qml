@@ -3,7 +3,10 @@ import "../widget"
 import "../utils/CommonUtils.js" as CommonUtils
 
 // The total progress of a running list: a bar, the percentage with two
-// decimals and which file of how many.
+// decimals and which file of how many. The percentage keeps the width of the
+// widest it can show: a width that followed its digits moved the count and
+// resized the row while the window laid itself out for the frame, and each
+// progress report then drew a second frame.
 Row {
     id: progress
 
@@ -17,6 +20,11 @@ Row {
 
     Accessible.role: Accessible.ProgressBar
     Accessible.name: percentText.text + " " + countText.text
+
+    FontMetrics {
+        id: percentMetrics
+        font: percentText.font
+    }
 
     Rectangle {
         anchors.verticalCenter: parent.verticalCenter
@@ -34,6 +42,14 @@ Row {
     MTextView {
         id: percentText
         anchors.verticalCenter: parent.verticalCenter
+        // "100.00%" in the widest digit.
+        width: {
+            var digit = 0
+            for (var d = 0; d <= 9; ++d)
+                digit = Math.max(digit, percentMetrics.advanceWidth(String(d)))
+            return Math.ceil(5 * digit + percentMetrics.advanceWidth(".%")) + 1
+        }
+        horizontalAlignment: Text.AlignRight
         theme.groupName: "a_1"
         text: CommonUtils.getFloatNum(progress.totalPercent) + "%"
     }

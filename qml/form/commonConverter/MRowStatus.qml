@@ -49,7 +49,9 @@ Row {
         height: 16
         sourceSize: Qt.size(16, 16)
         source: rowStatus.icons[Rows.STATUS.WAITTING]
-        rotation: rowStatus.turn
+        // Only a shown mark turns: the shared clock stepping a hidden one
+        // drew a frame with nothing new on it.
+        rotation: visible ? rowStatus.turn : 0
     }
     MTextView {
         anchors.verticalCenter: parent.verticalCenter
