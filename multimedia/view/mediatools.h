@@ -15,9 +15,9 @@ public:
     static void sdkInit() {}
 
 public slots:
-    // Probes on the calling thread, for a moment at most: a source that does
-    // not answer by then is described as one that does not open. "" when the
-    // JSON cannot be built.
+    // Probes on the calling thread within SourceProbe::callerWait: a source
+    // that has not answered by then (a network address at once) is described
+    // as one that does not open. "" when the JSON cannot be built.
     QString getFileInfo(const QString& filename);
     bool isSupportGpu() { return true; }
 };

@@ -12,7 +12,10 @@ namespace multimedia {
 
 namespace {
 
-constexpr std::chrono::milliseconds kLocalWait{2000};
+// A local file that has not opened by then is stalled (a disk that does not
+// answer): a healthy one opens in milliseconds, also on a machine loaded
+// many times over, where the preview's whole start can take seconds.
+constexpr std::chrono::milliseconds kLocalWait{10000};
 
 }  // namespace
 

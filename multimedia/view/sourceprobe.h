@@ -44,9 +44,8 @@ public:
     void reset();
 
     // How long a caller that must answer at once may wait for a source to
-    // open: not at all for a network address, a local file a moment (a
-    // healthy one opens in milliseconds, a loaded machine's in far less than
-    // this).
+    // open: not at all for a network address, whose server may keep silent;
+    // a local file until it is plainly stalled.
     static std::chrono::milliseconds callerWait(const std::string& path);
     // A source FFmpeg would reach through a network protocol: a scheme other
     // than "file" before the first ':'.
