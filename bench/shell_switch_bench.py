@@ -6,11 +6,14 @@ Run inside tests/gui/desktop_session.sh (shell_switch_bench.sh does). The
 click is the moment the application handles it (its log line); the frame is
 the next frame the scene graph's render loop reports as rendered after it,
 both in the application's own clock. Prints the median and the worst of
-ROUNDS rounds (default 5)."""
+ROUNDS rounds (default 5). A loopback update server answers the update
+checks with an older version, so that each check ends up to date."""
+import http.server
 import os
 import re
 import statistics
 import sys
+import threading
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.join(HERE, "..", "tests", "gui")]
@@ -50,15 +53,31 @@ class Timeline:
         return gui.wait_until(find, 30, f"a frame after {marker!r}")
 
 
+class UpToDate(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        body = b"[VERSION]\nProduct Version=0.0.1\nDescription=Up to date\nURL=http://127.0.0.1/download\n"
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain; charset=utf-8")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
 def report(name, values):
     ms = [v * 1000 for v in values]
     print(f"{name:28s} median {statistics.median(ms):6.1f} ms   worst {max(ms):6.1f} ms   ({len(ms)} clicks)")
     return ms
 
 
+update_server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), UpToDate)
+threading.Thread(target=update_server.serve_forever, daemon=True).start()
+
 with gui.Studio("shell_switch_bench") as app:
     app.env["QT_LOGGING_RULES"] = "qt.scenegraph.time.renderloop.debug=true"
-    shell.point_update_url(app, "http://127.0.0.1:9/update.ini")
+    shell.point_update_url(app, f"http://127.0.0.1:{update_server.server_address[1]}/update.ini")
     app.start()
     app.wait_window()
     app.wait_daemon_url()
@@ -84,7 +103,7 @@ with gui.Studio("shell_switch_bench") as app:
 
         shell.more_menu("Check for Updates")
         dialogs["update"].append(timeline.latency("showDialog updateDialog"))
-        shell.find("label", "You are using the latest version.", root=shell.dialog("Check for Updates"))
+        shell.find("label", "You are using the latest version.", root=shell.dialog("Check for Updates"), timeout=60)
         shell.press("OK", root=shell.dialog("Check for Updates"))
         gui.wait_until(lambda: shell.gone("Check for Updates"), 10, "the update dialog closed")
     app.terminate()
