@@ -31,12 +31,7 @@ while getopts "b:s:p:r:" opt; do
   esac
 done
 
-bench_lumetd "$build" >/dev/null
-[ -x "$build/bin/lumetstudio" ] || cmake --build "$build" -j4 --target lumetstudio lumetcfg lumetupdate \
-  archprobe lumet_program_files >/dev/null
-# The test's application folder links to the build's programs: a relative
-# path there would point into that folder itself, and lumetd would not start.
-build=$(cd "$build" && pwd)
+build=$(bench_studio "$build")
 
 clip=$bench_data/convert_720p30_${seconds}s_1.mp4
 bench_make_clip "$clip" "testsrc2=size=1280x720:rate=30:duration=$seconds" \

@@ -38,12 +38,7 @@ while getopts "b:n:s:p:r:" opt; do
   esac
 done
 
-bench_lumetd "$build" >/dev/null
-[ -x "$build/bin/lumetstudio" ] || cmake --build "$build" -j4 --target lumetstudio lumetcfg lumetupdate \
-  archprobe lumet_program_files >/dev/null
-# The test's application folder links to the build's programs: a relative
-# path there would point into that folder itself, and lumetd would not start.
-build=$(cd "$build" && pwd)
+build=$(bench_studio "$build")
 
 clips=()
 for i in $(seq 1 "$count"); do

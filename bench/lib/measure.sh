@@ -26,6 +26,19 @@ bench_lumetd() {
   echo "$program"
 }
 
+# bench_studio <build>: the absolute path of the build, with lumetstudio and
+# the programs it starts built when missing. Absolute: the GUI tests'
+# application folder links to the build's programs, and a relative path
+# there would point into that folder itself, where lumetd would not start.
+bench_studio() {
+  bench_lumetd "$1" >/dev/null || return 1
+  if [ ! -x "$1/bin/lumetstudio" ]; then
+    cmake --build "$1" -j4 --target lumetstudio lumetcfg lumetupdate archprobe lumet_program_files >/dev/null \
+      || return 1
+  fi
+  (cd "$1" && pwd)
+}
+
 # bench_make_file <file> <ffmpeg arguments...>: writes <file> once with the
 # ffmpeg command line; a half-written file never takes its name.
 bench_make_file() {
