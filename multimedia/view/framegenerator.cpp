@@ -22,9 +22,11 @@
 
 extern "C" {
 #include <libavutil/channel_layout.h>
+#include <libavutil/mathematics.h>
 #include <libavutil/samplefmt.h>
 }
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -244,6 +246,11 @@ struct FrameGenerator::Content {
     struct VideoConfig : Channel {
         VideoFilter filter;
         FramePtr lastShown;
+        // After a seek that read the file again: the newest frame not after
+        // the target so far, which is the one shown at the target once a
+        // later one shows it ends there. Read worker only.
+        bool aimPending = false;
+        FramePtr leadIn;
         PictureSlots sourcePictures;
         PictureSlots effectPictures;
         std::string subtitle;
@@ -283,6 +290,8 @@ struct FrameGenerator::Content {
     // looked for when `seen` seeks had begun; false when another has begun
     // since: that frame belongs before it, and neither shows nor ends it.
     bool finishSeek(int seen);
+    void cacheVideoFrame(FramePtr frame);
+    int64_t leadInSpan();
     void resume();
     void fulfilPromise();
 
@@ -673,7 +682,8 @@ bool FrameGenerator::Content::syncSleep(Channel& channel, int64_t time)
         syncClockByMode(static_cast<int64_t>(static_cast<double>(time) / factor));
         return false;
     }
-    if (current == kSeeking) return position >= time;
+    // Seeking, the cache hands out the frame shown at the target first.
+    if (current == kSeeking) return false;
     if (position >= time) return distance > 50;
     // An early frame waits for its time, also when it is less than 50 ms
     // early: at 25 frames a second that is more than a frame, and every
@@ -736,6 +746,8 @@ bool FrameGenerator::Content::startSequence(bool paused)
     endPosted = false;
     lastAudioTime = -1;
     lastSeekTarget = 0;
+    video.aimPending = false;
+    video.leadIn.reset();
     pauseState = 0;
     {
         std::lock_guard<std::mutex> guard(stateLock);
@@ -931,12 +943,17 @@ bool FrameGenerator::Content::readStep()
     if (video.opened && static_cast<int>(video.cache.size()) < videoLimit + 10) {
         std::lock_guard<std::mutex> guard(video.readerLock);
         FramePtr frame = video.reader.getNext();
-        if (video.reader.isAtEnd()) return true;
-        if (frame && frame->pts > lastSeekTarget) {
+        if (video.reader.isAtEnd()) {
+            // A seek past the last frame shows the last frame.
+            if (video.aimPending && video.leadIn) video.cache.pushAimed(std::move(video.leadIn));
+            video.aimPending = false;
+            return true;
+        }
+        if (frame) {
             // The source time of the frame, for the subtitles of the video
             // filter chain: looked up here, where the reader lives.
             frame->best_effort_timestamp = video.reader.timeRangeGetLocalByGlobalPts(frame->pts).second;
-            video.cache.push(std::move(frame), true);
+            cacheVideoFrame(std::move(frame));
         }
     }
     // The end of track 0 does not stop the reading of the mixed tracks: the
@@ -957,20 +974,55 @@ bool FrameGenerator::Content::readStep()
     return atEnd;
 }
 
+// Two frames' time (the stamps are whole milliseconds), and 200 ms where the
+// rate is not known. Video reader lock held.
+int64_t FrameGenerator::Content::leadInSpan()
+{
+    const AVRational rate = video.reader.getVideoInfo().frameRate;
+    if (rate.num <= 0 || rate.den <= 0) return 200;
+    return std::min<int64_t>(2 * av_rescale(1000, rate.den, rate.num) + 1, 2000);
+}
+
+// After a seek, the first frame handed out is the one shown at the target:
+// the frame before a later one, not the later one itself.
+void FrameGenerator::Content::cacheVideoFrame(FramePtr frame)
+{
+    if (!video.aimPending) {
+        if (frame->pts > lastSeekTarget) video.cache.push(std::move(frame), true);
+        return;
+    }
+    if (frame->pts <= lastSeekTarget) {
+        video.leadIn = std::move(frame);
+        return;
+    }
+    video.aimPending = false;
+    if (video.leadIn) {
+        video.cache.pushAimed(std::move(video.leadIn));
+        video.cache.push(std::move(frame), true);
+    } else {
+        video.cache.pushAimed(std::move(frame));
+    }
+}
+
 void FrameGenerator::Content::seekStep()
 {
     const int64_t target = pendingSeek.load();
     lastSeekTarget = target;
     seekFoundEnd = false;
     if (type == kVideo) {
+        video.leadIn.reset();
+        video.aimPending = false;
         if (video.cache.isIn(target) == 0) {
-            video.cache.setPos(target);
+            video.cache.aimAt(target);
             multimedia::logFormat(multimedia::LogLevel::Info, "view", "[=== mode ===][type:%d]seek cache:%d\n", type,
                                   static_cast<int>(target));
         } else {
             std::lock_guard<std::mutex> guard(video.readerLock);
-            if (video.opened) video.reader.seek(target);
+            // The reader starts at the first frame from its target on: from
+            // a little before, the frame shown at the target comes too.
+            if (video.opened) video.reader.seek(std::max<int64_t>(target - leadInSpan(), 0));
             video.cache.clear();
+            video.aimPending = true;
         }
     } else {
         for (AudioConfig& track : tracks) {

@@ -19,6 +19,7 @@ void BasicFrameListCache<kTimeBased>::push(FramePtr frame, bool back)
     if (list_.empty()) {
         list_.push_back(std::move(entry));
         cursor_ = list_.begin();
+        aimed_ = false;
     } else if (back) {
         list_.push_back(std::move(entry));
     } else {
@@ -32,7 +33,11 @@ FramePtr BasicFrameListCache<kTimeBased>::pop(bool back)
     std::lock_guard<std::mutex> guard(lock_);
     if (list_.empty()) return nullptr;
     auto victim = back ? std::prev(list_.end()) : list_.begin();
-    if (cursor_ == victim) cursor_ = list_.size() == 1 ? list_.end() : (back ? std::prev(victim) : std::next(victim));
+    if (cursor_ == victim) {
+        cursor_ = list_.size() == 1 ? list_.end() : (back ? std::prev(victim) : std::next(victim));
+        // Stepped back onto a frame handed out already.
+        if (back) aimed_ = false;
+    }
     FramePtr frame = std::move(victim->frame);
     list_.erase(victim);
     return frame;
@@ -42,6 +47,10 @@ template <bool kTimeBased>
 FramePtr BasicFrameListCache<kTimeBased>::next()
 {
     std::lock_guard<std::mutex> guard(lock_);
+    if (!list_.empty() && aimed_) {
+        aimed_ = false;
+        return copyOf(cursor_);
+    }
     if (list_.empty() || std::next(cursor_) == list_.end()) return nullptr;
     ++cursor_;
     return copyOf(cursor_);
@@ -51,6 +60,7 @@ template <bool kTimeBased>
 FramePtr BasicFrameListCache<kTimeBased>::pre()
 {
     std::lock_guard<std::mutex> guard(lock_);
+    aimed_ = false;
     if (list_.empty() || cursor_ == list_.begin()) return nullptr;
     --cursor_;
     return copyOf(cursor_);
@@ -69,6 +79,7 @@ void BasicFrameListCache<kTimeBased>::clear()
     std::lock_guard<std::mutex> guard(lock_);
     list_.clear();
     cursor_ = list_.end();
+    aimed_ = false;
 }
 
 template <bool kTimeBased>
@@ -82,7 +93,7 @@ template <bool kTimeBased>
 void BasicFrameListCache<kTimeBased>::getSize(int& before, int& after)
 {
     std::lock_guard<std::mutex> guard(lock_);
-    before = list_.empty() ? 0 : static_cast<int>(std::distance(list_.begin(), cursor_)) + 1;
+    before = list_.empty() ? 0 : static_cast<int>(std::distance(list_.begin(), cursor_)) + (aimed_ ? 0 : 1);
     after = static_cast<int>(list_.size()) - before;
 }
 
@@ -114,6 +125,30 @@ int BasicFrameListCache<kTimeBased>::setPos(long long ms)
         }
     }
     return -1;
+}
+
+template <bool kTimeBased>
+int BasicFrameListCache<kTimeBased>::aimAt(long long ms)
+{
+    std::lock_guard<std::mutex> guard(lock_);
+    if (list_.empty()) return -1;
+    int64_t pts = toPts(ms);
+    cursor_ = list_.begin();
+    for (auto entry = std::next(list_.begin()); entry != list_.end() && entry->frame->pts <= pts; ++entry) {
+        cursor_ = entry;
+    }
+    aimed_ = true;
+    return 0;
+}
+
+template <bool kTimeBased>
+void BasicFrameListCache<kTimeBased>::pushAimed(FramePtr frame)
+{
+    if (!frame) return;
+    std::lock_guard<std::mutex> guard(lock_);
+    list_.push_back(Entry{std::move(frame), nextId_++});
+    cursor_ = std::prev(list_.end());
+    aimed_ = true;
 }
 
 template <bool kTimeBased>

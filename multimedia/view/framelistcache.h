@@ -43,6 +43,12 @@ public:
     int isIn(long long ms);
     // Cursor to the oldest frame not before ms; -1 (cursor kept) when none.
     int setPos(long long ms);
+    // After a seek to ms: the next frame handed out is the one shown at ms,
+    // the newest not after it (the oldest when all are after it); -1 when
+    // empty.
+    int aimAt(long long ms);
+    // Appends after the newest as the next frame to hand out.
+    void pushAimed(FramePtr frame);
 
 private:
     struct Entry {
@@ -57,6 +63,8 @@ private:
     std::mutex lock_;
     Entries list_;
     typename Entries::iterator cursor_ = list_.end();
+    // The cursor's frame is still to be handed out (aimAt, pushAimed).
+    bool aimed_ = false;
     AVRational timeBase_{1, 1000};
     int nextId_ = 0;
 };

@@ -576,8 +576,8 @@ TEST(GeneratorPair, APausedSeekOfTheVideoShowsAndTellsItsTarget)
     ASSERT_TRUE(waitUntil([&] { return recorded(times).size() > toldBefore; }, 5000));
     EXPECT_EQ(recorded(times)[toldBefore], 1000);
     ASSERT_TRUE(waitUntil([&] { return recorded(greys).size() > shownBefore + 2; }, 5000));
-    // The first picture after 1000 ms is frame 26.
-    EXPECT_NEAR(recorded(greys).back(), (26 - 16) * 255.0 / 219, 255.0 / 219 + 1);
+    // The picture shown at 1000 ms is frame 25.
+    EXPECT_NEAR(recorded(greys).back(), (25 - 16) * 255.0 / 219, 255.0 / 219 + 1);
     audio.seekPos(1000, nullptr);
     video.stop(true);
     audio.stop(true);

@@ -12,7 +12,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <vector>
 
@@ -222,6 +224,72 @@ TEST(Generator, StartedPausedShowsOneFrameAndSeeksWhilePaused)
     video.stop(true);
     EXPECT_EQ(video.state(), FrameGenerator::kStopped);
     EXPECT_EQ(video.position(), 0);
+}
+
+// 4 s of 64x64 video at 25 frames a second, with B-frames and a key frame
+// every second, whose luma is 16 + 2 n in frame n: frames a level and more
+// apart however the picture's conversion rounds.
+std::string lumaEveryOtherLevelClip()
+{
+    const std::string path = lumettest::makeTempDir("seekclip") + "/luma.mp4";
+    lumettest::CommandResult made = lumettest::run(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "color=c=black:s=64x64:r=25:d=4,format=yuv420p,geq=lum=16+2*N:cb=128:cr=128", "-c:v", "libx264", "-qp",
+         "1", "-g", "25", "-bf", "2", "-pix_fmt", "yuv420p", path});
+    EXPECT_EQ(made.status, 0) << path;
+    return path;
+}
+
+int frameOf(const QImage& picture)
+{
+    const int grey = qRed(picture.pixel(picture.width() / 2, picture.height() / 2));
+    return static_cast<int>(std::lround(grey * 219.0 / 255 / 2));
+}
+
+// A seek shows the picture that plays at its time, the frame before the next
+// one, not a frame or two after it: at frame times and between them, from
+// the file and from the frames read ahead, forwards and back.
+TEST(Generator, ASeekShowsThePictureOfItsTime)
+{
+    useCapture();
+    const std::string clip = lumaEveryOtherLevelClip();
+    FrameGenerator video(FrameGenerator::kVideo);
+    std::mutex lock;
+    std::vector<int> frames;
+    QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video,
+        [&](const QImage& source, const QImage&) {
+            std::lock_guard<std::mutex> guard(lock);
+            frames.push_back(frameOf(source));
+        },
+        Qt::DirectConnection);
+    auto shown = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return frames;
+    };
+    video.play(QString::fromStdString(clip), true, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return video.state() == FrameGenerator::kPaused && !shown().empty(); }, 5000));
+    struct Case {
+        qint64 target;
+        int frame;
+    };
+    // 25 frames a second: frame n plays from 40 n ms on.
+    for (const Case& c : {Case{1000, 25}, Case{1990, 49}, Case{2030, 50}, Case{2110, 52}, Case{3000, 75},
+                          Case{3039, 75}, Case{3081, 77}, Case{1500, 37}, Case{1020, 25}, Case{0, 0}}) {
+        SCOPED_TRACE(c.target);
+        std::promise<int> done;
+        std::future<int> seeked = done.get_future();
+        video.seekPos(c.target, &done);
+        ASSERT_TRUE(waitUntil(
+            [&] { return seeked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000));
+        // The seek ends before its picture goes out; paused, that picture is
+        // then shown again and again.
+        const size_t ended = shown().size();
+        ASSERT_TRUE(waitUntil([&] { return shown().size() > ended + 1; }, 5000));
+        EXPECT_EQ(shown().back(), c.frame);
+        EXPECT_NEAR(video.position(), c.target, 1);
+    }
+    video.stop(true);
 }
 
 TEST(Generator, ASourceThatDoesNotOpenReportsOpeningStoppedAndError)

@@ -176,3 +176,35 @@ TEST(FrameListCache2, ComparesPositionsWithThePtsAsTheyStand)
     EXPECT_EQ(handedOut->data[0][0], 80);
     EXPECT_EQ(cache.current(), nullptr);
 }
+
+// After a seek the next frame handed out is the one shown at the target: the
+// newest not after it, the oldest when all are after it; a frame pushed as
+// aimed goes out next, and the frames behind it follow in order.
+TEST(FrameListCache2, AimHandsOutTheFrameShownAtATimeNext)
+{
+    multimedia::FrameListCache2 cache;
+    EXPECT_EQ(cache.aimAt(10), -1);
+    for (int64_t pts : {0, 40, 80, 120}) cache.push(picture(pts), true);
+    struct Case {
+        long long ms;
+        int64_t first;
+    };
+    for (const Case& c : {Case{80, 80}, Case{79, 40}, Case{119, 80}, Case{500, 120}, Case{-5, 0}}) {
+        SCOPED_TRACE(c.ms);
+        ASSERT_EQ(cache.aimAt(c.ms), 0);
+        int before = 0;
+        int after = 0;
+        cache.getSize(before, after);
+        EXPECT_EQ(before + after, 4);
+        EXPECT_EQ(cache.next()->pts, c.first);
+        FramePtr following = cache.next();
+        EXPECT_EQ(following ? following->pts : -1, c.first == 120 ? -1 : c.first + 40);
+    }
+
+    cache.clear();
+    cache.pushAimed(picture(40));
+    cache.push(picture(80), true);
+    EXPECT_EQ(cache.next()->pts, 40);
+    EXPECT_EQ(cache.next()->pts, 80);
+    EXPECT_EQ(cache.next(), nullptr);
+}
