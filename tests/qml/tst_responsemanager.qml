@@ -219,6 +219,13 @@ TestCase {
               lost: [{ job: "convert:3", output: "/out/x.mp4" }, { job: "gif:2", output: "/out/g.gif" },
                      { job: "compression:1", output: "/out/y.mp4" }],
               shown: header + "x.mov\ny.mov\ng.gif" + back },
+            // The application's end left one converting and two waiting:
+            // each file once, as it was put back.
+            { tag: "queued ones put back", restored: ["/in/x.mov", "/in/y.mov", "/in/z.mov"],
+              lost: [{ job: "convert:3", output: "/out/x.mp4" }, { job: "queued convert:u1", output: "/out/y.mp4" },
+                     { job: "queued convert:u2", output: "/out/z.mp4" },
+                     { job: "queued compression:4", output: "/out/c.mp4" }, { job: "queued edit:e", output: "/out/e.mp4" }],
+              shown: header + "x.mov\ny.mov\nz.mov\ne.mp4" + back },
             { tag: "put back without a lost job", restored: ["/in/x.mov"], lost: [], shown: header + "x.mov" + back },
             { tag: "many", restored: many, lost: [],
               shown: header + many.slice(0, 8).map(function (p) { return p.split("/").pop() }).join("\n")

@@ -221,7 +221,9 @@ QtObject {
         var restored = names.length > 0
         for (var i = 0; i < lostJobs.length; ++i) {
             var job = lostJobs[i]
-            var family = String(job.job).split(":")[0]
+            // "convert:…" ran, "queued convert:…" waited its turn: both are
+            // among the files put back.
+            var family = String(job.job).split(":")[0].replace(/^queued /, "")
             if (job.output && (!restored || (family !== "convert" && family !== "compression")))
                 names.push(baseName(job.output))
         }
