@@ -371,9 +371,14 @@ SubtitleGeneratorEditPageForm {
             stackView.pop()
     }
 
+    // At the end the video opens again at its start, and the rows follow:
+    // the last one stayed highlighted at 00:00:00.
     function openAtStart() {
         player.play(mediaPath, true)
         setSubtitleParams()
+        currentMs = 0
+        progressX = 0
+        highlightByPosition()
     }
 
     function saveToChoices() {

@@ -337,6 +337,33 @@ Item {
             editPage.errorShown = false
         }
 
+        // Played to its end, the video opens again at its start, and the
+        // rows follow the clock there: the last row stayed highlighted at
+        // 00:00:00.
+        function test_theEndRewindsAndTheHighlightFollows() {
+            withModel()
+            var page = newPage()
+            tryCompare(page, "isModelExist", true, 20000)
+            page.handAddFile(["file://" + copyFixture("speech_sentence_160x120_3s.mp4", "rewind.mp4")])
+            tryCompare(_root_window_.globalStackView, "depth", 2, 120000)
+            tryCompare(_root_window_.globalStackView, "busy", false)
+            var editPage = _root_window_.globalStackView.currentItem
+            verify(testFiles.writeText(editPage.subTitlePath, "1\n00:00:00,000 --> 00:00:01,000\nfirst\n\n"
+                                       + "2\n00:00:02,000 --> 00:00:02,900\nlast\n\n"))
+            editPage.initSRT_JSON()
+            compare(editPage.listViewModel.count, 2)
+            tryCompare(editPage, "playerState", editPage.playing.PAUSED, 20000)
+            editPage.handleItem(1)
+            compare(editPage.selectedIndex, 1)
+            editPage.togglePlay()
+            tryCompare(editPage, "playerState", editPage.playing.PLAYING, 20000)
+            tryVerify(function () { return editPage.playerState === editPage.playing.PAUSED && editPage.currentMs === 0 },
+                      30000, "opened again at the start")
+            compare(editPage.selectedIndex, 0)
+            compare(editPage.progressX, 0)
+            shot("rewound")
+        }
+
         function test_exportWithoutSubtitleFileSendsTypeZero() {
             withModel()
             var page = newPage()
