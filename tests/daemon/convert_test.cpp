@@ -266,6 +266,10 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
     for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
         indexes.insert(event["data"].value("current_index", 0));
         EXPECT_EQ(event["data"]["total"], 3);
+        // Nothing is finished before the merge is.
+        if (event["data"].value("finish", 0) == 1) {
+            EXPECT_EQ(event["data"].value("status", -1), 2) << event.dump();
+        }
     }
     EXPECT_EQ(indexes, (std::set<int>{1, 2, 3}));
     json last = eventsOf(*daemon, "convert_merge_process").back()["data"];
@@ -322,6 +326,51 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
     EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"].size(), 1u);
 }
 
+
+// A merge whose second source cannot be read any more fails as a whole: no
+// event calls a task finished, the failure ends the merge ("finish" 2), and
+// neither a merged file nor a finished row is left.
+TEST(ConvertRoad, AMergeThatFailsOnItsSecondSourceFinishesNothing)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const std::string sources = lumettest::makeTempDir("mergefail");
+    const std::string save = lumettest::makeTempDir("mergefailsave");
+    makeClip(sources + "/first.mp4", "320x240", 4);
+    makeClip(sources + "/second.mp4", "320x240", 2);
+    auto daemon = std::make_unique<Daemon>(home);
+    ASSERT_FALSE(daemon->waitForUrl().empty()) << lumettest::describe(*daemon);
+    std::map<std::string, std::string> ids =
+        addFiles(*daemon, {sources + "/first.mp4", sources + "/second.mp4"}, kMine, 4, 2);
+    ASSERT_EQ(ids.size(), 2u) << lumettest::describe(*daemon);
+    // Read at the add, gone by the merge.
+    lumettest::writeFile(sources + "/second.mp4", "no longer a video");
+    ASSERT_EQ(
+        daemon->post("/convert/merge", uuidsForm({ids["first.mp4"], ids["second.mp4"]}, {{"save_path", save}}))
+            .json()["code"],
+        0);
+    auto ended = [&] {
+        for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
+            if (event["data"].value("finish", 0) == 2) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(ended, 120s)) << lumettest::describe(*daemon);
+    const std::vector<json> events = eventsOf(*daemon, "convert_merge_process");
+    for (const json& event : events) {
+        EXPECT_NE(event["data"].value("status", -1), 4) << event.dump();
+    }
+    const json& last = events.back()["data"];
+    EXPECT_EQ(last.value("finish", 0), 2);
+    EXPECT_TRUE(last.value("status", -1) == 5 || last.value("status", -1) == 99) << last.dump();
+    EXPECT_EQ(lumettest::run({"ls", "-A", save}).out, "");
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "4"}}).json()["data"]["list"], json::array());
+    for (const auto& [name, id] : ids) {
+        EXPECT_EQ(listingItem(*daemon, 4, id)["status"], 5) << name;
+    }
+}
 
 int statusInListing(Daemon& daemon, const std::string& uuid)
 {

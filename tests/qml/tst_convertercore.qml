@@ -615,9 +615,11 @@ TestCase {
         compare(sourceNames(), ["b.mp4", "a.mp4", "c.mp4"], "no reordering while merging")
         waitIdle()
         compare(statuses(), [4, 4, 4])
-        var joined = relay.since(seen, "convert_merge_process").filter(function (e) {
-            return e.data.status === 4 && e.data.uuid
-        }).map(function (e) { return e.data.uuid })
+        // No source is called finished before the merged file is made.
+        var reports = relay.since(seen, "convert_merge_process")
+        compare(reports.filter(function (e) { return e.data.status === 4 && e.data.finish !== 2 }), [])
+        var joined = reports.filter(function (e) { return e.data.uuid && e.data.finish === 1 })
+                            .map(function (e) { return e.data.uuid })
         var uuids = []
         for (var i = 0; i < core.convertingModel.count; ++i)
             uuids.push(core.convertingModel.get(i).uuid)

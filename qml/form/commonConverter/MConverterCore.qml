@@ -624,8 +624,9 @@ Item {
             if (index >= 0)
                 Rows.failRow(convertingModel, index, tip)
             usageResult("Failed", index >= 0 ? row(index) : null, status)
-            // lumetd ends a merge at its first failed source, though it says
-            // "finish" 1: waiting for a 2 left the page converting for good.
+            // A failed source ends the merge, whatever "finish" says: an
+            // older lumetd said 1 there, and waiting for a 2 left the page
+            // converting for good.
             if (status === Rows.STATUS.FAILD || status === 99 || ended) {
                 Rows.failActiveRows(convertingModel, tip)
                 endConverting()
@@ -636,6 +637,10 @@ Item {
             status = progressStatus(index, status)
             if (status < 0)
                 return
+            // A source read to its end is not a merged file yet: the merge
+            // may still fail on a later one, and nothing is finished then.
+            if (status === Rows.STATUS.FINISHED && !ended)
+                status = Rows.STATUS.CONVERTING
             Rows.setRowState(convertingModel, index, status, String(data.percent))
         }
         convertAllInfo.percent = CommonUtils.getFloatNum(data.total_percent)

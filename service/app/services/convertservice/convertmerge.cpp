@@ -256,7 +256,9 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
     }
     switch (state) {
     case 1:
-        printMergeProcess(convertMergeProcessData(taskType, uuid, index, total, singleProgress == 100.0f ? 4 : 2, 1,
+        // A source read to its end is not a finished task: the merge may
+        // still fail on a later source, and then nothing was made.
+        printMergeProcess(convertMergeProcessData(taskType, uuid, index, total, handlemodel::TaskRunning, 1,
                                                   singleProgress, totalProgress));
         return;
     case 2:
@@ -290,8 +292,9 @@ void cbConvertMergeCallBack(int state, int index, int total, float singleProgres
         const common::FailureCause cause = diagnoseMerge(output);
         settleMerge(handlemodel::TaskFailed);
         // A failure before any source has no source id: the merge's own.
+        // The merge has ended with it ("finish" 2): no other event follows.
         printMergeProcess(withCause(convertMergeProcessData(taskType, uuid.empty() ? firstId : uuid, index, total, 5,
-                                                            1, singleProgress, totalProgress),
+                                                            2, singleProgress, totalProgress),
                                     cause));
         endMerge(handlemodel::TaskFailed);
         return;
