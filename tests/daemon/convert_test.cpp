@@ -200,6 +200,13 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
         EXPECT_EQ(last["current_index"], static_cast<int>(i + 1));
         EXPECT_EQ(last["total_percent"], std::vector<std::string>({"33.33", "66.67", "100.00"})[i]);
         EXPECT_EQ(last["task_type"], 1);
+        // Every report names the file the job writes: the names asked for
+        // were taken, by "taken" and by the first output.
+        for (const json& report : reports) {
+            EXPECT_EQ(report["data"].value("file_name", ""),
+                      std::vector<std::string>({"clip(1).mp4", "clip(2).mp4", "tone.mp4"})[i])
+                << report.dump();
+        }
     }
     EXPECT_EQ(lumettest::run({"cat", save + "/clip.mp4"}).out, "taken");
     struct Output {

@@ -143,6 +143,20 @@ function failActiveRows(model, tip) {
     }
 }
 
+// A stopped row is as before its start, the name it would write included:
+// the next start chooses that again.
+function stopRow(model, index) {
+    setRowState(model, index, STATUS.DEFAULT, "0.0")
+    setRole(model, index, "targetInfoName", model.get(index).target_file.file_name)
+}
+
+function stopActiveRows(model) {
+    for (var i = 0; i < model.count; ++i) {
+        if (isActive(model.get(i).convertStatus))
+            stopRow(model, i)
+    }
+}
+
 function setAllRows(model, status, percent) {
     for (var i = 0; i < model.count; ++i)
         setRowState(model, i, status, percent)

@@ -586,6 +586,9 @@ Item {
         convertAllInfo.total = data.total
         convertAllInfo.currentIndex = data.current_index
         Rows.setRowState(convertingModel, index, status, String(data.percent))
+        // The name lumetd writes: another file may hold the one asked for.
+        if (typeof data.file_name === "string" && data.file_name !== "")
+            Rows.setRole(convertingModel, index, "targetInfoName", data.file_name)
         progressReported()
         if (status === Rows.STATUS.FINISHED) {
             var item = row(index)
@@ -702,8 +705,10 @@ Item {
         _root_window_.showStopDialog(texts[0], texts[1])
     }
 
+    // A finished or failed row keeps what it says: its file is there, or
+    // was not made, whatever happens to the rest of the run.
     function stopEverything() {
-        Rows.setAllRows(convertingModel, Rows.STATUS.DEFAULT, "0.0")
+        Rows.stopActiveRows(convertingModel)
         endConverting()
     }
 
@@ -734,8 +739,8 @@ Item {
             if (!CommonUtils.validateSyStemError(res))
                 return
             var stopped = Rows.indexOfUuid(convertingModel, res.data.uuid)
-            if (stopped >= 0)
-                Rows.setRowState(convertingModel, stopped, Rows.STATUS.DEFAULT, "0.0")
+            if (stopped >= 0 && Rows.isActive(row(stopped).convertStatus))
+                Rows.stopRow(convertingModel, stopped)
             if (!Rows.anyActive(convertingModel))
                 stopEverything()
             else

@@ -75,6 +75,17 @@ std::optional<nlohmann::json> failureData(const global::ConvertJobState& state, 
     return data;
 }
 
+// The event of a running or finished job names the file it writes: the name
+// asked for may have been taken, and the job writes "name(1)" then. Caller
+// holds the convert job-state lock.
+std::optional<nlohmann::json> withOutputName(std::optional<nlohmann::json> data, const ConvertInfo& info)
+{
+    if (data && !info.SdkDstConfig.FileName.empty()) {
+        (*data)["file_name"] = utils::slashpath::Base(info.SdkDstConfig.FileName);
+    }
+    return data;
+}
+
 std::string sourcePath(const ConvertInfo& info)
 {
     return utils::slashpath::Join({info.SourceFile.FileDir, info.SourceFile.FileName});
@@ -172,8 +183,9 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
     }
     auto state = global::ConvertJobs().lock();
     if (registered) {
-        printProcess(status == handlemodel::TaskFailed ? failureData(*state, *info, cause)
-                                                       : convertProcessData(*state, info->TaskType, id, status, 100));
+        printProcess(status == handlemodel::TaskFailed
+                         ? failureData(*state, *info, cause)
+                         : withOutputName(convertProcessData(*state, info->TaskType, id, status, 100), *info));
     }
     releaseQueueLocked(*state, id);
 }
@@ -329,8 +341,8 @@ void cbConvertCallBack(int state, int index, int total, float singleProgress, fl
         if (!handlemodel::RunningOrPaused(info->Status)) {
             return;
         }
-        std::optional<nlohmann::json> data =
-            convertProcessData(*family, info->TaskType, info->Uuid, info->Status, singleProgress);
+        std::optional<nlohmann::json> data = withOutputName(
+            convertProcessData(*family, info->TaskType, info->Uuid, info->Status, singleProgress), *info);
         if (data) {
             printProcess(data);
         }
