@@ -62,6 +62,10 @@ Item {
 
     property var pendingStop: null
     property var pendingDelete: null
+    // The rows whose deletion lumetd has not answered yet ("w" + uuid for the
+    // working list, "f" + id for the finished one): a second press asks for
+    // nothing more, as lumetd refused a row it had just deleted.
+    property var deleting: ({})
 
     readonly property string sourceName: CommonUtils.LOGGER_MODULE_SOURCE[moduleType] || ""
     readonly property string sameAsSource: "Same as source"
@@ -823,9 +827,26 @@ Item {
         _root_window_.showMainPageDialog(dialog)
     }
 
-    function sendWorkingDelete(uuidList) {
+    // The keys of `list` not being deleted already, now marked as being so.
+    function startDeleting(prefix, list) {
+        var fresh = list.filter(function (key) { return !deleting.hasOwnProperty(prefix + key) })
+        fresh.forEach(function (key) { deleting[prefix + key] = true })
+        return fresh
+    }
+
+    function endDeleting(prefix, list) {
+        list.forEach(function (key) { delete deleting[prefix + key] })
+    }
+
+    function sendWorkingDelete(asked) {
         var done = function () { _root_window_.deleteFileConfirmDialog.hide() }
+        var uuidList = startDeleting("w", asked)
+        if (uuidList.length === 0) {
+            done()
+            return
+        }
         ConverterApi.deleteConverting({ uuids: uuidList }).then(function (res) {
+            endDeleting("w", uuidList)
             done()
             if (!CommonUtils.validateSyStemError(res))
                 return
@@ -839,6 +860,7 @@ Item {
             if (currentIndex === 0)
                 rowSelected(0)
         }, function (error) {
+            endDeleting("w", uuidList)
             done()
             CommonUtils.showErrorDialog()
         })
@@ -860,9 +882,15 @@ Item {
         _root_window_.showMainPageDialog(dialog)
     }
 
-    function sendFinishedDelete(ids, removeLocal) {
+    function sendFinishedDelete(asked, removeLocal) {
         var done = function () { _root_window_.deleteFileConfirmDialog.hide() }
+        var ids = startDeleting("f", asked)
+        if (ids.length === 0) {
+            done()
+            return
+        }
         ConverterApi.deleteConverted({ ids: ids, remove_local: removeLocal ? 1 : 0 }).then(function (res) {
+            endDeleting("f", ids)
             done()
             if (!CommonUtils.validateSyStemError(res))
                 return
@@ -873,6 +901,7 @@ Item {
             }
             updateDot(false)
         }, function (error) {
+            endDeleting("f", ids)
             done()
             CommonUtils.showErrorDialog()
         })
