@@ -283,7 +283,7 @@ Window {
         id: noAnswerDialog
         objectName: "noAnswerDialog"
         dialogTitle: qsTr("No Answer")
-        contentText: qsTr("The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.")
+        contentText: qsTr("The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.")
     }
 
     Timer {

@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>Der Hintergrunddienst lumetd antwortet nicht. Warten Sie einen Moment und versuchen Sie es erneut; antwortet er weiterhin nicht, starten Sie Tarvio Veloment neu.</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>Der Hintergrunddienst lumetd hat noch nicht geantwortet. Ihre Anfrage ist weiterhin unterwegs, und das Fenster zeigt seine Antwort, sobald sie eintrifft. Antwortet lumetd gar nicht, starten Sie Tarvio Veloment neu.</translation>
     </message>
     <message>
         <location line="+65"/>

@@ -3829,7 +3829,7 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

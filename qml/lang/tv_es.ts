@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>El servicio en segundo plano lumetd no responde. Espere un momento y vuelva a intentarlo; si sigue sin responder, reinicie Tarvio Veloment.</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>El servicio en segundo plano lumetd aún no ha respondido. Su solicitud sigue en curso y la ventana mostrará su respuesta en cuanto llegue. Si lumetd no responde en absoluto, reinicie Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+65"/>

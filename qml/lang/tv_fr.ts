@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>Le service d&apos;arrière-plan lumetd ne répond pas. Patientez un instant puis réessayez&#xa0;; s&apos;il ne répond toujours pas, redémarrez Tarvio Veloment.</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>Le service d&apos;arrière-plan lumetd n&apos;a pas encore répondu. Votre demande est toujours en cours, et la fenêtre affichera sa réponse dès qu&apos;elle arrivera. Si lumetd ne répond pas du tout, redémarrez Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+65"/>

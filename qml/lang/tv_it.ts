@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>Il servizio in background lumetd non risponde. Attendi un momento e riprova; se continua a non rispondere, riavvia Tarvio Veloment.</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>Il servizio in background lumetd non ha ancora risposto. La tua richiesta è ancora in corso e la finestra mostrerà la sua risposta non appena arriva. Se lumetd non risponde affatto, riavvia Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+65"/>

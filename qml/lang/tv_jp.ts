@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>バックグラウンドサービス lumetd が応答しません。しばらく待ってからもう一度お試しください。それでも応答しない場合は、Tarvio Veloment を再起動してください。</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>バックグラウンドサービス lumetd はまだ応答していません。リクエストは引き続き処理待ちで、応答が届きしだいウィンドウに表示されます。lumetd がまったく応答しない場合は、Tarvio Veloment を再起動してください。</translation>
     </message>
     <message>
         <location line="+65"/>

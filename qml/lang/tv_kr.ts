@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>백그라운드 서비스 lumetd가 응답하지 않습니다. 잠시 후 다시 시도해 주세요. 계속 응답하지 않으면 Tarvio Veloment를 다시 시작해 주세요.</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>백그라운드 서비스 lumetd가 아직 응답하지 않았습니다. 요청은 계속 진행 중이며, 응답이 오는 즉시 창에 표시됩니다. lumetd가 전혀 응답하지 않으면 Tarvio Veloment를 다시 시작해 주세요.</translation>
     </message>
     <message>
         <location line="+65"/>

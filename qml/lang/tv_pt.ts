@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>O serviço em segundo plano lumetd não responde. Aguarde um momento e tente novamente; se continuar sem responder, reinicie o Tarvio Veloment.</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>O serviço em segundo plano lumetd ainda não respondeu. O seu pedido continua em curso, e a janela mostra a resposta assim que ela chegar. Se o lumetd não responder de todo, reinicie o Tarvio Veloment.</translation>
     </message>
     <message>
         <location line="+65"/>

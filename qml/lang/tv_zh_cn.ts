@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>后台服务 lumetd 没有响应。请稍候再试；如果仍无响应，请重新启动 Tarvio Veloment。</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>后台服务 lumetd 尚未响应。您的请求仍在处理中，响应一到，窗口就会显示。如果 lumetd 始终没有响应，请重新启动 Tarvio Veloment。</translation>
     </message>
     <message>
         <location line="+65"/>

@@ -3829,8 +3829,8 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>The background service lumetd does not answer. Wait a moment and try again; if it still does not answer, restart Tarvio Veloment.</source>
-        <translation>背景服務 lumetd 沒有回應。請稍候再試；若仍無回應，請重新啟動 Tarvio Veloment。</translation>
+        <source>The background service lumetd has not answered yet. Your request is still on its way, and the window shows its answer as soon as it comes. If lumetd does not answer at all, restart Tarvio Veloment.</source>
+        <translation>背景服務 lumetd 尚未回應。您的要求仍在處理中，回應一到，視窗就會顯示。若 lumetd 始終沒有回應，請重新啟動 Tarvio Veloment。</translation>
     </message>
     <message>
         <location line="+65"/>

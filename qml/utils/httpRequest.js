@@ -5,9 +5,13 @@
 Qt.include("Enum.js")
 
 var DELETE_TIMEOUT_MS = 3000
-// A request lumetd leaves unanswered this long after it was made fails, and
-// the window says lumetd does not answer. lumetd answers at once but for a
-// pause, a merge and its cancel, which wait for the engine a moment.
+// A request lumetd leaves unanswered this long after it went out: the window
+// says lumetd does not answer, and the requests made after it go out. The
+// request itself stays open: lumetd may still do what it asked (a stopped
+// lumetd that runs again does), and its answer, however late, settles the
+// promise as one in time would, so that the window shows what lumetd did.
+// lumetd answers at once but for a pause, a merge and its cancel, which wait
+// for the engine a moment.
 var REQUEST_TIMEOUT_MS = 10000
 // ERROR_CODE.TIMEOUT and ERROR_CODE.INVALID_REPLY of Enum.js, held here: in
 // the scripts that include this one (ServiceApi.js and the others) the names
@@ -168,7 +172,8 @@ function tellNoAnswer() {
         _root_window_.showNoAnswerDialog()
 }
 
-// Never waits: the answer, a failure or the time bound settles the promise.
+// Never waits: the answer or a failure of the connection settles the
+// promise; the time bound only tells the user and lets the next requests go.
 function send(method, url, param, signedParams, body) {
     return new Promise(function (resolve, reject) {
         if (url.indexOf("unknown") === 0) {
@@ -179,17 +184,22 @@ function send(method, url, param, signedParams, body) {
         var request = null
         var release = null
         var settled = false
+        var late = false
         var timer = null
+        function letOthersGo() {
+            if (timer) {
+                timer.stop()
+                timer.destroy()
+                timer = null
+            }
+            if (release)
+                release()
+        }
         function settle() {
             if (settled)
                 return false
             settled = true
-            if (timer) {
-                timer.stop()
-                timer.destroy()
-            }
-            if (release)
-                release()
+            letOthersGo()
             return true
         }
         RequestOrder.take(method === "POST", function (done) {
@@ -201,13 +211,12 @@ function send(method, url, param, signedParams, body) {
             // The bound is lumetd's to answer in: it starts when the request
             // goes out, not while it waits behind an earlier POST.
             timer = startTimer(REQUEST_TIMEOUT_MS, function () {
-                if (!settle())
+                if (settled)
                     return
-                if (request)
-                    request.abort()
-                logFailure(tag, url, param, "no answer within " + REQUEST_TIMEOUT_MS / 1000 + " s")
+                late = true
+                letOthersGo()
+                logFailure(tag, url, param, "no answer within " + REQUEST_TIMEOUT_MS / 1000 + " s, still waiting")
                 tellNoAnswer()
-                reject({ code: LOCAL_CODE.TIMEOUT })
             })
             try {
                 var timestamp = Math.floor(Date.now() / 1000)
@@ -216,6 +225,8 @@ function send(method, url, param, signedParams, body) {
                 request.onreadystatechange = function () {
                     if (request.readyState !== XMLHttpRequest.DONE || !settle())
                         return
+                    if (late && !contextGone())
+                        qmlLog(tag + " late answer", url)
                     if (request.status !== 200) {
                         logFailure(tag, url, param, request.status)
                         reject(request.status)

@@ -21,6 +21,7 @@ RootStandIn {
         property string contentTitle
         property string describe
         property bool visible: false
+        property bool confirmEnable: true
         function hide() { visible = false }
     }
 
@@ -69,7 +70,11 @@ RootStandIn {
     function showStopDialog(title, content) {
         stopDialog.contentTitle = title
         stopDialog.describe = content
+        stopDialog.confirmEnable = true
         stopDialog.visible = true
     }
-    function hideStopDialog() { stopDialog.visible = false }
+    function hideStopDialog() {
+        stopDialog.confirmEnable = true
+        stopDialog.visible = false
+    }
 }

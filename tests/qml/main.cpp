@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -29,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "testobjects.h"
 
@@ -131,9 +133,9 @@ private:
     QStringList targets_;
 };
 
-// A loopback server that takes every request and never answers, as a lumetd
-// that has been stopped: keeps the request line of each ("POST /x"), in the
-// order they came.
+// A loopback server that takes every request and answers none, as a lumetd
+// that has been stopped, until answerAll, as that lumetd running again: keeps
+// the request line of each ("POST /x"), in the order they came.
 class SilentServer : public QObject {
     Q_OBJECT
 public:
@@ -142,6 +144,7 @@ public:
         server_.listen(QHostAddress::LocalHost);
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                sockets_.append(socket);
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
                 connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
@@ -150,6 +153,19 @@ public:
     Q_INVOKABLE QString url() const { return QStringLiteral("http://127.0.0.1:%1").arg(server_.serverPort()); }
     Q_INVOKABLE QStringList requests() const { return requests_; }
     Q_INVOKABLE void clear() { requests_.clear(); }
+    // Every request held so far is answered with HTTP 200 and `body`.
+    Q_INVOKABLE void answerAll(const QString& body)
+    {
+        const QByteArray content = body.toUtf8();
+        for (const QPointer<QTcpSocket>& socket : std::exchange(sockets_, {})) {
+            if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+                continue;
+            }
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                          "Content-Length: " + QByteArray::number(content.size()) + "\r\n\r\n" + content);
+            socket->disconnectFromHost();
+        }
+    }
 
 private:
     void readRequests(QTcpSocket* socket)
@@ -165,6 +181,7 @@ private:
 
     QTcpServer server_;
     QStringList requests_;
+    QList<QPointer<QTcpSocket>> sockets_;
 };
 
 class Setup : public QObject {

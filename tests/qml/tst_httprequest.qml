@@ -123,22 +123,27 @@ TestCase {
         tryVerify(function () { return testDaemon.refusedSignatures() === refusedBefore + 1 }, 5000)
     }
 
-    // A stopped lumetd holds neither the caller nor the window: each request
-    // fails after its bound, and the window is told.
-    function test_anUnansweredRequestFailsAfterItsBound() {
+    // A stopped lumetd holds neither the caller nor the window: after its
+    // bound each request tells the window, and stays open for lumetd's late
+    // answer, which settles it as an answer in time would (lumetd did what
+    // it was asked, and the window follows that).
+    function test_anUnansweredRequestTellsTheWindowAndTakesTheLateAnswer() {
         // Bounds long enough for both requests to reach the server on a
-        // loaded machine before they are given up.
+        // loaded machine before they are told.
         Http.REQUEST_TIMEOUT_MS = 4000
         silentServer.clear()
         var told = _root_window_.noAnswerTold
         var got = watch(Http.getRequest(silentServer.url() + "/convert/cancel_all", null))
         var posted = watch(Http.post(silentServer.url() + "/convert/cancel_signal", { uuid: "u" }))
         verify(!posted.done && !got.done)
-        tryVerify(function () { return posted.done && got.done }, 30000)
-        compare(posted.rejected, { code: -886 })
-        compare(got.rejected, { code: -886 })
-        compare(_root_window_.noAnswerTold, told + 2)
+        tryVerify(function () { return _root_window_.noAnswerTold === told + 2 }, 30000, "both told")
         compare(silentServer.requests().sort(), ["GET /convert/cancel_all", "POST /convert/cancel_signal"])
+        verify(!posted.done && !got.done)
+        silentServer.answerAll("{\"code\":0,\"message\":\"Success\",\"data\":{\"uuid\":\"u\"}}")
+        tryVerify(function () { return posted.done && got.done }, 10000, "the late answers taken")
+        compare(posted.resolved, { code: 0, message: "Success", data: { uuid: "u" } })
+        compare(got.resolved.code, 0)
+        compare(_root_window_.noAnswerTold, told + 2)
     }
 
     // lumetd serves several connections at once: a request made after a POST
@@ -153,16 +158,19 @@ TestCase {
         wait(300)
         compare(silentServer.requests(), ["POST /first"])
         verify(!first.done)
-        tryVerify(function () { return first.done && second.done }, 40000)
+        // Left unanswered past its bound, the POST lets the next one go.
+        tryVerify(function () { return silentServer.requests().length === 2 }, 40000)
         compare(silentServer.requests(), ["POST /first", "GET /second"])
+        verify(!first.done && !second.done)
 
         Http.REQUEST_TIMEOUT_MS = 10000
-        silentServer.clear()
         var get = watch(Http.getRequest(silentServer.url() + "/get", null))
         var post = watch(Http.post(silentServer.url() + "/post", {}))
-        tryVerify(function () { return silentServer.requests().length === 2 }, 10000)
+        tryVerify(function () { return silentServer.requests().length === 4 }, 10000)
         verify(!get.done)
-        tryVerify(function () { return get.done && post.done }, 40000)
+        silentServer.answerAll("{\"code\":0,\"message\":\"Success\",\"data\":{}}")
+        tryVerify(function () { return first.done && second.done && get.done && post.done }, 10000)
+        compare(first.resolved.code, 0)
     }
 
     // Every service function's route exists in lumetd with its method: an

@@ -729,6 +729,8 @@ Item {
             _root_window_.hideStopDialog()
             CommonUtils.showErrorDialog()
         }
+        // Asked once: the dialog stays until lumetd's answer, however late.
+        _root_window_.stopDialog.confirmEnable = false
         if (stop.all) {
             var request = merging ? ConverterApi.cancelMerge() : ConverterApi.cancelAllJob()
             request.then(function (res) {
