@@ -87,6 +87,17 @@ bool finishedWith(Daemon& daemon, const std::string& uuid, int status)
     return false;
 }
 
+// lumetd said the merge has ended ("finish" 2).
+bool mergeEnded(Daemon& daemon)
+{
+    for (const json& event : eventsOf(daemon, "convert_merge_process")) {
+        if (event["data"].value("finish", 0) == 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The uuids of the accepted files of an add-files request, by file name.
 std::map<std::string, std::string> addFiles(Daemon& daemon, const std::vector<std::string>& files,
                                             const std::string& cfgId, int taskType, size_t expectedEvents)
@@ -260,15 +271,7 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
     EXPECT_EQ(daemon->post("/convert/convert", uuidsForm({ids["tone.mp3"]}, {{"save_path", save}})).json()["code"], 0);
     EXPECT_EQ(daemon->post("/convert/merge", uuidsForm(mergeOrder, {{"save_path", save}})).json()["code"], 0);
     EXPECT_EQ(daemon->post("/convert/merge", uuidsForm(mergeOrder, {{"save_path", save}})).json()["code"], 4003);
-    auto mergeEnded = [&] {
-        for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
-            if (event["data"].value("finish", 0) == 2) {
-                return true;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(waitUntil(mergeEnded, 180s)) << lumettest::describe(*daemon);
+    ASSERT_TRUE(waitUntil([&] { return mergeEnded(*daemon); }, 180s)) << lumettest::describe(*daemon);
     std::set<int> indexes;
     for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
         indexes.insert(event["data"].value("current_index", 0));
@@ -356,15 +359,7 @@ TEST(ConvertRoad, AMergeThatFailsOnItsSecondSourceFinishesNothing)
         daemon->post("/convert/merge", uuidsForm({ids["first.mp4"], ids["second.mp4"]}, {{"save_path", save}}))
             .json()["code"],
         0);
-    auto ended = [&] {
-        for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
-            if (event["data"].value("finish", 0) == 2) {
-                return true;
-            }
-        }
-        return false;
-    };
-    ASSERT_TRUE(waitUntil(ended, 120s)) << lumettest::describe(*daemon);
+    ASSERT_TRUE(waitUntil([&] { return mergeEnded(*daemon); }, 120s)) << lumettest::describe(*daemon);
     const std::vector<json> events = eventsOf(*daemon, "convert_merge_process");
     for (const json& event : events) {
         EXPECT_NE(event["data"].value("status", -1), 4) << event.dump();
