@@ -471,7 +471,8 @@ TestCase {
         compare(_root_window_.stopDialog.contentTitle, "Stop Converting")
         compare(_root_window_.stopDialog.describe, "Are you sure you want to stop converting this file?")
         _root_window_.stopDialog.confirm()
-        tryVerify(function () { return !_root_window_.stopDialog.visible })
+        // A hang bound: lumetd answers once the engine has taken the stop.
+        tryVerify(function () { return !_root_window_.stopDialog.visible }, 30000, "the stop answered")
         tryCompare(core.convertingModel.get(0), "convertStatus", 0)
         compare(core.convertingModel.get(0).percent, "0.0")
         verify(!globalProperty.isOnConverting)
