@@ -9,10 +9,13 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <chrono>
 #include <cstdio>
 #include <exception>
 
+#include "service/conf/quitdeadline.h"
 #include "studio/commandjscaller.h"
+#include "studio/daemonkeys.h"
 #include "studio/md5.h"
 #include "studio/studiolog.h"
 
@@ -21,6 +24,10 @@ namespace {
 constexpr int kStartWaitMs = 30000;
 constexpr int kWriteWaitMs = 2000;
 constexpr int kTerminateWaitMs = 1000;
+// lumetd stops its jobs before it ends, within its own deadline.
+constexpr int kDaemonTerminateWaitMs = static_cast<int>(
+    std::chrono::milliseconds(conf::kDaemonQuitDeadline + conf::kDaemonQuitMargin).count());
+static_assert(kDaemonTerminateWaitMs > std::chrono::milliseconds(conf::kDaemonQuitDeadline).count());
 constexpr int kLogLineLimit = 1023;
 
 QString loggable(const QByteArray& line)
@@ -266,7 +273,9 @@ void CommandProcess::stop()
         return;
     }
     process_->terminate();
-    if (!process_->waitForFinished(kTerminateWaitMs) && process_->state() != QProcess::NotRunning) {
+    const bool daemon = QFileInfo(process_->program()).fileName() == DaemonKeys::programName();
+    if (!process_->waitForFinished(daemon ? kDaemonTerminateWaitMs : kTerminateWaitMs) &&
+        process_->state() != QProcess::NotRunning) {
         process_->kill();
         qCInfo(lcCommand) << this << "waitForFinished failed, force killed it!";
         // A killed child ends at once; its end is reported like any other.

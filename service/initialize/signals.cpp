@@ -18,12 +18,22 @@ namespace initialize {
 
 namespace {
 
-sigset_t quitSignals()
+// A closed terminal (SIGHUP) ends the daemon as SIGTERM does, by the
+// orderly path that stops the jobs and removes their partial output.
+bool endsTheDaemon(int signal)
+{
+    return signal == SIGINT || signal == SIGTERM || signal == SIGHUP;
+}
+
+// The quit signals, and the ones whose default action would end the
+// process without its shutdown; those are read and dropped.
+sigset_t handledSignals()
 {
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGUSR1, SIGUSR2, SIGALRM}) {
+        sigaddset(&set, signal);
+    }
     return set;
 }
 
@@ -31,17 +41,17 @@ sigset_t quitSignals()
 
 void blockQuitSignals()
 {
-    sigset_t set = quitSignals();
+    sigset_t set = handledSignals();
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
 void startSignalThread()
 {
     std::thread([] {
-        sigset_t set = quitSignals();
+        sigset_t set = handledSignals();
         for (;;) {
             int signal = 0;
-            if (sigwait(&set, &signal) == 0) {
+            if (sigwait(&set, &signal) == 0 && endsTheDaemon(signal)) {
                 // After the first signal the channel is closed and a later one
                 // is dropped at once.
                 global::ServerQuit().send(signal, std::chrono::hours(24));

@@ -334,6 +334,27 @@ TEST(CommandHelper, StopSendsTermAndKillsAChildThatIgnoresItASecondLater)
     EXPECT_EQ(reports.finished.size(), 1u);
 }
 
+// lumetd is given its own quit deadline and a margin before the kill: it
+// removes the partial output of the job it stops on its way out.
+TEST(CommandHelper, StopGivesTheDaemonItsQuitDeadlineAndAMarginBeforeTheKill)
+{
+    const QByteArray before = qgetenv("LUMET_DAEMON_NAME");
+    qputenv("LUMET_DAEMON_NAME", "lumet_cmdchild");
+    CommandHelper helper(kSignText);
+    LineRecorder recorder;
+    const int id = helper.cmd("lumet_cmdchild stubborn", recorder.callback);
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(recorder.waitForLines(1));
+    QElapsedTimer elapsed;
+    elapsed.start();
+    helper.closeProcess(id);
+    EXPECT_GE(elapsed.elapsed(), 5000);
+    EXPECT_EQ(helper.runningCount(), 0);
+    ASSERT_TRUE(recorder.waitForLines(3));
+    EXPECT_EQ(recorder.lines(), (QStringList{"ready\n", "term\n", crashLine()}));
+    qputenv("LUMET_DAEMON_NAME", before);
+}
+
 TEST(CommandHelper, ClearProcessEndsEveryChildOnce)
 {
     CommandHelper helper(kSignText);

@@ -28,6 +28,7 @@
 #include "service/app/services/sqlitedb.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/app/services/verifydaemonstart.h"
+#include "service/conf/quitdeadline.h"
 #include "service/global/consoleresult.h"
 #include "service/global/global.h"
 #include "service/global/serverquit.h"
@@ -40,10 +41,6 @@ namespace {
 
 constexpr auto kShutdownGrace = std::chrono::milliseconds(200);
 constexpr auto kListenerLinger = std::chrono::seconds(2);
-// However a job holds its stop (a read that never returns, an engine that
-// does not answer), the process ends this long after a quit request: a
-// daemon that lingers holds the user's single-instance slot.
-constexpr auto kQuitDeadline = std::chrono::seconds(3);
 constexpr int kFixedPort = 8888;
 
 void say(const std::string& line)
@@ -96,7 +93,7 @@ void announceQuit()
 void startQuitDeadline()
 {
     std::thread([] {
-        std::this_thread::sleep_for(kQuitDeadline);
+        std::this_thread::sleep_for(conf::kDaemonQuitDeadline);
         if (!g_quitAnnounced) {
             say("Shutdown server err: the jobs did not stop in time");
         }
@@ -124,7 +121,7 @@ void stopJobs()
 int main(int argc, char** argv)
 {
     // Before any thread exists, so that every thread inherits the mask and
-    // only the signal thread reads SIGINT and SIGTERM.
+    // only the signal thread reads the signals it handles.
     initialize::blockQuitSignals();
 #ifdef __GLIBC__
     // Each job thread otherwise gets an allocator arena of its own that keeps
