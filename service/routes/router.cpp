@@ -1,7 +1,9 @@
 #include "service/routes/router.h"
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <chrono>
@@ -90,6 +92,51 @@ void accessLine(const httplib::Request& request, const httplib::Response& respon
                        printable(request.remote_addr) + " | " + printable(request.method) + " \"" +
                        printable(request.path) + "\"";
     multimedia::LineWriter::instance().writeLine(line);
+}
+
+// Answers `status` and ends the connection after the reply: a body the
+// server did not read, or whose length it cannot know, must never be read as
+// the next request. The server ends a connection whose reply it could not
+// write whole, so the body's provider writes the text and then says it
+// failed.
+void refuseAndClose(httplib::Response& response, int status, const std::string& text)
+{
+    response.status = status;
+    response.set_header("Connection", "close");
+    response.set_content_provider(text.size(), "text/plain",
+                                  [text](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      sink.write(text.data() + offset, length);
+                                      return false;
+                                  });
+}
+
+// Refuses a request whose body length is unclear (two lengths, or a length
+// beside a transfer coding) with 400, and one that states a body over the
+// limit with 413, before any of its body is read. 0 when it may go on.
+int refusedFraming(const httplib::Request& request, httplib::Response& response)
+{
+    const size_t lengths = request.get_header_value_count("Content-Length");
+    if (lengths > 1 || (lengths == 1 && request.has_header("Transfer-Encoding"))) {
+        refuseAndClose(response, 400, "the request's body length is ambiguous\n");
+        return 400;
+    }
+    if (lengths == 1) {
+        const std::string stated = request.get_header_value("Content-Length");
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long long length = std::strtoull(stated.c_str(), &end, 10);
+        const bool number = !stated.empty() && std::isdigit(static_cast<unsigned char>(stated[0])) != 0 &&
+                            end != nullptr && *end == '\0';
+        if (!number) {
+            refuseAndClose(response, 400, "the request's body length is not a number\n");
+            return 400;
+        }
+        if (errno == ERANGE || length > Router::kMaxBodyBytes) {
+            refuseAndClose(response, 413, "the request's body is too large\n");
+            return 413;
+        }
+    }
+    return 0;
 }
 
 }  // namespace
@@ -288,7 +335,16 @@ Router::Router(bool signatures) : impl_(std::make_unique<Impl>(signatures))
         }
         Impl::fail(request, response, what);
     });
+    // A client that waits for leave to send its body learns of the refusal
+    // before it sends any.
+    server.set_expect_100_continue_handler([](const httplib::Request& request, httplib::Response& response) {
+        const int refused = refusedFraming(request, response);
+        return refused != 0 ? refused : 100;
+    });
     server.set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (refusedFraming(request, response) != 0) {
+            return httplib::Server::HandlerResponse::Handled;
+        }
         const std::string& path = request.path;
         if (path.size() < 2 || path.back() != '/' || !hasRoute(request.method, path.substr(0, path.size() - 1))) {
             return httplib::Server::HandlerResponse::Unhandled;

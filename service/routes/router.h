@@ -13,7 +13,10 @@ using Handler = std::function<void(Context&)>;
 
 // lumetd's HTTP router over cpp-httplib, listening on 127.0.0.1 only.
 //
-// A request passes, in this order: the pre-routing redirect of a path that
+// A request passes, in this order: the framing check (two Content-Length
+// headers, or one beside Transfer-Encoding: 400; a stated length over
+// kMaxBodyBytes: 413; both before the body is read, and the connection
+// closes after the reply); the pre-routing redirect of a path that
 // differs from a route only by a trailing slash (301 for GET, 307 otherwise);
 // the route match (exact path, ":name" segments match one segment; 404
 // otherwise); the body read whole and decoded as a form; the signature check

@@ -74,6 +74,20 @@ TEST(FailureReason, TheFilesTellWhyAJobFailed)
              return Files{clip(f), f + "/drive/out.mp4"};
          },
          FailureReason::OutputFolderMissing, false},
+        // The kernel's own folders have no free space to measure, and no
+        // file can be made in them.
+        {"an output folder linked to /proc",
+         [&](const std::string& f) {
+             std::filesystem::create_directory_symlink("/proc", f + "/proc");
+             return Files{clip(f), f + "/proc/out.mp4"};
+         },
+         FailureReason::OutputFolderReadOnly, false},
+        {"an output folder linked to /sys",
+         [&](const std::string& f) {
+             std::filesystem::create_directory_symlink("/sys", f + "/sys");
+             return Files{clip(f), f + "/sys/out.mp4"};
+         },
+         FailureReason::OutputFolderReadOnly, false},
         // The partial name the output is first written under fits too.
         {"an output name as long as a folder holds",
          [&](const std::string& f) { return Files{clip(f), f + "/" + std::string(251, 'n') + ".mp4"}; },
@@ -143,6 +157,13 @@ TEST(FailureReasonOnDisks, AReadOnlyOrFullOutputFolderIsNamed)
     EXPECT_EQ(common::DiagnoseJobFailure({source}, full + "/out.mp4").reason, FailureReason::NoSpace);
     std::filesystem::remove(full + "/filler");
     EXPECT_EQ(common::DiagnoseJobFailure({source}, full + "/out.mp4").reason, FailureReason::Unknown);
+
+    // A tmpfs without a size limit counts no blocks, yet takes files.
+    const std::string unbounded = folder + "/unbounded";
+    std::filesystem::create_directory(unbounded);
+    ASSERT_EQ(mount("tmpfs", unbounded.c_str(), "tmpfs", 0, "size=0"), 0);
+    EXPECT_EQ(common::DiagnoseJobFailure({source}, unbounded + "/out.mp4").reason, FailureReason::Unknown);
+    EXPECT_TRUE(std::filesystem::is_empty(unbounded));
 }
 
 }  // namespace

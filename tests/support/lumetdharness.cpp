@@ -319,6 +319,8 @@ void Daemon::readLines(int fd, bool isStdout)
             addLine(pending);
         }
         outClosed_ = true;
+    } else {
+        errClosed_ = true;
     }
     changed_.notify_all();
 }
@@ -450,6 +452,7 @@ void Daemon::respawn()
         events_.clear();
         errors_.clear();
         outClosed_ = false;
+        errClosed_ = false;
     }
     exitStatus_ = -3;
     pid_ = -1;
@@ -488,6 +491,7 @@ int Daemon::waitExit(std::chrono::milliseconds timeout)
         pid_t done = waitpid(pid_, &status, WNOHANG);
         if (done == pid_) {
             exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            joinReaders();
             return exitStatus_;
         }
         // An application parent ends with lumetd's status when lumetd ended
@@ -496,6 +500,7 @@ int Daemon::waitExit(std::chrono::milliseconds timeout)
             parent_ = -1;
             if (WIFEXITED(status)) {
                 exitStatus_ = WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+                joinReaders();
                 return exitStatus_;
             }
         }
@@ -503,6 +508,25 @@ int Daemon::waitExit(std::chrono::milliseconds timeout)
             return -2;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void Daemon::joinReaders()
+{
+    // A program the daemon started may hold its output a moment longer; one
+    // that holds it for good is a hang, not a reason to wait for ever.
+    std::unique_lock<std::mutex> lock(mutex_);
+    const bool closed =
+        changed_.wait_for(lock, std::chrono::seconds(60), [this] { return outClosed_ && errClosed_; });
+    lock.unlock();
+    if (!closed) {
+        return;
+    }
+    if (outReader_.joinable()) {
+        outReader_.join();
+    }
+    if (errReader_.joinable()) {
+        errReader_.join();
     }
 }
 

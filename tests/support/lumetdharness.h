@@ -139,8 +139,8 @@ public:
     nlohmann::json waitForEventWhere(const std::function<bool(const nlohmann::json&)>& test, size_t from = 0,
                                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
-    // Waits for the process to end; its exit status, -1 when it was killed
-    // by a signal, -2 on timeout. The default bounds a hang: a sanitized
+    // Waits for the process to end and for its output to be read to the
+    // end; its exit status, -1 when it was killed by a signal, -2 on timeout. The default bounds a hang: a sanitized
     // daemon spends seconds of processor time loading its libraries before
     // main, and on two loaded cores one refused its token after over 30 s.
     int waitExit(std::chrono::milliseconds timeout = std::chrono::seconds(90));
@@ -177,6 +177,8 @@ public:
 
 private:
     void readLines(int fd, bool isStdout);
+    // Joins the output readers once both pipes have ended.
+    void joinReaders();
     void addLine(std::string line);
     std::vector<std::string> freshTokenArgs() const;
     void spawn();
@@ -202,6 +204,7 @@ private:
     std::vector<nlohmann::json> events_;  // the lines that parse as JSON objects
     std::string errors_;
     bool outClosed_ = false;
+    bool errClosed_ = false;
     std::thread outReader_;
     std::thread errReader_;
 };

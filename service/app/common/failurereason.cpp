@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 
 #include "multimedia/base/paths.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
@@ -65,6 +66,20 @@ bool nameTooLong(const std::string& folder, const std::string& output)
     return tooLong(output) || tooLong(multimedia::partialOutputPath(output));
 }
 
+// Root passes the access check everywhere, also where the kernel refuses
+// every new file.
+bool canMakeFileIn(const std::string& folder)
+{
+    std::string probe = utils::slashpath::Join({folder, ".lumet-write-probe-XXXXXX"});
+    const int file = ::mkstemp(probe.data());
+    if (file < 0) {
+        return false;
+    }
+    ::close(file);
+    ::unlink(probe.c_str());
+    return true;
+}
+
 FailureReason outputState(const std::string& output, uint64_t sourceBytes)
 {
     const std::string folder = utils::slashpath::Dir(output);
@@ -83,8 +98,14 @@ FailureReason outputState(const std::string& output, uint64_t sourceBytes)
     if ((measured && (disk.f_flag & ST_RDONLY) != 0) || ::access(folder.c_str(), W_OK) != 0) {
         return FailureReason::OutputFolderReadOnly;
     }
+    // A file system without blocks (/proc, /sys, an unbounded tmpfs) has no
+    // free space to tell of: whether a file can be made there says it all.
+    const bool sized = measured && disk.f_blocks > 0;
+    if (measured && !sized && !canMakeFileIn(folder)) {
+        return FailureReason::OutputFolderReadOnly;
+    }
     const uint64_t available = static_cast<uint64_t>(disk.f_bavail) * disk.f_frsize;
-    if (measured && available < std::max(kLowSpaceBytes, sourceBytes)) {
+    if (sized && available < std::max(kLowSpaceBytes, sourceBytes)) {
         return FailureReason::NoSpace;
     }
     return FailureReason::Unknown;
