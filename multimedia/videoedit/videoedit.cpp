@@ -3,6 +3,7 @@
 #include "multimedia/base/log.h"
 #include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/base/textfile.h"
 #include "multimedia/videoedit/settingsjson.h"
 
 #include <uchardet.h>
@@ -142,6 +143,15 @@ std::optional<std::string> prepareSubtitleFile(const std::string& source)
     std::string suffix = cleanSuffix(source);
     std::string name = "subtitle_src_" + std::to_string(std::hash<std::string>{}(source)) + "." + suffix;
     std::string prepared = folder + "/" + name;
+    const TextFileFault fault = checkTextFile(source, cuesEndAtBlankLines(source));
+    if (fault != TextFileFault::None && fault != TextFileFault::Unreadable) {
+        // Refused, not dropped: the filter fails on the missing copy, and
+        // the export with it, rather than going out without its subtitles.
+        printError(std::string(kLogPrefix) + source + ": " + textFileFaultText(fault) + ".");
+        std::error_code ec;
+        fs::remove(prepared, ec);
+        return prepared;
+    }
     if (!produce(prepared, [&source](const std::string& to) { return copyFile(source, to); })) {
         // No stale copy of an earlier call may stand in for a missing file:
         // the filter is to fail on it.

@@ -1,7 +1,9 @@
 #include "multimedia/view/srttool.h"
 
+#include "multimedia/base/textfile.h"
 #include "multimedia/view/textbytes.h"
 
+#include <QDebug>
 #include <QFile>
 
 #include <nlohmann/json.hpp>
@@ -131,6 +133,12 @@ bool SrtTool::save2file(const QString& content, const QString& savepath)
 
 QString SrtTool::readFile(const QString& filepath)
 {
+    const std::string path = QFile::encodeName(filepath).toStdString();
+    const multimedia::TextFileFault fault = multimedia::checkTextFile(path, multimedia::cuesEndAtBlankLines(path));
+    if (fault != multimedia::TextFileFault::None) {
+        qWarning().noquote() << "SrtTool::readFile:" << filepath << QString::fromStdString(multimedia::textFileFaultText(fault));
+        return QString();
+    }
     QFile file;
     if (!openRegular(file, filepath, O_RDONLY, QIODevice::ReadOnly | QIODevice::Text)) return QString();
     return QString::fromUtf8(multimedia::untilNul(file.readAll()));

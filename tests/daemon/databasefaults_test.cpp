@@ -11,7 +11,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -66,33 +68,69 @@ std::set<std::string> namesIn(const std::string& folder)
     return names;
 }
 
-// The data folder, read-only for everyone: a read-only bind mount in a
-// mount namespace of this test's own (root writes through file modes), or
-// the modes alone for another user. False when neither can be had.
-bool makeReadOnly(const std::string& folder)
+// A mount namespace of this process's own, made before any thread exists
+// (the kernel refuses one to a process of several threads): the disks the
+// tests below mount are seen by this process and the daemons it starts, and
+// by nothing else. "" when made, else why not.
+std::string ownMountNamespace()
+{
+    if (unshare(CLONE_NEWNS) != 0) {
+        return std::string("unshare(CLONE_NEWNS): ") + std::strerror(errno);
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        return std::string("making / private: ") + std::strerror(errno);
+    }
+    return "";
+}
+
+const std::string kNamespaceFault = ownMountNamespace();
+
+// A mount made for one test, undone when it ends.
+class Mounted {
+public:
+    explicit Mounted(std::string target) : target_(std::move(target)) {}
+    ~Mounted() { umount2(target_.c_str(), MNT_DETACH); }
+    Mounted(const Mounted&) = delete;
+    Mounted& operator=(const Mounted&) = delete;
+
+private:
+    std::string target_;
+};
+
+// The data folder, read-only for everyone: a read-only bind mount (root
+// writes through file modes), or the modes alone for another user. "" when
+// made, else why not.
+std::string makeReadOnly(const std::string& folder)
 {
     if (geteuid() != 0) {
         std::filesystem::permissions(folder + "/nuvex.db", std::filesystem::perms::owner_read);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        return true;
+        return "";
     }
-    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
-           mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    if (!kNamespaceFault.empty()) {
+        return kNamespaceFault;
+    }
+    if (mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        mount(nullptr, folder.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+        return "read-only bind mount of " + folder + ": " + std::strerror(errno);
+    }
+    return "";
 }
 
-// The folder on a small disk of its own (a tmpfs in a mount namespace of this
-// test's own), with what it held; false when no such disk can be had here.
-bool onSmallDisk(const std::string& folder)
+// The folder on a small disk of its own (a tmpfs), with what it held. ""
+// when made, else why not.
+std::string onSmallDisk(const std::string& folder)
 {
+    if (!kNamespaceFault.empty()) {
+        return kNamespaceFault;
+    }
     const std::string aside = lumettest::makeTempDir("aside");
     std::filesystem::copy(folder, aside, std::filesystem::copy_options::recursive);
-    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-        mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") != 0) {
-        return false;
+    if (mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=8m") != 0) {
+        return "tmpfs on " + folder + ": " + std::strerror(errno);
     }
     std::filesystem::copy(aside, folder, std::filesystem::copy_options::recursive);
-    return true;
+    return "";
 }
 
 // Fills the disk of the folder to its last byte.
@@ -164,9 +202,10 @@ TEST(DatabaseFaults, ADatabaseThatCannotHoldWorkIsRefusedAtStartUntouched)
 TEST(DatabaseFaults, ADatabaseThatCannotBeWrittenIsRefusedAtStart)
 {
     DaemonHome home;
-    if (!makeReadOnly(home.supportDir() + "/data")) {
-        GTEST_SKIP() << "no read-only mount can be made here";
-    }
+    const std::string data = home.supportDir() + "/data";
+    const std::string fault = makeReadOnly(data);
+    ASSERT_EQ(fault, "") << "no read-only data folder can be made here, and this test needs one";
+    Mounted mounted(data);
     expectRefused(home, "a read-only database", " cannot be written");
 }
 
@@ -247,9 +286,9 @@ TEST(DatabaseFaults, ARecordThatCannotBeStoredIsToldAsAnEvent)
 TEST(DatabaseFaults, AFullDiskLosesNothingInSilence)
 {
     DaemonHome home;
-    if (!onSmallDisk(home.supportDir())) {
-        GTEST_SKIP() << "no small disk can be mounted here";
-    }
+    const std::string fault = onSmallDisk(home.supportDir());
+    ASSERT_EQ(fault, "") << "no small disk can be mounted here, and this test needs one";
+    Mounted mounted(home.supportDir());
     Daemon daemon(home);
     ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     fill(home.supportDir());

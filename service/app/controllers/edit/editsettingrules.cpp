@@ -1,5 +1,6 @@
 #include "service/app/controllers/edit/editsettingrules.h"
 
+#include "multimedia/base/textfile.h"
 #include "service/app/code/code.h"
 #include "service/app/services/editservice/edititems.h"
 #include "service/utils/fileutil.h"
@@ -170,6 +171,19 @@ std::optional<Refusal> missingSubtitleFiles(const std::vector<handlemodel::Subti
         return std::nullopt;
     }
     return Refusal{code::FileNotFound, sortedObject({{"not_found_files", missingFiles}})};
+}
+
+std::optional<Refusal> oversizedSubtitleFiles(const std::vector<handlemodel::Subtitle>& subtitles)
+{
+    for (const handlemodel::Subtitle& subtitle : subtitles) {
+        const multimedia::TextFileFault fault =
+            multimedia::checkTextFile(subtitle.FilePath, multimedia::cuesEndAtBlankLines(subtitle.FilePath));
+        if (fault != multimedia::TextFileFault::None) {
+            return Refusal{code::FileLimitExceeded,
+                           sortedObject({{"err", multimedia::textFileFaultText(fault)}, {"file", subtitle.FilePath}})};
+        }
+    }
+    return std::nullopt;
 }
 
 bool subtitleListed(const handlemodel::Subtitles& subtitles)

@@ -85,6 +85,9 @@ std::optional<Refusal> valid(const handlemodel::EditConfigure& configure, int64_
 
 // 3001 with every listed subtitle file that does not exist.
 std::optional<Refusal> missingSubtitleFiles(const std::vector<handlemodel::Subtitle>& subtitles);
+// 3006 with the first listed subtitle file that is past the bounds of a
+// subtitle file (size, line, cue), or no regular file, and what is wrong.
+std::optional<Refusal> oversizedSubtitleFiles(const std::vector<handlemodel::Subtitle>& subtitles);
 // Whether subtitle_used is the file_path of a listed subtitle.
 bool subtitleListed(const handlemodel::Subtitles& subtitles);
 

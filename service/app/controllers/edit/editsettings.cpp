@@ -477,6 +477,10 @@ void SetSubtitlesConfig(routes::Context& context)
         refuse(context, *refusal);
         return;
     }
+    if (auto refusal = oversizedSubtitleFiles(subtitles.Subtitles)) {
+        refuse(context, *refusal);
+        return;
+    }
     if (!used.empty() && !subtitleListed(subtitles)) {
         context.reply(code::ParamMismatch);
         return;
@@ -507,6 +511,10 @@ void SetSubtitlesConfigAll(routes::Context& context)
         return;
     }
     if (auto refusal = missingSubtitleFiles(subtitles.Subtitles)) {
+        refuse(context, *refusal);
+        return;
+    }
+    if (auto refusal = oversizedSubtitleFiles(subtitles.Subtitles)) {
         refuse(context, *refusal);
         return;
     }
