@@ -22,29 +22,26 @@ public:
     {
         for (size_t i = 0; i < size; ++i) {
             if (data[i] == '\n') {
-                endLine();
-                continue;
-            }
-            if (data[i] == '\r') {
-                continue;
-            }
-            if (++line_ > kMaxTextLineBytes) {
+                if (!endLine()) {
+                    return TextFileFault::CueTooLong;
+                }
+            } else if (data[i] != '\r' && ++line_ > kMaxTextLineBytes) {
                 return TextFileFault::LineTooLong;
-            }
-            if (blankLineEndsCue_ && ++cue_ > kMaxCueTextBytes) {
-                return TextFileFault::CueTooLong;
             }
         }
         return TextFileFault::None;
     }
 
+    // The last line, when the file does not end with a line feed.
+    TextFileFault finish() { return endLine() ? TextFileFault::None : TextFileFault::CueTooLong; }
+
 private:
-    void endLine()
+    // False when the cue this line ends has grown past its bound.
+    bool endLine()
     {
-        if (line_ == 0) {
-            cue_ = 0;
-        }
+        cue_ = line_ == 0 ? 0 : cue_ + line_;
         line_ = 0;
+        return !blankLineEndsCue_ || cue_ <= kMaxCueTextBytes;
     }
 
     bool blankLineEndsCue_;
@@ -87,7 +84,7 @@ TextFileFault checkTextFile(const std::string& path, bool blankLineEndsCue)
             return TextFileFault::Unreadable;
         }
         if (count == 0) {
-            return TextFileFault::None;
+            return bounds.finish();
         }
         // The file may grow while it is read.
         total += static_cast<uint64_t>(count);

@@ -9,6 +9,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,12 +26,12 @@ using lumettest::DaemonHome;
 using nlohmann::json;
 using namespace std::chrono_literals;
 
-std::string routeOf(const json& event)
+std::string routeNameOf(const json& event)
 {
     return event.value("route_name", event.value("routeName", ""));
 }
 
-void makeClip(const std::string& path, int seconds)
+void makeLongClip(const std::string& path, int seconds)
 {
     const std::string duration = std::to_string(seconds);
     lumettest::CommandResult made = lumettest::run(
@@ -43,7 +44,7 @@ void makeClip(const std::string& path, int seconds)
 
 // Adds the file as a conversion to the HD 720P preset and starts it into
 // `folder`; its uuid, "" on failure.
-std::string startConversion(Daemon& daemon, const std::string& file, const std::string& folder)
+std::string startHd720Conversion(Daemon& daemon, const std::string& file, const std::string& folder)
 {
     const size_t before = daemon.eventCount();
     EXPECT_EQ(daemon.post("/convert/add_files", {{"files", file}, {"cfg_id", "0x00100006"}, {"task_type", "1"}})
@@ -51,7 +52,7 @@ std::string startConversion(Daemon& daemon, const std::string& file, const std::
                   .value("code", -1),
               0);
     const json added =
-        daemon.waitForEventWhere([](const json& e) { return routeOf(e) == "convert_add_files"; }, before, 60s);
+        daemon.waitForEventWhere([](const json& e) { return routeNameOf(e) == "convert_add_files"; }, before, 60s);
     if (!added.is_object() || added.value("code", -1) != 0) {
         ADD_FAILURE() << "not added: " << added.dump();
         return "";
@@ -85,9 +86,9 @@ TEST(DaemonSignals, HangUpMidJobIsAnOrderlyShutdown)
     ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     const std::string sources = lumettest::makeTempDir("sources");
     const std::string save = lumettest::makeTempDir("save");
-    makeClip(sources + "/long.mp4", 30);
+    makeLongClip(sources + "/long.mp4", 30);
     const std::string partial = save + "/.long.mp4.part";
-    const std::string id = startConversion(daemon, sources + "/long.mp4", save);
+    const std::string id = startHd720Conversion(daemon, sources + "/long.mp4", save);
     ASSERT_FALSE(id.empty());
     ASSERT_TRUE(lumettest::waitUntil([&] { return std::filesystem::exists(partial); }, 60s))
         << lumettest::describe(daemon);
@@ -165,7 +166,7 @@ private:
     bool connected_ = false;
 };
 
-size_t countOf(const std::string& text, const std::string& part)
+size_t occurrences(const std::string& text, const std::string& part)
 {
     size_t count = 0;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
@@ -204,7 +205,7 @@ TEST(HttpFraming, AnAmbiguousBodyLengthIsRefusedAndTheConnectionCloses)
         const std::string reply = connection.read("", closed);
         EXPECT_EQ(reply.rfind("HTTP/1.1 400 ", 0), 0u) << c.what << "\n" << reply;
         EXPECT_NE(reply.find("Connection: close\r\n"), std::string::npos) << c.what << "\n" << reply;
-        EXPECT_EQ(countOf(reply, "HTTP/1.1 "), 1u) << c.what << "\n" << reply;
+        EXPECT_EQ(occurrences(reply, "HTTP/1.1 "), 1u) << c.what << "\n" << reply;
         EXPECT_TRUE(closed) << c.what;
     }
     // Still serving, and not shut down by any of them.
@@ -257,7 +258,7 @@ TEST(SubtitleBounds, AOneLineSubtitleIsRefusedAndLumetdStaysSmall)
     const std::size_t added = daemon.eventCount();
     ASSERT_EQ(daemon.post("/edit/add_files", {{"files", lumettest::fixture("h264_aac_2s.mp4")}}).json().value("code", -1), 0);
     const json item =
-        daemon.waitForEventWhere([](const json& e) { return routeOf(e) == "edit_add_files"; }, added, 60s);
+        daemon.waitForEventWhere([](const json& e) { return routeNameOf(e) == "edit_add_files"; }, added, 60s);
     ASSERT_TRUE(item.is_object()) << lumettest::describe(daemon);
     const std::string uuid = item["data"].value("uuid", "");
     const std::string folder = lumettest::makeTempDir("subtitles");
@@ -267,7 +268,20 @@ TEST(SubtitleBounds, AOneLineSubtitleIsRefusedAndLumetdStaysSmall)
             .post("/edit/set_subtitles_config",
                   {{"uuid", uuid},
                    {"subtitle_used", subtitle},
-                   {"subtitles", json::array({{{"name", "line"}, {"file_path", subtitle}}}).dump()}})
+                   {"subtitles", json{{"name", "line"},
+                                       {"file_path", subtitle},
+                                       {"background_color", "#102030"},
+                                       {"background_transparency", 50},
+                                       {"font_position", 2},
+                                       {"text_attribute",
+                                        {{"bold", 1},
+                                         {"italic", 0},
+                                         {"under_line", 0},
+                                         {"font_color", "#ffffff"},
+                                         {"font_transparency", 100},
+                                         {"font_size", 24},
+                                         {"font_name", "Sans"}}}}
+                                      .dump()}})
             .json();
     };
     const long before = statusKb(daemon.pid(), "VmHWM");
@@ -301,37 +315,46 @@ TEST(SubtitleBounds, AOneLineSubtitleIsRefusedAndLumetdStaysSmall)
     EXPECT_EQ(setSubtitle().value("code", 0), 3006) << "a folder";
     std::filesystem::remove(subtitle);
 
-    // Set while sound, swollen before the export.
+    auto exportTo = [&](const std::string& save) {
+        const size_t before = daemon.eventCount();
+        EXPECT_EQ(daemon
+                      .post("/edit/export", {{"uuids", uuid},
+                                             {"save_path", save},
+                                             {"resolution", "AUTO"},
+                                             {"quality", "2"},
+                                             {"video_code", "H264"},
+                                             {"video_target_format", "MP4"},
+                                             {"video_frame_rate", "25 fps"}})
+                      .json()
+                      .value("code", -1),
+                  0);
+        const json ended = daemon.waitForEventWhere(
+            [&](const json& e) {
+                return routeNameOf(e) == "edit_export_process" && e["data"].value("uuid", "") == uuid &&
+                       e["data"].value("status", 0) >= 4;
+            },
+            before, 180s);
+        return ended.is_object() ? ended["data"].value("status", 0) : -1;
+    };
+
+    // A sound file set and exported: the memory an export takes.
     lumettest::writeFile(subtitle, oneLineSubtitle(100));
     ASSERT_EQ(setSubtitle().value("code", -1), 0);
+    ASSERT_EQ(exportTo(lumettest::makeTempDir("sound")), 4) << lumettest::describe(daemon);
+    const long sound = statusKb(daemon.pid(), "VmHWM");
+
+    // The same file swollen after it was set: the export fails and says why.
     lumettest::writeFile(subtitle, oneLineSubtitle(4 << 20));
-    const std::string save = lumettest::makeTempDir("save");
-    const size_t exporting = daemon.eventCount();
-    ASSERT_EQ(daemon
-                  .post("/edit/export", {{"uuids", uuid},
-                                         {"save_path", save},
-                                         {"resolution", "AUTO"},
-                                         {"quality", "2"},
-                                         {"video_code", "H264"},
-                                         {"video_target_format", "MP4"},
-                                         {"video_frame_rate", "25 fps"}})
-                  .json()
-                  .value("code", -1),
-              0);
-    const json ended = daemon.waitForEventWhere(
-        [&](const json& e) {
-            return routeOf(e) == "edit_export_process" && e["data"].value("uuid", "") == uuid &&
-                   e["data"].value("status", 0) >= 4;
-        },
-        exporting, 180s);
-    ASSERT_TRUE(ended.is_object()) << lumettest::describe(daemon);
-    EXPECT_EQ(ended["data"].value("status", 0), 5) << ended.dump();
+    const std::string save = lumettest::makeTempDir("swollen");
+    EXPECT_EQ(exportTo(save), 5) << lumettest::describe(daemon);
     EXPECT_NE(daemon.errorOutput().find(subtitle + ": the subtitle file has a line longer than 64 KiB."),
               std::string::npos)
         << lumettest::describe(daemon);
+    EXPECT_FALSE(std::filesystem::exists(save + "/h264_aac_2s.mp4"));
     // Rendering that line grew lumetd by about 430 MB per MB of it.
-    const long after = statusKb(daemon.pid(), "VmHWM");
-    EXPECT_LT(after - before, 256 * 1024) << before << " kB before, " << after << " kB after";
+    const long swollen = statusKb(daemon.pid(), "VmHWM");
+    EXPECT_LT(swollen - std::max(before, sound), 256 * 1024) << sound << " kB after the sound export, " << swollen
+                                                             << " kB after the swollen one";
 }
 
 // An output folder that is a link to the kernel's /proc takes no file: the
@@ -345,11 +368,11 @@ TEST(OutputFolderReason, AFolderLinkedToProcIsNamedUnwritable)
     std::filesystem::create_directory_symlink("/proc", folder + "/out");
     const std::string source = folder + "/clip.mp4";
     std::filesystem::copy_file(lumettest::fixture("h264_aac_2s.mp4"), source);
-    const std::string id = startConversion(daemon, source, folder + "/out");
+    const std::string id = startHd720Conversion(daemon, source, folder + "/out");
     ASSERT_FALSE(id.empty());
     const json failed = daemon.waitForEventWhere(
         [&](const json& e) {
-            return routeOf(e) == "convert_process" && e["data"].value("uuid", "") == id &&
+            return routeNameOf(e) == "convert_process" && e["data"].value("uuid", "") == id &&
                    e["data"].value("status", 0) >= 4;
         },
         0, 120s);
