@@ -283,12 +283,11 @@ TEST_F(DaemonRoutes, ABodyOverTheLimitIsAnswered413)
 {
     const std::string dir = lumettest::makeTempDir("huge");
     lumettest::writeFile(dir + "/hello.txt", "hello");
+    // A stated length over the limit is refused before the body is sent
+    // (HttpFraming): a client that sends it all the same may meet the
+    // closed connection. A chunked body states none and is read and dropped.
     const std::multimap<std::string, std::string> params = {{"file", dir + "/hello.txt"},
                                                             {"padding", std::string(17 * 1024 * 1024, 'p')}};
-    HttpReply stated = daemon.post("/md5file", params);
-    EXPECT_EQ(stated.status, 413);
-    EXPECT_EQ(stated.body, "");
-
     const std::string body = lumettest::formEncode(params);
     httplib::Client client(daemon.url());
     client.set_read_timeout(std::chrono::seconds(60));
