@@ -136,7 +136,8 @@ QString SrtTool::readFile(const QString& filepath)
     const std::string path = QFile::encodeName(filepath).toStdString();
     const multimedia::TextFileFault fault = multimedia::checkTextFile(path, multimedia::cuesEndAtBlankLines(path));
     if (fault != multimedia::TextFileFault::None) {
-        qWarning().noquote() << "SrtTool::readFile:" << filepath << QString::fromStdString(multimedia::textFileFaultText(fault));
+        qWarning().noquote() << "SrtTool::readFile:" << filepath
+                             << QString::fromStdString(multimedia::textFileFaultText(fault));
         return QString();
     }
     QFile file;

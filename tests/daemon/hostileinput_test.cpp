@@ -136,7 +136,10 @@ public:
     ~RawConnection() { ::close(fd_); }
 
     bool connected() const { return connected_; }
-    bool write(const std::string& bytes) { return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size()); }
+    bool write(const std::string& bytes)
+    {
+        return ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
 
     // Reads until `stop` is in what was read, the peer closes, or the bound
     // passes; `closed` tells whether the peer closed.
