@@ -89,6 +89,11 @@ bool convert(Daemon& daemon, const std::string& uuid, const std::string& folder)
     return daemon.post("/convert/convert", form).json().value("code", -9) == 0;
 }
 
+bool isPart(const std::string& name)
+{
+    return name.size() > 6 && name[0] == '.' && name.compare(name.size() - 5, 5, ".part") == 0;
+}
+
 // The names in a folder, hidden ones included.
 std::vector<std::string> namesIn(const std::string& folder)
 {
@@ -197,9 +202,8 @@ TEST(OutputPublish, ACompressionWhoseSourceIsEmptiedLeavesNoOutput)
     ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", id}, {"save_path", save}}));
     ASSERT_TRUE(waitUntil(
         [&] {
-            std::vector<std::string> names = namesIn(save);
-            return std::any_of(names.begin(), names.end(),
-                               [](const std::string& name) { return name.size() > 5 && name.rfind(".part") == name.size() - 5; });
+            const std::vector<std::string> names = namesIn(save);
+            return std::any_of(names.begin(), names.end(), isPart);
         },
         120s))
         << lumettest::describe(lumetd.daemon());
@@ -253,13 +257,17 @@ TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
         pointTo("first");
         const std::string again = addOne(daemon, root + "/src/clip.mp4", kHd720, 1);
         ASSERT_TRUE(convert(daemon, again, link));
-        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(root + "/first/.clip.mp4.part") || ended(daemon, again); },
-                              120s));
-        ASSERT_FALSE(ended(daemon, again));
+        // The finished one may hold its name still: the retry's may be numbered.
+        auto partInFirst = [&] {
+            const std::vector<std::string> names = namesIn(root + "/first");
+            return names.size() == 1 && isPart(names[0]);
+        };
+        ASSERT_TRUE(waitUntil([&] { return partInFirst() || ended(daemon, again); }, 120s));
+        ASSERT_FALSE(ended(daemon, again)) << lumettest::describe(daemon);
         pointTo("second");
         daemon.signal(SIGKILL);
         ASSERT_EQ(daemon.waitExit(), -1);
-        EXPECT_EQ(namesIn(root + "/first"), std::vector<std::string>{".clip.mp4.part"});
+        EXPECT_TRUE(partInFirst());
     }
     Daemon restarted(home);
     ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);

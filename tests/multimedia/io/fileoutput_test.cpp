@@ -403,9 +403,10 @@ TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected);
         EXPECT_EQ(output.getWriteErrorCount(), c.writeErrors);
     }
-    nlohmann::json probe = lumettest::ffprobe(path);
-    ASSERT_FALSE(probe.is_null());
-    EXPECT_EQ(probe["streams"].size(), 1u);
+    // Every engine fails a job whose output refused a write: its file never
+    // takes its name.
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(path)));
 }
 
 TEST(FileOutput, MoveAssignmentFinishesTheFileItReplaces)
