@@ -159,7 +159,7 @@ TestCase {
               text: "The server answered 404." },
             { tag: "no server there", server: "http://127.0.0.1:9", failure: "unreachable", status: 0,
               text: "Cannot reach the model server." },
-            { tag: "another file", bytes: "not the model", failure: "damaged", status: 0,
+            { tag: "another file", bytes: "not the model", failure: "damaged", status: 200,
               text: "The downloaded file is damaged." },
             { tag: "no digest from lumetd", daemon: "unknown", failure: "unchecked", status: 0,
               text: "The downloaded file could not be checked." },
