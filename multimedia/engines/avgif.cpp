@@ -744,9 +744,9 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
         }
     }
     const bool wasOpen = output_.isOpened();
-    if (subState == kSubStateStopped) {
-        // A GIF cut short is no result: it never takes its own name, so a
-        // process that ends right after the stop leaves nothing under it.
+    if (subState != kSubStateFinished) {
+        // A GIF cut short or failed is no result: it never takes its own
+        // name, so a process that ends right after leaves nothing under it.
         output_.discard();
     }
     output_.close();
@@ -757,7 +757,7 @@ void AVGif::Content::finish(int32_t subState, const char* endText)
         subState = kSubStateFailed;
         endText = kWriteFailedText;
     }
-    if (subState == kSubStateFailed && output_.getWriteErrorCount() != 0) {
+    if (subState == kSubStateFailed) {
         output_.discard();
     }
     closeMedia();

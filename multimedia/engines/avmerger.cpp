@@ -478,6 +478,10 @@ void AVMerger::Content::closeMedia()
 
 void AVMerger::Content::endMerge(bool finished)
 {
+    if (!finished) {
+        // A stopped merge's part never takes the output's name.
+        output_.discard();
+    }
     closeMedia();
     if (finished && output_.getWriteErrorCount() != 0) {
         // The trailer, or packets it flushed, were refused.

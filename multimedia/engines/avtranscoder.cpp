@@ -719,6 +719,8 @@ void AVTranscoder::Content::endFinished()
 
 void AVTranscoder::Content::endStopped()
 {
+    // A stopped job's part never takes the output's name.
+    output_.discard();
     closeMedia();
     endReported(false);
 }
@@ -731,12 +733,8 @@ void AVTranscoder::Content::endFailed(int32_t errorNo)
         endStopped();
         return;
     }
-    output_.close();
-    if (output_.getWriteErrorCount() != 0) {
-        // A packet, the trailer or a whole stream is missing: no broken
-        // file is left; what a failed job converted whole stays.
-        output_.discard();
-    }
+    // A failed job's output is no result, however well its part was written.
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this, errorNo] { cbError(errorNo); });
 }

@@ -729,6 +729,8 @@ void AVTranscoder2::Content::endFinished(const char* endText)
 
 void AVTranscoder2::Content::endStopped(const char* endText)
 {
+    // A stopped job's part never takes the output's name.
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this, endText] {
         cbNotify(0);
@@ -745,12 +747,8 @@ void AVTranscoder2::Content::endFailed(int32_t errorNo)
         endStopped(config_.mode == 1 ? kCopyEndText : kMergeEndText);
         return;
     }
-    output_.close();
-    if (output_.getWriteErrorCount() != 0) {
-        // A packet, the trailer or a whole stream is missing: no broken
-        // file is left; what a failed job converted whole stays.
-        output_.discard();
-    }
+    // A failed job's output is no result, however well its part was written.
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this, errorNo] {
         cbError(errorNo);

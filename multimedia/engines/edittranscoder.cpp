@@ -433,6 +433,10 @@ void EditTranscoder::Content::closeMedia()
 
 void EditTranscoder::Content::endWithState(int32_t subState)
 {
+    if (subState != kSubStateFinished) {
+        // A stopped job's part never takes the output's name.
+        output_.discard();
+    }
     closeMedia();
     endJobWithState(subState, true, [this, subState] { cbState(kEngineStopped, subState); });
 }
@@ -445,12 +449,8 @@ void EditTranscoder::Content::endFailed(int32_t errorNo)
         endWithState(kSubStateStopped);
         return;
     }
-    output_.close();
-    if (output_.getWriteErrorCount() != 0) {
-        // A packet, the trailer or a whole stream is missing: no broken
-        // file is left; what a failed job converted whole stays.
-        output_.discard();
-    }
+    // A failed job's output is no result, however well its part was written.
+    output_.discard();
     closeMedia();
     lifecycle.endJob([this, errorNo] { cbError(errorNo); });
 }

@@ -500,6 +500,10 @@ void EditTranscoder2::Content::closeMedia()
 
 void EditTranscoder2::Content::endWithState(int32_t subState)
 {
+    if (subState != kSubStateFinished) {
+        // A stopped job's part never takes the output's name.
+        output_.discard();
+    }
     closeMedia();
     const int32_t index = index_;
     endJobWithState(subState, config_.mode != 1, [this, subState, index] { cbState(kEngineStopped, subState, index); });
@@ -513,12 +517,8 @@ void EditTranscoder2::Content::endFailed(int32_t errorNo)
         endWithState(kSubStateStopped);
         return;
     }
-    output_.close();
-    if (output_.getWriteErrorCount() != 0) {
-        // A packet, the trailer or a whole stream is missing: no broken
-        // file is left; what a failed job converted whole stays.
-        output_.discard();
-    }
+    // A failed job's output is no result, however well its part was written.
+    output_.discard();
     closeMedia();
     const int32_t index = index_;
     const float progress = errorProgress();

@@ -6,8 +6,13 @@
 #include "multimedia/base/platform.h"
 #include "multimedia/base/streaminfo.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cinttypes>
+#include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <utility>
@@ -36,6 +41,33 @@ void freeOutputContext(AVFormatContext* context)
         avio_closep(&context->pb);
     }
     avformat_free_context(context);
+}
+
+// The folder of `path` with every link on the way followed, and a handle on
+// it; the path as given and -1 when it cannot be resolved.
+std::string resolveFolder(const std::string& path, int& folder)
+{
+    folder = -1;
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    char resolved[PATH_MAX];
+    if (::realpath(dir.c_str(), resolved) == nullptr) {
+        return path;
+    }
+    folder = ::open(resolved, O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) {
+        return path;
+    }
+    const std::string base = resolved;
+    return (base == "/" ? base : base + "/") + getFilename(path);
+}
+
+void closeFolder(int& folder)
+{
+    if (folder >= 0) {
+        ::close(folder);
+        folder = -1;
+    }
 }
 
 }  // namespace
@@ -70,6 +102,7 @@ FileOutput::FileOutput(const std::string& path, const std::vector<AVCodecContext
 FileOutput::~FileOutput()
 {
     close();
+    closeFolder(folder_);
 }
 
 FileOutput::FileOutput(FileOutput&& other) noexcept
@@ -78,6 +111,7 @@ FileOutput::FileOutput(FileOutput&& other) noexcept
       packetsWritten_(std::move(other.packetsWritten_)),
       madeFile_(std::move(other.madeFile_)),
       finalFile_(std::move(other.finalFile_)),
+      folder_(std::exchange(other.folder_, -1)),
       writeErrors_(std::exchange(other.writeErrors_, 0))
 {
     other.savedTimeBases_.clear();
@@ -99,6 +133,8 @@ FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
         other.madeFile_.clear();
         finalFile_ = std::move(other.finalFile_);
         other.finalFile_.clear();
+        closeFolder(folder_);
+        folder_ = std::exchange(other.folder_, -1);
         writeErrors_ = std::exchange(other.writeErrors_, 0);
     }
     return *this;
@@ -110,6 +146,7 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
     ToolRemoveFile(path.c_str());
     madeFile_ = path;
     finalFile_ = path;
+    closeFolder(folder_);
 
     const AVOutputFormat* outputFormat =
         av_guess_format(format.empty() ? nullptr : format.c_str(), nullptr, nullptr);
@@ -117,8 +154,8 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
     // The container follows the file's own name, not its partial one.
     const AVOutputFormat* muxer = outputFormat ? outputFormat : av_guess_format(nullptr, path.c_str(), nullptr);
     if (muxer && !(muxer->flags & AVFMT_NOFILE)) {
-        madeFile_ = partialOutputPath(path);
-        ToolRemoveFile(madeFile_.c_str());
+        madeFile_ = partialOutputPath(resolveFolder(path, folder_));
+        removeMadeFile();
     }
 
     AVFormatContext* raw = nullptr;
@@ -161,14 +198,39 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
     printDebug(std::string(kLogPrefix) + "open success: " + getFile());
 }
 
+void FileOutput::removeMadeFile()
+{
+    if (madeFile_.empty()) {
+        return;
+    }
+    if (folder_ >= 0 && madeFile_ != finalFile_) {
+        ::unlinkat(folder_, getFilename(madeFile_).c_str(), 0);
+    } else {
+        ToolRemoveFile(madeFile_.c_str());
+    }
+}
+
 void FileOutput::takeOwnName()
 {
     if (madeFile_.empty() || madeFile_ == finalFile_) {
         return;
     }
-    if (std::rename(madeFile_.c_str(), finalFile_.c_str()) != 0) {
+    if (writeErrors_ != 0) {
+        // A file with a hole or without its trailer is no result.
+        removeMadeFile();
+        madeFile_.clear();
+        return;
+    }
+    // From the folder the output was opened in to where its path leads now:
+    // a link re-pointed meanwhile gets the file, or the file goes.
+    const int renamed = folder_ >= 0 ? ::renameat(folder_, getFilename(madeFile_).c_str(), AT_FDCWD,
+                                                  finalFile_.c_str())
+                                     : std::rename(madeFile_.c_str(), finalFile_.c_str());
+    if (renamed != 0) {
         ++writeErrors_;
         reportError("can not name " + finalFile_ + ": " + std::strerror(errno));
+        removeMadeFile();
+        madeFile_.clear();
         return;
     }
     madeFile_ = finalFile_;
@@ -177,6 +239,11 @@ void FileOutput::takeOwnName()
 void FileOutput::close()
 {
     if (!context_) {
+        // An opening that failed past the file's creation.
+        if (madeFile_ != finalFile_) {
+            removeMadeFile();
+            madeFile_.clear();
+        }
         return;
     }
     int rc = av_write_trailer(context_.get());
@@ -203,10 +270,8 @@ void FileOutput::discard()
         av_write_trailer(context_.get());
         context_.reset();
     }
-    if (!madeFile_.empty()) {
-        ToolRemoveFile(madeFile_.c_str());
-        madeFile_.clear();
-    }
+    removeMadeFile();
+    madeFile_.clear();
 }
 
 void FileOutput::write(PacketPtr packet)

@@ -2,12 +2,19 @@
 
 #include "multimedia/base/log.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 #include <curl/curl.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -76,12 +83,85 @@ struct CurlEasyDeleter {
     void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
 };
 
-// A new hidden file in the save path's folder, named after it; null, with
-// the reason, when none can be made.
-std::FILE* openPartFile(const std::string& savePath, std::string& partPath, std::string& failure, int& error)
+// The start of the hidden names of the transfers to `savePath`.
+std::string partNameStem(const std::string& savePath)
+{
+    return "." + std::filesystem::path(savePath).filename().string().substr(0, kPartNameStem) + ".";
+}
+
+// A hidden name of a transfer to the save path: the stem, 8 hexadecimal
+// digits, ".part".
+bool isPartName(const std::string& name, const std::string& stem)
+{
+    const size_t digits = 8;
+    if (name.size() != stem.size() + digits + 5 || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - 5, 5, ".part") != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<long>(stem.size()), name.end() - 5,
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the hidden files no transfer holds: a running one keeps a lock on
+// its own, which goes with its process.
+int removeUnheldParts(const std::string& savePath)
+{
+    const std::filesystem::path folder = std::filesystem::path(savePath).parent_path();
+    const std::string stem = partNameStem(savePath);
+    const int folderFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return 0;
+    DIR* listing = ::fdopendir(folderFd);
+    if (listing == nullptr) {
+        ::close(folderFd);
+        return 0;
+    }
+    int removed = 0;
+    while (const dirent* entry = ::readdir(listing)) {
+        const std::string name = entry->d_name;
+        if (!isPartName(name, stem)) continue;
+        const int part = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (part < 0) continue;
+        struct stat status {};
+        if (::fstat(part, &status) == 0 && S_ISREG(status.st_mode) && ::flock(part, LOCK_EX | LOCK_NB) == 0 &&
+            ::unlinkat(folderFd, name.c_str(), 0) == 0) {
+            ++removed;
+        }
+        ::close(part);
+    }
+    ::closedir(listing);
+    return removed;
+}
+
+// Lower-case hexadecimal MD5 of the file; empty when it cannot be read.
+std::string fileMd5(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return "";
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    if (!hash.addData(&file)) return "";
+    return hash.result().toHex().toLower().toStdString();
+}
+
+// The lock that tells removeUnheldParts a transfer still owns its file,
+// held until the file is renamed or removed.
+struct PartLock {
+    int fd = -1;
+    PartLock() = default;
+    PartLock(const PartLock&) = delete;
+    PartLock& operator=(const PartLock&) = delete;
+    ~PartLock()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// A new hidden file in the save path's folder, named after it and locked
+// by `lock`; null, with the reason, when none can be made.
+std::FILE* openPartFile(const std::string& savePath, std::string& partPath, PartLock& lock, std::string& failure,
+                        int& error)
 {
     const std::filesystem::path target(savePath);
-    const std::string stem = "." + target.filename().string().substr(0, kPartNameStem) + ".";
+    const std::string stem = partNameStem(savePath);
     std::random_device random;
     for (int attempt = 0; attempt < kPartNameAttempts; ++attempt) {
         char suffix[16];
@@ -92,6 +172,8 @@ std::FILE* openPartFile(const std::string& savePath, std::string& partPath, std:
             if (errno == EEXIST) continue;
             break;
         }
+        lock.fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC);
+        if (lock.fd >= 0) ::flock(lock.fd, LOCK_EX | LOCK_NB);
         std::FILE* file = ::fdopen(fd, "wb");
         if (file == nullptr) {
             error = errno;
@@ -151,17 +233,22 @@ FileDownloader::~FileDownloader()
     content_->join();
 }
 
-bool FileDownloader::downloadFile2(const QString& url, const QString& savePath)
+bool FileDownloader::downloadFile2(const QString& url, const QString& savePath, const QString& md5)
 {
-    return DownloadFile(url.toStdString(), savePath.toStdString());
+    return DownloadFile(url.toStdString(), savePath.toStdString(), md5.trimmed().toLower().toStdString());
 }
 
-bool FileDownloader::DownloadFile(const std::string& url, const std::string& savePath)
+int FileDownloader::removeLeftovers(const QString& savePath)
+{
+    return removeUnheldParts(savePath.toStdString());
+}
+
+bool FileDownloader::DownloadFile(const std::string& url, const std::string& savePath, const std::string& md5)
 {
     int idle = 0;
     if (!content_->busy.compare_exchange_strong(idle, 1)) return false;
     content_->join();
-    content_->transfer = std::thread([this, url, savePath] {
+    content_->transfer = std::thread([this, url, savePath, md5] {
         auto fail = [this](const std::string& failure, Failure kind, long status) {
             content_->busy = 0;
             if (content_->aborted) return;
@@ -180,11 +267,13 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
             fail("cannot start the transfer", Unreachable, 0);
             return;
         }
+        removeUnheldParts(savePath);
         std::string partPath;
+        PartLock partLock;
         std::string failure;
         Transfer transfer;
         int openError = 0;
-        transfer.file = openPartFile(savePath, partPath, failure, openError);
+        transfer.file = openPartFile(savePath, partPath, partLock, failure, openError);
         if (transfer.file == nullptr) {
             fail(failure, writeFailure(openError), 0);
             return;
@@ -234,6 +323,10 @@ bool FileDownloader::DownloadFile(const std::string& url, const std::string& sav
             failure = curlError[0] != '\0' ? curlError : curl_easy_strerror(result);
         } else {
             failure = checkBody(status, announced, transfer.received);
+        }
+        if (failure.empty() && !md5.empty() && fileMd5(partPath) != md5) {
+            failure = "the file's digest is not " + md5;
+            kind = Damaged;
         }
         if (failure.empty() && std::rename(partPath.c_str(), savePath.c_str()) != 0) {
             failure = "cannot replace the file: " + lastSystemError();

@@ -171,7 +171,8 @@ Item {
             qmlUtils.mkdir(folder)
         var url = downloadUrl(type)
         qmlLog("AIModelManager: downloading", url)
-        fileDownloader.downloadFile2(url, configParser.getapp_ai_model_data_file(name))
+        // The downloader checks the digest before the file takes the model's name.
+        fileDownloader.downloadFile2(url, configParser.getapp_ai_model_data_file(name), downloadMD5(type))
     }
 
     // A transfer that ended is only a success once its file hashes to what
@@ -208,6 +209,7 @@ Item {
         reasons[FileDownloader.BrokeOff] = "brokeOff"
         reasons[FileDownloader.CannotWrite] = "write"
         reasons[FileDownloader.DiskFull] = "diskFull"
+        reasons[FileDownloader.Damaged] = "damaged"
         failure = reasons[kind] || "brokeOff"
         failureStatus = status
     }
@@ -216,6 +218,13 @@ Item {
         if (totalSize === 0)
             return
         downloadProgress(nowSize, totalSize)
+    }
+
+    // What a download killed with the application left behind.
+    Component.onCompleted: {
+        var types = [Enum.AIModelType.Vocal, Enum.AIModelType.Text]
+        for (var i = 0; i < types.length; ++i)
+            fileDownloader.removeLeftovers(configParser.getapp_ai_model_data_file(downloadName(types[i])))
     }
 
     FileDownloader {

@@ -3,9 +3,13 @@
 #include "multimedia/view/filedownloader.h"
 #include "support/testsupport.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,6 +124,11 @@ int waitForNotify(QSignalSpy& spy)
     return spy.takeFirst().at(0).toInt();
 }
 
+QString md5Of(const std::string& bytes)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Md5).toHex();
+}
+
 // The files in a folder, hidden ones included.
 std::vector<std::string> filesIn(const std::string& folder)
 {
@@ -230,6 +239,63 @@ TEST(FileDownloader, FailuresAreReportedAndTheObjectStaysUsable)
     ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(folder + "/file.bin")));
     EXPECT_EQ(waitForNotify(notify), 100);
     EXPECT_TRUE(failed.isEmpty());
+}
+
+// A body whose digest is not the one expected never takes the save path's
+// name: the file there stays as it was and no hidden file is left; the
+// right digest, in any case, lets the file in.
+TEST(FileDownloader, ABodyWithAnotherDigestIsRefusedAndLeavesNothing)
+{
+    LoopbackServer server;
+    const std::string folder = lumettest::makeTempDir("digest");
+    const std::string path = folder + "/model.bin";
+    lumettest::writeFile(path, "the model before");
+    FileDownloader downloader;
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    QSignalSpy failed(&downloader, &FileDownloader::failed);
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path),
+                                         md5Of("another body")));
+    EXPECT_EQ(waitForNotify(notify), 10);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.first().at(0).toInt(), FileDownloader::Damaged);
+    EXPECT_EQ(lumettest::readFile(path), "the model before");
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"model.bin"});
+
+    failed.clear();
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path),
+                                         md5Of(server.body()).toUpper()));
+    EXPECT_EQ(waitForNotify(notify), 100);
+    EXPECT_TRUE(failed.isEmpty());
+    EXPECT_EQ(lumettest::readFile(path), server.body());
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{"model.bin"});
+}
+
+// The hidden files of transfers whose process was killed go, those of a
+// transfer still running (its lock held) and other files stay; a new
+// transfer to the same save path sweeps them too.
+TEST(FileDownloader, TheHiddenFilesOfKilledTransfersAreRemoved)
+{
+    LoopbackServer server;
+    const std::string folder = lumettest::makeTempDir("leftovers");
+    const std::string path = folder + "/model.bin";
+    for (const char* name : {".model.bin.0badc0de.part", ".model.bin.12345678.part", ".model.bin.held0000.part",
+                             ".other.bin.12345678.part", ".model.bin.part", "model.bin"}) {
+        lumettest::writeFile(folder + "/" + name, name);
+    }
+    lumettest::writeFile(folder + "/.model.bin.aaaaaaaa.part", "running");
+    const int held = ::open((folder + "/.model.bin.aaaaaaaa.part").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    FileDownloader downloader;
+    EXPECT_EQ(downloader.removeLeftovers(QString::fromStdString(path)), 2);
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{".model.bin.aaaaaaaa.part", ".model.bin.held0000.part",
+                                                         ".model.bin.part", ".other.bin.12345678.part", "model.bin"}));
+    ::close(held);
+    QSignalSpy notify(&downloader, &FileDownloader::notify);
+    ASSERT_TRUE(downloader.downloadFile2(server.url("/file"), QString::fromStdString(path)));
+    EXPECT_EQ(waitForNotify(notify), 100);
+    EXPECT_EQ(filesIn(folder), (std::vector<std::string>{".model.bin.held0000.part", ".model.bin.part",
+                                                         ".other.bin.12345678.part", "model.bin"}));
 }
 
 // A disk that fills up under the transfer: told as a full disk, and no part

@@ -1,6 +1,7 @@
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "service/ortam_sdk/multimedia/engineslot.h"
 
@@ -43,6 +44,18 @@ bool OutputHoldsStreams(const std::string& path, bool video, bool audio)
         return false;
     }
     return (!video || info.HasVideo == 1) && (!audio || info.HasAudio == 1);
+}
+
+bool KeepOutputIfWhole(const std::string& path, bool video, bool audio)
+{
+    if (OutputHoldsStreams(path, video, audio)) {
+        return true;
+    }
+    struct stat status {};
+    if (!path.empty() && ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+        ::unlink(path.c_str());
+    }
+    return false;
 }
 
 }  // namespace ortam_sdk

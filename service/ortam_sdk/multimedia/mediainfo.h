@@ -87,4 +87,8 @@ int MediaInfoGetInfo(const std::string& path, MediaInfomation& info);
 // meanwhile.
 bool OutputHoldsStreams(const std::string& path, bool video, bool audio);
 
+// OutputHoldsStreams for a job that ended as finished; a file that fails it
+// is removed, so that the job's failure leaves nothing under its name.
+bool KeepOutputIfWhole(const std::string& path, bool video, bool audio);
+
 }  // namespace ortam_sdk

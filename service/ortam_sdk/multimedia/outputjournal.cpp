@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -17,10 +19,28 @@ namespace ortam_sdk {
 
 namespace {
 
+// The output in its folder as resolved now, as the engine resolves it when
+// it opens the output: a link on the way that is re-pointed later does not
+// hide the partial file from the next start.
+std::string resolvedOutput(const std::string& output)
+{
+    const size_t slash = output.rfind('/');
+    if (slash == std::string::npos) {
+        return output;
+    }
+    const std::string folder = slash == 0 ? "/" : output.substr(0, slash);
+    char resolved[PATH_MAX];
+    if (::realpath(folder.c_str(), resolved) == nullptr) {
+        return output;
+    }
+    const std::string base = resolved;
+    return (base == "/" ? base : base + "/") + output.substr(slash + 1);
+}
+
 struct Journal {
     std::mutex mutex;  // guards the members below
     std::string path;
-    std::map<std::string, std::string> outputs;  // job -> output
+    std::map<std::string, LostOutput> outputs;   // job -> its output
     bool frozen = false;                         // no change any more
 };
 
@@ -39,7 +59,7 @@ void writeLocked(const Journal& kept)
     }
     nlohmann::json jobs = nlohmann::json::array();
     for (const auto& [job, output] : kept.outputs) {
-        jobs.push_back({{"job", job}, {"output", output}});
+        jobs.push_back({{"job", job}, {"output", output.output}, {"part", output.part}});
     }
     const std::string next = kept.path + ".next";
     {
@@ -68,7 +88,10 @@ std::vector<LostOutput> readLost(const std::string& path)
     }
     for (const nlohmann::json& entry : document["jobs"]) {
         if (entry.is_object() && entry.value("output", "").size() > 0) {
-            lost.push_back({entry.value("job", ""), entry.value("output", "")});
+            const std::string output = entry.value("output", "");
+            std::string part = entry.value("part", "");
+            lost.push_back({entry.value("job", ""), output,
+                            part.empty() ? multimedia::partialOutputPath(output) : std::move(part)});
         }
     }
     return lost;
@@ -82,10 +105,9 @@ std::vector<LostOutput> OpenOutputJournal(const std::string& path)
     for (const LostOutput& output : lost) {
         // Only the partial file: whatever lies under the output's own name
         // was not written by the lost job.
-        const std::string partial = multimedia::partialOutputPath(output.output);
         struct stat status {};
-        if (::lstat(partial.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
-            ::unlink(partial.c_str());
+        if (::lstat(output.part.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+            ::unlink(output.part.c_str());
         }
     }
     Journal& kept = journal();
@@ -102,7 +124,7 @@ void JournalOutput(const std::string& job, const std::string& output)
     if (kept.frozen) {
         return;
     }
-    kept.outputs[job] = output;
+    kept.outputs[job] = LostOutput{job, output, multimedia::partialOutputPath(resolvedOutput(output))};
     writeLocked(kept);
 }
 

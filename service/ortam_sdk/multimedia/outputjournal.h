@@ -14,6 +14,7 @@ namespace ortam_sdk {
 struct LostOutput {
     std::string job;     // "<family>:<engine job id>"
     std::string output;  // the output's own path
+    std::string part;    // where its partial file lay, the folder resolved when the job started
 };
 
 // At start, once this is the only daemon of its user: removes the partial

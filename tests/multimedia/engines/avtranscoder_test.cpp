@@ -2,6 +2,7 @@
 // after a re-encode or a stream copy, the settings it refuses, and the
 // report sequence of finished, stopped, paused and failed jobs.
 #include "multimedia/capi/settingsfaultcode.h"
+#include "multimedia/base/paths.h"
 #include "multimedia/engines/avtranscoder.h"
 
 #include "support/boundedwait.h"
@@ -376,10 +377,9 @@ TEST(AVTranscoderTest, StopEndsTheJobWithOneStoppedReport)
     std::vector<Report> notify = reports.of(Report::kNotify);
     ASSERT_EQ(notify.size(), 1u);
     EXPECT_EQ(notify[0].value, 0);
-    // The partial output has its trailer and is shorter than the source.
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
-    EXPECT_LT(durationOf(probe), 9.0);
+    // A stopped job leaves nothing, under the output's name or hidden.
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(out)));
     EXPECT_EQ(engine.stop(), 0);  // idle: nothing more
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(reports.all().size(), all.size());

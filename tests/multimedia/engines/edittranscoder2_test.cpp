@@ -1,5 +1,6 @@
 // The conversion engine through its C++ handle: the report sequence of a
 // job, its failures, stop and pause, and what the output file holds.
+#include "multimedia/base/paths.h"
 #include "multimedia/engines/edittranscoder2.h"
 
 #include "support/boundedwait.h"
@@ -7,6 +8,8 @@
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cmath>
 #include <memory>
@@ -291,11 +294,11 @@ TEST(EditTranscoder2Test, AFailedJobEndsWithItsErrorAlone)
         EXPECT_EQ(lumettest::reportsOf(all, EngineReport::kState).size(), c.ranFirst ? 1u : 0u);
         if (c.ranFirst) {
             EXPECT_GT(last.total, 0.0f);
-            // The output was closed: what was converted plays.
-            nlohmann::json probe = lumettest::ffprobe(c.destination);
-            ASSERT_FALSE(probe.is_null());
-            EXPECT_NEAR(durationOf(probe), 2.0, 0.3);
         }
+        // A failed job leaves nothing, under the output's name or hidden,
+        // however much of it was written whole.
+        EXPECT_FALSE(std::filesystem::exists(c.destination));
+        EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(c.destination)));
     }
 }
 
@@ -351,10 +354,9 @@ TEST(EditTranscoder2Test, StopReturnsAfterTheStoppedReport)
     EXPECT_EQ(all.back().subState, 101);
     EXPECT_EQ(all[all.size() - 2].kind, EngineReport::kNotify);
     EXPECT_EQ(all[all.size() - 2].value, 0);
-    // The partial output has its trailer and is shorter than the source.
-    nlohmann::json probe = lumettest::ffprobe(out);
-    ASSERT_FALSE(probe.is_null());
-    EXPECT_LT(durationOf(probe), 9.0);
+    // A stopped job leaves nothing, under the output's name or hidden.
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(out)));
 
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(reports.all().size(), all.size()) << "a report after the end";

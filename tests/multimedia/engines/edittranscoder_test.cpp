@@ -1,6 +1,7 @@
 // The edit export engine through its C++ handle: what the output file holds
 // (length, codecs, pictures, mixed audio), the settings check, the report
 // sequence of a job, its failures, stop and pause.
+#include "multimedia/base/paths.h"
 #include "multimedia/engines/edittranscoder.h"
 
 #include "multimedia/engines/conversionparamscheck.h"
@@ -11,6 +12,8 @@
 #include "support/testsupport.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <atomic>
 #include <memory>
@@ -513,8 +516,9 @@ TEST(EditTranscoderTest, StopEndsTheJobWithOneStoppedReport)
     EXPECT_EQ(finals, 1);
     EXPECT_EQ(engine.stop(), 0);
     EXPECT_EQ(reports.all().size(), all.size());
-    // The file was closed with its trailer.
-    EXPECT_FALSE(lumettest::ffprobe(out).is_null());
+    // A stopped job leaves nothing, under the output's name or hidden.
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(out)));
 }
 
 TEST(EditTranscoderTest, StopBeforeTheJobRunsEndsItAsStopped)

@@ -13,6 +13,7 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 }
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -402,9 +403,10 @@ TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.expected);
         EXPECT_EQ(output.getWriteErrorCount(), c.writeErrors);
     }
-    nlohmann::json probe = lumettest::ffprobe(path);
-    ASSERT_FALSE(probe.is_null());
-    EXPECT_EQ(probe["streams"].size(), 1u);
+    // Every engine fails a job whose output refused a write: its file never
+    // takes its name.
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(path)));
 }
 
 TEST(FileOutput, MoveAssignmentFinishesTheFileItReplaces)
@@ -474,8 +476,9 @@ TEST(FileOutput, PacketsTheMuxerRefusesAreCounted)
 }
 
 // A file with a stream that got no packet is no result: the close counts
-// it, with a line, so that no engine calls such a file finished; a failed
-// job discards its file, also once it was closed.
+// it, with a line, so that no engine calls such a file finished, and the
+// file never takes its name nor stays hidden; a failed job discards its
+// file, also once it was closed.
 TEST(FileOutput, AStreamWithoutPacketsIsAnErrorAndDiscardRemovesTheFile)
 {
     QuietFFmpegLog quiet;
@@ -491,9 +494,9 @@ TEST(FileOutput, AStreamWithoutPacketsIsAnErrorAndDiscardRemovesTheFile)
     const std::string lines = testing::internal::GetCapturedStderr();
     EXPECT_EQ(output.getWriteErrorCount(), 1u);
     EXPECT_NE(lines.find("[file_output]stream 0 got no packet.\n"), std::string::npos) << lines;
-    ASSERT_TRUE(std::filesystem::exists(path));
-    output.discard();
     EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(std::filesystem::exists(multimedia::partialOutputPath(path)));
+    output.discard();
 
     // Every stream with a packet: no error; a discard after the close
     // removes the named file.
@@ -508,4 +511,64 @@ TEST(FileOutput, AStreamWithoutPacketsIsAnErrorAndDiscardRemovesTheFile)
     EXPECT_TRUE(std::filesystem::exists(whole));
     moved.discard();
     EXPECT_FALSE(std::filesystem::exists(whole));
+}
+
+namespace {
+
+// The names in a folder, hidden ones included.
+std::vector<std::string> namesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// The partial file lies in the folder the output's link led to at the
+// opening; a link re-pointed meanwhile gets the finished file, and no partial
+// file stays where the link led before.
+TEST(FileOutput, ALinkedFolderRepointedMeanwhileKeepsNoPartialFile)
+{
+    QuietFFmpegLog quiet;
+    const std::string root = lumettest::makeTempDir("relinked");
+    std::filesystem::create_directory(root + "/first");
+    std::filesystem::create_directory(root + "/second");
+    std::filesystem::create_directory_symlink("first", root + "/out");
+    Encoder encoder = aacEncoder();
+    FileOutput output = audioOutput(root + "/out/sound.mp4", encoder, "");
+    ASSERT_TRUE(output.isOpened());
+    writeAll(output, silencePackets(encoder, 0));
+    EXPECT_EQ(namesIn(root + "/first"), std::vector<std::string>{".sound.mp4.part"});
+    std::filesystem::remove(root + "/out");
+    std::filesystem::create_directory_symlink("second", root + "/out");
+    output.close();
+    EXPECT_EQ(output.getWriteErrorCount(), 0u);
+    EXPECT_TRUE(namesIn(root + "/first").empty());
+    EXPECT_EQ(namesIn(root + "/second"), std::vector<std::string>{"sound.mp4"});
+    EXPECT_FALSE(lumettest::ffprobe(root + "/second/sound.mp4").is_null());
+}
+
+// A file that cannot take its name is an error and is removed: nothing is
+// left, hidden or not, and what stands under the name is not touched.
+TEST(FileOutput, AFileThatCannotTakeItsNameLeavesNothing)
+{
+    QuietFFmpegLog quiet;
+    const std::string dir = lumettest::makeTempDir("unnamed");
+    Encoder encoder = aacEncoder();
+    FileOutput output = audioOutput(dir + "/sound.mp4", encoder, "");
+    ASSERT_TRUE(output.isOpened());
+    writeAll(output, silencePackets(encoder, 0));
+    std::filesystem::create_directory(dir + "/sound.mp4");
+    lumettest::writeFile(dir + "/sound.mp4/kept", "kept");
+    testing::internal::CaptureStderr();
+    output.close();
+    const std::string lines = testing::internal::GetCapturedStderr();
+    EXPECT_GT(output.getWriteErrorCount(), 0u);
+    EXPECT_NE(lines.find("[file_output]can not name " + dir + "/sound.mp4"), std::string::npos) << lines;
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"sound.mp4"});
+    EXPECT_EQ(namesIn(dir + "/sound.mp4"), std::vector<std::string>{"kept"});
 }

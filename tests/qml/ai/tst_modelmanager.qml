@@ -17,6 +17,7 @@ TestCase {
     }
 
     AIModelManager { id: manager }
+    Component { id: startedManager; AIModelManager {} }
 
     SignalSpy { id: successSpy; target: manager; signalName: "downloadSuccess" }
     SignalSpy { id: errorSpy; target: manager; signalName: "downloadError" }
@@ -126,8 +127,9 @@ TestCase {
         compare(answer(manager.checkModelExist(Enum.AIModelType.Text, false)), true)
     }
 
-    // A served file of other bytes ends as an error, not as a model; the
-    // archive's own digest decides before anyone unpacks it.
+    // A served file of other bytes ends as an error, not as a model, and
+    // leaves nothing in the model folder, under the model's name or hidden;
+    // the archive's own digest decides before anyone unpacks it.
     function test_downloadedFileMustMatchItsDigest_data() {
         return [
             { tag: "speech model", type: Enum.AIModelType.Text, path: "/ortam/model/ggml-base.bin" },
@@ -140,6 +142,8 @@ TestCase {
         errorSpy.wait(60000)
         compare(successSpy.count, 0)
         compare(manager.isDownloading, false)
+        compare(manager.failure, "damaged")
+        compare(testFiles.list(configParser.getapp_ai_model_data_file("")), [])
 
         modelServer.replace(row.path, "")
         manager.downloadModel(row.type)
@@ -155,7 +159,7 @@ TestCase {
               text: "The server answered 404." },
             { tag: "no server there", server: "http://127.0.0.1:9", failure: "unreachable", status: 0,
               text: "Cannot reach the model server." },
-            { tag: "another file", bytes: "not the model", failure: "damaged", status: 0,
+            { tag: "another file", bytes: "not the model", failure: "damaged", status: 200,
               text: "The downloaded file is damaged." },
             { tag: "no digest from lumetd", daemon: "unknown", failure: "unchecked", status: 0,
               text: "The downloaded file could not be checked." },
@@ -185,6 +189,19 @@ TestCase {
         compare(manager.failure, "")
         successSpy.wait(60000)
         compare(manager.failure, "")
+    }
+
+    // A download killed with the application left its hidden file; the
+    // next start of the manager removes it, and nothing else.
+    function test_aKilledDownloadsFileGoesAtTheNextStart() {
+        var folder = configParser.getapp_ai_model_data_file("")
+        testFiles.makeFolder(folder)
+        verify(testFiles.writeBytes(folder + "/.ggml-base.bin.0badc0de.part", "half a model"))
+        verify(testFiles.writeBytes(folder + "/.2stems.zip.12345678.part", "half an archive"))
+        verify(testFiles.writeBytes(folder + "/.other.bin.12345678.part", "not ours"))
+        var next = startedManager.createObject(testCase)
+        compare(testFiles.list(folder), [".other.bin.12345678.part"])
+        next.destroy()
     }
 
     function test_failureTexts_data() {

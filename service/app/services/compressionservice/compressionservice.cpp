@@ -187,7 +187,7 @@ void compressionCompletedHandle(const RunReport& report, int status)
             auto state = global::CompressionJobs().lock();
             config = report.record->SdkInfo;
         }
-        if (!ortam_sdk::OutputHoldsStreams(report.dst, config.HasVideo != 0, config.HasAudio != 0)) {
+        if (!ortam_sdk::KeepOutputIfWhole(report.dst, config.HasVideo != 0, config.HasAudio != 0)) {
             writeLine("compression output missing or incomplete: " + report.dst);
             status = handlemodel::TaskFailed;
         }

@@ -137,7 +137,7 @@ void convertTaskCompletedHandle(const std::shared_ptr<ConvertInfo>& info, int st
             auto state = global::ConvertJobs().lock();
             output = info->SdkDstConfig;
         }
-        if (!ortam_sdk::OutputHoldsStreams(output.FileName, output.HasVideo != 0, output.HasAudio != 0)) {
+        if (!ortam_sdk::KeepOutputIfWhole(output.FileName, output.HasVideo != 0, output.HasAudio != 0)) {
             say("convert output missing or incomplete: " + output.FileName);
             status = handlemodel::TaskFailed;
         }

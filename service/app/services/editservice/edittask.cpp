@@ -140,7 +140,7 @@ void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
             video = item->MediaInfo.HasVideo == 1;
         }
         // The sound may have been taken out by the edit: only the picture is sure.
-        if (!ortam_sdk::OutputHoldsStreams(output, video, false)) {
+        if (!ortam_sdk::KeepOutputIfWhole(output, video, false)) {
             say("edit output missing or incomplete: " + output);
             status = handlemodel::TaskFailed;
         }

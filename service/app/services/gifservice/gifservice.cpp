@@ -177,7 +177,7 @@ void endStoppedGif(const GifPointer& job)
 template <typename Record>
 void endGif(const GifPointer& job, int status)
 {
-    if (status == handlemodel::TaskFinished && !ortam_sdk::OutputHoldsStreams(job->dst, true, false)) {
+    if (status == handlemodel::TaskFinished && !ortam_sdk::KeepOutputIfWhole(job->dst, true, false)) {
         writeLine("gif output missing or incomplete: " + job->dst);
         status = handlemodel::TaskFailed;
     }
