@@ -3,11 +3,13 @@
 #include "multimedia/base/log.h"
 #include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/io/sourcedataend.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -146,6 +148,11 @@ void Spleeter::run(int enginePort, int toolPort)
 int Spleeter::prepare()
 {
     if (jobFolder_.empty()) {
+        return 10;
+    }
+    // FFmpeg's tool takes what a cut-short source holds as all of it.
+    if (const std::optional<int64_t> dataEnd = scanShortDataEndMs(src_)) {
+        printError("[spleeter]" + shortDataEndText(src_, *dataEnd));
         return 10;
     }
     wavePath_ = jobFolder_ + "/src_proc.wav";

@@ -2,11 +2,13 @@
 
 #include "multimedia/base/log.h"
 #include "multimedia/base/platform.h"
+#include "multimedia/io/sourcedataend.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -91,6 +93,11 @@ int Voice2TextMng::init(std::string json)
 int Voice2TextMng::prepareWav(const std::string& wavPath)
 {
     if (wavPath.empty()) {
+        return -1;
+    }
+    // FFmpeg's tool takes what a cut-short source holds as all of it.
+    if (const std::optional<int64_t> dataEnd = scanShortDataEndMs(config_.src)) {
+        printError("[voice2text]" + shortDataEndText(config_.src, *dataEnd));
         return -1;
     }
     int status = runProgram(

@@ -5,10 +5,13 @@
 #include "multimedia/capi/cmediainterface.h"
 
 #include "multimedia/codec/codectable.h"
+#include "multimedia/io/fileinput.h"
 #include "multimedia/io/mediainfo.h"
+#include "multimedia/io/sourcedataend.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -59,6 +62,27 @@ LUMET_EXPORT int MediaInfo_getInfo(const char* path, CMediaInfoDetail* out)
         }
         fillDetail(info.getInfo(), out);
         return 0;
+    } catch (...) {
+        return -1;
+    }
+}
+
+LUMET_EXPORT int MediaInfo_getShortDataEnd(const char* path, long long* data_end_ms)
+{
+    if (path == nullptr || data_end_ms == nullptr) {
+        return -1;
+    }
+    try {
+        multimedia::FileInput input(path, {});
+        if (!input.isOpened()) {
+            return -1;
+        }
+        const std::optional<int64_t> dataEnd = multimedia::readShortDataEndMs(input);
+        if (!dataEnd) {
+            return 0;
+        }
+        *data_end_ms = *dataEnd;
+        return 1;
     } catch (...) {
         return -1;
     }

@@ -244,6 +244,11 @@ LUMET_EXPORT int Merger_stop(int id);
 
 /* 0 with out filled; -1 when the file cannot be probed (out untouched). */
 LUMET_EXPORT int MediaInfo_getInfo(const char* path, CMediaInfoDetail* out);
+/* Reads the file's packets to their end: 1 with *data_end_ms set to where
+   its data ends when that is well before the length the file declares (a
+   file cut short); 0 for a whole file or one without a declared length; -1
+   when the file cannot be read (*data_end_ms untouched). */
+LUMET_EXPORT int MediaInfo_getShortDataEnd(const char* path, long long* data_end_ms);
 LUMET_EXPORT int Snapshot_fast(const CSnapshotConfig* config);
 LUMET_EXPORT int Snapshot_accurate(const CSnapshotConfig* config);
 /* A static text that lives as long as the process. */

@@ -14,6 +14,7 @@
 #include "multimedia/filters/videowatermark.h"
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/fileoutput.h"
+#include "multimedia/io/sourcedataend.h"
 
 extern "C" {
 #include <libavutil/mathematics.h>
@@ -44,6 +45,7 @@ const char* const kSourceFailedText = "Source open failed\n";
 const char* const kDecoderFailedText = "Decoder open failed\n";
 const char* const kWriteFailedText = "Output write failed\n";
 const char* const kNothingWrittenText = "No frame written\n";
+const char* const kSourceShortText = "Source data ends early\n";
 
 constexpr int64_t kGifBitRate = 400000;
 // A GIF stores its sides in 16 bits.
@@ -201,6 +203,8 @@ struct AVGif::Content {
     int64_t framesStaged_ = 0;  // of the current source
     LastPicture lastFiltered_;  // the last picture sent into the filter
     bool windowPassed_ = false;
+    // Where the source's data ended, when that was before the window's end.
+    std::optional<int64_t> shortDataEnd_;
     int64_t decodedUnits_ = 0;
     std::list<FilterInfo> filters_;
     VideoFilter filter_;
@@ -412,6 +416,11 @@ void AVGif::Content::proc()
             finish(kSubStateFailed, kDecoderFailedText);
             return;
         }
+        if (shortDataEnd_ && !lifecycle.stopRequested()) {
+            printError("[avgif]" + shortDataEndText(input_.getFile(), *shortDataEnd_));
+            finish(kSubStateFailed, kSourceShortText);
+            return;
+        }
         filter_.close();
         filters_.clear();
         if (watermark_) {
@@ -537,6 +546,11 @@ void AVGif::Content::decodeSource()
             continue;
         }
         handleFrames(decoder_.decode(std::move(packet)));
+    }
+    shortDataEnd_.reset();
+    if (reading_ && !windowPassed_ && !lifecycle.stopRequested()) {
+        const std::optional<int64_t> needed = isClip() ? std::optional<int64_t>(config_.end) : std::nullopt;
+        shortDataEnd_ = shortDataEndMs(input_, needed);
     }
     // The frames the decoder still holds belong to the end of the source.
     if (reading_ && !windowPassed_ && !lifecycle.stopRequested()) {

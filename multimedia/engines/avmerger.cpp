@@ -12,6 +12,7 @@
 #include "multimedia/engines/enginereports.h"
 #include "multimedia/engines/transcodesteps.h"
 #include "multimedia/io/fileinput.h"
+#include "multimedia/io/sourcedataend.h"
 #include "multimedia/io/fileoutput.h"
 #include "multimedia/io/mediainfo.h"
 
@@ -396,6 +397,13 @@ void AVMerger::Content::proc()
             endFailed();
             return;
         }
+    }
+    // The next file would begin where this one declares its end, after a
+    // gap where its lost data was.
+    if (const std::optional<int64_t> dataEnd = shortDataEndMs(input_)) {
+        reportMergerError(shortDataEndText(input_.getFile(), *dataEnd));
+        endFailed();
+        return;
     }
     cbProgress(fileCount_, 100.0f);
     offset_ += fileLength();

@@ -14,6 +14,7 @@
 #include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/engines/enginereports.h"
 #include "multimedia/engines/transcodesteps.h"
+#include "multimedia/io/sourcedataend.h"
 #include "multimedia/io/sourcefilewatch.h"
 
 extern "C" {
@@ -130,9 +131,10 @@ struct AVTranscoder::Content {
     // The pictures and sound the decoders, filter and encoders still hold.
     void flushReencode();
     void finishReencode();
-    // The source lost bytes while it was read: what was read stays, the job
-    // fails. True when it did.
-    bool endIfSourceShrank();
+    // The source lost bytes while it was read, or its data stops before the
+    // part the job reads: what was read stays, the job fails. True when it
+    // did.
+    bool endIfSourceCutShort();
 
     // --- stream copy (the Worker) ---
     void startFast();
@@ -463,7 +465,7 @@ void AVTranscoder::Content::proc()
     // A read error ends the input as its end does.
     SourcePacket next = readPacket();
     if (next.kind == SourcePacket::Kind::End) {
-        if (endIfSourceShrank()) {
+        if (endIfSourceCutShort()) {
             return;
         }
         if (copying) {
@@ -630,12 +632,19 @@ void AVTranscoder::Content::finishReencode()
     endFinished();
 }
 
-bool AVTranscoder::Content::endIfSourceShrank()
+bool AVTranscoder::Content::endIfSourceCutShort()
 {
-    if (!sourceWatch_.shrank()) {
+    // A clip's data is whole once it reaches the clip's end.
+    const std::optional<int64_t> needed =
+        config_.clip ? std::optional<int64_t>(config_.endTime) : std::nullopt;
+    const std::optional<int64_t> dataEnd = shortDataEndMs(input_, needed);
+    if (sourceWatch_.shrank()) {
+        reportRefusal("the source lost data while it was read: " + config_.source);
+    } else if (dataEnd) {
+        reportRefusal(shortDataEndText(config_.source, *dataEnd));
+    } else {
         return false;
     }
-    reportRefusal("the source lost data while it was read: " + config_.source);
     if (config_.mode != 1) {
         flushReencode();
     }

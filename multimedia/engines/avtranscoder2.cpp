@@ -11,6 +11,7 @@
 #include "multimedia/engines/enginelifecycle.h"
 #include "multimedia/engines/enginereports.h"
 #include "multimedia/engines/transcodesteps.h"
+#include "multimedia/io/sourcedataend.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -23,6 +24,7 @@ extern "C" {
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace multimedia {
@@ -455,6 +457,14 @@ void AVTranscoder2::Content::proc()
     }
     SourcePacket next = readPacket();
     if (next.kind == SourcePacket::Kind::End) {
+        // What the next source or the end would follow is not this source.
+        const std::optional<int64_t> needed =
+            config_.clip ? std::optional<int64_t>(config_.endTime) : std::nullopt;
+        if (const std::optional<int64_t> dataEnd = shortDataEndMs(input_, needed)) {
+            reportTranscoderError(shortDataEndText(currentSource_, *dataEnd));
+            endFailed(kErrFileOpen);
+            return;
+        }
         if (copying) {
             endFinished(kCopyEndText);
         } else {

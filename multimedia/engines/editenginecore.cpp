@@ -8,6 +8,7 @@
 #include "multimedia/engines/transcodesteps.h"
 #include "multimedia/filters/outputfilterchain.h"
 #include "multimedia/io/fileinput.h"
+#include "multimedia/io/sourcedataend.h"
 #include "multimedia/videoedit/frameprocess.h"
 #include "multimedia/videoedit/frameprocess2.h"
 
@@ -478,13 +479,20 @@ void EditEngineCore<Process, Handle>::setCurPts(int64_t pts)
 }
 
 template <class Process, class Handle>
-bool EditEngineCore<Process, Handle>::endIfSourceShrank()
+bool EditEngineCore<Process, Handle>::endIfSourceCutShort()
 {
-    if (!sourceWatch_.shrank()) {
+    const std::string& source = config_.src_configs[static_cast<size_t>(std::max(index_ - 1, 0))].filename;
+    std::optional<int64_t> dataEnd = video_.inReader ? video_.process.getShortDataEndMs() : std::nullopt;
+    if (!dataEnd && audio_.inReader) {
+        dataEnd = audio_.process.getShortDataEndMs();
+    }
+    if (sourceWatch_.shrank()) {
+        reportEngineError("the source lost data while it was read: " + source);
+    } else if (dataEnd) {
+        reportEngineError(shortDataEndText(source, *dataEnd));
+    } else {
         return false;
     }
-    reportEngineError("the source lost data while it was read: " +
-                      config_.src_configs[static_cast<size_t>(std::max(index_ - 1, 0))].filename);
     // What was read goes out: the picture the chain holds back (one frame
     // long) and the sound the converter holds, nothing after them.
     flushVideoFilter(0);

@@ -162,10 +162,11 @@ public:
     // The output's time in ms, from which progress is told: a far-off stamp
     // of a source does not move it.
     void setCurPts(int64_t pts);
-    // At a source's end: when the file lost bytes while it was read, its
-    // reading ended early; the output then ends where the reading did,
-    // nothing filled in, and the job fails. True when it did.
-    bool endIfSourceShrank();
+    // At a source's end: when the file lost bytes while it was read, or its
+    // data stopped before the length it declares, its reading ended early;
+    // the output then ends where the reading did, nothing filled in, and
+    // the job fails. True when it did.
+    bool endIfSourceCutShort();
     // After a step that a stop may have cut short: ends the job as stopped;
     // true when it did.
     bool endIfStopped();

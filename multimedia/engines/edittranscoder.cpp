@@ -382,7 +382,7 @@ FrameList EditTranscoder::Content::getNextFrames(ExtraTrack& track)
 // at once and adds nothing to the timeline.
 void EditTranscoder::Content::sourceEnded()
 {
-    if (endIfSourceShrank()) {
+    if (endIfSourceCutShort()) {
         return;
     }
     endSourcePictures();

@@ -9,6 +9,7 @@
 #include "multimedia/engines/transcodesteps.h"
 #include "multimedia/filters/outputfilterchain.h"
 #include "multimedia/io/fileinput.h"
+#include "multimedia/io/sourcedataend.h"
 #include "multimedia/videoedit/frameprocess2.h"
 
 extern "C" {
@@ -255,7 +256,7 @@ void EditTranscoder2::Content::encodeAudio(FramePtr frame)
 
 void EditTranscoder2::Content::sourceEnded()
 {
-    if (endIfSourceShrank()) {
+    if (endIfSourceCutShort()) {
         return;
     }
     // Each source gets a chain of its own: the picture the chain holds back
@@ -428,8 +429,14 @@ void EditTranscoder2::Content::fastEditProc()
         // A read error ends the input as the end of the file does.
         PacketPtr packet = input_.read();
         if (!packet) {
+            const std::string& source = config_.src_configs.front().filename;
             if (sourceWatch_.shrank()) {
-                reportEngineError("the source lost data while it was read: " + config_.src_configs.front().filename);
+                reportEngineError("the source lost data while it was read: " + source);
+                endFailed(kErrLoadNext);
+                return;
+            }
+            if (const std::optional<int64_t> dataEnd = shortDataEndMs(input_)) {
+                reportEngineError(shortDataEndText(source, *dataEnd));
                 endFailed(kErrLoadNext);
                 return;
             }

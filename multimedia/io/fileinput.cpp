@@ -120,7 +120,10 @@ FileInput::FileInput(const std::string& path, std::unordered_map<std::string, st
 FileInput::~FileInput() = default;
 
 FileInput::FileInput(FileInput&& other) noexcept
-    : interrupt_(std::move(other.interrupt_)), context_(std::move(other.context_)), atEnd_(other.atEnd_)
+    : interrupt_(std::move(other.interrupt_)),
+      context_(std::move(other.context_)),
+      atEnd_(other.atEnd_),
+      dataEndMs_(other.dataEndMs_)
 {
 }
 
@@ -131,6 +134,7 @@ FileInput& FileInput::operator=(FileInput&& other) noexcept
         context_ = std::move(other.context_);
         interrupt_ = std::move(other.interrupt_);
         atEnd_ = other.atEnd_;
+        dataEndMs_ = other.dataEndMs_;
     }
     return *this;
 }
@@ -138,6 +142,7 @@ FileInput& FileInput::operator=(FileInput&& other) noexcept
 void FileInput::close()
 {
     atEnd_ = true;
+    dataEndMs_.reset();
     context_.reset();
     interrupt_.reset();
 }
@@ -266,7 +271,47 @@ PacketPtr FileInput::read()
         reportError(getFFmpegError(rc));
         return nullptr;
     }
+    noteDataEnd(*packet);
     return packet;
+}
+
+void FileInput::noteDataEnd(const AVPacket& packet)
+{
+    if (packet.stream_index < 0 || static_cast<unsigned>(packet.stream_index) >= context_->nb_streams) {
+        return;
+    }
+    const AVStream* stream = context_->streams[packet.stream_index];
+    const int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+    if (time == AV_NOPTS_VALUE || stream->time_base.num <= 0 || stream->time_base.den <= 0) {
+        return;
+    }
+    int64_t endMs = av_rescale_q(time, stream->time_base, AVRational{1, 1000});
+    if (packet.duration > 0) {
+        endMs += av_rescale_q(packet.duration, stream->time_base, AVRational{1, 1000});
+    } else if (stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0) {
+        // Some containers leave a picture's duration out: at a low frame
+        // rate the last one still lasts seconds.
+        endMs += av_rescale(1000, stream->avg_frame_rate.den, stream->avg_frame_rate.num);
+    }
+    const int64_t start = context_->start_time;
+    if (start != AV_NOPTS_VALUE) {
+        endMs -= av_rescale(start, 1000, AV_TIME_BASE);
+    }
+    dataEndMs_ = std::max(dataEndMs_.value_or(endMs), endMs);
+}
+
+std::optional<int64_t> FileInput::getDataEndMs() const
+{
+    return dataEndMs_;
+}
+
+std::optional<int64_t> FileInput::getDeclaredLengthMs() const
+{
+    if (!context_ || context_->duration == AV_NOPTS_VALUE || context_->duration <= 0 ||
+        context_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) {
+        return std::nullopt;
+    }
+    return av_rescale(context_->duration, 1000, AV_TIME_BASE);
 }
 
 }  // namespace multimedia

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -50,13 +51,23 @@ public:
     bool seek(size_t streamIndex, int64_t timestamp, int flags);
     PacketPtr read();
 
+    // Where the data read so far ends, in ms from the container's start:
+    // the furthest end of any packet read. Empty before a packet with a
+    // time.
+    std::optional<int64_t> getDataEndMs() const;
+    // The length the container declares, in ms; empty when it declares
+    // none (a length guessed from the bit rate is no declaration).
+    std::optional<int64_t> getDeclaredLengthMs() const;
+
 private:
     int64_t getBestStream(AVMediaType type) const;
+    void noteDataEnd(const AVPacket& packet);
 
     // Before the context, which asks it until it is closed.
     std::shared_ptr<const IoInterrupt::Check> interrupt_;
     std::unique_ptr<AVFormatContext, std::function<void(AVFormatContext*)>> context_;
     bool atEnd_ = false;
+    std::optional<int64_t> dataEndMs_;
 };
 
 }  // namespace multimedia

@@ -3,7 +3,9 @@
 #include "multimedia/base/frame.h"
 #include "multimedia/base/log.h"
 #include "multimedia/base/paths.h"
+#include "multimedia/io/sourcedataend.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -53,6 +55,13 @@ FramePtr BaseAVFrameFiller::getNext()
             keepLastPicture(frame.get());
             return frame;
         }
+    }
+    if (std::optional<int64_t> dataEnd = BaseAVFrameReader::shortDataEndMs(fileDuration_)) {
+        printError("[baseavframefiller]" + shortDataEndText(getFilename(), *dataEnd));
+        shortDataEndMs_ = dataEnd;
+        position_ = std::max(duration_, fileDuration_) + 1;
+        lastPicture_.reset();
+        return nullptr;
     }
     position_ = fileDuration_ + 1;
     // Read to its end, the source's last picture is the one just handed out:
@@ -110,6 +119,11 @@ void BaseAVFrameFiller::setDuration(int64_t ms)
 int64_t BaseAVFrameFiller::getDuration()
 {
     return duration_;
+}
+
+std::optional<int64_t> BaseAVFrameFiller::getShortDataEndMs() const
+{
+    return shortDataEndMs_;
 }
 
 FramePtr BaseAVFrameFiller::copyBlankFrame(int64_t pts)

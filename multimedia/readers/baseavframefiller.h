@@ -5,6 +5,7 @@
 #include "multimedia/readers/blankframes.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace multimedia {
@@ -31,6 +32,11 @@ public:
     FramePtr copyBlankFrame(int64_t pts);
     FramePtr makeBlankFrame();
 
+    // Where the source's data ended when it was cut short: the filler then
+    // ended there, with nothing filled in, since blank frames up to the
+    // length the file declares would pass for its content.
+    std::optional<int64_t> getShortDataEndMs() const;
+
 private:
     void seekTo(int64_t ms, bool fast);
     FramePtr padWith(int64_t pts, const BlankFrames::Maker& make);
@@ -41,6 +47,7 @@ private:
     int64_t position_ = 0;
     BlankFrames blank_;
     int type_ = kVideo;
+    std::optional<int64_t> shortDataEndMs_;
     // A reference to the last picture handed out since the last seek, while
     // it lies near enough the end to be the source's last one.
     FramePtr lastPicture_;

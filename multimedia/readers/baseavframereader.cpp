@@ -7,6 +7,7 @@
 #include "multimedia/io/fileinput.h"
 #include "multimedia/io/mediaduration.h"
 #include "multimedia/io/mediainfo.h"
+#include "multimedia/io/sourcedataend.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -281,6 +282,14 @@ AudioInfo BaseAVFrameReader::getAudioInfo()
 VideoInfo BaseAVFrameReader::getVideoInfo()
 {
     return getCodecVideoInfo(content_ ? content_->decoder.getRawContext() : nullptr);
+}
+
+std::optional<int64_t> BaseAVFrameReader::shortDataEndMs(int64_t neededMs) const
+{
+    if (!content_ || !content_->input.isOpened()) {
+        return std::nullopt;
+    }
+    return multimedia::shortDataEndMs(content_->input, neededMs);
 }
 
 bool BaseAVFrameReader::isOpened()

@@ -4,6 +4,7 @@
 #include "multimedia/base/paths.h"
 
 #include <cstdint>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     void seek(int64_t ms);
     // The next frame handed out is the key frame at or before `ms`.
     void seekFast(int64_t ms);
+    // At the end: where the file's data ends when it was cut short before
+    // `neededMs` (see shortDataEndMs).
+    std::optional<int64_t> shortDataEndMs(int64_t neededMs) const;
 
 private:
     struct Content;

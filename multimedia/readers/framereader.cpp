@@ -238,6 +238,11 @@ FramePtr FrameReader::getNext()
     return frame;
 }
 
+std::optional<int64_t> FrameReader::getShortDataEndMs() const
+{
+    return content_ ? content_->reader.getShortDataEndMs() : std::nullopt;
+}
+
 bool FrameReader::isAtEnd()
 {
     return !content_ || content_->atEnd;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -59,6 +60,9 @@ public:
     // first one past its end.
     virtual FramePtr getNext();
     virtual bool isAtEnd();
+    // Where the file's data ended when a clip read into a part the file
+    // lost (see BaseAVFrameFiller); nothing was filled in for it.
+    std::optional<int64_t> getShortDataEndMs() const;
     // Exact: the next frame is the first one at or after the position.
     virtual void seek(int64_t ms);
     void seekFast(int64_t ms);

@@ -391,6 +391,12 @@ bool EditPipeline<Editor>::isAtEnd()
 }
 
 template <class Editor>
+std::optional<int64_t> EditPipeline<Editor>::getShortDataEndMs() const
+{
+    return content_ ? content_->reader.getShortDataEndMs() : std::nullopt;
+}
+
+template <class Editor>
 int64_t EditPipeline<Editor>::getDuration()
 {
     return divideBySpeed(content_->reader.getDuration(), content_->speedFactor);

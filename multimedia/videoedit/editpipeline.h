@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace multimedia {
@@ -50,6 +51,8 @@ public:
     // The next edited frame, or null; null alone does not mean the end.
     FramePtr getNext();
     bool isAtEnd();
+    // Where the source's data ended when it was cut short (see FrameReader).
+    std::optional<int64_t> getShortDataEndMs() const;
     int64_t getDuration();
     VideoInfo getVideoInfo();
     AudioInfo getAudioInfo();

@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The source file ends early.</source>
+        <translation>Die Quelldatei endet vorzeitig.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The output folder is missing.</source>
         <translation>Der Ausgabeordner fehlt.</translation>
     </message>
@@ -424,6 +429,11 @@
         <location line="+2"/>
         <source>The output file name is too long.</source>
         <translation>Der Name der Ausgabedatei ist zu lang.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The source file ends early, at %1.</source>
+        <translation>Die Quelldatei endet vorzeitig, bei %1.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The source file ends early.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The output folder is missing.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -423,6 +428,11 @@
     <message>
         <location line="+2"/>
         <source>The output file name is too long.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The source file ends early, at %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

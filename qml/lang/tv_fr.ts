@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The source file ends early.</source>
+        <translation>Le fichier source se termine prématurément.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The output folder is missing.</source>
         <translation>Le dossier de sortie est introuvable.</translation>
     </message>
@@ -424,6 +429,11 @@
         <location line="+2"/>
         <source>The output file name is too long.</source>
         <translation>Le nom du fichier de sortie est trop long.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The source file ends early, at %1.</source>
+        <translation>Le fichier source se termine prématurément, à %1.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The source file ends early.</source>
+        <translation>Il file di origine termina prima del previsto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The output folder is missing.</source>
         <translation>La cartella di output è mancante.</translation>
     </message>
@@ -424,6 +429,11 @@
         <location line="+2"/>
         <source>The output file name is too long.</source>
         <translation>Il nome del file di output è troppo lungo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The source file ends early, at %1.</source>
+        <translation>Il file di origine termina prima del previsto, a %1.</translation>
     </message>
 </context>
 <context>

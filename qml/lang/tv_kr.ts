@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The source file ends early.</source>
+        <translation>원본 파일이 중간에 끝납니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The output folder is missing.</source>
         <translation>출력 폴더가 없습니다.</translation>
     </message>
@@ -424,6 +429,11 @@
         <location line="+2"/>
         <source>The output file name is too long.</source>
         <translation>출력 파일 이름이 너무 깁니다.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The source file ends early, at %1.</source>
+        <translation>원본 파일이 %1에서 중간에 끝납니다.</translation>
     </message>
 </context>
 <context>

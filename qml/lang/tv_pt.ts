@@ -407,6 +407,11 @@
     </message>
     <message>
         <location line="+2"/>
+        <source>The source file ends early.</source>
+        <translation>O ficheiro de origem termina antes do previsto.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>The output folder is missing.</source>
         <translation>Falta a pasta de saída.</translation>
     </message>
@@ -424,6 +429,11 @@
         <location line="+2"/>
         <source>The output file name is too long.</source>
         <translation>O nome do ficheiro de saída é demasiado longo.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The source file ends early, at %1.</source>
+        <translation>O ficheiro de origem termina antes do previsto, em %1.</translation>
     </message>
 </context>
 <context>

@@ -432,6 +432,8 @@ function jobFailureText(reason) {
         return qsTranslate("CommonUtils", "The source file is missing.")
     case "source_unreadable":
         return qsTranslate("CommonUtils", "The source file cannot be read.")
+    case "source_truncated":
+        return qsTranslate("CommonUtils", "The source file ends early.")
     case "output_folder_missing":
         return qsTranslate("CommonUtils", "The output folder is missing.")
     case "output_folder_read_only":
@@ -449,6 +451,11 @@ function jobFailureText(reason) {
 // concerns first when asked (a merge fails every row for one file's fault).
 function jobFailureTip(data, namingFile) {
     var text = jobFailureText(data ? data.reason : undefined)
+    // A source cut short: where its data ends, which is as far as it plays.
+    if (text !== "" && data.reason === "source_truncated" && typeof data.reason_data_end_ms === "number"
+            && data.reason_data_end_ms >= 0)
+        text = qsTranslate("CommonUtils", "The source file ends early, at %1.")
+               .arg(getDurationStr(data.reason_data_end_ms))
     if (text !== "" && namingFile && data.reason_file)
         return String(data.reason_file).split("/").pop() + ": " + text
     return text

@@ -785,3 +785,110 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
 }
 
 }  // namespace
+
+namespace {
+
+// A clip with its index first, as players stream it: cut anywhere, it still
+// opens and declares its whole length.
+void makeFaststartClip(const std::string& path, int seconds)
+{
+    const std::string duration = std::to_string(seconds);
+    lumettest::CommandResult made = lumettest::run(
+        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+         "testsrc2=size=160x120:rate=25:duration=" + duration, "-f", "lavfi", "-i",
+         "sine=frequency=440:sample_rate=44100:duration=" + duration, "-c:v", "libx264", "-preset", "ultrafast",
+         "-pix_fmt", "yuv420p", "-c:a", "aac", "-movflags", "+faststart", path});
+    ASSERT_EQ(made.status, 0) << path;
+}
+
+// The file's first `share` of its bytes, as a download that stopped leaves it.
+void cutTo(const std::string& from, const std::string& to, double share)
+{
+    std::string bytes = lumettest::readFile(from);
+    bytes.resize(static_cast<size_t>(static_cast<double>(bytes.size()) * share));
+    lumettest::writeFile(to, bytes);
+}
+
+// A few runs of garbage inside the media data: the file stays whole.
+void damage(const std::string& from, const std::string& to)
+{
+    std::string bytes = lumettest::readFile(from);
+    for (double at : {0.55, 0.7, 0.85}) {
+        const size_t place = static_cast<size_t>(static_cast<double>(bytes.size()) * at);
+        for (size_t i = place; i < place + 48 && i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>(0xA5 ^ i);
+        }
+    }
+    lumettest::writeFile(to, bytes);
+}
+
+json failureOf(Daemon& daemon, const std::string& uuid)
+{
+    for (const json& event : eventsFor(daemon, "convert_process", uuid)) {
+        if (event["data"].value("status", -1) == 5) {
+            return event["data"];
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A source cut short converts to nothing that passes for it: the job fails
+// and says where the source's data ends. A whole file and one with a few
+// damaged packets still convert; a merge with the cut file finishes nothing.
+TEST(ConvertRoad, ASourceCutShortFailsSayingWhereItsDataEnds)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const std::string sources = lumettest::makeTempDir("cutshort");
+    const std::string save = lumettest::makeTempDir("cutshortsave");
+    const std::string mergeSave = lumettest::makeTempDir("cutshortmerge");
+    makeFaststartClip(sources + "/whole.mp4", 8);
+    cutTo(sources + "/whole.mp4", sources + "/half.mp4", 0.5);
+    damage(sources + "/whole.mp4", sources + "/damaged.mp4");
+    auto daemon = std::make_unique<Daemon>(home);
+    ASSERT_FALSE(daemon->waitForUrl().empty()) << lumettest::describe(*daemon);
+
+    std::map<std::string, std::string> ids = addFiles(
+        *daemon, {sources + "/whole.mp4", sources + "/half.mp4", sources + "/damaged.mp4"}, kMine, 1, 3);
+    ASSERT_EQ(ids.size(), 3u) << lumettest::describe(*daemon);
+    ASSERT_EQ(daemon
+                  ->post("/convert/convert",
+                         uuidsForm({ids["whole.mp4"], ids["half.mp4"], ids["damaged.mp4"]}, {{"save_path", save}}))
+                  .json()["code"],
+              0);
+    for (const auto& [name, id] : ids) {
+        const std::string uuid = id;
+        ASSERT_TRUE(waitUntil([&] { return finishedWith(*daemon, uuid, 4) || finishedWith(*daemon, uuid, 5); }, 300s))
+            << name << "\n" << lumettest::describe(*daemon);
+    }
+    EXPECT_TRUE(finishedWith(*daemon, ids["whole.mp4"], 4));
+    EXPECT_TRUE(finishedWith(*daemon, ids["damaged.mp4"], 4)) << lumettest::describe(*daemon);
+    EXPECT_FALSE(finishedWith(*daemon, ids["half.mp4"], 4));
+    const json failed = failureOf(*daemon, ids["half.mp4"]);
+    ASSERT_FALSE(failed.is_null()) << lumettest::describe(*daemon);
+    EXPECT_EQ(failed.value("reason", ""), "source_truncated") << failed.dump();
+    EXPECT_EQ(failed.value("reason_file", ""), sources + "/half.mp4") << failed.dump();
+    // Half of the bytes hold about half of the 8 s.
+    const int64_t dataEnd = failed.value("reason_data_end_ms", int64_t{-1});
+    EXPECT_GT(dataEnd, 2000) << failed.dump();
+    EXPECT_LT(dataEnd, 6000) << failed.dump();
+    EXPECT_EQ(daemon->post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 2u);
+
+    std::map<std::string, std::string> merged =
+        addFiles(*daemon, {sources + "/half.mp4", sources + "/whole.mp4"}, kMine, 4, 2);
+    ASSERT_EQ(merged.size(), 2u) << lumettest::describe(*daemon);
+    ASSERT_EQ(daemon
+                  ->post("/convert/merge",
+                         uuidsForm({merged["half.mp4"], merged["whole.mp4"]}, {{"save_path", mergeSave}}))
+                  .json()["code"],
+              0);
+    ASSERT_TRUE(waitUntil([&] { return mergeEnded(*daemon); }, 300s)) << lumettest::describe(*daemon);
+    const std::vector<json> events = eventsOf(*daemon, "convert_merge_process");
+    for (const json& event : events) {
+        EXPECT_NE(event["data"].value("status", -1), 4) << event.dump();
+    }
+    EXPECT_EQ(events.back()["data"].value("reason", ""), "source_truncated") << events.back().dump();
+    EXPECT_EQ(lumettest::run({"ls", "-A", mergeSave}).out, "");
+}

@@ -653,6 +653,21 @@ LUMET_EXPORT void Merger_sourceReset(int id) {}
 LUMET_EXPORT int Merger_start(int id, char** dst) { return -1; }
 LUMET_EXPORT int Merger_stop(int id) { return -1; }
 
+// A script's "probe" may name where a source's data ends ("data_end_ms").
+LUMET_EXPORT int MediaInfo_getShortDataEnd(const char* path, long long* data_end_ms)
+{
+    const nlohmann::json& all = script();
+    if (path == nullptr || data_end_ms == nullptr || !all.contains("probe")) {
+        return -1;
+    }
+    const nlohmann::json& probe = all["probe"];
+    if (!probe.contains("data_end_ms")) {
+        return 0;
+    }
+    *data_end_ms = probe.value("data_end_ms", 0LL);
+    return 1;
+}
+
 LUMET_EXPORT int MediaInfo_getInfo(const char* path, CMediaInfoDetail* out)
 {
     const nlohmann::json& all = script();

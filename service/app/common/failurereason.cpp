@@ -122,10 +122,18 @@ FailureCause DiagnoseJobFailure(const std::vector<std::string>& sources, const s
             return {reason, source};
         }
     }
-    if (output.empty()) {
-        return {};
+    const FailureReason outputReason = output.empty() ? FailureReason::Unknown : outputState(output, sourceBytes);
+    if (outputReason != FailureReason::Unknown) {
+        return {outputReason, std::string()};
     }
-    return {outputState(output, sourceBytes), std::string()};
+    // Only a job that failed reads its sources again, to their end.
+    for (const std::string& source : sources) {
+        int64_t dataEndMs = 0;
+        if (ortam_sdk::MediaInfoGetShortDataEnd(source, dataEndMs) == 1) {
+            return {FailureReason::SourceTruncated, source, dataEndMs};
+        }
+    }
+    return {};
 }
 
 std::string FailureReasonKey(FailureReason reason)
@@ -135,6 +143,8 @@ std::string FailureReasonKey(FailureReason reason)
         return "source_missing";
     case FailureReason::SourceUnreadable:
         return "source_unreadable";
+    case FailureReason::SourceTruncated:
+        return "source_truncated";
     case FailureReason::OutputFolderMissing:
         return "output_folder_missing";
     case FailureReason::OutputFolderReadOnly:

@@ -15,7 +15,24 @@ EngineSlot<MediaInfoEngine>& slot()
     return engine;
 }
 
+EngineSlot<DataEndEngine>& dataEndSlot()
+{
+    static EngineSlot<DataEndEngine> engine;
+    return engine;
+}
+
 }  // namespace
+
+void SetDataEndEngine(DataEndEngine engine)
+{
+    dataEndSlot().set(std::move(engine));
+}
+
+int MediaInfoGetShortDataEnd(const std::string& path, int64_t& dataEndMs)
+{
+    DataEndEngine engine = dataEndSlot().get();
+    return engine ? engine(path, dataEndMs) : -1;
+}
 
 void SetMediaInfoEngine(MediaInfoEngine engine)
 {

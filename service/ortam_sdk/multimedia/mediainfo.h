@@ -80,6 +80,14 @@ bool HasMediaInfoEngine();
 // on failure, -1 also while no engine is installed.
 int MediaInfoGetInfo(const std::string& path, MediaInfomation& info);
 
+// Where a file's data ends when it was cut short (see the engine's
+// MediaInfo_getShortDataEnd): 1 with `dataEndMs` set, 0 for a whole file, -1
+// when it cannot be read or while no engine is installed.
+using DataEndEngine = std::function<int(const std::string& path, int64_t& dataEndMs)>;
+
+void SetDataEndEngine(DataEndEngine engine);
+int MediaInfoGetShortDataEnd(const std::string& path, int64_t& dataEndMs);
+
 // Whether a job's output is there and holds what the job made: a regular,
 // non-empty file that the probe reads as media, with a video stream when
 // `video` and a sound stream when `audio`. An engine that reports a job

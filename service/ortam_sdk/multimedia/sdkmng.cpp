@@ -62,6 +62,19 @@ int engineProbe(const std::string& path, MediaInfomation& info)
     return result;
 }
 
+int engineDataEnd(const std::string& path, int64_t& dataEndMs)
+{
+    if (hasNul(path)) {
+        return -1;
+    }
+    long long dataEnd = 0;
+    const int result = MediaInfo_getShortDataEnd(path.c_str(), &dataEnd);
+    if (result == 1) {
+        dataEndMs = dataEnd;
+    }
+    return result;
+}
+
 int engineSnapshot(const SnapshotRequest& request)
 {
     if (hasNul(request.Src) || hasNul(request.Dst) || request.TimePos < 0 || request.TimePos > INT_MAX) {
@@ -229,6 +242,7 @@ void InitMedia()
 void UseEngineProbeAndSnapshot()
 {
     SetMediaInfoEngine(engineProbe);
+    SetDataEndEngine(engineDataEnd);
     SetSnapshotEngine(engineSnapshot);
 }
 

@@ -91,7 +91,8 @@ std::shared_ptr<GifMng> GifCreate(std::string& error);
 // The engine's initialisation; start-up runs it on a task of its own.
 void InitMedia();
 
-// Makes MediaInfoGetInfo and SnapshotAccurate call the engine.
+// Makes MediaInfoGetInfo, MediaInfoGetShortDataEnd and SnapshotAccurate call
+// the engine.
 void UseEngineProbeAndSnapshot();
 
 }  // namespace ortam_sdk

@@ -32,7 +32,7 @@ const std::set<std::string> kExportTable = {
     "Gif_start", "Gif_stop",
     "Merger_create", "Merger_destroy", "Merger_setCallback", "Merger_sourceAdd", "Merger_sourceReset",
     "Merger_start", "Merger_stop",
-    "MediaInfo_getInfo", "Snapshot_fast", "Snapshot_accurate", "CMedia_version", "CMediaWrapper_init",
+    "MediaInfo_getInfo", "MediaInfo_getShortDataEnd", "Snapshot_fast", "Snapshot_accurate", "CMedia_version", "CMediaWrapper_init",
     "CMediaWrapper_cleanup", "CMediaWrapper_prcessAllEvent", "Media_exportSubtitles", "Media_getInfo",
     "Voice2Text_setCallback", "Voice2Text_start", "Voice2Text_stop", "Spleeter_start", "Spleeter_stop",
     "VoiceDenoise_start", "VoiceDenoise_stop",

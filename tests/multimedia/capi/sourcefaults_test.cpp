@@ -516,3 +516,33 @@ TEST_F(SourceFaults, AFourHourGapIsFilledStoppably)
         EXPECT_EQ(reports.outcome(), Report::kStopped);
     }
 }
+
+// A file cut in half that still declares its whole length fails in every
+// family, and the whole file it came from still finishes.
+TEST_F(SourceFaults, ASourceCutShortFailsWhereAWholeOneFinishes)
+{
+    const std::string folder = lumettest::makeTempDir("cutshort");
+    const std::string whole = folder + "/whole.mp4";
+    ASSERT_EQ(lumettest::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                              "testsrc2=size=160x120:rate=25:duration=6", "-f", "lavfi", "-i",
+                              "sine=frequency=440:sample_rate=44100:duration=6", "-c:v", "libx264", "-preset",
+                              "ultrafast", "-c:a", "aac", "-movflags", "+faststart", whole})
+                  .status,
+              0);
+    std::string bytes = lumettest::readFile(whole);
+    bytes.resize(bytes.size() / 2);
+    const std::string half = folder + "/half.mp4";
+    lumettest::writeFile(half, bytes);
+    for (const Family& family : kFamilies) {
+        for (const auto& [source, outcome] : {std::pair{whole, Report::kFinished}, std::pair{half, Report::kFailed}}) {
+            SCOPED_TRACE(std::string(family.name) + ": " + source);
+            Reports reports;
+            std::unique_ptr<Job> job = family.make();
+            const std::string output = folder + "/" + family.name + (outcome == Report::kFailed ? "-half" : "-whole") +
+                                       ".mp4";
+            ASSERT_TRUE(job->start(source, output, reports));
+            ASSERT_TRUE(reports.waitForFinal());
+            EXPECT_EQ(reports.outcome(), outcome);
+        }
+    }
+}

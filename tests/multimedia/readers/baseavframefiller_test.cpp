@@ -191,7 +191,10 @@ TEST(BaseAVFrameFiller, FastSeekFromTheEndReadsTheSourceAgain)
     EXPECT_EQ((Stamp{frame->pts, lumettest::lumaOf(frame.get())}), (Stamp{2000, 50}));
 }
 
-TEST(BaseAVFrameFiller, TruncatedSourceEndsWithOneBlankAtItsProbedLength)
+// Blank pictures up to the length a cut file still declares would pass for
+// its content: the filler ends with the last picture the file holds and says
+// where its data ended. A whole file reports no such end.
+TEST(BaseAVFrameFiller, TruncatedSourceEndsWhereItsDataEnds)
 {
     std::string data = lumettest::readFile(lumettest::fixture(lumettest::kLumaVideo));
     std::string path = lumettest::makeTempDir("truncated") + "/half.mp4";
@@ -201,12 +204,19 @@ TEST(BaseAVFrameFiller, TruncatedSourceEndsWithOneBlankAtItsProbedLength)
     bool ended = false;
     std::vector<Stamp> stamps = lumettest::readStamps(filler, true, 20000, &ended);
     EXPECT_TRUE(ended);
-    ASSERT_GE(stamps.size(), 2u);
-    EXPECT_EQ(stamps.back().pts, 10001);
-    EXPECT_LT(stamps[stamps.size() - 2].pts, 7000);
-    // No picture can be found near the probed end, so the blank repeats the
-    // first one.
-    EXPECT_EQ(stamps.back().value, 0);
+    ASSERT_FALSE(stamps.empty());
+    EXPECT_LT(stamps.back().pts, 7000);
+    // Every picture handed out is the source's own, in order.
+    for (size_t i = 0; i < stamps.size(); ++i) {
+        EXPECT_EQ(stamps[i], (Stamp{40 * static_cast<int64_t>(i), static_cast<int>(i)})) << i;
+    }
+    ASSERT_TRUE(filler.getShortDataEndMs().has_value());
+    EXPECT_GE(*filler.getShortDataEndMs(), stamps.back().pts);
+    EXPECT_LT(*filler.getShortDataEndMs(), 7000);
+
+    BaseAVFrameFiller whole(BaseAVFrameReader::kVideo, lumettest::fixture(lumettest::kLumaVideo));
+    lumettest::readStamps(whole, true, 20000, &ended);
+    EXPECT_FALSE(whole.getShortDataEndMs().has_value());
 }
 
 TEST(BaseAVFrameFiller, SourceWithoutFramesEndsInsteadOfPaddingForever)
