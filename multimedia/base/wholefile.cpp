@@ -44,14 +44,14 @@ void closeDescriptor(int& fd)
 
 }  // namespace
 
-WholeFile::WholeFile(const std::string& path) : path_(path)
+WholeFile::WholeFile(const std::string& path, unsigned mode) : path_(path)
 {
     folder_ = ::open(folderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (folder_ < 0) {
         error_ = std::strerror(errno);
         return;
     }
-    fd_ = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    fd_ = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd_ >= 0 || !noAnonymousFiles(errno)) {
         if (fd_ < 0) {
             error_ = std::strerror(errno);
@@ -64,7 +64,7 @@ WholeFile::WholeFile(const std::string& path) : path_(path)
         return;
     }
     ::unlinkat(folder_, part_.c_str(), 0);
-    fd_ = ::openat(folder_, part_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = ::openat(folder_, part_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd_ < 0) {
         error_ = std::strerror(errno);
         part_.clear();

@@ -14,8 +14,9 @@ namespace multimedia {
 class WholeFile {
 public:
     WholeFile() = default;
-    // Check `isOpen`; `error` says why it is not.
-    explicit WholeFile(const std::string& path);
+    // Made with `mode` less the umask. Check `isOpen`; `error` says why it
+    // is not.
+    explicit WholeFile(const std::string& path, unsigned mode = 0666);
     // Drops a file that was not published.
     ~WholeFile();
     WholeFile(WholeFile&& other) noexcept;
