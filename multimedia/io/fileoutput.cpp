@@ -2,19 +2,10 @@
 
 #include "multimedia/base/frame.h"
 #include "multimedia/base/log.h"
-#include "multimedia/base/paths.h"
 #include "multimedia/base/platform.h"
 #include "multimedia/base/streaminfo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cinttypes>
-#include <climits>
-#include <cstdlib>
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace multimedia {
@@ -41,33 +32,6 @@ void freeOutputContext(AVFormatContext* context)
         avio_closep(&context->pb);
     }
     avformat_free_context(context);
-}
-
-// The folder of `path` with every link on the way followed, and a handle on
-// it; the path as given and -1 when it cannot be resolved.
-std::string resolveFolder(const std::string& path, int& folder)
-{
-    folder = -1;
-    const size_t slash = path.rfind('/');
-    const std::string dir = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    char resolved[PATH_MAX];
-    if (::realpath(dir.c_str(), resolved) == nullptr) {
-        return path;
-    }
-    folder = ::open(resolved, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        return path;
-    }
-    const std::string base = resolved;
-    return (base == "/" ? base : base + "/") + getFilename(path);
-}
-
-void closeFolder(int& folder)
-{
-    if (folder >= 0) {
-        ::close(folder);
-        folder = -1;
-    }
 }
 
 }  // namespace
@@ -102,16 +66,15 @@ FileOutput::FileOutput(const std::string& path, const std::vector<AVCodecContext
 FileOutput::~FileOutput()
 {
     close();
-    closeFolder(folder_);
 }
 
 FileOutput::FileOutput(FileOutput&& other) noexcept
     : context_(std::move(other.context_)),
       savedTimeBases_(std::move(other.savedTimeBases_)),
       packetsWritten_(std::move(other.packetsWritten_)),
+      file_(std::move(other.file_)),
       madeFile_(std::move(other.madeFile_)),
       finalFile_(std::move(other.finalFile_)),
-      folder_(std::exchange(other.folder_, -1)),
       writeErrors_(std::exchange(other.writeErrors_, 0))
 {
     other.savedTimeBases_.clear();
@@ -129,12 +92,11 @@ FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
         other.savedTimeBases_.clear();
         packetsWritten_ = std::move(other.packetsWritten_);
         other.packetsWritten_.clear();
+        file_ = std::move(other.file_);
         madeFile_ = std::move(other.madeFile_);
         other.madeFile_.clear();
         finalFile_ = std::move(other.finalFile_);
         other.finalFile_.clear();
-        closeFolder(folder_);
-        folder_ = std::exchange(other.folder_, -1);
         writeErrors_ = std::exchange(other.writeErrors_, 0);
     }
     return *this;
@@ -144,22 +106,31 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
                       const std::string& format)
 {
     ToolRemoveFile(path.c_str());
-    madeFile_ = path;
+    madeFile_.clear();
     finalFile_ = path;
-    closeFolder(folder_);
+    file_ = WholeFile();
 
     const AVOutputFormat* outputFormat =
         av_guess_format(format.empty() ? nullptr : format.c_str(), nullptr, nullptr);
     logFormat(LogLevel::Debug, "fileoutput", "outputFormat:%" PRIxPTR "\n", reinterpret_cast<uintptr_t>(outputFormat));
-    // The container follows the file's own name, not its partial one.
+    // The container follows the file's own name.
     const AVOutputFormat* muxer = outputFormat ? outputFormat : av_guess_format(nullptr, path.c_str(), nullptr);
+    std::string url = path;
     if (muxer && !(muxer->flags & AVFMT_NOFILE)) {
-        madeFile_ = partialOutputPath(resolveFolder(path, folder_));
-        removeMadeFile();
+        file_ = WholeFile(path);
+        if (!file_.isOpen()) {
+            reportError(file_.error());
+            return;
+        }
+        // A muxer that reads its file back (moov moved to the front) opens
+        // this name again.
+        url = file_.reopenPath();
+    } else {
+        madeFile_ = path;
     }
 
     AVFormatContext* raw = nullptr;
-    int rc = avformat_alloc_output_context2(&raw, muxer, nullptr, madeFile_.c_str());
+    int rc = avformat_alloc_output_context2(&raw, muxer, nullptr, url.c_str());
     if (!raw) {
         reportError(getFFmpegError(rc));
         return;
@@ -198,39 +169,20 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
     printDebug(std::string(kLogPrefix) + "open success: " + getFile());
 }
 
-void FileOutput::removeMadeFile()
-{
-    if (madeFile_.empty()) {
-        return;
-    }
-    if (folder_ >= 0 && madeFile_ != finalFile_) {
-        ::unlinkat(folder_, getFilename(madeFile_).c_str(), 0);
-    } else {
-        ToolRemoveFile(madeFile_.c_str());
-    }
-}
-
 void FileOutput::takeOwnName()
 {
-    if (madeFile_.empty() || madeFile_ == finalFile_) {
+    if (!file_.isOpen()) {
         return;
     }
     if (writeErrors_ != 0) {
         // A file with a hole or without its trailer is no result.
-        removeMadeFile();
-        madeFile_.clear();
+        file_.drop();
         return;
     }
-    // From the folder the output was opened in to where its path leads now:
-    // a link re-pointed meanwhile gets the file, or the file goes.
-    const int renamed = folder_ >= 0 ? ::renameat(folder_, getFilename(madeFile_).c_str(), AT_FDCWD,
-                                                  finalFile_.c_str())
-                                     : std::rename(madeFile_.c_str(), finalFile_.c_str());
-    if (renamed != 0) {
+    const std::string error = file_.publish();
+    if (!error.empty()) {
         ++writeErrors_;
-        reportError("can not name " + finalFile_ + ": " + std::strerror(errno));
-        removeMadeFile();
-        madeFile_.clear();
+        reportError("can not name " + finalFile_ + ": " + error);
         return;
     }
     madeFile_ = finalFile_;
@@ -240,10 +192,7 @@ void FileOutput::close()
 {
     if (!context_) {
         // An opening that failed past the file's creation.
-        if (madeFile_ != finalFile_) {
-            removeMadeFile();
-            madeFile_.clear();
-        }
+        file_.drop();
         return;
     }
     int rc = av_write_trailer(context_.get());
@@ -270,7 +219,10 @@ void FileOutput::discard()
         av_write_trailer(context_.get());
         context_.reset();
     }
-    removeMadeFile();
+    file_.drop();
+    if (!madeFile_.empty()) {
+        ToolRemoveFile(madeFile_.c_str());
+    }
     madeFile_.clear();
 }
 

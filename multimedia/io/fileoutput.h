@@ -1,6 +1,7 @@
 #pragma once
 
 #include "multimedia/base/frame.h"
+#include "multimedia/base/wholefile.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +15,11 @@ namespace multimedia {
 // Muxer handle: creates the output file (removing one already at the path),
 // sets up its streams, writes the header, takes packets in the time base each
 // stream was set up with and writes the trailer on close. Until the close the
-// file is written under its partial name (`partialOutputPath`) and takes its
-// own name only then, and only when every packet and the trailer went in, so
-// that a process killed mid-way or a failed write leaves no file under the
-// name. The partial file lies in the folder as resolved at the opening, and
-// goes from there to the output's path as it leads at the close: a symbolic
-// link on the way that is re-pointed meanwhile leaves no partial file behind.
+// file is written out of sight (`WholeFile`) in the folder as resolved at the
+// opening, and takes its own name only then, as the path leads at the close,
+// and only when every packet and the trailer went in and no file stands
+// under the name: a process killed mid-way, a failed write or a folder that
+// turned read-only leaves nothing, under the name or hidden.
 // Used by one thread at a time.
 class FileOutput {
 public:
@@ -42,7 +42,7 @@ public:
     FileOutput& operator=(const FileOutput&) = delete;
 
     // Writes the trailer and gives the file its own name; a file with a
-    // write error is removed instead, and one that cannot be renamed counts
+    // write error is removed instead, and one that cannot take its name counts
     // as a write error and is removed too.
     void close();
     // Removes the file this output made, for a job that failed or was
@@ -70,18 +70,15 @@ private:
 
     void open(const std::string& path, size_t streamCount, const Setup& setup,
               const std::string& format);
-    // Renames the closed file from its partial name to its own, or removes
-    // it after a write error.
+    // Names the closed file, or drops it after a write error.
     void takeOwnName();
-    // Removes `madeFile_`, in the folder resolved at the opening.
-    void removeMadeFile();
 
     ContextPtr context_;
     std::vector<AVRational> savedTimeBases_;
     std::vector<uint64_t> packetsWritten_;  // per stream
-    std::string madeFile_;                  // the path this output created, until discarded
+    WholeFile file_;                        // the file being written, until it is named
+    std::string madeFile_;                  // the named file this output made, until discarded
     std::string finalFile_;                 // the path the caller asked for
-    int folder_ = -1;                       // the folder as resolved at the opening (O_PATH), or -1
     uint32_t writeErrors_ = 0;
 };
 

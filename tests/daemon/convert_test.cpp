@@ -428,9 +428,9 @@ TEST(ConvertRoad, ANameAsLongAsAFolderHoldsConverts)
     }
 }
 
-// A daemon killed mid-job: its output was written under a hidden partial
-// name only, and the next start removes that file and says the job was lost;
-// the real name stays free, so a retry is not numbered.
+// A daemon killed mid-job: its output was written without a name, so
+// nothing is left, and the next start says the job was lost; the real name
+// stays free, so a retry is not numbered.
 TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
 {
     DaemonHome home;
@@ -446,12 +446,12 @@ TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
         const std::string id = addFiles(daemon, {sources + "/long.mp4"}, kHd720, 1, 1)["long.mp4"];
         ASSERT_FALSE(id.empty()) << lumettest::describe(daemon);
         ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({id}, {{"save_path", save}})).json()["code"], 0);
-        ASSERT_TRUE(waitUntil([&] { return running(daemon, id) && std::filesystem::exists(partial); }, 60s))
+        ASSERT_TRUE(waitUntil([&] { return running(daemon, id) && lumettest::writesUnnamedFileIn(daemon.pid(), save); },
+                              60s))
             << lumettest::describe(daemon);
         daemon.signal(SIGKILL);
         ASSERT_EQ(daemon.waitExit(), -1);
-        EXPECT_FALSE(std::filesystem::exists(output));
-        EXPECT_TRUE(std::filesystem::exists(partial));
+        EXPECT_TRUE(std::filesystem::is_empty(save));
     }
     Daemon restarted(home);
     ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);

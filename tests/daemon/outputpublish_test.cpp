@@ -89,11 +89,6 @@ bool convert(Daemon& daemon, const std::string& uuid, const std::string& folder)
     return daemon.post("/convert/convert", form).json().value("code", -9) == 0;
 }
 
-bool isPart(const std::string& name)
-{
-    return name.size() > 6 && name[0] == '.' && name.compare(name.size() - 5, 5, ".part") == 0;
-}
-
 // The names in a folder, hidden ones included.
 std::vector<std::string> namesIn(const std::string& folder)
 {
@@ -175,8 +170,8 @@ TEST(OutputPublish, ASourceEmptiedWhileReadLeavesNoOutput)
         const std::string uuid = addOne(daemon, source, c.cfgId, c.taskType);
         ASSERT_FALSE(uuid.empty()) << lumettest::describe(daemon);
         ASSERT_TRUE(convert(daemon, uuid, save));
-        const std::string partial = save + "/." + c.output + ".part";
-        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(partial) || ended(daemon, uuid); }, 120s))
+        ASSERT_TRUE(waitUntil([&] { return lumettest::writesUnnamedFileIn(daemon.pid(), save) || ended(daemon, uuid); },
+                              120s))
             << lumettest::describe(daemon);
         ASSERT_FALSE(ended(daemon, uuid)) << "ended before its source could be emptied";
         std::filesystem::resize_file(source, 0);
@@ -200,12 +195,7 @@ TEST(OutputPublish, ACompressionWhoseSourceIsEmptiedLeavesNoOutput)
     const std::string id = added["data"]["compressionId"];
     const std::string save = lumettest::makeTempDir("emptiedcompresssave");
     ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", id}, {"save_path", save}}));
-    ASSERT_TRUE(waitUntil(
-        [&] {
-            const std::vector<std::string> names = namesIn(save);
-            return std::any_of(names.begin(), names.end(), isPart);
-        },
-        120s))
+    ASSERT_TRUE(waitUntil([&] { return lumettest::writesUnnamedFileIn(lumetd.daemon().pid(), save); }, 120s))
         << lumettest::describe(lumetd.daemon());
     std::filesystem::resize_file(source, 0);
     const lumettest::EventTest finished = lumettest::forCompression(id, 4);
@@ -218,8 +208,8 @@ TEST(OutputPublish, ACompressionWhoseSourceIsEmptiedLeavesNoOutput)
 
 // An output folder that is a link re-pointed while the job runs: the part
 // never stays where the link led at the start; the finished file is where
-// the link leads at the end. A daemon killed after the re-pointing leaves a
-// part that the next start removes.
+// the link leads at the end. A daemon killed after the re-pointing leaves
+// nothing, and the next start says the job was lost.
 TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
 {
     DaemonHome home;
@@ -242,8 +232,8 @@ TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
         const std::string uuid = addOne(daemon, root + "/src/clip.mp4", kHd720, 1);
         ASSERT_FALSE(uuid.empty()) << lumettest::describe(daemon);
         ASSERT_TRUE(convert(daemon, uuid, link));
-        ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(root + "/first/.clip.mp4.part") || ended(daemon, uuid); },
-                              120s));
+        ASSERT_TRUE(waitUntil(
+            [&] { return lumettest::writesUnnamedFileIn(daemon.pid(), root + "/first") || ended(daemon, uuid); }, 120s));
         ASSERT_FALSE(ended(daemon, uuid));
         pointTo("second");
         ASSERT_TRUE(waitUntil([&] { return ended(daemon, uuid); }, 600s)) << lumettest::describe(daemon);
@@ -257,17 +247,14 @@ TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
         pointTo("first");
         const std::string again = addOne(daemon, root + "/src/clip.mp4", kHd720, 1);
         ASSERT_TRUE(convert(daemon, again, link));
-        // The finished one may hold its name still: the retry's may be numbered.
-        auto partInFirst = [&] {
-            const std::vector<std::string> names = namesIn(root + "/first");
-            return names.size() == 1 && isPart(names[0]);
-        };
-        ASSERT_TRUE(waitUntil([&] { return partInFirst() || ended(daemon, again); }, 120s));
+        ASSERT_TRUE(waitUntil(
+            [&] { return lumettest::writesUnnamedFileIn(daemon.pid(), root + "/first") || ended(daemon, again); },
+            120s));
         ASSERT_FALSE(ended(daemon, again)) << lumettest::describe(daemon);
         pointTo("second");
         daemon.signal(SIGKILL);
         ASSERT_EQ(daemon.waitExit(), -1);
-        EXPECT_TRUE(partInFirst());
+        EXPECT_EQ(namesIn(root + "/first"), std::vector<std::string>{});
     }
     Daemon restarted(home);
     ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);

@@ -1,7 +1,11 @@
 #include "service/app/common/targetname.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
+#include <iterator>
 
 #include <filesystem>
 
@@ -60,19 +64,52 @@ TEST(GetRealTargetName, CreatesAMissingFolderOpenToAll)
     EXPECT_FALSE(std::filesystem::exists(parent + "/no"));
 }
 
-TEST(CopyFile, ReplacesTheDestinationWithExactlyTheSource)
+TEST(CopyFile, CopiesExactlyTheSourceNeverOverAFileThere)
 {
     std::string dir = lumettest::makeTempDir("copy");
     std::string source(200000, '\0');
     for (size_t i = 0; i < source.size(); ++i) source[i] = static_cast<char>(i * 7);
     lumettest::writeFile(dir + "/src", source);
-    lumettest::writeFile(dir + "/dst", std::string(300000, 'z'));
     EXPECT_EQ(CopyFile(dir + "/dst", dir + "/src"), "");
     EXPECT_EQ(lumettest::readFile(dir + "/dst"), source);
+
+    // A file found under the name stays as it is.
+    lumettest::writeFile(dir + "/taken", std::string(300000, 'z'));
+    EXPECT_EQ(CopyFile(dir + "/taken", dir + "/src"), "name " + dir + "/taken: File exists");
+    EXPECT_EQ(lumettest::readFile(dir + "/taken"), std::string(300000, 'z'));
 
     EXPECT_NE(CopyFile(dir + "/new", dir + "/missing"), "");
     EXPECT_FALSE(std::filesystem::exists(dir + "/new")) << "a failed open created the destination";
     EXPECT_NE(CopyFile(dir + "/no/such/dst", dir + "/src"), "");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 3);
+}
+
+// A copy that fails midway (here the file-size limit stops the writes after
+// the first block) leaves nothing in the folder, under its name or hidden;
+// a source that cannot be read neither.
+TEST(CopyFile, ACopyThatFailsMidwayLeavesNothing)
+{
+    std::string dir = lumettest::makeTempDir("copyfail");
+    lumettest::writeFile(dir + "/src", std::string(200000, 's'));
+    std::filesystem::create_directory(dir + "/folder");
+    std::string out = lumettest::makeTempDir("copyfailout");
+
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction old {};
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &old), 0);
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    rlimit small = limit;
+    small.rlim_cur = 100000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string cut = CopyFile(out + "/cut", dir + "/src");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    sigaction(SIGXFSZ, &old, nullptr);
+    EXPECT_EQ(cut, "write " + out + "/cut: File too large");
+
+    EXPECT_EQ(CopyFile(out + "/unread", dir + "/folder"), "read " + dir + "/folder: Is a directory");
+    EXPECT_TRUE(std::filesystem::is_empty(out));
 }
 
 }  // namespace

@@ -230,4 +230,20 @@ void writeWav(const std::string& path, uint32_t rate, uint16_t channels, uint32_
     writeFile(path, data);
 }
 
+bool writesUnnamedFileIn(int pid, const std::string& folder)
+{
+    const std::string prefix = std::filesystem::weakly_canonical(folder).string() + "/#";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it("/proc/" + std::to_string(pid) + "/fd", error), end;
+         !error && it != end; it.increment(error)) {
+        std::error_code unread;
+        const std::string target = std::filesystem::read_symlink(it->path(), unread).string();
+        if (!unread && target.compare(0, prefix.size(), prefix) == 0 &&
+            target.size() > 10 && target.compare(target.size() - 10, 10, " (deleted)") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace lumettest

@@ -66,4 +66,8 @@ void writeFile(const std::string& path, const std::string& data);
 // says `rate` whatever it is; the tone is computed at a rate of at least 1).
 void writeWav(const std::string& path, uint32_t rate, uint16_t channels, uint32_t frames);
 
+// Whether process `pid` holds a file open that lies in `folder` without a
+// name (an output still being written).
+bool writesUnnamedFileIn(int pid, const std::string& folder);
+
 }  // namespace lumettest

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 
+#include "multimedia/base/wholefile.h"
 #include "service/utils/fileutil.h"
 #include "service/utils/slashpath.h"
 
@@ -80,11 +81,10 @@ std::string CopyFile(const std::string& dst, const std::string& src)
     if (in < 0) {
         return "open " + src + ": " + std::strerror(errno);
     }
-    int out = ::open(dst.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (out < 0) {
-        std::string error = "open " + dst + ": " + std::strerror(errno);
+    multimedia::WholeFile out(dst);
+    if (!out.isOpen()) {
         ::close(in);
-        return error;
+        return "open " + dst + ": " + out.error();
     }
     std::string error;
     char buffer[64 * 1024];
@@ -100,13 +100,18 @@ std::string CopyFile(const std::string& dst, const std::string& src)
         if (count == 0) {
             break;
         }
-        if (!writeAll(out, buffer, static_cast<size_t>(count))) {
+        if (!writeAll(out.descriptor(), buffer, static_cast<size_t>(count))) {
             error = "write " + dst + ": " + std::strerror(errno);
             break;
         }
     }
-    ::close(out);
     ::close(in);
+    if (error.empty()) {
+        const std::string refused = out.publish();
+        if (!refused.empty()) {
+            error = "name " + dst + ": " + refused;
+        }
+    }
     return error;
 }
 

@@ -17,9 +17,10 @@ std::string GetRealTargetName(const std::string& dir, const std::string& name);
 // (255 bytes), counted with whatever the caller appends to it later.
 std::string FileNameFault(const std::string& name);
 
-// Copies the file `src` to `dst` (destination first), creating or emptying
-// `dst` with 0666 less the umask; "" on success, else the error text. A copy
-// that fails midway leaves a partial `dst`.
+// Copies the file `src` to `dst` (destination first), made with 0666 less
+// the umask; "" on success, else the error text. The copy takes the name
+// only whole and never in place of a file already there; one that fails
+// leaves nothing, under the name or hidden.
 std::string CopyFile(const std::string& dst, const std::string& src);
 
 }  // namespace common

@@ -464,12 +464,12 @@ AVGif::Config longClip(const std::string& destination)
 }
 
 // A GIF cut short never takes its own name: at no moment does a cut-short
-// file lie where a user would open it, and its partial file goes too.
+// file lie in the folder, under its name or hidden.
 TEST_F(AVGifStop, StopWhileRunningEndsOnceAsStoppedAndLeavesNoFile)
 {
     ASSERT_EQ(engine.start(longClip(destination)), 0);
     ASSERT_TRUE(reports.waitForProgress());
-    ASSERT_TRUE(std::filesystem::exists(multimedia::partialOutputPath(destination)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_EQ(engine.stop(), 0);
     ASSERT_TRUE(reports.waitForFinal());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));

@@ -7,7 +7,11 @@
 
 #include "support/testsupport.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavutil/channel_layout.h>
@@ -164,8 +168,8 @@ TEST(FileOutput, ContainerComesFromTheNameOrElseTheSuffix)
     }
 }
 
-// Until the close nothing lies under the output's own name: a process
-// killed mid-way leaves only the hidden partial file.
+// Until the close nothing lies in the folder, under the output's own name or
+// hidden: a process killed mid-way leaves nothing behind.
 TEST(FileOutput, TheFileTakesItsNameOnlyWhenClosed)
 {
     QuietFFmpegLog quiet;
@@ -178,8 +182,7 @@ TEST(FileOutput, TheFileTakesItsNameOnlyWhenClosed)
     FileOutput output = audioOutput(path, encoder, "");
     ASSERT_TRUE(output.isOpened());
     writeAll(output, silencePackets(encoder, 0));
-    EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_TRUE(std::filesystem::exists(partial));
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
     output.close();
     EXPECT_EQ(output.getWriteErrorCount(), 0u);
     EXPECT_FALSE(std::filesystem::exists(partial));
@@ -201,8 +204,9 @@ TEST(FileOutput, TheFileTakesItsNameOnlyWhenClosed)
     EXPECT_FALSE(std::filesystem::exists(gone + "/sound.mkv"));
 }
 
-// A name up to the longest a folder holds is written through a hidden
-// partial name that fits too, one of its own per output.
+// A name up to the longest a folder holds is written, and has a hidden
+// partial name that fits too, one of its own per output, for the file
+// systems without anonymous files.
 TEST(FileOutput, NamesUpToTheLongestAFolderHoldsAreWritten)
 {
     QuietFFmpegLog quiet;
@@ -236,7 +240,7 @@ TEST(FileOutput, NamesUpToTheLongestAFolderHoldsAreWritten)
         FileOutput output = audioOutput(dir + "/" + name, encoder, "");
         ASSERT_TRUE(output.isOpened());
         writeAll(output, silencePackets(encoder, 0));
-        EXPECT_TRUE(std::filesystem::exists(partial));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/" + name));
         output.close();
         EXPECT_EQ(output.getWriteErrorCount(), 0u);
         EXPECT_FALSE(std::filesystem::exists(partial));
@@ -528,9 +532,9 @@ std::vector<std::string> namesIn(const std::string& folder)
 
 }  // namespace
 
-// The partial file lies in the folder the output's link led to at the
-// opening; a link re-pointed meanwhile gets the finished file, and no partial
-// file stays where the link led before.
+// The file is written in the folder the output's link led to at the
+// opening; a link re-pointed meanwhile gets the finished file, and nothing
+// stays where the link led before.
 TEST(FileOutput, ALinkedFolderRepointedMeanwhileKeepsNoPartialFile)
 {
     QuietFFmpegLog quiet;
@@ -542,7 +546,7 @@ TEST(FileOutput, ALinkedFolderRepointedMeanwhileKeepsNoPartialFile)
     FileOutput output = audioOutput(root + "/out/sound.mp4", encoder, "");
     ASSERT_TRUE(output.isOpened());
     writeAll(output, silencePackets(encoder, 0));
-    EXPECT_EQ(namesIn(root + "/first"), std::vector<std::string>{".sound.mp4.part"});
+    EXPECT_TRUE(namesIn(root + "/first").empty());
     std::filesystem::remove(root + "/out");
     std::filesystem::create_directory_symlink("second", root + "/out");
     output.close();
@@ -571,4 +575,58 @@ TEST(FileOutput, AFileThatCannotTakeItsNameLeavesNothing)
     EXPECT_NE(lines.find("[file_output]can not name " + dir + "/sound.mp4"), std::string::npos) << lines;
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{"sound.mp4"});
     EXPECT_EQ(namesIn(dir + "/sound.mp4"), std::vector<std::string>{"kept"});
+
+    // A file put under the name meanwhile is not replaced either.
+    const std::string other = lumettest::makeTempDir("unnamedfile");
+    Encoder second = aacEncoder();
+    FileOutput late = audioOutput(other + "/sound.mp4", second, "");
+    ASSERT_TRUE(late.isOpened());
+    writeAll(late, silencePackets(second, 0));
+    lumettest::writeFile(other + "/sound.mp4", "kept");
+    testing::internal::CaptureStderr();
+    late.close();
+    const std::string lateLines = testing::internal::GetCapturedStderr();
+    EXPECT_GT(late.getWriteErrorCount(), 0u);
+    EXPECT_NE(lateLines.find("[file_output]can not name " + other + "/sound.mp4: File exists"), std::string::npos)
+        << lateLines;
+    EXPECT_EQ(namesIn(other), std::vector<std::string>{"sound.mp4"});
+    EXPECT_EQ(lumettest::readFile(other + "/sound.mp4"), "kept");
+}
+
+// A folder that turns read-only while the output is written (its owner took
+// the write right away) gets nothing: neither the file under its name nor a
+// hidden whole copy that no one could remove any more. Root may write
+// anywhere, so the test writes as another user: the file-system user id
+// is this thread's own. That user reaches the folder through a handle, as
+// the test's private folder above it is closed to others.
+TEST(FileOutput, AFolderTurnedReadOnlyMidWayKeepsNothing)
+{
+    QuietFFmpegLog quiet;
+    const std::string dir = lumettest::makeTempDir("readonly");
+    const uid_t user = ::geteuid() == 0 ? 65534 : ::geteuid();
+    ASSERT_EQ(::chown(dir.c_str(), user, user), 0) << std::strerror(errno);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    const int handle = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(handle, 0) << std::strerror(errno);
+    const std::string reached = "/proc/self/fd/" + std::to_string(handle);
+    Encoder encoder = aacEncoder();
+    ::setfsuid(user);
+    const bool asUser = static_cast<uid_t>(::setfsuid(user)) == user;
+    FileOutput output = audioOutput(reached + "/sound.mp4", encoder, "");
+    const bool opened = output.isOpened();
+    writeAll(output, silencePackets(encoder, 0));
+    const int turned = ::chmod(reached.c_str(), 0555);
+    testing::internal::CaptureStderr();
+    output.close();
+    const std::string lines = testing::internal::GetCapturedStderr();
+    ::setfsuid(0);
+    ::chmod(dir.c_str(), 0755);
+    ::close(handle);
+    ASSERT_TRUE(asUser) << "can not write as user " << user;
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(turned, 0) << std::strerror(errno);
+    EXPECT_GT(output.getWriteErrorCount(), 0u);
+    EXPECT_NE(lines.find("[file_output]can not name " + reached + "/sound.mp4: Permission denied"), std::string::npos)
+        << lines;
+    EXPECT_TRUE(namesIn(dir).empty());
 }

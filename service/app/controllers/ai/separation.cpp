@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <unistd.h>
+
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
 #include "service/app/common/paths.h"
@@ -325,6 +327,10 @@ void SpleeterExport(routes::Context& context)
     }
     if (error.empty() && type != 1) {
         error = CopyFile(voiceTarget, task.TargetFile.DstVoice);
+        // The reply names neither copy: the one already made goes.
+        if (!error.empty() && type != 2) {
+            ::unlink(musicTarget.c_str());
+        }
     }
     if (!error.empty()) {
         context.reply(code::Error, {{"err", error}});

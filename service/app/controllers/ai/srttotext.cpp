@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "multimedia/base/wholefile.h"
 #include "service/app/controllers/ai/voice2text.h"
 
 namespace controllers::ai {
@@ -61,31 +62,28 @@ std::string join(const std::vector<std::string>& lines, size_t begin, size_t end
     return joined + "\n";
 }
 
+// The text takes the name only whole, never over a file there.
 std::string writeWhole(const std::string& path, const std::string& text)
 {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        return "open " + path + ": " + std::strerror(errno);
+    multimedia::WholeFile file(path, 0644);
+    if (!file.isOpen()) {
+        return "open " + path + ": " + file.error();
     }
     const char* data = text.data();
     size_t left = text.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = ::write(file.descriptor(), data, left);
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
-            std::string error = "write " + path + ": " + std::strerror(errno);
-            ::close(fd);
-            return error;
+            return "write " + path + ": " + std::strerror(errno);
         }
         data += written;
         left -= static_cast<size_t>(written);
     }
-    if (::close(fd) != 0) {
-        return "close " + path + ": " + std::strerror(errno);
-    }
-    return "";
+    const std::string refused = file.publish();
+    return refused.empty() ? "" : "name " + path + ": " + refused;
 }
 
 }  // namespace
