@@ -235,9 +235,9 @@ std::string getTargetFileName(const std::string& id, const std::string& sourceNa
     }
     const std::string extension = utils::slashpath::Ext(sourceName);
     const std::string base = sourceName.substr(0, sourceName.size() - extension.size());
-    std::string candidate = base + "." + format;
+    std::string candidate = utils::FitStem(base, format.size() + 1) + "." + format;
     for (int k = 1; taken.count(lower(candidate)) != 0; ++k) {
-        candidate = base + "(" + std::to_string(k) + ")." + format;
+        candidate = utils::NumberedName(base, k, "." + format);
     }
     return candidate;
 }
