@@ -600,6 +600,52 @@ TEST(ConvertList, ARenameNoFolderCanHoldIsRefusedSayingWhy)
     EXPECT_EQ(listingItem(daemon, 1, id)["target_file"]["file_name"], longest + ".mp4");
 }
 
+size_t finishedCount(Daemon& daemon, const std::string& uuid)
+{
+    size_t count = 0;
+    for (const json& event : eventsFor(daemon, "convert_process", uuid)) {
+        count += event["data"].value("status", -1) == 4 ? 1 : 0;
+    }
+    return count;
+}
+
+// A client that queues a task again as soon as it sees it finished, in the
+// list or by its event, is served: the finished status shows while the end is
+// still being recorded (a slow probe of the output makes that moment long),
+// and the request waits for the task's turn to end instead of being refused.
+TEST(ConvertControl, ATaskQueuedAgainOnItsFinishedStatusRunsAgain)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {50}}, {"step_ms", 50}, {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}, {"probe_ms", 300}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    const std::string a = addFiles(daemon, {sources + "/a.mp4"}, kHd720, 1, 1)["a.mp4"];
+    ASSERT_FALSE(a.empty()) << lumettest::describe(daemon);
+    const Form request = uuidsForm({a}, {{"save_path", save}});
+    ASSERT_EQ(daemon.post("/convert/convert", request).json()["code"], 0);
+    const size_t runs = 6;
+    for (size_t run = 1; run <= runs; ++run) {
+        SCOPED_TRACE(run);
+        const bool byListing = run % 2 == 1;
+        ASSERT_TRUE(waitUntil(
+            [&] { return byListing ? statusInListing(daemon, a) == 4 : finishedCount(daemon, a) >= run; }, 30s))
+            << lumettest::describe(daemon);
+        EXPECT_EQ(daemon.post("/convert/convert", request).json(),
+                  json({{"code", 0}, {"data", json::object()}, {"message", "Success"}}));
+    }
+    ASSERT_TRUE(waitUntil([&] { return finishedCount(daemon, a) == runs + 1; }, 30s)) << lumettest::describe(daemon);
+    EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), runs + 1);
+}
+
 // Pause, resume, cancel, delete and cancel-all on the engine double, whose
 // jobs step at a fixed pace, then every route's refusals on the same daemon.
 TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
