@@ -646,6 +646,54 @@ TEST(ConvertControl, ATaskQueuedAgainOnItsFinishedStatusRunsAgain)
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), runs + 1);
 }
 
+// The running job writes the name it started with, so renaming it is refused
+// with the reason, running or paused; a queued item takes its new name to
+// its output, and a finished one can be renamed for its next run.
+TEST(ConvertList, RenamingTheRunningItemIsRefusedAndAQueuedOneWritesItsNewName)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 120}, {"pausable", true},
+                     {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    lumettest::writeFile(sources + "/b.mp4", "x");
+    std::map<std::string, std::string> ids = addFiles(daemon, {sources + "/a.mp4", sources + "/b.mp4"}, kHd720, 1, 2);
+    ASSERT_EQ(ids.size(), 2u) << lumettest::describe(daemon);
+    const std::string a = ids["a.mp4"];
+    const std::string b = ids["b.mp4"];
+    auto rename = [&](const std::string& id, const std::string& name) {
+        return daemon.post("/convert/listing/rename", {{"uuid", id}, {"new_file_name", name}}).json();
+    };
+    const json refused = {{"code", 4003}, {"data", {{"uuid", a}}}, {"message", "Task is running"}};
+
+    ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a, b}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s)) << lumettest::describe(daemon);
+    EXPECT_EQ(rename(a, "renamed.mp4"), refused);
+    EXPECT_EQ(rename(b, "queued.mp4")["code"], 0);
+    ASSERT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json()["code"], 0);
+    EXPECT_EQ(rename(a, "renamed.mp4"), refused);
+    EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "a.mp4");
+    ASSERT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 0);
+
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, b, 4); }, 30s)) << lumettest::describe(daemon);
+    EXPECT_TRUE(finishedWith(daemon, a, 4));
+    EXPECT_TRUE(std::filesystem::exists(save + "/a.mp4"));
+    EXPECT_TRUE(std::filesystem::exists(save + "/queued.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(save + "/b.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(save + "/renamed.mp4"));
+    EXPECT_EQ(rename(a, "renamed.mp4")["code"], 0);
+    EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "renamed.mp4");
+}
+
 // Pause, resume, cancel, delete and cancel-all on the engine double, whose
 // jobs step at a fixed pace, then every route's refusals on the same daemon.
 TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
