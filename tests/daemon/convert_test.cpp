@@ -646,6 +646,40 @@ TEST(ConvertControl, ATaskQueuedAgainOnItsFinishedStatusRunsAgain)
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), runs + 1);
 }
 
+// A source added twice whose name is as long as a folder holds: the second
+// target is numbered with its whole "(1)" and extension, the stem shortened,
+// and the conversion writes that very name.
+TEST(ConvertList, ANumberedTargetNameThatDoesNotFitShortensItsStem)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {50}}, {"step_ms", 50}, {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    for (size_t length : {253u, 254u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".mp4";
+        const std::string expected = std::string(248, 'n') + "(1).mp4";
+        lumettest::writeFile(sources + "/" + name, "x");
+        const std::string first = addFiles(daemon, {sources + "/" + name}, kHd720, 1, 1)[name];
+        const std::string second = addFiles(daemon, {sources + "/" + name}, kHd720, 1, 1)[name];
+        ASSERT_FALSE(first.empty() || second.empty()) << lumettest::describe(daemon);
+        EXPECT_EQ(listingItem(daemon, 1, first)["target_file"]["file_name"], name);
+        EXPECT_EQ(listingItem(daemon, 1, second)["target_file"]["file_name"], expected);
+        const std::string save = lumettest::makeTempDir("save");
+        ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({second}, {{"save_path", save}})).json()["code"], 0);
+        ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, second, 4); }, 30s)) << lumettest::describe(daemon);
+        EXPECT_TRUE(std::filesystem::exists(save + "/" + expected));
+        ASSERT_EQ(daemon.post("/convert/listing/delete", uuidsForm({first, second})).json()["code"], 0);
+    }
+}
+
 // The running job writes the name it started with, so renaming it is refused
 // with the reason, running or paused; a queued item takes its new name to
 // its output, and a finished one can be renamed for its next run.
