@@ -425,6 +425,9 @@ TEST(ConvertRoad, ANameAsLongAsAFolderHoldsConverts)
         EXPECT_TRUE(finishedWith(daemon, id, 4)) << lumettest::describe(daemon);
         EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(c.folder + "/" + c.output)),
                   (std::vector<std::string>{"video:h264", "audio:aac"}));
+        // Off the list, so that the next item keeps the name and meets the
+        // file on disk rather than a name the list has taken.
+        ASSERT_EQ(daemon.post("/convert/listing/delete", {{"uuids", id}}).json()["code"], 0);
     }
 }
 
