@@ -152,6 +152,11 @@ TEST(CompressionEngine, AConstantBitrateCompressionLandsOnTheSizeShown)
           "sine=frequency=440:sample_rate=44100:duration=10", "-ac", "2", "-c:v", "libx264", "-preset", "veryfast",
           "-b:v", "1200k", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"},
          30},
+        {"speech_long_silence_10s.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10", "-f", "lavfi", "-i",
+          "aevalsrc=if(lt(t\\,1.5)\\,0.4*sin(2*PI*300*t)*sin(2*PI*3*t)\\,0):s=44100:d=10", "-ac", "2", "-c:v",
+          "libx264", "-preset", "veryfast", "-b:v", "600k", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"},
+         30},
     };
     const std::string folder = lumettest::makeTempDir("cbr");
     CompressionDaemon lumetd;
