@@ -7,8 +7,11 @@
 #
 # A clip of SECONDS seconds (defaults 10, 20 and 40) of noisy 640x360 25 fps
 # H.264 with AAC 128 kbit/s stereo is made once per length in
-# $LUMET_BENCH_DATA; lumetd runs from BUILD_DIR (configured as Release when
-# missing) on a fresh home with the shipped preset database. Each clip is
+# $LUMET_BENCH_DATA, and beside them the clips the encoders may fall short
+# on: a short 1080p 30 fps one (3 s), and a speech-like one whose sound is
+# 2 s of voice-band tone then 18 s of silence. lumetd runs from BUILD_DIR
+# (configured as Release when missing) on a fresh home with the shipped
+# preset database. Each clip is
 # compressed at each PERCENT (defaults 30, 52 and 80) into each FORMAT
 # (defaults MP4 and MKV, their "same as source" presets: H.264, AAC) with
 # bitrate type 2. Prints per case the size shown, the size got and their
@@ -42,6 +45,16 @@ for seconds in "${lengths[@]}"; do
     -c:v libx264 -preset veryfast -b:v 2300k -pix_fmt yuv420p
   clips+=("$clip")
 done
+clip=$bench_data/cbr_short_1920x1080_30fps_3s.mp4
+bench_make_file "$clip" -f lavfi -i "testsrc2=size=1920x1080:rate=30:duration=3" \
+  -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=3" -ac 2 -c:a aac -b:a 128k \
+  -c:v libx264 -preset veryfast -b:v 8000k -pix_fmt yuv420p
+clips+=("$clip")
+clip=$bench_data/cbr_speech_long_silence_20s.mp4
+bench_make_file "$clip" -f lavfi -i "testsrc2=size=640x360:rate=25:duration=20" \
+  -f lavfi -i "aevalsrc=if(lt(t\,2)\,0.4*sin(2*PI*300*t)*sin(2*PI*3*t)\,0):s=44100:d=20" -ac 2 -c:a aac -b:a 128k \
+  -c:v libx264 -preset veryfast -b:v 1200k -pix_fmt yuv420p
+clips+=("$clip")
 
 PYTHONPATH=$root/bench/lib python3 - "$build/bin" "$bench_work" "${clips[*]}" "${percents[*]}" "${formats[*]}" <<'PY'
 import json, os, shutil, sys, time

@@ -22,7 +22,9 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <utility>
 #include <vector>
@@ -30,6 +32,9 @@ extern "C" {
 namespace multimedia {
 
 namespace {
+
+// How much sound the shortfall of its rate is measured over.
+constexpr int64_t kSoundShareWindowMs = 500;
 
 void reportRefusal(const std::string& message)
 {
@@ -96,6 +101,24 @@ struct AVTranscoder::Content {
         }
     };
 
+    // At a constant bit rate the size asked for is the video's and the
+    // sound's rates together, but AAC spends a fraction of its rate on
+    // silence: the video is given what the sound has left unspent, spread
+    // over the time still to come.
+    struct SoundShare {
+        bool active = false;
+        int64_t lengthMs = 0;
+        int64_t videoRate = 0;   // bit/s, as set up
+        int64_t audioRate = 0;   // bit/s
+        int64_t rate = 0;        // bit/s the video encoder has now
+        int64_t pictureMs = -1;  // of the output, the last picture encoded
+        double lentBits = 0;     // given to the video beyond its own rate
+        int64_t shortRate = 0;   // bit/s the sound fell short by lately
+        int64_t sampleMs = 0;    // where that was last measured
+        double sampleBits = 0;
+        bool engaged = false;    // the sound fell short once
+    };
+
     ~Content() { lifecycle.shutdown(); }
 
     // --- caller's thread ---
@@ -123,6 +146,10 @@ struct AVTranscoder::Content {
     void handleVideoFrame(FramePtr frame);
     bool lazyInitFilter(const AVFrame& frame);
     void handleAudioFrame(FramePtr frame);
+    void startSoundShare();
+    // Gives the video encoder the sound's unspent bits before the picture
+    // of this output time.
+    void shareSound(int64_t pictureMs);
     // Whether a picture or sound at this time of the output is past its
     // length.
     bool pastLength(std::optional<int64_t> outputMs) const;
@@ -163,6 +190,7 @@ struct AVTranscoder::Content {
     ClipStreamEnds clipEnds_;    // of the opened source
     std::map<int32_t, int64_t> offsets_;  // stream copy: output stream -> its first decoding time
     ProgressThrottle progressThrottle_;
+    SoundShare soundShare_;
 
     CallbackSlot<Callbacks> callbacks_;
 
@@ -353,7 +381,80 @@ void AVTranscoder::Content::startJob()
     }
     initFormatConfigure(config_.destination, format_);
     output_ = FileOutput(config_.destination, streams, [](AVStream*) { return true; }, format_);
+    startSoundShare();
     runSteps();
+}
+
+void AVTranscoder::Content::startSoundShare()
+{
+    soundShare_ = SoundShare();
+    std::optional<int64_t> length = lengthLimitMs_;
+    if (config_.clip) {
+        length = config_.endTime - config_.startTime;
+    }
+    AVCodecContext* video = video_.encoder.isOpened() ? video_.encoder.getRawContext() : nullptr;
+    if (config_.bitrateMode != 2 || !video_.present || !audio_.present || !length || *length <= 0 ||
+        video == nullptr || video->bit_rate <= 0 || video->rc_max_rate <= 0) {
+        return;
+    }
+    soundShare_.active = true;
+    soundShare_.lengthMs = *length;
+    soundShare_.videoRate = video->bit_rate;
+    soundShare_.rate = video->bit_rate;
+    soundShare_.audioRate = audio_config_.bitRate;
+}
+
+void AVTranscoder::Content::shareSound(int64_t pictureMs)
+{
+    SoundShare& share = soundShare_;
+    if (!share.active) {
+        return;
+    }
+    if (share.pictureMs >= 0 && pictureMs > share.pictureMs) {
+        share.lentBits += static_cast<double>(share.rate - share.videoRate) * (pictureMs - share.pictureMs) / 1000.0;
+    }
+    share.pictureMs = std::max(share.pictureMs, pictureMs);
+    const auto stream = static_cast<size_t>(audio_.outStream);
+    const double spentBits = 8.0 * static_cast<double>(output_.getBytesWritten(stream));
+    const int64_t soundMs = output_.getMsWritten(stream);
+    // What the sound fell short of lately, it will likely fall short of next.
+    if (soundMs - share.sampleMs >= kSoundShareWindowMs) {
+        const double lately = (spentBits - share.sampleBits) * 1000.0 / static_cast<double>(soundMs - share.sampleMs);
+        share.shortRate = std::max<int64_t>(0, share.audioRate - static_cast<int64_t>(lately));
+        share.sampleMs = soundMs;
+        share.sampleBits = spentBits;
+    }
+    // The pictures written so far had their planned rate: the base, what was
+    // lent (less the part for pictures the encoder still holds).
+    const auto pictures = static_cast<size_t>(video_.outStream);
+    const int64_t picturesMs = output_.getMsWritten(pictures);
+    const double plannedPictureBits = static_cast<double>(share.videoRate) * picturesMs / 1000.0 + share.lentBits -
+                                      static_cast<double>(share.rate - share.videoRate) *
+                                          std::max<int64_t>(pictureMs - picturesMs, 0) / 1000.0;
+    const double pictureBits = 8.0 * static_cast<double>(output_.getBytesWritten(pictures));
+    const double soundUnspent = static_cast<double>(share.audioRate) * soundMs / 1000.0 - spentBits;
+    // Where the sound spends its rate, the video encoder keeps its own pace.
+    share.engaged = share.engaged || soundUnspent > static_cast<double>(share.audioRate) * kSoundShareWindowMs / 1000.0;
+    if (!share.engaged) {
+        return;
+    }
+    const double unspent = soundUnspent + plannedPictureBits - pictureBits - share.lentBits;
+    // Paid back over half the rest of the job, at least a second: near the
+    // end too few pictures are left to carry it.
+    const double remainingSeconds = std::max<int64_t>((share.lengthMs - pictureMs) / 2, 1000) / 1000.0;
+    const int64_t extra = std::clamp<int64_t>(share.shortRate + static_cast<int64_t>(unspent / remainingSeconds), 0,
+                                              2 * share.audioRate);
+    const int64_t rate = share.videoRate + extra;
+    // x264 takes a new rate between pictures; small changes are not worth it.
+    if (std::llabs(rate - share.rate) * 50 < share.videoRate) {
+        return;
+    }
+    AVCodecContext* video = video_.encoder.getRawContext();
+    video->bit_rate = rate;
+    video->rc_max_rate = rate;
+    video->rc_min_rate = rate;
+    video->rc_buffer_size = static_cast<int>(std::min<int64_t>(rate, INT_MAX));
+    share.rate = rate;
 }
 
 // The end of a set-up: the first step is queued unless the output did not
@@ -549,6 +650,9 @@ void AVTranscoder::Content::handleVideoFrame(FramePtr frame)
         return;
     }
     video_.lastPicture = lastPictureOf(*frame);
+    if (std::optional<int64_t> ms = timeToMs(frame->pts, video_.decoder.getTimeBase())) {
+        shareSound(*ms);
+    }
     encodeVideoFrame(video_.filter, std::move(frame), video_.encoder, video_.timeBase, 0, output_,
                      video_.outStream, lifecycle, [this](int64_t pts) { wroteUntil(timeToMs(pts, video_.timeBase)); });
 }

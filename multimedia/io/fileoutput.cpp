@@ -5,6 +5,8 @@
 #include "multimedia/base/platform.h"
 #include "multimedia/base/streaminfo.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cinttypes>
 #include <utility>
 
@@ -73,12 +75,16 @@ FileOutput::FileOutput(FileOutput&& other) noexcept
       savedTimeBases_(std::move(other.savedTimeBases_)),
       packetsWritten_(std::move(other.packetsWritten_)),
       file_(std::move(other.file_)),
+      bytesWritten_(std::move(other.bytesWritten_)),
+      msWritten_(std::move(other.msWritten_)),
       madeFile_(std::move(other.madeFile_)),
       finalFile_(std::move(other.finalFile_)),
       writeErrors_(std::exchange(other.writeErrors_, 0))
 {
     other.savedTimeBases_.clear();
     other.packetsWritten_.clear();
+    other.bytesWritten_.clear();
+    other.msWritten_.clear();
     other.madeFile_.clear();
     other.finalFile_.clear();
 }
@@ -93,6 +99,10 @@ FileOutput& FileOutput::operator=(FileOutput&& other) noexcept
         packetsWritten_ = std::move(other.packetsWritten_);
         other.packetsWritten_.clear();
         file_ = std::move(other.file_);
+        bytesWritten_ = std::move(other.bytesWritten_);
+        other.bytesWritten_.clear();
+        msWritten_ = std::move(other.msWritten_);
+        other.msWritten_.clear();
         madeFile_ = std::move(other.madeFile_);
         other.madeFile_.clear();
         finalFile_ = std::move(other.finalFile_);
@@ -165,6 +175,8 @@ void FileOutput::open(const std::string& path, size_t streamCount, const Setup& 
     }
     context_ = std::move(context);
     packetsWritten_.assign(timeBases.size(), 0);
+    bytesWritten_.assign(timeBases.size(), 0);
+    msWritten_.assign(timeBases.size(), 0);
     savedTimeBases_ = std::move(timeBases);
     printDebug(std::string(kLogPrefix) + "open success: " + getFile());
 }
@@ -248,13 +260,30 @@ void FileOutput::write(PacketPtr packet)
     av_packet_rescale_ts(packet.get(), savedTimeBases_[static_cast<size_t>(packet->stream_index)],
                          stream->time_base);
     const auto index = static_cast<size_t>(packet->stream_index);
+    const int size = packet->size;
+    const int64_t end = packet->pts == AV_NOPTS_VALUE ? AV_NOPTS_VALUE : packet->pts + std::max<int64_t>(packet->duration, 0);
+    const AVRational streamTimeBase = stream->time_base;
     int rc = av_interleaved_write_frame(context_.get(), packet.get());
     if (rc < 0) {
         ++writeErrors_;
         reportError(getFFmpegError(rc));
     } else {
         ++packetsWritten_[index];
+        bytesWritten_[index] += static_cast<uint64_t>(std::max(size, 0));
+        if (end != AV_NOPTS_VALUE) {
+            msWritten_[index] = std::max(msWritten_[index], av_rescale_q(end, streamTimeBase, AVRational{1, 1000}));
+        }
     }
+}
+
+int64_t FileOutput::getMsWritten(size_t stream) const
+{
+    return stream < msWritten_.size() ? msWritten_[stream] : 0;
+}
+
+uint64_t FileOutput::getBytesWritten(size_t stream) const
+{
+    return stream < bytesWritten_.size() ? bytesWritten_[stream] : 0;
 }
 
 uint32_t FileOutput::getWriteErrorCount() const

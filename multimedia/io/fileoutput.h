@@ -59,6 +59,11 @@ public:
     // one with lost packets or an empty track.
     uint32_t getWriteErrorCount() const;
 
+    // Bytes of the stream's packets the muxer took, headers not counted.
+    uint64_t getBytesWritten(size_t stream) const;
+    // The end of the stream's latest packet the muxer took, in ms of the
+    // stream's own time.
+    int64_t getMsWritten(size_t stream) const;
     std::string getFile() const;
     AVFormatContext* getRawContext() const;
     uint32_t getStreamCount() const;
@@ -77,6 +82,8 @@ private:
     std::vector<AVRational> savedTimeBases_;
     std::vector<uint64_t> packetsWritten_;  // per stream
     WholeFile file_;                        // the file being written, until it is named
+    std::vector<uint64_t> bytesWritten_;    // per stream
+    std::vector<int64_t> msWritten_;        // per stream
     std::string madeFile_;                  // the named file this output made, until discarded
     std::string finalFile_;                 // the path the caller asked for
     uint32_t writeErrors_ = 0;

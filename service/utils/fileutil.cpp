@@ -128,6 +128,12 @@ std::string FitStem(const std::string& stem, size_t tailSize)
     return stem.substr(0, keep);
 }
 
+std::string NumberedName(const std::string& stem, long long number, const std::string& extension)
+{
+    const std::string tail = "(" + std::to_string(number) + ")" + extension;
+    return FitStem(stem, tail.size()) + tail;
+}
+
 std::string ChangeTargetFileName(const std::string& folder, const std::string& name)
 {
     if (!IsOnePathComponent(name)) {

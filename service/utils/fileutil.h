@@ -41,6 +41,11 @@ FileNames getAllFile(const std::string& folder);
 // `tailSize` more bytes fits the longest name a folder holds.
 std::string FitStem(const std::string& stem, size_t tailSize);
 
+// stem + "(n)" + extension with the stem cut (FitStem) so that the whole
+// name fits the longest a folder holds: the number and the extension stay
+// whole.
+std::string NumberedName(const std::string& stem, long long number, const std::string& extension);
+
 // Room kept after a stem for any "(n)" a numbered name may get.
 constexpr size_t kNumberRoom = 21;
 

@@ -126,42 +126,71 @@ TEST(CompressionEngine, CompressionPreviewAndGifsWriteWhatWasAsked)
 // A constant-bitrate compression is said to give the file the exact size
 // the compressor shows: the source's size times the percentage. The sound
 // and the container take their share of it, and the output lands within
-// 3 % of it, here for a short clip, where the encoder's start weighs most.
+// 3 % of it, here for a short clip, where the encoder's start weighs most,
+// a short 1080p one, and easy pictures the encoder could spend less on.
 TEST(CompressionEngine, AConstantBitrateCompressionLandsOnTheSizeShown)
 {
+    struct Case {
+        std::string name;
+        std::vector<std::string> make;
+        int percent;
+    };
+    const Case cases[] = {
+        {"noise10.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10,noise=alls=20:allf=t", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=10", "-ac", "2", "-c:v", "libx264", "-preset", "veryfast",
+          "-b:v", "1500k", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"},
+         30},
+        {"noise10.mp4", {}, 70},
+        {"short_1920x1080_30fps_2s.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=30:duration=2", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=2", "-ac", "2", "-c:v", "libx264", "-preset", "ultrafast",
+          "-b:v", "6000k", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"},
+         45},
+        {"plain_640x360_10s.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=25:duration=10", "-f", "lavfi", "-i",
+          "sine=frequency=440:sample_rate=44100:duration=10", "-ac", "2", "-c:v", "libx264", "-preset", "veryfast",
+          "-b:v", "1200k", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"},
+         30},
+        {"speech_long_silence_10s.mp4",
+         {"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10", "-f", "lavfi", "-i",
+          "aevalsrc=if(lt(t\\,1.5)\\,0.4*sin(2*PI*300*t)*sin(2*PI*3*t)\\,0):s=44100:d=10", "-ac", "2", "-c:v",
+          "libx264", "-preset", "veryfast", "-b:v", "600k", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "128k"},
+         30},
+    };
     const std::string folder = lumettest::makeTempDir("cbr");
-    const std::string source = folder + "/noise10.mp4";
-    ASSERT_TRUE(ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=320x240:rate=25:duration=10,noise=alls=20:allf=t", "-f",
-                        "lavfi", "-i", "sine=frequency=440:sample_rate=44100:duration=10", "-ac", "2", "-c:v",
-                        "libx264", "-preset", "veryfast", "-b:v", "1500k", "-pix_fmt", "yuv420p", "-c:a", "aac",
-                        "-b:a", "128k", source}));
-    const auto sourceBytes = static_cast<double>(std::filesystem::file_size(source));
-
     CompressionDaemon lumetd;
     ASSERT_TRUE(lumetd.ready()) << lumettest::describe(lumetd.daemon());
-    for (int percent : {30, 70}) {
-        SCOPED_TRACE(percent);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " at " + std::to_string(c.percent) + " %");
+        const std::string source = folder + "/" + c.name;
+        if (!c.make.empty()) {
+            std::vector<std::string> args = c.make;
+            args.push_back(source);
+            ASSERT_TRUE(ffmpeg(args));
+        }
+        const auto sourceBytes = static_cast<double>(std::filesystem::file_size(source));
         const std::string saved = lumettest::makeTempDir("cbrout");
         const size_t before = lumetd.events("add_files").size();
         ASSERT_TRUE(lumetd.post("/compression/add_files",
-                                {{"files", source}, {"global_setting", lumettest::mp4Setting(2, percent)}}));
+                                {{"files", source}, {"global_setting", lumettest::mp4Setting(2, c.percent)}}));
         json added = lumetd.waitFor("add_files", nullptr, before + 1);
         ASSERT_EQ(added.value("code", -1), 0) << added.dump();
         const std::string id = added["data"]["compressionId"];
         std::multimap<std::string, std::string> target = {
             {"compression_id", id},       {"bitrate_type", "2"},           {"compression_quality", "2"},
-            {"quality_percentage", std::to_string(percent)},            {"format", "MP4"},
+            {"quality_percentage", std::to_string(c.percent)},          {"format", "MP4"},
             {"same_as_source_id", "0x00100001"}, {"video_code", "H264"}, {"video_resolution", "AUTO"},
             {"video_frame_rate", "AUTO"}, {"audio_code", "AAC"},        {"audio_sample_rate", "44100 Hz"},
             {"audio_channel", "2"}};
         ASSERT_EQ(lumetd.call("POST", "/compression/save", "save", target)["code"], 0);
         ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", id}, {"save_path", saved}}));
-        json finished = lumetd.waitFor("compression", lumettest::forCompression(id, 4), 1, std::chrono::seconds(120));
+        json finished = lumetd.waitFor("compression", lumettest::forCompression(id, 4), 1, std::chrono::seconds(300));
         ASSERT_FALSE(finished.is_null()) << lumettest::describe(lumetd.daemon());
-        const std::string output = saved + "/noise10.mp4";
+        const std::string output = saved + "/" + c.name;
         EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(output)),
                   (std::vector<std::string>{"video:h264", "audio:aac"}));
-        const double shown = sourceBytes * percent / 100;
+        const double shown = sourceBytes * c.percent / 100;
         EXPECT_NEAR(static_cast<double>(std::filesystem::file_size(output)) / shown, 1.0, 0.03);
     }
 }

@@ -425,6 +425,9 @@ TEST(ConvertRoad, ANameAsLongAsAFolderHoldsConverts)
         EXPECT_TRUE(finishedWith(daemon, id, 4)) << lumettest::describe(daemon);
         EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(c.folder + "/" + c.output)),
                   (std::vector<std::string>{"video:h264", "audio:aac"}));
+        // Off the list, so that the next item keeps the name and meets the
+        // file on disk rather than a name the list has taken.
+        ASSERT_EQ(daemon.post("/convert/listing/delete", {{"uuids", id}}).json()["code"], 0);
     }
 }
 
@@ -598,6 +601,134 @@ TEST(ConvertList, ARenameNoFolderCanHoldIsRefusedSayingWhy)
     const std::string longest(251, 'n');
     EXPECT_EQ(daemon.post("/convert/listing/rename", {{"uuid", id}, {"new_file_name", longest}}).json()["code"], 0);
     EXPECT_EQ(listingItem(daemon, 1, id)["target_file"]["file_name"], longest + ".mp4");
+}
+
+size_t finishedCount(Daemon& daemon, const std::string& uuid)
+{
+    size_t count = 0;
+    for (const json& event : eventsFor(daemon, "convert_process", uuid)) {
+        count += event["data"].value("status", -1) == 4 ? 1 : 0;
+    }
+    return count;
+}
+
+// A client that queues a task again as soon as it sees it finished, in the
+// list or by its event, is served: the finished status shows while the end is
+// still being recorded (a slow probe of the output makes that moment long),
+// and the request waits for the task's turn to end instead of being refused.
+TEST(ConvertControl, ATaskQueuedAgainOnItsFinishedStatusRunsAgain)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {50}}, {"step_ms", 50}, {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}, {"probe_ms", 300}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    const std::string a = addFiles(daemon, {sources + "/a.mp4"}, kHd720, 1, 1)["a.mp4"];
+    ASSERT_FALSE(a.empty()) << lumettest::describe(daemon);
+    const Form request = uuidsForm({a}, {{"save_path", save}});
+    ASSERT_EQ(daemon.post("/convert/convert", request).json()["code"], 0);
+    const size_t runs = 6;
+    for (size_t run = 1; run <= runs; ++run) {
+        SCOPED_TRACE(run);
+        const bool byListing = run % 2 == 1;
+        ASSERT_TRUE(waitUntil(
+            [&] { return byListing ? statusInListing(daemon, a) == 4 : finishedCount(daemon, a) >= run; }, 30s))
+            << lumettest::describe(daemon);
+        EXPECT_EQ(daemon.post("/convert/convert", request).json(),
+                  json({{"code", 0}, {"data", json::object()}, {"message", "Success"}}));
+    }
+    ASSERT_TRUE(waitUntil([&] { return finishedCount(daemon, a) == runs + 1; }, 30s)) << lumettest::describe(daemon);
+    EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), runs + 1);
+}
+
+// A source added twice whose name is as long as a folder holds: the second
+// target is numbered with its whole "(1)" and extension, the stem shortened,
+// and the conversion writes that very name.
+TEST(ConvertList, ANumberedTargetNameThatDoesNotFitShortensItsStem)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {50}}, {"step_ms", 50}, {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    for (size_t length : {253u, 254u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".mp4";
+        const std::string expected = std::string(248, 'n') + "(1).mp4";
+        lumettest::writeFile(sources + "/" + name, "x");
+        const std::string first = addFiles(daemon, {sources + "/" + name}, kHd720, 1, 1)[name];
+        const std::string second = addFiles(daemon, {sources + "/" + name}, kHd720, 1, 1)[name];
+        ASSERT_FALSE(first.empty() || second.empty()) << lumettest::describe(daemon);
+        EXPECT_EQ(listingItem(daemon, 1, first)["target_file"]["file_name"], name);
+        EXPECT_EQ(listingItem(daemon, 1, second)["target_file"]["file_name"], expected);
+        const std::string save = lumettest::makeTempDir("save");
+        ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({second}, {{"save_path", save}})).json()["code"], 0);
+        ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, second, 4); }, 30s)) << lumettest::describe(daemon);
+        EXPECT_TRUE(std::filesystem::exists(save + "/" + expected));
+        ASSERT_EQ(daemon.post("/convert/listing/delete", uuidsForm({first, second})).json()["code"], 0);
+    }
+}
+
+// The running job writes the name it started with, so renaming it is refused
+// with the reason, running or paused; a queued item takes its new name to
+// its output, and a finished one can be renamed for its next run.
+TEST(ConvertList, RenamingTheRunningItemIsRefusedAndAQueuedOneWritesItsNewName)
+{
+    DaemonHome home;
+    seedPresets(home);
+    const json script = {
+        {"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 120}, {"pausable", true},
+                     {"final", 3}, {"output_bytes", 100}}},
+        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                   {"audio_bitrate", 64000}}}};
+    Daemon daemon(home, {std::nullopt, script, ""});
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string sources = lumettest::makeTempDir("sources");
+    const std::string save = lumettest::makeTempDir("save");
+    lumettest::writeFile(sources + "/a.mp4", "x");
+    lumettest::writeFile(sources + "/b.mp4", "x");
+    std::map<std::string, std::string> ids = addFiles(daemon, {sources + "/a.mp4", sources + "/b.mp4"}, kHd720, 1, 2);
+    ASSERT_EQ(ids.size(), 2u) << lumettest::describe(daemon);
+    const std::string a = ids["a.mp4"];
+    const std::string b = ids["b.mp4"];
+    auto rename = [&](const std::string& id, const std::string& name) {
+        return daemon.post("/convert/listing/rename", {{"uuid", id}, {"new_file_name", name}}).json();
+    };
+    const json refused = {{"code", 4003}, {"data", {{"uuid", a}}}, {"message", "Task is running"}};
+
+    ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a, b}, {{"save_path", save}})).json()["code"], 0);
+    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s)) << lumettest::describe(daemon);
+    EXPECT_EQ(rename(a, "renamed.mp4"), refused);
+    EXPECT_EQ(rename(b, "queued.mp4")["code"], 0);
+    ASSERT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json()["code"], 0);
+    EXPECT_EQ(rename(a, "renamed.mp4"), refused);
+    EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "a.mp4");
+    ASSERT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 0);
+
+    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, b, 4); }, 30s)) << lumettest::describe(daemon);
+    EXPECT_TRUE(finishedWith(daemon, a, 4));
+    EXPECT_TRUE(std::filesystem::exists(save + "/a.mp4"));
+    EXPECT_TRUE(std::filesystem::exists(save + "/queued.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(save + "/b.mp4"));
+    EXPECT_FALSE(std::filesystem::exists(save + "/renamed.mp4"));
+    EXPECT_EQ(rename(a, "renamed.mp4")["code"], 0);
+    EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "renamed.mp4");
 }
 
 // Pause, resume, cancel, delete and cancel-all on the engine double, whose

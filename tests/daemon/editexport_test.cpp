@@ -182,6 +182,79 @@ TEST(EditExport, EverySettingReachesTheOutputWhileAMergeRunsBeside)
     }
 }
 
+// The merge's end event after the first `before` of its route, waiting for it.
+json mergeEndAfter(Daemon& daemon, size_t before)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const std::vector<json> events = eventsOf(daemon, "edit_merge_process");
+        for (size_t i = before; i < events.size(); ++i) {
+            if (events[i]["data"].value("status", 0) >= 4) {
+                return events[i];
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return nullptr;
+}
+
+// ffprobe's "num/den".
+double rateOf(const json& text)
+{
+    const std::string rate = text.get<std::string>();
+    const size_t slash = rate.find('/');
+    const double den = slash == std::string::npos ? 1.0 : std::stod(rate.substr(slash + 1));
+    return den == 0 ? 0 : std::stod(rate.substr(0, slash)) / den;
+}
+
+// "AUTO" asks for no size: the merge takes the first item's picture size and
+// still writes the frame rate asked, where it wrote 400x400 at 25 fps.
+TEST(EditExport, AnAutoSizedMergeKeepsTheFrameRateAsked)
+{
+    DaemonHome home;
+    std::filesystem::create_directories(home.supportDir() + "/tmp");
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string clip = lumettest::fixture("h264_aac_320x240_30fps_1s.mp4");
+    std::vector<std::string> uuids = addFiles(daemon, {clip, clip});
+    ASSERT_EQ(uuids.size(), 2u) << lumettest::describe(daemon);
+    const std::string folder = lumettest::makeTempDir("merge");
+    struct Case {
+        std::string frameRate;
+        std::string rational;
+        double fps;
+    };
+    for (const Case& c : {Case{"30 fps", "30/1", 30}, Case{"24 fps", "24/1", 24}}) {
+        SCOPED_TRACE(c.frameRate);
+        auto form = exportForm(uuids, folder, "AUTO", "H264", "MP4");
+        form.find("video_frame_rate")->second = c.frameRate;
+        const size_t before = eventsOf(daemon, "edit_merge_process").size();
+        ASSERT_EQ(reply(daemon.post("/edit/merge", form))["code"], 0);
+        const json end = mergeEndAfter(daemon, before);
+        ASSERT_FALSE(end.is_null()) << lumettest::describe(daemon);
+        ASSERT_EQ(end["data"]["status"], 4) << lumettest::describe(daemon);
+        std::filesystem::path written;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            written = entry.path();
+        }
+        json output = lumettest::ffprobe(written.string());
+        ASSERT_FALSE(output.is_null()) << written;
+        EXPECT_NEAR(lumettest::durationOf(output), 2.0, 0.2);
+        int videoStreams = 0;
+        for (const json& stream : output["streams"]) {
+            if (stream["codec_type"] == "video") {
+                ++videoStreams;
+                EXPECT_EQ(stream["r_frame_rate"], c.rational) << stream.dump();
+                EXPECT_NEAR(rateOf(stream["avg_frame_rate"]), c.fps, 0.5) << stream.dump();
+                EXPECT_EQ(stream["width"], 320);
+                EXPECT_EQ(stream["height"], 240);
+            }
+        }
+        EXPECT_EQ(videoStreams, 1);
+        std::filesystem::remove(written);
+    }
+}
+
 json doubleScript()
 {
     return {{"edit", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 150}, {"pausable", true},

@@ -27,7 +27,9 @@
 //   "probe": {"has_video": 1, "has_audio": 1, "format": 2, "file_size": 1,
 //             "duration": 1000, "width": 64, "height": 48, "video_bitrate": 1,
 //             "frame_rate": 25, "video_codec": 303, "audio_codec": 401,
-//             "channels": 2, "sample_rate": 48000, "audio_bitrate": 1}
+//             "channels": 2, "sample_rate": 48000, "audio_bitrate": 1,
+//             "probe_ms": 300}   each probe takes that long, as a real one
+//                                of a large file on a busy machine does
 //   "snapshot": true         Snapshot_accurate writes a small file
 // }
 // A family without a script finishes at once with no progress. The double
@@ -675,6 +677,7 @@ LUMET_EXPORT int MediaInfo_getInfo(const char* path, CMediaInfoDetail* out)
         return -1;
     }
     const nlohmann::json& probe = all["probe"];
+    std::this_thread::sleep_for(std::chrono::milliseconds(probe.value("probe_ms", 0)));
     *out = CMediaInfoDetail{};
     out->b_has_video_ = probe.value("has_video", 0);
     out->b_has_audio_ = probe.value("has_audio", 0);

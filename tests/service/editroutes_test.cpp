@@ -534,6 +534,11 @@ TEST(EditTargetNames, NumberTakenNamesInLowerCase)
     EXPECT_EQ(editservice::targetNameAmong("Clip.MP4", {"clip.mp4", "clip(1).mp4"}), "clip(2).mp4");
     EXPECT_EQ(editservice::targetNameAmong("Clip.MP4", {}), "Clip.MP4");
     EXPECT_EQ(editservice::targetNameAmong("movie", {"movie"}), "movie(1).");
+    // Names as long as a folder holds: the stem gives way to the whole number.
+    for (size_t length : {253u, 254u, 255u}) {
+        const std::string source = std::string(length - 4, 'n') + ".mp4";
+        EXPECT_EQ(editservice::targetNameAmong(source, {source}), std::string(248, 'n') + "(1).mp4") << length;
+    }
 }
 
 TEST_F(EditRoutesTest, StartUpLoadsEveryRowAndRewritesTheOlderLayout)

@@ -112,6 +112,38 @@ TEST(FileUtil, ChangeTargetFileNameFitsLongNamesIntoTheFolder)
     }
 }
 
+// A numbered name that would pass 255 bytes gives up the end of its stem,
+// never a byte of its number or extension, and never half a character.
+TEST(FileUtil, NumberedNameKeepsItsNumberAndExtensionWhole)
+{
+    std::string accented;  // "é" is two bytes
+    while (accented.size() < 260) {
+        accented += "é";
+    }
+    struct Case {
+        std::string stem;
+        long long number;
+        std::string extension;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"clip", 1, ".mp4", "clip(1).mp4"},
+        {std::string(248, 'n'), 1, ".mp4", std::string(248, 'n') + "(1).mp4"},
+        {std::string(249, 'n'), 1, ".mp4", std::string(248, 'n') + "(1).mp4"},
+        {std::string(250, 'n'), 1, ".mp4", std::string(248, 'n') + "(1).mp4"},
+        {std::string(251, 'n'), 12, ".mp4", std::string(247, 'n') + "(12).mp4"},
+        {std::string(255, 'n'), 3, "", std::string(252, 'n') + "(3)"},
+        {std::string(252, 'n'), 1, ".", std::string(251, 'n') + "(1)."},
+        {accented, 1, ".mkv", accented.substr(0, 248) + "(1).mkv"},
+        {"a" + accented, 1, ".mkv", "a" + accented.substr(0, 246) + "(1).mkv"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = utils::NumberedName(c.stem, c.number, c.extension);
+        EXPECT_EQ(name, c.expected) << c.stem.size() << " " << c.number;
+        EXPECT_LE(name.size(), 255u);
+    }
+}
+
 TEST(FileUtil, ChangeTargetFileNameRefusesNamesThatAreNotOneComponent)
 {
     const std::string dir = lumettest::makeTempDir("refuse");

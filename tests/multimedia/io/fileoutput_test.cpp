@@ -345,6 +345,46 @@ TEST(FileOutput, PacketsArriveInTheEncoderTimeBaseOfTheirStream)
     EXPECT_NEAR(lastAudioSeconds, 43 * 1024 / 44100.0, 0.06);
 }
 
+// A job that steers its encoders by what they spent reads, per stream, the
+// bytes the muxer took and the time they reach.
+TEST(FileOutput, CountsTheBytesAndTimeWrittenPerStream)
+{
+    QuietFFmpegLog quiet;
+    Encoder audio = aacEncoder();
+    Encoder video = mpeg4Encoder();
+    std::string path = lumettest::makeTempDir("counted") + "/two.mkv";
+    FileOutput output(path, {audio.getRawContext(), video.getRawContext()}, {}, "");
+    ASSERT_TRUE(output.isOpened());
+    EXPECT_EQ(output.getBytesWritten(0), 0u);
+    EXPECT_EQ(output.getMsWritten(1), 0);
+
+    uint64_t audioBytes = 0;
+    PacketList sound = silencePackets(audio, 0);
+    for (const PacketPtr& packet : sound) {
+        audioBytes += static_cast<uint64_t>(packet->size);
+    }
+    writeAll(output, std::move(sound));
+    PacketPtr first = grayPacket(video, 0, 1);
+    PacketPtr second = grayPacket(video, 50, 1);
+    ASSERT_TRUE(first && second);
+    const auto videoBytes = static_cast<uint64_t>(first->size + second->size);
+    output.write(std::move(first));
+    output.write(std::move(second));
+
+    EXPECT_EQ(output.getBytesWritten(0), audioBytes);
+    EXPECT_EQ(output.getBytesWritten(1), videoBytes);
+    EXPECT_NEAR(output.getMsWritten(0), 43 * 1024 * 1000 / 44100, 50);
+    // The second picture at 50 frames of 40 ms, its end when it has a length.
+    EXPECT_GE(output.getMsWritten(1), 2000);
+    EXPECT_LE(output.getMsWritten(1), 2040);
+    // A refused packet counts nothing; an unknown stream reads 0.
+    output.write(nullptr);
+    EXPECT_EQ(output.getBytesWritten(1), videoBytes);
+    EXPECT_EQ(output.getBytesWritten(7), 0u);
+    EXPECT_EQ(output.getMsWritten(7), 0);
+    output.close();
+}
+
 TEST(FileOutput, RefusedPacketsAndQueriesWriteOneLine)
 {
     QuietFFmpegLog quiet;

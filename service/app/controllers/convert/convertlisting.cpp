@@ -17,6 +17,7 @@
 #include "service/app/common/thumbnail.h"
 #include "service/app/common/uuid.h"
 #include "service/app/controllers/convert/convertrequest.h"
+#include "service/app/handlemodel/taskstatus.h"
 #include "service/app/services/convertservice/convertpreset.h"
 #include "service/app/services/taskservice/taskservice.h"
 #include "service/global/consoleresult.h"
@@ -235,9 +236,9 @@ std::string getTargetFileName(const std::string& id, const std::string& sourceNa
     }
     const std::string extension = utils::slashpath::Ext(sourceName);
     const std::string base = sourceName.substr(0, sourceName.size() - extension.size());
-    std::string candidate = base + "." + format;
+    std::string candidate = utils::FitStem(base, format.size() + 1) + "." + format;
     for (int k = 1; taken.count(lower(candidate)) != 0; ++k) {
-        candidate = base + "(" + std::to_string(k) + ")." + format;
+        candidate = utils::NumberedName(base, k, "." + format);
     }
     return candidate;
 }
@@ -384,6 +385,12 @@ void ListingRename(routes::Context& context)
         return;
     }
     auto state = global::ConvertJobs().lock();
+    // The running job writes the name it was started with: a new one would
+    // show a name no file has.
+    if (handlemodel::RunningOrPaused(item->Status)) {
+        context.reply(code::TaskIsRunning, {{"uuid", id}});
+        return;
+    }
     const std::string target = common::KeepTargetExtension(name, item->TargetFile.FileName);
     if (const std::string fault = common::FileNameFault(target); !fault.empty()) {
         context.reply(code::ParamMissing, fault, nlohmann::ordered_json::object());

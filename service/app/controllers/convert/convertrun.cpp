@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "service/app/appmiddleware/formbinding.h"
@@ -32,6 +33,9 @@ using handlemodel::ConvertInfo;
 constexpr auto kPauseWait = 10s;
 constexpr auto kMergeHandOverWait = 60s;
 constexpr auto kMergeEndWait = 30s;
+// How long a conversion request waits for a task whose end is being recorded.
+constexpr auto kEndingWait = 30s;
+constexpr auto kEndingPoll = 10ms;
 
 void say(const std::string& line) { utils::PlainLine(line); }
 
@@ -129,6 +133,28 @@ MergeSize largestPicture(const std::vector<std::shared_ptr<ConvertInfo>>& items)
     return best;
 }
 
+// A queued task of the request, or "" when none is. `ending` says that every
+// queued one has its final status already and only waits for its turn in the
+// queue to be over. Caller holds the convert job-state lock.
+std::string queuedAmong(const global::ConvertJobState& state, const std::vector<std::string>& ids, bool& ending)
+{
+    std::string queued;
+    ending = false;
+    for (const std::string& id : ids) {
+        if (!contains(state.ConvertTaskList, id)) {
+            continue;
+        }
+        std::string error;
+        std::shared_ptr<ConvertInfo> item = findItem(id, error);
+        queued = id;
+        ending = item && (item->Status == handlemodel::TaskFinished || item->Status == handlemodel::TaskFailed);
+        if (!ending) {
+            break;
+        }
+    }
+    return queued;
+}
+
 }  // namespace
 
 void Convert(routes::Context& context)
@@ -143,19 +169,28 @@ void Convert(routes::Context& context)
         return;
     }
     ids = distinct(ids);
-    {
-        auto state = global::ConvertJobs().lock();
-        for (const std::string& id : ids) {
-            std::string error;
-            if (!findItem(id, error)) {
-                context.reply(code::InvalidUuid, {{"uuid", id}});
-                return;
-            }
-            if (contains(state->ConvertTaskList, id)) {
-                context.reply(code::TaskIsRunning, {{"uuid", id}});
-                return;
-            }
+    for (const std::string& id : ids) {
+        std::string error;
+        if (!findItem(id, error)) {
+            context.reply(code::InvalidUuid, {{"uuid", id}});
+            return;
         }
+    }
+    // A task shows its finished status a moment before its turn in the queue
+    // ends: a client that queues it again on that status is served once the
+    // turn is over, not refused.
+    const auto endingDeadline = std::chrono::steady_clock::now() + kEndingWait;
+    for (;;) {
+        bool ending = false;
+        const std::string queued = queuedAmong(*global::ConvertJobs().lock(), ids, ending);
+        if (queued.empty()) {
+            break;
+        }
+        if (!ending || std::chrono::steady_clock::now() >= endingDeadline) {
+            context.reply(code::TaskIsRunning, {{"uuid", queued}});
+            return;
+        }
+        std::this_thread::sleep_for(kEndingPoll);
     }
     if (!utils::slashpath::IsAbs(savePath) || !utils::IsDir(savePath)) {
         context.reply(code::FileDirNotFound);

@@ -177,6 +177,24 @@ ItemPtr runControlItem(routes::Context& context, std::string& uuid)
     return item;
 }
 
+// The size a merge asks of the engine: "AUTO" is the first item's export
+// size, since the engine reads no size as 400*400 at 25 fps, whatever frame
+// rate was asked. Caller holds the edit lock.
+std::string mergeResolution(const std::string& resolution, const EditInfo& first)
+{
+    if (resolution != "AUTO") {
+        return resolution;
+    }
+    EditInfo sized = first;
+    setTargetWidthAndTargetHeight(sized, resolution);
+    const int64_t width = sized.TargetFile.Video.ResolutionWidth;
+    const int64_t height = sized.TargetFile.Video.ResolutionHeight;
+    if (width <= 0 || height <= 0) {
+        return resolution;
+    }
+    return std::to_string(width) + "*" + std::to_string(height);
+}
+
 // As runControlItem, and the item must be the running export (else 4001).
 ItemPtr runningItem(routes::Context& context, std::string& uuid)
 {
@@ -259,7 +277,7 @@ void Merge(routes::Context& context)
         auto merge = std::make_shared<handlemodel::EditMergeConfig>();
         merge->FirstUuid = request.Uuids.front();
         merge->SavePath = request.SavePath;
-        merge->Resolution = request.Resolution;
+        merge->Resolution = mergeResolution(request.Resolution, *items.front());
         merge->Quality = request.Quality;
         merge->VideoCode = request.VideoCode;
         merge->VideoTargetFormat = request.VideoTargetFormat;

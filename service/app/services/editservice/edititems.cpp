@@ -12,6 +12,7 @@
 #include "service/global/jobstate.h"
 #include "service/utils/datetime.h"
 #include "service/utils/decimal.h"
+#include "service/utils/fileutil.h"
 #include "service/utils/slashpath.h"
 
 namespace editservice {
@@ -43,7 +44,7 @@ std::string targetNameAmong(const std::string& sourceName, const std::vector<std
         stem = lower.substr(0, dot);
     }
     for (int n = 1;; ++n) {
-        std::string candidate = stem + "(" + std::to_string(n) + ")." + ext;
+        std::string candidate = utils::NumberedName(stem, n, "." + ext);
         if (taken.count(candidate) == 0) {
             return candidate;
         }
