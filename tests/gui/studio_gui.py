@@ -63,6 +63,17 @@ printf '%s\\n' "$*" >> "{record}"
 """
 
 
+# A line QML prints about a document of the application: its place in the
+# document, or the QML or Qt Quick type that warns.
+QML_WARNING = re.compile(
+    r"^\s*[\d.]+ (?:default|qml|js|qt\.qml[\w.]*|qt\.quick[\w.]*): "
+    r"(?:(?:qrc|file):\S*:\d+: |<Unknown File>: |QML \w+: |QQml\w*: |Qt Quick Layouts: ).*$", re.M)
+
+# QML's lines that tell of no fault of the application, each with why; a
+# pattern matches anywhere in the line.
+KNOWN_HARMLESS = []
+
+
 def wait_until(predicate, timeout=30, what="condition"):
     """Bounded wait for a state, polling; returns the predicate's value."""
     return ui.wait_for(predicate, timeout, what)
@@ -356,10 +367,14 @@ class Studio:
         regex = re.compile(pattern)
         return wait_until(lambda: regex.search(self.log()), timeout, f"log line {pattern!r}")
 
-    def script_errors(self):
-        """The log's lines where a QML script failed (a binding or handler
-        that read what was not there)."""
-        return re.findall(r"^\s*[\d.]+ default: .*:\d+: (?:TypeError|ReferenceError): .*$", self.log(), re.M)
+    def qml_warnings(self):
+        """The log's lines where QML warned: a script that read what was not
+        there, a binding loop, a property or a picture that could not be
+        had, a layout that could not settle. QML starts them with the place
+        in the document (or "<Unknown File>") or its own type's name; lines
+        named in KNOWN_HARMLESS are left out."""
+        return [line for line in QML_WARNING.findall(self.log())
+                if not any(re.search(known, line) for known, _ in KNOWN_HARMLESS)]
 
     def log_time(self, text):
         """Seconds since the application's start of its first log line that
@@ -451,6 +466,11 @@ class Studio:
             os.kill(pid, signal.SIGKILL)
         if exc[0] is not None:
             print("---- lumetstudio log ----\n" + self.log()[-6000:])
+            return False
+        # Whatever the test looked at, a warning of QML is a fault a user
+        # meets somewhere: a value missing, a picture not shown.
+        warnings = self.qml_warnings()
+        assert warnings == [], "QML warned:\n" + "\n".join(warnings)
         return False
 
 
