@@ -64,14 +64,12 @@ printf '%s\\n' "$*" >> "{record}"
 
 
 # A line QML prints about a document of the application: its place in the
-# document, or the QML or Qt Quick type that warns.
+# document, or the QML or Qt Quick type that warns; and the animation item's
+# own line for an animation it could not load.
 QML_WARNING = re.compile(
-    r"^\s*[\d.]+ (?:default|qml|js|qt\.qml[\w.]*|qt\.quick[\w.]*): "
-    r"(?:(?:qrc|file):\S*:\d+: |<Unknown File>: |QML \w+: |QQml\w*: |Qt Quick Layouts: ).*$", re.M)
-
-# QML's lines that tell of no fault of the application, each with why; a
-# pattern matches anywhere in the line.
-KNOWN_HARMLESS = []
+    r"^\s*[\d.]+ (?:(?:default|qml|js|qt\.qml[\w.]*|qt\.quick[\w.]*): "
+    r"(?:(?:qrc|file):\S*:\d+: |<Unknown File>: |QML \w+: |QQml\w*: |Qt Quick Layouts: )"
+    r"|lumet\.lottie: LottieAnimation: ).*$", re.M)
 
 
 def wait_until(predicate, timeout=30, what="condition"):
@@ -371,10 +369,8 @@ class Studio:
         """The log's lines where QML warned: a script that read what was not
         there, a binding loop, a property or a picture that could not be
         had, a layout that could not settle. QML starts them with the place
-        in the document (or "<Unknown File>") or its own type's name; lines
-        named in KNOWN_HARMLESS are left out."""
-        return [line for line in QML_WARNING.findall(self.log())
-                if not any(re.search(known, line) for known, _ in KNOWN_HARMLESS)]
+        in the document (or "<Unknown File>") or its own type's name."""
+        return QML_WARNING.findall(self.log())
 
     def log_time(self, text):
         """Seconds since the application's start of its first log line that
