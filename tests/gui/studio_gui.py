@@ -13,7 +13,8 @@ The screen is 1920x1080x24 unless the test file has a line "# screen: WxHxD".
         app.screenshot("main.png")            # <build>/screenshots/<test>/main.png
         app.terminate()                       # SIGTERM, as the system asks
         assert app.wait_exit() == 0
-    # leaving the block ends whatever the test left running
+    # leaving the block ends whatever the test left running, and fails the
+    # test on any warning QML printed of the application's documents
 
 States only the tool pages make are reached with two switches of the
 application: app.start("-uitest-job-running") holds the window as while a
