@@ -255,7 +255,6 @@ def splash_picture(name, timeout=90):
     picture = _picture_pixels(SPLASH_PICTURE)
     geometry = gui.wait_until(lambda: x_window(SPLASH), timeout, "the splash")
     deadline = time.monotonic() + timeout
-    difference = None
     while True:
         rows = gui.grab(geometry)
         difference = _difference(rows, picture)
