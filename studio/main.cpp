@@ -22,6 +22,7 @@
 #include "studio/configparser.h"
 #include "studio/daemonkeys.h"
 #include "studio/daemonsweep.h"
+#include "studio/incubationcontroller.h"
 #include "studio/instancelock.h"
 #include "studio/mactoolhelper.h"
 #include "studio/medialibrary.h"
@@ -180,8 +181,12 @@ int main(int argc, char* argv[])
     // itself. The rest of the start (the folders, the secrets, the media
     // library, main.qml) follows that frame, within the splash's time.
     qCDebug(lcStartup) << "before qml engine";
+    // Outlives the engine; set before the splash, whose window would
+    // otherwise lend the engine a controller that goes with it.
+    IncubationController incubation;
     auto engine = std::make_unique<QQmlApplicationEngine>();
     g_engine = engine.get();
+    engine->setIncubationController(&incubation);
     QQmlContext* context = engine->rootContext();
     context->setContextProperty(QStringLiteral("formatAble"), false);
     context->setContextProperty(QStringLiteral("configParser"), configParser.get());

@@ -659,7 +659,172 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+158"/>
+        <location filename="../utils/Enum.js" line="+136"/>
+        <source>Autumn</source>
+        <translation>Otoño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blossom</source>
+        <translation>Flor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breeze</source>
+        <translation>Brisa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canyon</source>
+        <translation>Cañón</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dawn</source>
+        <translation>Amanecer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dune</source>
+        <translation>Duna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ember</source>
+        <translation>Brasa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forest</source>
+        <translation>Bosque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frost</source>
+        <translation>Escarcha</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glacier</source>
+        <translation>Glaciar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harbor</source>
+        <translation>Puerto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honey</source>
+        <translation>Miel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ivory</source>
+        <translation>Marfil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lavender</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meadow</source>
+        <translation>Prado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist</source>
+        <translation>Neblina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moss</source>
+        <translation>Musgo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocean</source>
+        <translation>Océano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pebble</source>
+        <translation>Guijarro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prairie</source>
+        <translation>Pradera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quartz</source>
+        <translation>Cuarzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rust</source>
+        <translation>Óxido</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sage</source>
+        <translation>Salvia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sepia</source>
+        <translation>Sepia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slate</source>
+        <translation>Pizarra</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset</source>
+        <translation>Atardecer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velvet</source>
+        <translation>Terciopelo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Willow</source>
+        <translation>Sauce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winter</source>
+        <translation>Invierno</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Low</source>
         <translation>Baja</translation>
     </message>

@@ -659,7 +659,172 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+158"/>
+        <location filename="../utils/Enum.js" line="+136"/>
+        <source>Autumn</source>
+        <translation>Autunno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blossom</source>
+        <translation>Fioritura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breeze</source>
+        <translation>Brezza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Candela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canyon</source>
+        <translation>Canyon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coral</source>
+        <translation>Corallo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dawn</source>
+        <translation>Alba</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dune</source>
+        <translation>Duna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ember</source>
+        <translation>Brace</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forest</source>
+        <translation>Foresta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frost</source>
+        <translation>Brina</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glacier</source>
+        <translation>Ghiacciaio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harbor</source>
+        <translation>Porto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honey</source>
+        <translation>Miele</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ivory</source>
+        <translation>Avorio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lagoon</source>
+        <translation>Laguna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lavender</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meadow</source>
+        <translation>Prato</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist</source>
+        <translation>Foschia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moss</source>
+        <translation>Muschio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <translation>Notte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocean</source>
+        <translation>Oceano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pebble</source>
+        <translation>Ciottolo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prairie</source>
+        <translation>Prateria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quartz</source>
+        <translation>Quarzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rust</source>
+        <translation>Ruggine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sage</source>
+        <translation>Salvia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sepia</source>
+        <translation>Seppia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slate</source>
+        <translation>Ardesia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset</source>
+        <translation>Tramonto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velvet</source>
+        <translation>Velluto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Willow</source>
+        <translation>Salice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winter</source>
+        <translation>Inverno</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Low</source>
         <translation>Bassa</translation>
     </message>

@@ -659,7 +659,172 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+158"/>
+        <location filename="../utils/Enum.js" line="+136"/>
+        <source>Autumn</source>
+        <translation>秋</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blossom</source>
+        <translation>開花</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breeze</source>
+        <translation>そよ風</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>キャンドル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canyon</source>
+        <translation>峡谷</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coral</source>
+        <translation>コーラル</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dawn</source>
+        <translation>夜明け</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dune</source>
+        <translation>砂丘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ember</source>
+        <translation>残り火</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forest</source>
+        <translation>森</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frost</source>
+        <translation>霜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glacier</source>
+        <translation>氷河</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harbor</source>
+        <translation>港</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honey</source>
+        <translation>ハニー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ivory</source>
+        <translation>アイボリー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lagoon</source>
+        <translation>ラグーン</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lavender</source>
+        <translation>ラベンダー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meadow</source>
+        <translation>牧草地</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist</source>
+        <translation>霧</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moss</source>
+        <translation>苔</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocean</source>
+        <translation>海</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pebble</source>
+        <translation>小石</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prairie</source>
+        <translation>プレーリー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quartz</source>
+        <translation>クォーツ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rust</source>
+        <translation>錆</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sage</source>
+        <translation>セージ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sepia</source>
+        <translation>セピア</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slate</source>
+        <translation>スレート</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset</source>
+        <translation>夕焼け</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velvet</source>
+        <translation>ベルベット</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Willow</source>
+        <translation>柳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winter</source>
+        <translation>冬</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Low</source>
         <translation>低</translation>
     </message>

@@ -659,7 +659,172 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+158"/>
+        <location filename="../utils/Enum.js" line="+136"/>
+        <source>Autumn</source>
+        <translation>가을</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blossom</source>
+        <translation>꽃</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breeze</source>
+        <translation>산들바람</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>촛불</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canyon</source>
+        <translation>협곡</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coral</source>
+        <translation>산호</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dawn</source>
+        <translation>새벽</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dune</source>
+        <translation>모래언덕</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ember</source>
+        <translation>불씨</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forest</source>
+        <translation>숲</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frost</source>
+        <translation>서리</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glacier</source>
+        <translation>빙하</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harbor</source>
+        <translation>항구</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honey</source>
+        <translation>꿀</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ivory</source>
+        <translation>아이보리</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lagoon</source>
+        <translation>석호</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lavender</source>
+        <translation>라벤더</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meadow</source>
+        <translation>초원</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist</source>
+        <translation>안개</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moss</source>
+        <translation>이끼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <translation>밤</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocean</source>
+        <translation>바다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pebble</source>
+        <translation>조약돌</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prairie</source>
+        <translation>대평원</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quartz</source>
+        <translation>석영</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rust</source>
+        <translation>녹</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sage</source>
+        <translation>세이지</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sepia</source>
+        <translation>세피아</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slate</source>
+        <translation>슬레이트</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset</source>
+        <translation>노을</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velvet</source>
+        <translation>벨벳</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Willow</source>
+        <translation>버드나무</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winter</source>
+        <translation>겨울</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Low</source>
         <translation>낮음</translation>
     </message>

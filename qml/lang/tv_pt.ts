@@ -659,7 +659,172 @@
 <context>
     <name>Enum</name>
     <message>
-        <location filename="../utils/Enum.js" line="+158"/>
+        <location filename="../utils/Enum.js" line="+136"/>
+        <source>Autumn</source>
+        <translation>Outono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blossom</source>
+        <translation>Floração</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breeze</source>
+        <translation>Brisa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Canyon</source>
+        <translation>Cânion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Coral</source>
+        <translation>Coral</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dawn</source>
+        <translation>Amanhecer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dune</source>
+        <translation>Duna</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ember</source>
+        <translation>Brasa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forest</source>
+        <translation>Floresta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frost</source>
+        <translation>Geada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Glacier</source>
+        <translation>Geleira</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Harbor</source>
+        <translation>Porto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Honey</source>
+        <translation>Mel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ivory</source>
+        <translation>Marfim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lagoon</source>
+        <translation>Lagoa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lavender</source>
+        <translation>Lavanda</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Meadow</source>
+        <translation>Prado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mist</source>
+        <translation>Névoa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moss</source>
+        <translation>Musgo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Night</source>
+        <translation>Noite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ocean</source>
+        <translation>Oceano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pebble</source>
+        <translation>Seixo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Prairie</source>
+        <translation>Pradaria</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quartz</source>
+        <translation>Quartzo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rust</source>
+        <translation>Ferrugem</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sage</source>
+        <translation>Sálvia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sepia</source>
+        <translation>Sépia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slate</source>
+        <translation>Ardósia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunset</source>
+        <translation>Pôr do sol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Velvet</source>
+        <translation>Veludo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Willow</source>
+        <translation>Salgueiro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Winter</source>
+        <translation>Inverno</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Low</source>
         <translation>Baixa</translation>
     </message>

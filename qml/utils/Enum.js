@@ -129,12 +129,44 @@ var VIDEO_SPEC_EFFECT_TYPE = {
 var VIDEO_EDITOR_WATERMARK_TYPE = { NONE: "none", IMAGE: "image", TEXT: "text" }
 var VIDEO_EDITOR_TEXT_WATERMARK_NO = { FIRST: 0, SECOND: 1, THIRD: 2 }
 var VIDEO_EDITOR_SPEED_TYPE = [0.25, 0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 3]
+// The effect page's filters: projects store the numbers. Shown translated,
+// with "Enum" as the list box's textContext.
 var VIDEO_EDITOR_EFFECT_FILTERS = (function () {
-    var names = ["Arabica", "Ava", "Azrael", "Bourbon", "Byers", "Chemical", "Clayton", "Clouseau",
-                 "Cobi", "Contrail", "Cubicle", "Django", "Domingo", "Faded", "Folger", "Fusion",
-                 "Hyla", "Korben", "Lenox", "Lucky", "McKinnon", "Milo", "Neon", "Paladin",
-                 "Pasadena", "Pitaya", "Reeve", "Remy", "Sprocket", "Teigen", "Trent", "Tweed",
-                 "Vireo", "Zed", "Zeke"]
+    var names = ["Arabica",
+                 QT_TRANSLATE_NOOP("Enum", "Autumn"),
+                 QT_TRANSLATE_NOOP("Enum", "Blossom"),
+                 QT_TRANSLATE_NOOP("Enum", "Breeze"),
+                 QT_TRANSLATE_NOOP("Enum", "Candle"),
+                 QT_TRANSLATE_NOOP("Enum", "Canyon"),
+                 QT_TRANSLATE_NOOP("Enum", "Coral"),
+                 QT_TRANSLATE_NOOP("Enum", "Dawn"),
+                 QT_TRANSLATE_NOOP("Enum", "Dune"),
+                 QT_TRANSLATE_NOOP("Enum", "Ember"),
+                 QT_TRANSLATE_NOOP("Enum", "Forest"),
+                 QT_TRANSLATE_NOOP("Enum", "Frost"),
+                 QT_TRANSLATE_NOOP("Enum", "Glacier"),
+                 QT_TRANSLATE_NOOP("Enum", "Harbor"),
+                 QT_TRANSLATE_NOOP("Enum", "Honey"),
+                 QT_TRANSLATE_NOOP("Enum", "Ivory"),
+                 QT_TRANSLATE_NOOP("Enum", "Lagoon"),
+                 QT_TRANSLATE_NOOP("Enum", "Lavender"),
+                 QT_TRANSLATE_NOOP("Enum", "Meadow"),
+                 QT_TRANSLATE_NOOP("Enum", "Mist"),
+                 QT_TRANSLATE_NOOP("Enum", "Moss"),
+                 QT_TRANSLATE_NOOP("Enum", "Night"),
+                 QT_TRANSLATE_NOOP("Enum", "Ocean"),
+                 QT_TRANSLATE_NOOP("Enum", "Pebble"),
+                 QT_TRANSLATE_NOOP("Enum", "Prairie"),
+                 QT_TRANSLATE_NOOP("Enum", "Quartz"),
+                 QT_TRANSLATE_NOOP("Enum", "Rust"),
+                 QT_TRANSLATE_NOOP("Enum", "Sage"),
+                 QT_TRANSLATE_NOOP("Enum", "Sepia"),
+                 QT_TRANSLATE_NOOP("Enum", "Slate"),
+                 QT_TRANSLATE_NOOP("Enum", "Sunset"),
+                 QT_TRANSLATE_NOOP("Enum", "Velvet"),
+                 QT_TRANSLATE_NOOP("Enum", "Willow"),
+                 QT_TRANSLATE_NOOP("Enum", "Winter"),
+                 "Zeke"]
     var table = { None: 0 }
     for (var i = 0; i < names.length; ++i)
         table[names[i]] = i + 1

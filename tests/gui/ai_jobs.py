@@ -246,7 +246,7 @@ def finish(app):
     nothing_fetched(app)
     app.terminate()
     assert app.wait_exit(60) == 0
-    assert app.script_errors() == [], app.script_errors()
+    assert app.qml_warnings() == [], app.qml_warnings()
 
 
 def subtitle_job(test):

@@ -151,6 +151,6 @@ with gui.Studio("ai_pages") as app:
     app.terminate()
     assert app.wait_exit(60) == 0
     # Nothing of the pages reads what the exit already took down.
-    assert app.script_errors() == [], app.script_errors()
+    assert app.qml_warnings() == [], app.qml_warnings()
 server.shutdown()
 print("PASSED")

@@ -13,5 +13,5 @@ with gui.Studio("crash_daemon", daemon="crash") as app:
     app.terminate()
     assert app.wait_exit(60) == 0
     # The exit's requests to the dead daemon time out without a script error.
-    assert app.script_errors() == [], app.script_errors()
+    assert app.qml_warnings() == [], app.qml_warnings()
 print("PASSED")

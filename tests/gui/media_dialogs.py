@@ -294,4 +294,4 @@ def run(test):
         app.terminate()
         assert app.wait_exit(60) == 0
         app.wait_log(r"exit: quitting")
-        assert app.script_errors() == [], app.script_errors()
+        assert app.qml_warnings() == [], app.qml_warnings()

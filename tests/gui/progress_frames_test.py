@@ -37,6 +37,10 @@ with gui.Studio("progress_frames") as app:
     panel = cv.page("Video Converter")
     cv.choose_files(panel, [clip])
     cv.wait_rows(cv.working_list(panel), ["clip.mp4"])
+    # The tip that points at the output format when files come fades out
+    # after 3 s: its frames are its own, not the reports'.
+    gui.wait_until(lambda: not gui.is_showing("label", "Click here to select the output format", panel),
+                   30, "the output format's tip gone")
     shell.press("Convert All", root=panel)
     # The log, not the accessibility bus: asking the window about its rows
     # would have it answer while it draws.

@@ -3,6 +3,7 @@ shows, the more menu and the dialogs, found on the accessibility bus."""
 import os
 import re
 import subprocess
+import time
 
 import a11y as ui
 import studio_gui as gui
@@ -211,6 +212,58 @@ def x_shot(name, title):
         assert x_window(title) == geometry, f"{title!r} went while its picture was taken"
         return rows
     rows = gui.wait_until(painted, 30, f"{title!r} painted")
+    path = os.path.join(os.environ.get("GUI_SCREENSHOT_DIR", "."), name)
+    write_png(path, rows)
+    return path
+
+
+SPLASH = "Video/Audio Processing Master"
+# The picture the splash shows, as the build made it for the program.
+SPLASH_PICTURE = os.path.join(gui.BIN, "..", "qml", "assets", "images", "common", "splash_bg.png")
+
+
+def _picture_pixels(path):
+    """The picture's size and its pixels as rows of RGB bytes."""
+    size = subprocess.run(["identify", "-format", "%wx%h", path], capture_output=True, text=True, check=True)
+    width, height = map(int, size.stdout.split("x"))
+    raw = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+    return width, height, [raw[y * width * 3:(y + 1) * width * 3] for y in range(height)]
+
+
+def _difference(shown, picture):
+    """The mean difference of a colour channel between the window's pixels
+    and the picture's over the picture's right half, where no text lies
+    (the rounded corners left out); the window may be scaled."""
+    width, height, rows = picture
+    shown_height, shown_width = len(shown), len(shown[0]) // 3
+    total = count = 0
+    for py in range(16, height - 16, 6):
+        sy = py * shown_height // height
+        for px in range(width // 2, width - 16, 6):
+            sx = px * shown_width // width
+            for c in range(3):
+                total += abs(shown[sy][sx * 3 + c] - rows[py][px * 3 + c])
+            count += 3
+    return total / count
+
+
+def splash_picture(name, timeout=90):
+    """Waits for the splash and sees its picture in it while it shows (the
+    window is black before its first frame; without the picture it stays
+    see-through, black on this screen, behind the texts). Saves a
+    screenshot of it and returns the path."""
+    picture = _picture_pixels(SPLASH_PICTURE)
+    geometry = gui.wait_until(lambda: x_window(SPLASH), timeout, "the splash")
+    deadline = time.monotonic() + timeout
+    while True:
+        rows = gui.grab(geometry)
+        difference = _difference(rows, picture)
+        if difference < 12:
+            break
+        now = x_window(SPLASH)
+        assert now == geometry, f"the splash went without its picture (it differed by {difference:.0f})"
+        assert time.monotonic() < deadline, f"the splash shows no picture (it differs by {difference:.0f})"
+        time.sleep(0.05)
     path = os.path.join(os.environ.get("GUI_SCREENSHOT_DIR", "."), name)
     write_png(path, rows)
     return path

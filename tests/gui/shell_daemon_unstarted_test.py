@@ -19,5 +19,5 @@ for mode, logged in (("missing", "lumetd did not start"),
         shell.press("OK", root=restart)
         assert app.wait_exit(60) == 0
         assert "lumetd ready" not in app.log()
-        assert app.script_errors() == [], app.script_errors()
+        assert app.qml_warnings() == [], app.qml_warnings()
 print("PASSED")

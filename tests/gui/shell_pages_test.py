@@ -11,8 +11,7 @@ ui = shell.ui
 with gui.Studio("shell_pages") as app:
     app.start()
     # The splash shows for 1.5 s: watched through X, quicker than the bus.
-    gui.wait_until(lambda: shell.x_window("Video/Audio Processing Master"), 90, "the splash")
-    shell.x_shot("splash.png", "Video/Audio Processing Master")
+    shell.splash_picture("splash.png")
     app.wait_window()
     assert shell.gone("Video/Audio Processing Master")
     app.wait_daemon_url()

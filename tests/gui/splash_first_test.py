@@ -2,7 +2,9 @@
 """The splash's first frame waits for nothing but the splash: the engine's
 libraries are loaded, and main.qml is built, only after it. On the first
 start of an account and on a second start of the same one (its settings
-file there, the language not chosen). The main window then shows as ever."""
+file there, the language not chosen). That frame shows the splash's picture,
+and the main window then shows as ever."""
+import shell
 import studio_gui as gui
 
 FRAME = "qt.scenegraph.time.renderloop: Frame rendered"
@@ -25,6 +27,7 @@ with gui.Studio("splash_first") as app:
     for start in ("first start", "second start"):
         before = len(app.log())
         app.start()
+        shell.splash_picture(f"splash {start}.png")
         app.wait_window()
         app.wait_daemon_url()
         log = app.log()[before:]

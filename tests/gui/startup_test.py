@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""The application starts with its real daemon, shows its main window, lets
-no second instance run but raises its own window for it, and quits through
-SIGTERM by the daemon's own exit."""
+"""The application starts with its real daemon, shows the splash with its
+picture and then its main window, lets no second instance run but raises
+its own window for it, and quits through SIGTERM by the daemon's own exit."""
 import subprocess
 import time
 
+import shell
 import studio_gui as gui
 
 with gui.Studio("startup") as app:
     app.start()
+    shell.splash_picture("splash.png")
     frame = app.wait_window()
     url = app.wait_daemon_url()
     print("window up after", round(time.monotonic() - app.started_at, 2), "s; lumetd at", url)

@@ -13,7 +13,8 @@ The screen is 1920x1080x24 unless the test file has a line "# screen: WxHxD".
         app.screenshot("main.png")            # <build>/screenshots/<test>/main.png
         app.terminate()                       # SIGTERM, as the system asks
         assert app.wait_exit() == 0
-    # leaving the block ends whatever the test left running
+    # leaving the block ends whatever the test left running, and fails the
+    # test on any warning QML printed of the application's documents
 
 States only the tool pages make are reached with two switches of the
 application: app.start("-uitest-job-running") holds the window as while a
@@ -61,6 +62,15 @@ XDG_OPEN = """#!/bin/sh
 # records what the application opens instead of opening it
 printf '%s\\n' "$*" >> "{record}"
 """
+
+
+# A line QML prints about a document of the application: its place in the
+# document, or the QML or Qt Quick type that warns; and the animation item's
+# own line for an animation it could not load.
+QML_WARNING = re.compile(
+    r"^\s*[\d.]+ (?:(?:default|qml|js|qt\.qml[\w.]*|qt\.quick[\w.]*): "
+    r"(?:(?:qrc|file):\S*:\d+: |<Unknown File>: |QML \w+: |QQml\w*: |Qt Quick Layouts: )"
+    r"|lumet\.lottie: LottieAnimation: ).*$", re.M)
 
 
 def wait_until(predicate, timeout=30, what="condition"):
@@ -356,10 +366,12 @@ class Studio:
         regex = re.compile(pattern)
         return wait_until(lambda: regex.search(self.log()), timeout, f"log line {pattern!r}")
 
-    def script_errors(self):
-        """The log's lines where a QML script failed (a binding or handler
-        that read what was not there)."""
-        return re.findall(r"^\s*[\d.]+ default: .*:\d+: (?:TypeError|ReferenceError): .*$", self.log(), re.M)
+    def qml_warnings(self):
+        """The log's lines where QML warned: a script that read what was not
+        there, a binding loop, a property or a picture that could not be
+        had, a layout that could not settle. QML starts them with the place
+        in the document (or "<Unknown File>") or its own type's name."""
+        return QML_WARNING.findall(self.log())
 
     def log_time(self, text):
         """Seconds since the application's start of its first log line that
@@ -451,6 +463,11 @@ class Studio:
             os.kill(pid, signal.SIGKILL)
         if exc[0] is not None:
             print("---- lumetstudio log ----\n" + self.log()[-6000:])
+            return False
+        # Whatever the test looked at, a warning of QML is a fault a user
+        # meets somewhere: a value missing, a picture not shown.
+        warnings = self.qml_warnings()
+        assert warnings == [], "QML warned:\n" + "\n".join(warnings)
         return False
 
 

@@ -115,6 +115,24 @@ TestCase {
         compare(ENUM.VIDEO_EDITOR_EFFECT_FILTERS.Zeke, 35)
     }
 
+    // Projects store a filter's number: the names around the renamed ones
+    // keep theirs, and the list box shows them in alphabetical order.
+    function test_effectFilterNumbers() {
+        var table = ENUM.VIDEO_EDITOR_EFFECT_FILTERS
+        var names = Object.keys(table)
+        compare(names.length, 36)
+        compare(table.None, 0)
+        compare(table.Arabica, 1)
+        compare(table.Autumn, 2)
+        compare(table.Winter, 34)
+        compare(table.Zeke, 35)
+        for (var i = 1; i < names.length; ++i) {
+            compare(table[names[i]], i, names[i])
+            if (i > 1)
+                verify(names[i - 1] < names[i], names[i - 1] + " before " + names[i])
+        }
+    }
+
     function test_errorDialogs_data() {
         return [
             { tag: "general", type: undefined, title: "Error Tips", text: "An error occurred. Please try again later." },

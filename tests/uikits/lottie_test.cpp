@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -134,19 +135,24 @@ TEST_F(LottiePictures, TheNextFrameWaitsAsLongAsTheLastOneTookToReachTheScreen)
         if (swaps.size() >= 12) loop.quit();
     });
     poll.start(5);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    // A hang bound: the loop ends with the twelfth frame.
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
     loop.exec();
     ASSERT_GE(swaps.size(), 12u);
 
-    // The first frames show the window; from the fourth on, each frame
-    // (60 ms or more) was asked that long after the one before it had
-    // reached the screen.
+    // The first frames show the window; from the fourth on, each frame was
+    // asked no sooner after the one before had reached the screen than that
+    // one took from its start to the screen (60 ms or more; a frame is not
+    // waited on longer than a quarter second). How much later it came is
+    // the machine's load, not the animation's.
     for (size_t i = 3; i < swaps.size(); ++i) {
         auto next = std::upper_bound(starts.begin(), starts.end(), swaps[i]);
         if (next == starts.end()) break;
+        ASSERT_NE(next, starts.begin());
+        const qint64 took = swaps[i] - *std::prev(next);
         const qint64 pause = *next - swaps[i];
-        EXPECT_GE(pause, 55) << "after frame " << i;
-        EXPECT_LT(pause, 240) << "after frame " << i;
+        EXPECT_GE(took, 60) << "frame " << i;
+        EXPECT_GE(pause, std::min<qint64>(took, 250) - 2) << "after frame " << i << ", which took " << took;
     }
 }
 

@@ -23,14 +23,16 @@ EMenu {
             removeItem(old)
             old.destroy()
         }
-        // The menu owns its rows: without a parent they belong to the script
-        // engine, whose next collection destroys them while the menu shows
-        // (soon while a job's events keep the engine busy).
+        // The menu's list owns its rows: without a parent they belong to the
+        // script engine, whose next collection destroys them while the menu
+        // shows (soon while a job's events keep the engine busy). The list,
+        // an item, and not the menu: a row made under a parent that is no
+        // item is not in the scene, which QML warns of.
         for (var i = 0; i < entries.length; ++i) {
             if (entries[i] === "")
-                addItem(separatorComponent.createObject(converterMenu))
+                addItem(separatorComponent.createObject(contentItem))
             else
-                addItem(itemComponent.createObject(converterMenu, { key: entries[i].key, text: entries[i].text }))
+                addItem(itemComponent.createObject(contentItem, { key: entries[i].key, text: entries[i].text }))
         }
         if (count > 0)
             popup()

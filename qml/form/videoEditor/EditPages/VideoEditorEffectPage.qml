@@ -43,6 +43,7 @@ VideoEditorEffectPageForm {
     }
 
     filterBox.model: filterNames
+    filterBox.textContext: "Enum"
     brightnessSlider.onMoved: change("brightness", Math.round(brightnessSlider.value))
     contrastSlider.onMoved: change("contrast", Math.round(contrastSlider.value))
     saturationSlider.onMoved: change("saturation", Math.round(saturationSlider.value))
