@@ -86,9 +86,17 @@ bool hasTip(const QQuickItem* item)
     return false;
 }
 
-bool isPopupLayer(const QQuickItem* item)
+// Drawn over the rest on purpose: a popup, or an item raised above its
+// siblings (a hint bubble pointing at a control). The views raise their
+// rows over their highlight: those are no layer.
+bool isLayer(const QQuickItem* item)
 {
-    return item->inherits("QQuickPopupItem");
+    if (item->inherits("QQuickPopupItem")) {
+        return true;
+    }
+    const QQuickItem* parent = item->parentItem();
+    const bool row = parent && parent->parentItem() && parent->parentItem()->inherits("QQuickItemView");
+    return item->z() > 0 && !row;
 }
 
 struct Walk {
@@ -111,7 +119,7 @@ void walkItem(Walk* walk, QQuickItem* item, qreal opacity, QJsonArray chain, QRe
         return;
     }
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (isPopupLayer(item)) {
+    if (isLayer(item)) {
         layer = itemId(item);
     }
     const auto control = walk->controls.constFind(item);

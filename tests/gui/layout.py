@@ -180,3 +180,34 @@ def faults(shown):
 
 def window_titled(shown, title):
     return [w for w in shown["windows"] if w["title"] == title]
+
+
+# --- acting on what a dump shows ----------------------------------------------
+def items(shown, role=None, name=None, window=None):
+    """(window, item) of a dump by role, accessible name (a string, or a
+    predicate) and window title."""
+    found = []
+    for w in shown["windows"]:
+        if window is not None and w["title"] != window:
+            continue
+        for item in w["items"]:
+            if role is not None and item.get("role") != role:
+                continue
+            if name is not None and not (name(item.get("name", "")) if callable(name) else item.get("name") == name):
+                continue
+            found.append((w, item))
+    return found
+
+
+def click(window, item, button="b1c"):
+    """A click on the middle of an item, as a user clicks it."""
+    import pyatspi
+    x, y, w, h = item["rect"]
+    wx, wy = window["geometry"][:2]
+    pyatspi.Registry.generateMouseEvent(int(wx + x + w / 2), int(wy + y + h / 2), button)
+
+
+def wait_for(app, predicate, what, timeout=60):
+    """The first settled dump for which predicate(dump) holds."""
+    return gui.wait_until(lambda: (lambda shown: shown if predicate(shown) else None)(settled(app)),
+                          timeout, what)
