@@ -3,8 +3,6 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
 #include <QJsonArray>
@@ -100,10 +98,27 @@ bool isLayer(const QQuickItem* item)
 }
 
 struct Walk {
-    QQuickWindow* window;
     QHash<const QObject*, Control> controls;
     QJsonArray items;
 };
+
+// The room a text needs (its implicit width, unwrapped and whole) beside
+// the box it has, and how it copes when the box is smaller.
+void describeText(const QQuickItem* item, const QRectF& rect, QJsonObject* entry)
+{
+    // Scene units per item unit: the window may scale its content.
+    const qreal scale = item->width() > 0 ? rect.width() / item->width() : 1.0;
+    entry->insert("text", item->property("text").toString());
+    entry->insert("scale", scale);
+    entry->insert("need", item->implicitWidth());
+    entry->insert("box", item->width());
+    entry->insert("contentWidth", item->property("contentWidth").toReal());
+    entry->insert("contentHeight", item->property("contentHeight").toReal());
+    entry->insert("elide", item->property("elide").toInt());
+    entry->insert("wrap", item->property("wrapMode").toInt());
+    entry->insert("truncated", item->property("truncated").toBool());
+    entry->insert("hAlign", item->property("horizontalAlignment").toInt());
+}
 
 // Depth first through the shown items; `chain` is the ids of the ancestors,
 // `clip` what the non-scrolling clipping ancestors and the window leave
@@ -139,21 +154,7 @@ void walkItem(Walk* walk, QQuickItem* item, qreal opacity, QJsonArray chain, QRe
             entry.insert("name", control->name);
         }
         if (!text.isEmpty()) {
-            const QFont font = item->property("font").value<QFont>();
-            // Scene units per item unit: the window may scale its content.
-            const qreal scale = item->width() > 0 ? rect.width() / item->width() : 1.0;
-            entry.insert("text", text);
-            entry.insert("scale", scale);
-            entry.insert("need", item->implicitWidth());
-            entry.insert("advance", QFontMetricsF(font).horizontalAdvance(text));
-            entry.insert("box", item->width());
-            entry.insert("boxHeight", item->height());
-            entry.insert("contentWidth", item->property("contentWidth").toReal());
-            entry.insert("contentHeight", item->property("contentHeight").toReal());
-            entry.insert("elide", item->property("elide").toInt());
-            entry.insert("wrap", item->property("wrapMode").toInt());
-            entry.insert("truncated", item->property("truncated").toBool());
-            entry.insert("hAlign", item->property("horizontalAlignment").toInt());
+            describeText(item, rect, &entry);
         }
         walk->items.append(entry);
     }
@@ -275,7 +276,7 @@ QJsonObject UiInspector::describeWindows()
 
 QJsonObject UiInspector::describeWindow(QQuickWindow* window)
 {
-    Walk walk{window, {}, {}};
+    Walk walk;
     collectControls(QAccessible::queryAccessibleInterface(window), &walk.controls, 0);
     const QRectF inside(0, 0, window->width(), window->height());
     walkItem(&walk, window->contentItem(), 1.0, QJsonArray(), inside, QRectF(), QStringLiteral("window"));

@@ -183,15 +183,17 @@ def window_titled(shown, title):
 
 
 # --- acting on what a dump shows ----------------------------------------------
-def items(shown, role=None, name=None, window=None):
+def items(shown, role=None, name=None, window=None, object_name=None):
     """(window, item) of a dump by role, accessible name (a string, or a
-    predicate) and window title."""
+    predicate), window title and objectName."""
     found = []
     for w in shown["windows"]:
         if window is not None and w["title"] != window:
             continue
         for item in w["items"]:
             if role is not None and item.get("role") != role:
+                continue
+            if object_name is not None and item["objectName"] != object_name:
                 continue
             if name is not None and not (name(item.get("name", "")) if callable(name) else item.get("name") == name):
                 continue

@@ -6,6 +6,7 @@ One table-driven walk for both window sizes; the faults of the whole walk
 are reported together."""
 import os
 
+import compress
 import converter as cv
 import languages
 import layout
@@ -108,6 +109,28 @@ def converter_dialogs(walk, t, code):
     gui.wait_until(lambda: shell.gone(browser_title), 10, "the preset browser closed")
 
 
+def compress_settings(walk, t, code):
+    """The compressor's settings, with its advanced settings shown."""
+    compress = t("Video Compress", "MainPageForm.ui")
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "PageTab", compress)[0])
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, object_name="compressSettingButton"),
+                            "the compressor's settings button")
+    layout.click(*layout.items(shown, object_name="compressSettingButton")[0])
+    title = t("File Compression Settings", "CompressConfigDialog")
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, window=title, object_name="advancedSettingsButton"),
+                            "the compression settings")
+    layout.click(*layout.items(shown, window=title, object_name="advancedSettingsButton")[0])
+    sample_rate = t("Sample Rate", "CompressConfigDialog")
+    walk.check(f"{code} compression settings",
+               layout.wait_for(walk.app, lambda s: layout.items(s, "StaticText", sample_rate, window=title)
+                               or layout.items(s, name=lambda n: sample_rate in n, window=title),
+                               "the advanced settings"))
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, window=title, object_name="compressCancelButton")[0])
+    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the compression settings closed")
+
+
 def switch_language(walk, t, code, own_name, next_code):
     """The more menu and its language menu, checked, and the next
     language chosen there; returns the next language's texts."""
@@ -137,6 +160,11 @@ def run(test):
             cv.choose_files(panel, [clip])
             cv.wait_rows(cv.working_list(panel), [CLIP], 90)
             gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
+        # The compressor's first row brings a tip about its settings: closed.
+        panel = cv.open_tool("Video Compress")
+        compress.choose_files(panel, [clip], button="Choose Files")
+        gui.wait_until(lambda: compress.rows(compress.working_list(panel)) == [CLIP], 120, "the compressor's row")
+        shell.press("Close", root=panel)
 
         walk = Walk(app)
         t = texts_of(None)
@@ -145,6 +173,7 @@ def run(test):
             side_menu_pages(walk, t, tag)
             app.screenshot(f"{tag}_page.png")
             converter_dialogs(walk, t, tag)
+            compress_settings(walk, t, tag)
             more_menu_dialogs(walk, t, tag)
             next_name, next_code = ALL_LANGUAGES[(number + 1) % len(ALL_LANGUAGES)]
             t = switch_language(walk, t, tag, next_name, next_code)
