@@ -1,9 +1,12 @@
-"""Every page, dialog and menu a user meets without running a job, in each
-of the ten languages: no text needs more width than its box without an
-elision and a tip, nothing overlaps another item, nothing leaves its
-window (layout.py judges the application's own account of its windows).
-One table-driven walk for both window sizes; the faults of the whole walk
-are reported together."""
+"""The screens a user meets without running a job, in each of the ten
+languages: every tool's page (the merge, converter and compressor pages
+with a row), a row's menu, the media information, the preset browser and
+editor, the compression settings with their advanced part, About, a failed
+update check, and the more and language menus. No text needs more width
+than its box without an elision and a tip, nothing overlaps another item,
+nothing leaves its window (layout.py judges the application's own account
+of its windows). One walk for both window sizes; the faults of the whole
+walk are reported together."""
 import os
 
 import compress
