@@ -33,6 +33,7 @@
 #include "studio/startuprepair.h"
 #include "studio/studiolog.h"
 #include "studio/translator.h"
+#include "studio/uiinspector.h"
 #include "studio/lottie/lottieqml.h"
 #include "studio/toou2d/toou2d.h"
 
@@ -197,6 +198,7 @@ int main(int argc, char* argv[])
 
     RunningInstance runningInstance(raiseWindows);
     runningInstance.serve();
+    UiInspector::installFromEnvironment(&app);
 
     auto qmlUtils = std::make_unique<QmlUtils>();
     // Sets the render loop: before the first window.

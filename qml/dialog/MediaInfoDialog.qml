@@ -90,8 +90,33 @@ Dialog {
             y = _root_window_.y + (_root_window_.height - height) / 2
     }
 
+    // The name column as wide as the longest name in the language shown
+    // (hidden sections too: the width stays from file to file); the value
+    // column keeps its width.
+    readonly property real nameColumn: {
+        var widest = 120
+        for (var i = 0; i < nameMeasures.count; ++i) {
+            var name = nameMeasures.itemAt(i)
+            if (name)
+                widest = Math.max(widest, Math.ceil(name.implicitWidth))
+        }
+        return widest
+    }
+
+    Repeater {
+        id: nameMeasures
+        model: [].concat.apply([], mediaInfoDialog.sections.map(function (section) {
+            return section.rows.map(function (row) { return row.name })
+        }))
+        MTextView {
+            visible: false
+            theme.groupName: "a_4"
+            text: modelData
+        }
+    }
+
     title: qsTr("Media Info")
-    width: 440
+    width: 440 + nameColumn - 120
     height: contentLoader.item ? contentLoader.item.implicitHeight : 400
     minimumWidth: width
     maximumWidth: width
@@ -156,7 +181,7 @@ Dialog {
                                     delegate: Row {
                                         spacing: 8
                                         MTextView {
-                                            width: 120
+                                            width: mediaInfoDialog.nameColumn
                                             theme.groupName: "a_4"
                                             textColor: "#878DAA"
                                             elide: Text.ElideRight
@@ -164,7 +189,7 @@ Dialog {
                                         }
                                         MTextView {
                                             objectName: "value:" + modelData.name
-                                            width: rows.width - 128
+                                            width: rows.width - mediaInfoDialog.nameColumn - 8
                                             theme.groupName: "a_4"
                                             elide: Text.ElideMiddle
                                             text: String(modelData.value)

@@ -20,8 +20,20 @@ Window {
     signal submitted(var data)
 
     objectName: "moreOptionsSettingDialog"
+    // The label column as wide as the longest label in the language shown;
+    // each of the two columns of choices grows by what it gains.
+    readonly property real labelColumn: {
+        var widest = 110
+        for (var i = 0; i < labelMeasures.count; ++i) {
+            var label = labelMeasures.itemAt(i)
+            if (label)
+                widest = Math.max(widest, Math.ceil(label.implicitWidth))
+        }
+        return widest
+    }
+
     title: qsTr("Settings")
-    width: 640
+    width: 640 + 2 * (labelColumn - 110)
     height: isVideo ? 542 : 334
     minimumWidth: width
     maximumWidth: width
@@ -86,6 +98,17 @@ Window {
             root: dialog
         }
 
+        Repeater {
+            id: labelMeasures
+            model: [qsTr("Title"), qsTr("Quality"), qsTr("Encoder"), qsTr("Resolution"), qsTr("Frame Rate"),
+                    qsTr("Bitrate"), qsTr("Channel"), qsTr("Sample Rate")]
+            MTextView {
+                visible: false
+                theme.groupName: "a_4"
+                text: modelData
+            }
+        }
+
         MTextView {
             x: 24
             y: 16
@@ -102,6 +125,7 @@ Window {
             enabled: !settings.loading
 
             SettingRow {
+                labelWidth: dialog.labelColumn
                 label: qsTr("Title")
                 ETextField {
                     id: titleField
@@ -121,6 +145,7 @@ Window {
             }
 
             SettingRow {
+                labelWidth: dialog.labelColumn
                 label: qsTr("Quality")
                 visible: dialog.isVideo && settings.isDefault
                 Row {
@@ -142,6 +167,7 @@ Window {
                 title: qsTr("Video")
                 visible: dialog.isVideo
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Video")
                     label: qsTr("Encoder")
                     choices: settings.videoEncoderList
@@ -150,6 +176,7 @@ Window {
                     onChosen: settings.analysisSettingData("videoCode", choice)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Video")
                     label: qsTr("Resolution")
                     choices: settings.videoResolutionList
@@ -158,6 +185,7 @@ Window {
                     onChosen: settings.analysisSettingData("resolution", choice)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Video")
                     label: qsTr("Frame Rate")
                     choices: settings.videoFrameRateList
@@ -166,6 +194,7 @@ Window {
                     onChosen: settings.analysisSettingData("defFrameRate", choice)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Video")
                     label: qsTr("Bitrate")
                     choices: settings.videoBitRateList
@@ -186,6 +215,7 @@ Window {
                     onToggled: settings.analysisSettingData("audioUsed", checked ? 1 : 0)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Audio")
                     label: qsTr("Encoder")
                     enabled: settings.audioUsed === 1 || !dialog.isVideo
@@ -195,6 +225,7 @@ Window {
                     onChosen: settings.analysisSettingData("audioCode", choice)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Audio")
                     label: qsTr("Channel")
                     enabled: settings.audioUsed === 1 || !dialog.isVideo
@@ -204,6 +235,7 @@ Window {
                     onChosen: settings.analysisSettingData("channel", choice)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Audio")
                     label: qsTr("Sample Rate")
                     enabled: settings.audioUsed === 1 || !dialog.isVideo
@@ -213,6 +245,7 @@ Window {
                     onChosen: settings.analysisSettingData("defSampleRate", choice)
                 }
                 ChoiceBox {
+                    labelWidth: dialog.labelColumn
                     group: qsTr("Audio")
                     label: qsTr("Bitrate")
                     enabled: settings.audioUsed === 1 || !dialog.isVideo

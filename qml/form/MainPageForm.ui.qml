@@ -157,7 +157,7 @@ Item {
             NoiseRemoverPage {}
             Loader {
                 id: videoDownLoaderPage
-                asynchronous: true
+                asynchronous: false
                 source: "qrc:/form/videoDownloader/VideoDownLoaderPage.qml"
             }
         }

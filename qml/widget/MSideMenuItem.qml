@@ -41,7 +41,7 @@ Item {
         property url icon: ""
         property url activeIcon: ""
         property string textGroup: "a_5"
-        property int textWidth: 136
+        property int textWidth: 141
         property color textColor: "#2E3B4F"
         property color activeTextColor: "#7965FF"
         property color hoverColor: "#2E3B4F"

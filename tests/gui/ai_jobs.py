@@ -15,6 +15,7 @@ import time
 import a11y as ui
 import pyatspi
 from gi.repository import GLib
+import layout
 import shell
 import studio_gui as gui
 from tool_page import click
@@ -344,6 +345,12 @@ def at_1280x700(app, check, shot):
     before = gui.set_window_geometry(0, 0, 1280, 700)
     try:
         check()
+        # The bus places a control by its item, which may run past what
+        # the window shows of it: the application's own account tells.
+        shown = layout.settled(app)
+        faults = [fault for window in layout.window_titled(shown, gui.WINDOW_TITLE)
+                  for fault in layout.window_faults(window, shown["screen"])]
+        assert not faults, "\n".join(faults)
         app.screenshot(shot)
     finally:
         gui.set_window_geometry(*before)

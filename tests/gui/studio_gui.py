@@ -36,6 +36,8 @@ Environment the application gets from Studio:
                          the daemon's own one-per-user check never meet
                          another test's daemon or the user's
     PATH                 the run folder's bin first: a recording xdg-open
+    LUMET_UITEST_INSPECT the run folder's "inspect": the application's own
+                         account of its layout answers there (layout.py)
 """
 import ctypes
 import json
@@ -297,6 +299,7 @@ class Studio:
             "LUMET_DAEMON_NAME": self.daemon_name,
             "LUMET_STANDIN_DIR": self.run,
             "PATH": self.tools + ":" + os.environ.get("PATH", "/usr/bin:/bin"),
+            "LUMET_UITEST_INSPECT": os.path.join(self.run, "inspect"),
         })
         # libxkbcommon-x11 hands strndup a name that is not NUL-terminated,
         # which is legal but fails ASan's strict string checks; the rest of

@@ -2,16 +2,14 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../widget"
 
-// A labelled line of the preset editor; its children follow the label. A
-// label too long for its column is elided and shows whole while the pointer
-// rests on it.
+// A labelled line of the preset editor; its children follow the label. The
+// editor sizes the label column to its longest label; a label still too long
+// for it is elided and shows whole while the pointer rests on it.
 Row {
     id: settingRow
 
     property string label
-    // Wide enough for the usual names of the settings in the languages of
-    // the menu (Japanese "フレームレート"); the values need less room.
-    readonly property int labelWidth: 110
+    property real labelWidth: 110
     readonly property alias labelTruncated: labelText.truncated
     readonly property bool labelTipShown: labelText.ToolTip.visible
 

@@ -86,6 +86,7 @@ Item {
             Behavior on opacity { NumberAnimation { duration: 200 } }
 
             Row {
+                id: outputRow
                 x: 16
                 y: 12
                 spacing: 12
@@ -114,7 +115,10 @@ Item {
                     id: pathBox
                     objectName: "pathBox"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 320
+                    // Gives way to a main button whose text is long (German
+                    // "Zusammenfügen starten"): the folder button stays clear of it.
+                    width: Math.max(120, Math.min(320, mainButton.x - 16 - outputRow.x - x - outputRow.spacing
+                                                        - openFolderButton.width))
                     textRole: "text"
                     Accessible.name: qsTr("Save to")
                     Accessible.description: displayText

@@ -60,13 +60,15 @@ ProgressLinearItem {
             elide: Text.ElideMiddle
             text: Rows.stemOf(model.sourceFile.fileName)
         }
-        MTextView {
+        // A large file at a high resolution runs past the column: the
+        // whole line shows as a tip.
+        TextViewWithTips {
             width: parent.width
             theme.groupName: "a_2"
             textColor: "#878DAA"
-            elide: Text.ElideRight
             text: [CommonUtils.getMediaSizeStr(model.sourceFile.size), String(model.sourceFile.inFormat).toUpperCase(),
                    model.sourceFile.resolution, CommonUtils.getDurationStr(model.sourceFile.duration)].join("  ")
+            cText: truncated ? text : ""
         }
     }
 

@@ -1,0 +1,186 @@
+"""The screens a user meets without running a job, in each of the ten
+languages: every tool's page (the merge, converter and compressor pages
+with a row), a row's menu, the media information, the preset browser and
+editor, the compression settings with their advanced part, About, a failed
+update check, and the more and language menus. No text needs more width
+than its box without an elision and a tip, nothing overlaps another item,
+nothing leaves its window (layout.py judges the application's own account
+of its windows). One walk for both window sizes; the faults of the whole
+walk are reported together."""
+import os
+
+import compress
+import converter as cv
+import languages
+import layout
+import shell
+import studio_gui as gui
+
+# Each language by its own name in the language menu, and its file's code.
+ALL_LANGUAGES = [("English", None), ("Deutsch", "de"), ("Português", "pt"), ("Español", "es"),
+                 ("日本語", "jp"), ("Italiano", "it"), ("Français", "fr"), ("한국어", "kr"),
+                 ("简体中文", "zh_cn"), ("繁體中文", "zh_tw")]
+CLIP = "clip.mp4"
+
+
+class Walk:
+    def __init__(self, app):
+        self.app = app
+        self.faults = []
+        self.screens = 0
+
+    def check(self, where, shown=None):
+        """The windows that show now (or a dump of them), judged."""
+        shown = shown or layout.settled(self.app)
+        self.screens += 1
+        self.faults += [f"{where}: {fault}" for fault in layout.faults(shown)]
+        return shown
+
+
+def texts_of(code):
+    """A language's texts; a text its file leaves untranslated reads in
+    English, as the application shows it."""
+    table = languages.Texts(code)
+    return lambda source, context: (table(source, context) or source) if code else source
+
+
+def side_menu_pages(walk, t, code):
+    """Each tool's page, chosen by a click on its side-menu entry."""
+    for english, _ in shell.ENTRIES:
+        name = t(english, "MainPageForm.ui")
+        shown = layout.settled(walk.app)
+        (window, tab), = layout.items(shown, "PageTab", name)
+        layout.click(window, tab)
+        shown = layout.wait_for(walk.app, lambda s: layout.items(s, "Pane", name), f"the page {name!r}")
+        walk.check(f"{code} page {english}", shown)
+
+
+def more_menu_dialogs(walk, t, code):
+    """About, and the update check that fails (nothing answers its URL)."""
+    about = t("About", "AboutDialog")
+    shell.press(t("More", "MoreMenu"))
+    shell.press(t("About", "MoreMenu"), root=shell.dialog(t("More", "MoreMenu")))
+    walk.check(f"{code} About", layout.wait_for(walk.app, lambda s: layout.window_titled(s, about), "About"))
+    shell.press(t("Close", "AboutDialog"), root=shell.dialog(about))
+    gui.wait_until(lambda: shell.gone(about), 10, "the about dialog closed")
+    update = t("Check for Updates", "UpdateDialog")
+    shell.press(t("More", "MoreMenu"))
+    shell.press(t("Check for Updates", "MoreMenu"), root=shell.dialog(t("More", "MoreMenu")))
+    shell.find("label", t("Could not check for updates", "UpdateDialog"), root=shell.dialog(update), timeout=60)
+    walk.check(f"{code} update failed")
+    shell.press(t("OK", "UpdateDialog"), root=shell.dialog(update))
+    gui.wait_until(lambda: shell.gone(update), 10, "the update dialog closed")
+
+
+def converter_dialogs(walk, t, code):
+    """The media information of a row and the preset browser and editor,
+    on the video converter's page."""
+    converter = t("Video Converter", "MainPageForm.ui")
+    shown = layout.settled(walk.app)
+    (window, tab), = layout.items(shown, "PageTab", converter)
+    layout.click(window, tab)
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", CLIP), "the converter's row")
+    (window, row), = layout.items(shown, "ListItem", CLIP)
+    layout.click(window, row, "b3c")
+    entry = t("Media Info", "MConvertingPage")
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, "MenuItem", entry), "the row's menu")
+    walk.check(f"{code} row menu", shown)
+    layout.click(*layout.items(shown, "MenuItem", entry)[0])
+    title = t("Media Info", "MediaInfoDialog")
+    walk.check(f"{code} Media Info", layout.wait_for(walk.app, lambda s: layout.window_titled(s, title),
+                                                     "the media information"))
+    shell.press(t("Close", "MediaInfoDialog"), root=shell.dialog(title))
+    gui.wait_until(lambda: shell.gone(title), 10, "the media information closed")
+
+    browser_title = t("More Options", "MoreOptionsDialog")
+    shown = layout.settled(walk.app)
+    window, button = layout.items(shown, "Button", "MP4")[0]
+    layout.click(window, button)
+    browser = shell.dialog(browser_title, 60)
+    shell.find("list item", "HD 1080P", root=browser, timeout=60)
+    walk.check(f"{code} More Options")
+    shell.press(t("Edit", "MSettingTable") + " HD 1080P", root=browser)
+    editor_title = t("Settings", "MoreOptionsSettingDialog")
+    editor = shell.dialog(editor_title, 60)
+    shell.find("combo box", t("Video", "MoreOptionsSettingDialog") + " " + t("Frame Rate", "MoreOptionsSettingDialog"),
+               root=editor)
+    walk.check(f"{code} preset editor")
+    shell.press(t("Cancel", "MoreOptionsSettingDialog"), root=editor)
+    gui.wait_until(lambda: shell.gone(editor_title), 10, "the preset editor closed")
+    browser = shell.dialog(browser_title, 30)
+    shell.press(t("Close", "MoreOptionsDialog"), root=browser)
+    gui.wait_until(lambda: shell.gone(browser_title), 10, "the preset browser closed")
+
+
+def compress_settings(walk, t, code):
+    """The compressor's settings, with its advanced settings shown."""
+    compress = t("Video Compress", "MainPageForm.ui")
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "PageTab", compress)[0])
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, object_name="compressSettingButton"),
+                            "the compressor's settings button")
+    layout.click(*layout.items(shown, object_name="compressSettingButton")[0])
+    title = t("File Compression Settings", "CompressConfigDialog")
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, window=title, object_name="advancedSettingsButton"),
+                            "the compression settings")
+    layout.click(*layout.items(shown, window=title, object_name="advancedSettingsButton")[0])
+    sample_rate = t("Sample Rate", "CompressConfigDialog")
+    walk.check(f"{code} compression settings",
+               layout.wait_for(walk.app, lambda s: layout.items(s, "StaticText", sample_rate, window=title)
+                               or layout.items(s, name=lambda n: sample_rate in n, window=title),
+                               "the advanced settings"))
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, window=title, object_name="compressCancelButton")[0])
+    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the compression settings closed")
+
+
+def switch_language(walk, t, code, own_name, next_code):
+    """The more menu and its language menu, checked, and the next
+    language chosen there; returns the next language's texts."""
+    more = t("More", "MoreMenu")
+    shell.press(more)
+    shell.press(t("Language", "MoreMenu"), root=shell.dialog(more))
+    shell.dialog(t("Language", "LanguageMenu"))
+    walk.check(f"{code} more and language menus")
+    shell.press(own_name, root=shell.dialog(t("Language", "LanguageMenu")))
+    chosen = texts_of(next_code)
+    names = [chosen(name, "MainPageForm.ui") for name, _ in shell.ENTRIES]
+    gui.wait_until(lambda: shell.side_menu_names() == names, 30, f"the side menu in {own_name}")
+    return chosen
+
+
+def run(test):
+    with cv.studio(test) as app:
+        clip = cv.make_clip(os.path.join(app.run, "media", CLIP), 2, "320x180")
+        shell.point_update_url(app, "http://127.0.0.1:9/update.ini")
+        app.start()
+        app.wait_window()
+        app.wait_daemon_url()
+        # A row on the merge page and on the converter's: their pages show
+        # their lists and bottom bars, and the converter's its dialogs.
+        for tool in ("Merge", "Video Converter"):
+            panel = cv.open_tool(tool)
+            cv.choose_files(panel, [clip])
+            cv.wait_rows(cv.working_list(panel), [CLIP], 90)
+            gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
+        # The compressor's first row brings a tip about its settings: closed.
+        panel = cv.open_tool("Video Compress")
+        compress.choose_files(panel, [clip], button="Choose Files")
+        gui.wait_until(lambda: compress.rows(compress.working_list(panel)) == [CLIP], 120, "the compressor's row")
+        shell.press("Close", root=panel)
+
+        walk = Walk(app)
+        t = texts_of(None)
+        for number, (own_name, code) in enumerate(ALL_LANGUAGES):
+            tag = code or "en"
+            side_menu_pages(walk, t, tag)
+            app.screenshot(f"{tag}_page.png")
+            converter_dialogs(walk, t, tag)
+            compress_settings(walk, t, tag)
+            more_menu_dialogs(walk, t, tag)
+            next_name, next_code = ALL_LANGUAGES[(number + 1) % len(ALL_LANGUAGES)]
+            t = switch_language(walk, t, tag, next_name, next_code)
+        assert not walk.faults, f"{len(walk.faults)} faults on {walk.screens} screens:\n" + "\n".join(walk.faults)
+        app.terminate()
+        assert app.wait_exit(60) == 0
+    print("PASSED")
