@@ -157,7 +157,7 @@ Item {
             NoiseRemoverPage {}
             Loader {
                 id: videoDownLoaderPage
-                asynchronous: false
+                asynchronous: true
                 source: "qrc:/form/videoDownloader/VideoDownLoaderPage.qml"
             }
         }
