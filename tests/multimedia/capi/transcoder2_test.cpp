@@ -248,8 +248,8 @@ TEST(Transcoder2Test, DestroyingARunningJobStopsItAndNoReportFollows)
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(reports.all().size(), count);
     EXPECT_EQ(Transcoder2_stop(id), -1);
-    // What was converted before the stop has its trailer.
-    EXPECT_GT(durationOf(out), 0.0);
+    // A stopped job's output is not whole: nothing of it takes a name.
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(out).parent_path()));
 }
 
 TEST(Transcoder2Test, DestroyFromInsideAReportReturnsAtOnce)
@@ -436,10 +436,8 @@ TEST(Transcoder2ExitTest, ARunningJobIsStoppedWhenTheProcessExits)
         lumettest::run({"/proc/self/exe", "--gtest_filter=Transcoder2ExitTest.*"});
     unsetenv("LUMET_EXIT_DURING_JOB");
     EXPECT_EQ(child.status, 0) << child.out;
-    // Stopped, not cut off: the file was closed with its trailer.
-    double seconds = durationOf(out);
-    EXPECT_GT(seconds, 1.0);
-    EXPECT_LT(seconds, 9.5);
+    // Stopped at the exit, not cut off: the unfinished output left nothing behind.
+    EXPECT_TRUE(std::filesystem::is_empty(std::filesystem::path(out).parent_path()));
 }
 
 TEST(Transcoder2Test, PacketsThatCannotBeWrittenFailTheJob)
