@@ -18,6 +18,7 @@ namespace {
 using lumettest::Daemon;
 using lumettest::DaemonHome;
 using lumettest::HttpReply;
+using lumettest::pollUntil;
 using nlohmann::json;
 using Form = std::multimap<std::string, std::string>;
 using namespace std::chrono_literals;
@@ -42,34 +43,11 @@ void seedPresets(const DaemonHome& home)
     insert.exec();
 }
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
-std::vector<json> eventsOf(Daemon& daemon, const std::string& route)
-{
-    std::vector<json> found;
-    for (const json& event : daemon.events()) {
-        if (event.value("route_name", "") == route) {
-            found.push_back(event);
-        }
-    }
-    return found;
-}
-
 // Events of a route whose data names this uuid.
 std::vector<json> eventsFor(Daemon& daemon, const std::string& route, const std::string& uuid)
 {
     std::vector<json> found;
-    for (const json& event : eventsOf(daemon, route)) {
+    for (const json& event : daemon.eventsOf(route)) {
         if (event["data"].value("uuid", "") == uuid) {
             found.push_back(event);
         }
@@ -90,7 +68,7 @@ bool finishedWith(Daemon& daemon, const std::string& uuid, int status)
 // lumetd said the merge has ended ("finish" 2).
 bool mergeEnded(Daemon& daemon)
 {
-    for (const json& event : eventsOf(daemon, "convert_merge_process")) {
+    for (const json& event : daemon.eventsOf("convert_merge_process")) {
         if (event["data"].value("finish", 0) == 2) {
             return true;
         }
@@ -106,12 +84,12 @@ std::map<std::string, std::string> addFiles(Daemon& daemon, const std::vector<st
     for (const std::string& file : files) {
         form.emplace("files", file);
     }
-    const size_t before = eventsOf(daemon, "convert_add_files").size();
+    const size_t before = daemon.eventsOf("convert_add_files").size();
     EXPECT_EQ(daemon.post("/convert/add_files", form).json().value("code", -9), 0);
-    EXPECT_TRUE(waitUntil([&] { return eventsOf(daemon, "convert_add_files").size() >= before + expectedEvents; },
+    EXPECT_TRUE(pollUntil([&] { return daemon.eventsOf("convert_add_files").size() >= before + expectedEvents; },
                           60s));
     std::map<std::string, std::string> ids;
-    std::vector<json> events = eventsOf(daemon, "convert_add_files");
+    std::vector<json> events = daemon.eventsOf("convert_add_files");
     for (size_t i = before; i < events.size(); ++i) {
         if (events[i].value("code", -1) == 0) {
             ids[events[i]["data"]["source_file"].value("file_name", "")] = events[i]["data"].value("uuid", "");
@@ -174,7 +152,7 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
                                             sources + "/missing.mp4", sources + "/tone.mp3"};
     std::map<std::string, std::string> ids = addFiles(*daemon, files, kHd720, 1, 4);
     ASSERT_EQ(ids.size(), 3u) << lumettest::describe(*daemon);
-    std::vector<json> added = eventsOf(*daemon, "convert_add_files");
+    std::vector<json> added = daemon->eventsOf("convert_add_files");
     ASSERT_EQ(added.size(), 4u);
     EXPECT_EQ(added[0]["data"]["progress"], (json{{"current_index", 1}, {"current_percent", "100.00"}, {"total", 5},
                                                    {"total_percent", "20.00"}}));
@@ -197,8 +175,8 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
 
     const std::vector<std::string> order = {clip, ids["clip.mkv"], ids["tone.mp3"]};
     EXPECT_EQ(daemon->post("/convert/convert", uuidsForm(order, {{"save_path", save}})).json().value("code", -9), 0);
-    EXPECT_TRUE(waitUntil([&] { return eventsOf(*daemon, "convert_convert").size() == 3; }, 5s));
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(*daemon, order.back(), 4); }, 180s)) << lumettest::describe(*daemon);
+    EXPECT_TRUE(pollUntil([&] { return daemon->eventsOf("convert_convert").size() == 3; }, 5s));
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(*daemon, order.back(), 4); }, 180s)) << lumettest::describe(*daemon);
 
     // Each finish counts the tasks of the batch started so far.
     for (size_t i = 0; i < order.size(); ++i) {
@@ -271,9 +249,9 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
     EXPECT_EQ(daemon->post("/convert/convert", uuidsForm({ids["tone.mp3"]}, {{"save_path", save}})).json()["code"], 0);
     EXPECT_EQ(daemon->post("/convert/merge", uuidsForm(mergeOrder, {{"save_path", save}})).json()["code"], 0);
     EXPECT_EQ(daemon->post("/convert/merge", uuidsForm(mergeOrder, {{"save_path", save}})).json()["code"], 4003);
-    ASSERT_TRUE(waitUntil([&] { return mergeEnded(*daemon); }, 180s)) << lumettest::describe(*daemon);
+    ASSERT_TRUE(pollUntil([&] { return mergeEnded(*daemon); }, 180s)) << lumettest::describe(*daemon);
     std::set<int> indexes;
-    for (const json& event : eventsOf(*daemon, "convert_merge_process")) {
+    for (const json& event : daemon->eventsOf("convert_merge_process")) {
         indexes.insert(event["data"].value("current_index", 0));
         EXPECT_EQ(event["data"]["total"], 3);
         // Nothing is finished before the merge is.
@@ -282,11 +260,11 @@ TEST(ConvertRoad, AddConvertMergeAndRestart)
         }
     }
     EXPECT_EQ(indexes, (std::set<int>{1, 2, 3}));
-    json last = eventsOf(*daemon, "convert_merge_process").back()["data"];
+    json last = daemon->eventsOf("convert_merge_process").back()["data"];
     EXPECT_EQ(last["status"], 4);
     EXPECT_EQ(last["finish"], 2);
     EXPECT_NEAR(lumettest::durationOf(save + "/m1_Merged.mp4"), 9.0, 0.3);
-    ASSERT_TRUE(waitUntil([&] { return eventsFor(*daemon, "convert_process", ids["tone.mp3"]).size() >= 2 &&
+    ASSERT_TRUE(pollUntil([&] { return eventsFor(*daemon, "convert_process", ids["tone.mp3"]).size() >= 2 &&
                                        finishedWith(*daemon, ids["tone.mp3"], 4) &&
                                        std::filesystem::exists(save + "/tone(1).mp4"); },
                           120s))
@@ -359,8 +337,8 @@ TEST(ConvertRoad, AMergeThatFailsOnItsSecondSourceFinishesNothing)
         daemon->post("/convert/merge", uuidsForm({ids["first.mp4"], ids["second.mp4"]}, {{"save_path", save}}))
             .json()["code"],
         0);
-    ASSERT_TRUE(waitUntil([&] { return mergeEnded(*daemon); }, 120s)) << lumettest::describe(*daemon);
-    const std::vector<json> events = eventsOf(*daemon, "convert_merge_process");
+    ASSERT_TRUE(pollUntil([&] { return mergeEnded(*daemon); }, 120s)) << lumettest::describe(*daemon);
+    const std::vector<json> events = daemon->eventsOf("convert_merge_process");
     for (const json& event : events) {
         EXPECT_NE(event["data"].value("status", -1), 4) << event.dump();
     }
@@ -420,7 +398,7 @@ TEST(ConvertRoad, ANameAsLongAsAFolderHoldsConverts)
         const std::string id = addFiles(daemon, {sources + "/" + name}, kHd720, 1, 1)[name];
         ASSERT_FALSE(id.empty()) << lumettest::describe(daemon);
         ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({id}, {{"save_path", c.folder}})).json()["code"], 0);
-        ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, id, 4) || finishedWith(daemon, id, 5); }, 120s))
+        ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, id, 4) || finishedWith(daemon, id, 5); }, 120s))
             << lumettest::describe(daemon);
         EXPECT_TRUE(finishedWith(daemon, id, 4)) << lumettest::describe(daemon);
         EXPECT_EQ(lumettest::streamKinds(lumettest::ffprobe(c.folder + "/" + c.output)),
@@ -449,7 +427,7 @@ TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
         const std::string id = addFiles(daemon, {sources + "/long.mp4"}, kHd720, 1, 1)["long.mp4"];
         ASSERT_FALSE(id.empty()) << lumettest::describe(daemon);
         ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({id}, {{"save_path", save}})).json()["code"], 0);
-        ASSERT_TRUE(waitUntil([&] { return running(daemon, id) && lumettest::writesUnnamedFileIn(daemon.pid(), save); },
+        ASSERT_TRUE(pollUntil([&] { return running(daemon, id) && lumettest::writesUnnamedFileIn(daemon.pid(), save); },
                               60s))
             << lumettest::describe(daemon);
         daemon.signal(SIGKILL);
@@ -458,7 +436,7 @@ TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
     }
     Daemon restarted(home);
     ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);
-    std::vector<json> lost = eventsOf(restarted, "job_lost");
+    std::vector<json> lost = restarted.eventsOf("job_lost");
     ASSERT_EQ(lost.size(), 1u) << lumettest::describe(restarted);
     EXPECT_EQ(lost[0].value("code", 0), -1);
     EXPECT_EQ(lost[0]["data"]["output"], output);
@@ -468,7 +446,7 @@ TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
     const std::string again = addFiles(restarted, {sources + "/long.mp4"}, kHd720, 1, 1)["long.mp4"];
     ASSERT_FALSE(again.empty());
     ASSERT_EQ(restarted.post("/convert/convert", uuidsForm({again}, {{"save_path", save}})).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return running(restarted, again); }, 60s)) << lumettest::describe(restarted);
+    ASSERT_TRUE(pollUntil([&] { return running(restarted, again); }, 60s)) << lumettest::describe(restarted);
     bool named = false;
     for (const std::string& line : restarted.lines()) {
         named = named || (line.rfind("dstConfigString =", 0) == 0 &&
@@ -481,7 +459,7 @@ TEST(ConvertRoad, AKilledDaemonLeavesNoPartialOutputAndTheNextStartSaysSo)
     EXPECT_EQ(restarted.waitExit(), 0);
     Daemon third(home);
     ASSERT_FALSE(third.waitForUrl().empty()) << lumettest::describe(third);
-    EXPECT_TRUE(eventsOf(third, "job_lost").empty());
+    EXPECT_TRUE(third.eventsOf("job_lost").empty());
 }
 
 // An engine that cannot pause this job runs it to its end: the pause request
@@ -506,12 +484,12 @@ TEST(ConvertControl, APauseThatMeetsTheJobsEndAnswersNotRunning)
     const std::string a = addFiles(daemon, {sources + "/a.mp4"}, kHd720, 1, 1)["a.mp4"];
     ASSERT_FALSE(a.empty()) << lumettest::describe(daemon);
     ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a}, {{"save_path", save}})).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return running(daemon, a); }, 10s));
     const auto asked = std::chrono::steady_clock::now();
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json(),
               json({{"code", 4001}, {"data", {{"uuid", a}}}, {"message", "Task not running"}}));
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 5s);
-    EXPECT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 4); }, 10s));
+    EXPECT_TRUE(pollUntil([&] { return finishedWith(daemon, a, 4); }, 10s));
     EXPECT_EQ(statusInListing(daemon, a), 4);
 }
 
@@ -541,9 +519,9 @@ TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
     const std::string b = ids["b.mp4"];
 
     ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a}, {{"save_path", save}})).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return running(daemon, a); }, 10s));
     std::filesystem::remove_all(save);
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 5); }, 10s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, a, 5); }, 10s)) << lumettest::describe(daemon);
     EXPECT_FALSE(finishedWith(daemon, a, 4));
     // The failure says why.
     for (const json& event : eventsFor(daemon, "convert_process", a)) {
@@ -558,7 +536,7 @@ TEST(ConvertControl, AnOutputFolderThatVanishedMidwayFailsTheJob)
     // The same job into a folder that stays finishes and is listed.
     std::filesystem::create_directories(save);
     ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({b}, {{"save_path", save}})).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, b, 4); }, 10s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, b, 4); }, 10s)) << lumettest::describe(daemon);
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), 1u);
 }
 
@@ -639,13 +617,13 @@ TEST(ConvertControl, ATaskQueuedAgainOnItsFinishedStatusRunsAgain)
     for (size_t run = 1; run <= runs; ++run) {
         SCOPED_TRACE(run);
         const bool byListing = run % 2 == 1;
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(pollUntil(
             [&] { return byListing ? statusInListing(daemon, a) == 4 : finishedCount(daemon, a) >= run; }, 30s))
             << lumettest::describe(daemon);
         EXPECT_EQ(daemon.post("/convert/convert", request).json(),
                   json({{"code", 0}, {"data", json::object()}, {"message", "Success"}}));
     }
-    ASSERT_TRUE(waitUntil([&] { return finishedCount(daemon, a) == runs + 1; }, 30s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return finishedCount(daemon, a) == runs + 1; }, 30s)) << lumettest::describe(daemon);
     EXPECT_EQ(daemon.post("/convert/listed", {{"task_type", "1"}}).json()["data"]["list"].size(), runs + 1);
 }
 
@@ -677,11 +655,27 @@ TEST(ConvertList, ANumberedTargetNameThatDoesNotFitShortensItsStem)
         EXPECT_EQ(listingItem(daemon, 1, second)["target_file"]["file_name"], expected);
         const std::string save = lumettest::makeTempDir("save");
         ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({second}, {{"save_path", save}})).json()["code"], 0);
-        ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, second, 4); }, 30s)) << lumettest::describe(daemon);
+        ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, second, 4); }, 30s)) << lumettest::describe(daemon);
         EXPECT_TRUE(std::filesystem::exists(save + "/" + expected));
         ASSERT_EQ(daemon.post("/convert/listing/delete", uuidsForm({first, second})).json()["code"], 0);
     }
 }
+
+namespace {
+
+// The engine double's job of nine steps that can pause, over a short video
+// with sound.
+json pausableJobScript()
+{
+    return {{"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 120}, {"pausable", true},
+                         {"final", 3}, {"output_bytes", 100}}},
+            {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
+                       {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
+                       {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
+                       {"audio_bitrate", 64000}}}};
+}
+
+}  // namespace
 
 // The running job writes the name it started with, so renaming it is refused
 // with the reason, running or paused; a queued item takes its new name to
@@ -690,13 +684,7 @@ TEST(ConvertList, RenamingTheRunningItemIsRefusedAndAQueuedOneWritesItsNewName)
 {
     DaemonHome home;
     seedPresets(home);
-    const json script = {
-        {"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 120}, {"pausable", true},
-                     {"final", 3}, {"output_bytes", 100}}},
-        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
-                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
-                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
-                   {"audio_bitrate", 64000}}}};
+    const json script = pausableJobScript();
     Daemon daemon(home, {std::nullopt, script, ""});
     ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     const std::string sources = lumettest::makeTempDir("sources");
@@ -713,7 +701,7 @@ TEST(ConvertList, RenamingTheRunningItemIsRefusedAndAQueuedOneWritesItsNewName)
     const json refused = {{"code", 4003}, {"data", {{"uuid", a}}}, {"message", "Task is running"}};
 
     ASSERT_EQ(daemon.post("/convert/convert", uuidsForm({a, b}, {{"save_path", save}})).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return running(daemon, a); }, 10s)) << lumettest::describe(daemon);
     EXPECT_EQ(rename(a, "renamed.mp4"), refused);
     EXPECT_EQ(rename(b, "queued.mp4")["code"], 0);
     ASSERT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json()["code"], 0);
@@ -721,7 +709,7 @@ TEST(ConvertList, RenamingTheRunningItemIsRefusedAndAQueuedOneWritesItsNewName)
     EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "a.mp4");
     ASSERT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 0);
 
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, b, 4); }, 30s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, b, 4); }, 30s)) << lumettest::describe(daemon);
     EXPECT_TRUE(finishedWith(daemon, a, 4));
     EXPECT_TRUE(std::filesystem::exists(save + "/a.mp4"));
     EXPECT_TRUE(std::filesystem::exists(save + "/queued.mp4"));
@@ -737,13 +725,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
 {
     DaemonHome home;
     seedPresets(home);
-    const json script = {
-        {"convert", {{"steps", {10, 20, 30, 40, 50, 60, 70, 80, 90}}, {"step_ms", 120}, {"pausable", true},
-                     {"final", 3}, {"output_bytes", 100}}},
-        {"probe", {{"has_video", 1}, {"has_audio", 1}, {"format", 2}, {"file_size", 1000}, {"duration", 1000},
-                   {"width", 64}, {"height", 48}, {"video_bitrate", 100000}, {"frame_rate", 25},
-                   {"video_codec", 303}, {"audio_codec", 401}, {"channels", 2}, {"sample_rate", 48000},
-                   {"audio_bitrate", 64000}}}};
+    const json script = pausableJobScript();
     Daemon daemon(home, {std::nullopt, script, ""});
     ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
     const std::string sources = lumettest::makeTempDir("sources");
@@ -769,7 +751,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     // Pause holds the progress; resume continues it to the end.
     ASSERT_EQ(convert({a})["code"], 0);
     EXPECT_EQ(convert({a})["code"], 4003);
-    ASSERT_TRUE(waitUntil([&] { return running(daemon, a); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return running(daemon, a); }, 10s));
     EXPECT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 4002);
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).body,
               json({{"code", 0}, {"data", {{"uuid", a}}}, {"message", "Success"}}).dump());
@@ -784,7 +766,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(reportCount(daemon, a), whilePaused);
     EXPECT_EQ(daemon.post("/convert/restore", {{"uuid", a}}).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, a, 4); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, a, 4); }, 10s));
     EXPECT_GT(reportCount(daemon, a), whilePaused + 1);
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", a}}).json()["code"], 2006);
 
@@ -793,10 +775,10 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     // the finished item depends on when the dispatcher last saw the queue
     // empty, so the count is compared with the batch's own first one.)
     ASSERT_EQ(convert({b, c, d})["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return running(daemon, b); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return running(daemon, b); }, 10s));
     EXPECT_EQ(daemon.post("/convert/pause", {{"uuid", c}}).json()["code"], 4001);
     EXPECT_EQ(daemon.post("/convert/listing/delete", {{"uuids", c}}).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, d, 4); }, 15s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, d, 4); }, 15s)) << lumettest::describe(daemon);
     EXPECT_TRUE(finishedWith(daemon, b, 4));
     EXPECT_EQ(reportCount(daemon, c), 0u);
     const json bFirst = eventsFor(daemon, "convert_process", b).front()["data"];
@@ -807,7 +789,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
 
     // Cancelling the running item: no further report, no output, status 0.
     ASSERT_EQ(convert({e})["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return running(daemon, e); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return running(daemon, e); }, 10s));
     EXPECT_EQ(daemon.post("/convert/cancel_signal", {{"uuid", e}}).json()["code"], 0);
     ASSERT_TRUE(daemon.settle());
     const size_t atCancel = reportCount(daemon, e);
@@ -818,7 +800,7 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
 
     // Cancel-all empties the queue: both may be queued again at once.
     ASSERT_EQ(convert({e, a})["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return reportCount(daemon, e) > atCancel; }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return reportCount(daemon, e) > atCancel; }, 10s));
     EXPECT_EQ(daemon.get("/convert/cancel_all").json()["code"], 0);
     ASSERT_TRUE(daemon.settle());
     const size_t eAtCancelAll = reportCount(daemon, e);
@@ -831,12 +813,12 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
 
     // A merge cancelled while it runs: answered after its end, nothing more reported.
     ASSERT_EQ(daemon.post("/convert/merge", uuidsForm({b, d}, {{"save_path", save}})).json()["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return !eventsOf(daemon, "convert_merge_process").empty(); }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return !daemon.eventsOf("convert_merge_process").empty(); }, 10s));
     EXPECT_EQ(daemon.get("/convert/merge/cancel").json()["code"], 0);
     ASSERT_TRUE(daemon.settle());
-    const size_t merged = eventsOf(daemon, "convert_merge_process").size();
+    const size_t merged = daemon.eventsOf("convert_merge_process").size();
     std::this_thread::sleep_for(500ms);
-    EXPECT_EQ(eventsOf(daemon, "convert_merge_process").size(), merged);
+    EXPECT_EQ(daemon.eventsOf("convert_merge_process").size(), merged);
     EXPECT_FALSE(std::filesystem::exists(save + "/b_Merged.mp4"));
 
     // Every route refuses what it cannot use, and changes nothing.
@@ -898,18 +880,18 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     EXPECT_EQ(listingItem(daemon, 1, a)["target_file"]["file_name"], "renamed.mp4");
     // The queue still runs after all that.
     ASSERT_EQ(convert({a})["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return std::filesystem::exists(save + "/renamed.mp4"); }, 10s))
+    ASSERT_TRUE(pollUntil([&] { return std::filesystem::exists(save + "/renamed.mp4"); }, 10s))
         << lumettest::describe(daemon);
-    ASSERT_TRUE(waitUntil([&] { return statusInListing(daemon, a) == 4; }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return statusInListing(daemon, a) == 4; }, 10s));
 
     // Deleting the running item stops its job: it writes nothing more, and
     // the next item runs in its place.
     const size_t aReports = reportCount(daemon, a);
     ASSERT_EQ(convert({a, e})["code"], 0);
-    ASSERT_TRUE(waitUntil([&] { return reportCount(daemon, a) > aReports; }, 10s));
+    ASSERT_TRUE(pollUntil([&] { return reportCount(daemon, a) > aReports; }, 10s));
     EXPECT_EQ(daemon.post("/convert/listing/delete", {{"uuids", a}}).json()["code"], 0);
     const size_t aAtDelete = reportCount(daemon, a);
-    ASSERT_TRUE(waitUntil([&] { return finishedWith(daemon, e, 4); }, 15s)) << lumettest::describe(daemon);
+    ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, e, 4); }, 15s)) << lumettest::describe(daemon);
     EXPECT_EQ(reportCount(daemon, a), aAtDelete);
     EXPECT_FALSE(std::filesystem::exists(save + "/renamed(1).mp4"));
     EXPECT_TRUE(listingItem(daemon, 1, a).is_null());
@@ -991,7 +973,7 @@ TEST(ConvertRoad, ASourceCutShortFailsSayingWhereItsDataEnds)
               0);
     for (const auto& [name, id] : ids) {
         const std::string uuid = id;
-        ASSERT_TRUE(waitUntil([&] { return finishedWith(*daemon, uuid, 4) || finishedWith(*daemon, uuid, 5); }, 300s))
+        ASSERT_TRUE(pollUntil([&] { return finishedWith(*daemon, uuid, 4) || finishedWith(*daemon, uuid, 5); }, 300s))
             << name << "\n" << lumettest::describe(*daemon);
     }
     EXPECT_TRUE(finishedWith(*daemon, ids["whole.mp4"], 4));
@@ -1015,8 +997,8 @@ TEST(ConvertRoad, ASourceCutShortFailsSayingWhereItsDataEnds)
                          uuidsForm({merged["half.mp4"], merged["whole.mp4"]}, {{"save_path", mergeSave}}))
                   .json()["code"],
               0);
-    ASSERT_TRUE(waitUntil([&] { return mergeEnded(*daemon); }, 300s)) << lumettest::describe(*daemon);
-    const std::vector<json> events = eventsOf(*daemon, "convert_merge_process");
+    ASSERT_TRUE(pollUntil([&] { return mergeEnded(*daemon); }, 300s)) << lumettest::describe(*daemon);
+    const std::vector<json> events = daemon->eventsOf("convert_merge_process");
     for (const json& event : events) {
         EXPECT_NE(event["data"].value("status", -1), 4) << event.dump();
     }

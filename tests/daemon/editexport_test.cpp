@@ -18,24 +18,13 @@ using lumettest::Daemon;
 using lumettest::DaemonHome;
 using nlohmann::json;
 
-std::vector<json> eventsOf(Daemon& daemon, const std::string& route)
-{
-    std::vector<json> found;
-    for (const json& event : daemon.events()) {
-        if (event.value("route_name", "") == route) {
-            found.push_back(event);
-        }
-    }
-    return found;
-}
-
 // The first event of the route whose data matches, waiting for it.
 json waitFor(Daemon& daemon, const std::string& route, const std::function<bool(const json&)>& match,
              std::chrono::seconds timeout = std::chrono::seconds(120))
 {
     auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        for (const json& event : eventsOf(daemon, route)) {
+        for (const json& event : daemon.eventsOf(route)) {
             if (match(event["data"])) {
                 return event;
             }
@@ -58,12 +47,12 @@ std::vector<std::string> addFiles(Daemon& daemon, const std::vector<std::string>
     for (const std::string& file : files) {
         form.emplace("files", file);
     }
-    size_t before = eventsOf(daemon, "edit_add_files").size();
+    size_t before = daemon.eventsOf("edit_add_files").size();
     EXPECT_EQ(reply(daemon.post("/edit/add_files", form))["code"], 0);
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     std::vector<std::string> uuids;
     while (std::chrono::steady_clock::now() < deadline) {
-        std::vector<json> events = eventsOf(daemon, "edit_add_files");
+        std::vector<json> events = daemon.eventsOf("edit_add_files");
         if (events.size() >= before + files.size()) {
             for (size_t i = before; i < before + files.size(); ++i) {
                 uuids.push_back(events[i]["data"]["uuid"]);
@@ -187,7 +176,7 @@ json mergeEndAfter(Daemon& daemon, size_t before)
 {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (std::chrono::steady_clock::now() < deadline) {
-        const std::vector<json> events = eventsOf(daemon, "edit_merge_process");
+        const std::vector<json> events = daemon.eventsOf("edit_merge_process");
         for (size_t i = before; i < events.size(); ++i) {
             if (events[i]["data"].value("status", 0) >= 4) {
                 return events[i];
@@ -228,7 +217,7 @@ TEST(EditExport, AnAutoSizedMergeKeepsTheFrameRateAsked)
         SCOPED_TRACE(c.frameRate);
         auto form = exportForm(uuids, folder, "AUTO", "H264", "MP4");
         form.find("video_frame_rate")->second = c.frameRate;
-        const size_t before = eventsOf(daemon, "edit_merge_process").size();
+        const size_t before = daemon.eventsOf("edit_merge_process").size();
         ASSERT_EQ(reply(daemon.post("/edit/merge", form))["code"], 0);
         const json end = mergeEndAfter(daemon, before);
         ASSERT_FALSE(end.is_null()) << lumettest::describe(daemon);
@@ -307,7 +296,7 @@ TEST(EditExport, AChoiceTheDialogDoesNotOfferIsRefusedAtTheRequest)
                 << route << " " << field << " " << json(value).dump();
         }
     }
-    EXPECT_TRUE(eventsOf(daemon, "edit_export").empty());
+    EXPECT_TRUE(daemon.eventsOf("edit_export").empty());
     EXPECT_EQ(itemStatuses(daemon), (std::map<std::string, int>{{uuids[0], 0}}));
     // The format is taken in any case, as it always was.
     ASSERT_EQ(reply(daemon.post("/edit/export", exportForm(uuids, folder, "1280*720", "HEVC", "mov")))["code"], 0);
@@ -412,10 +401,10 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     ASSERT_EQ(reply(daemon.post("/edit/export", exportForm({uuids[0], uuids[1]}, folder, "AUTO", "H264", "MP4")))["code"],
               0);
     // The events come on the daemon's output, read apart from the reply.
-    for (int i = 0; i < 200 && eventsOf(daemon, "edit_export").size() < 2; ++i) {
+    for (int i = 0; i < 200 && daemon.eventsOf("edit_export").size() < 2; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    EXPECT_EQ(eventsOf(daemon, "edit_export").size(), 2u);
+    EXPECT_EQ(daemon.eventsOf("edit_export").size(), 2u);
 
     ASSERT_FALSE(waitFor(daemon, "edit_export_process",
                          [&](const json& data) { return data.value("uuid", "") == uuids[0]; })
@@ -438,7 +427,7 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     json second = waitFor(daemon, "edit_export_process",
                           [&](const json& data) { return data.value("uuid", "") == uuids[1] && data["status"] == 4; });
     ASSERT_FALSE(second.is_null()) << lumettest::describe(daemon);
-    for (const json& event : eventsOf(daemon, "edit_export_process")) {
+    for (const json& event : daemon.eventsOf("edit_export_process")) {
         EXPECT_FALSE(event["data"].value("uuid", "") == uuids[0] && event["data"].value("status", 0) >= 4);
     }
     std::set<std::pair<int, int>> sizes;
@@ -476,7 +465,7 @@ TEST(EditExport, PauseResumeAndCancelOnTheEngineDouble)
     EXPECT_EQ(reply(daemon.get("/edit/merge/cancel"))["code"], 0);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
     EXPECT_EQ(reply(daemon.get("/edit/merge/cancel"))["code"], 4001);
-    for (const json& event : eventsOf(daemon, "edit_merge_process")) {
+    for (const json& event : daemon.eventsOf("edit_merge_process")) {
         EXPECT_LT(event["data"].value("status", 0), 4) << event.dump();
     }
 

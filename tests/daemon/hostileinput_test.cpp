@@ -87,17 +87,15 @@ TEST(DaemonSignals, HangUpMidJobIsAnOrderlyShutdown)
     const std::string sources = lumettest::makeTempDir("sources");
     const std::string save = lumettest::makeTempDir("save");
     makeLongClip(sources + "/long.mp4", 30);
-    const std::string partial = save + "/.long.mp4.part";
     const std::string id = startHd720Conversion(daemon, sources + "/long.mp4", save);
     ASSERT_FALSE(id.empty());
-    ASSERT_TRUE(lumettest::waitUntil([&] { return std::filesystem::exists(partial); }, 60s))
+    ASSERT_TRUE(lumettest::pollUntil([&] { return lumettest::writesUnnamedFileIn(daemon.pid(), save); }, 60s))
         << lumettest::describe(daemon);
 
     daemon.signal(SIGHUP);
     EXPECT_FALSE(daemon.waitForEvent("service_quit", 60s).is_null()) << lumettest::describe(daemon);
     EXPECT_EQ(daemon.waitExit(), 0) << lumettest::describe(daemon);
-    EXPECT_FALSE(std::filesystem::exists(partial));
-    EXPECT_FALSE(std::filesystem::exists(save + "/long.mp4"));
+    EXPECT_TRUE(std::filesystem::is_empty(save));
 }
 
 // SIGUSR1, SIGUSR2 and SIGALRM are no quit: lumetd goes on serving and

@@ -22,6 +22,7 @@ namespace {
 
 using lumettest::Daemon;
 using lumettest::DaemonHome;
+using lumettest::pollUntil;
 using nlohmann::json;
 using Form = std::multimap<std::string, std::string>;
 using namespace std::chrono_literals;
@@ -29,34 +30,11 @@ using namespace std::chrono_literals;
 const char* const kHd720 = "0x00100006";  // mp4, H.264 1280*720, AAC
 const char* const kMp3 = "0x12200002";    // MP3 High Quality
 
-bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
-{
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
-std::vector<json> eventsOf(Daemon& daemon, const std::string& route)
-{
-    std::vector<json> found;
-    for (const json& event : daemon.events()) {
-        if (event.value("route_name", "") == route) {
-            found.push_back(event);
-        }
-    }
-    return found;
-}
-
 // The last status lumetd told of a convert task, -1 before any.
 int convertStatus(Daemon& daemon, const std::string& uuid)
 {
     int status = -1;
-    for (const json& event : eventsOf(daemon, "convert_process")) {
+    for (const json& event : daemon.eventsOf("convert_process")) {
         if (event["data"].value("uuid", "") == uuid) {
             status = event["data"].value("status", -1);
         }
@@ -72,13 +50,13 @@ bool ended(Daemon& daemon, const std::string& uuid)
 
 std::string addOne(Daemon& daemon, const std::string& file, const std::string& cfgId, int taskType)
 {
-    const size_t before = eventsOf(daemon, "convert_add_files").size();
+    const size_t before = daemon.eventsOf("convert_add_files").size();
     EXPECT_EQ(daemon.post("/convert/add_files", {{"files", file}, {"cfg_id", cfgId}, {"task_type", std::to_string(taskType)}})
                   .json()
                   .value("code", -9),
               0);
-    EXPECT_TRUE(waitUntil([&] { return eventsOf(daemon, "convert_add_files").size() > before; }, 60s));
-    std::vector<json> events = eventsOf(daemon, "convert_add_files");
+    EXPECT_TRUE(pollUntil([&] { return daemon.eventsOf("convert_add_files").size() > before; }, 60s));
+    std::vector<json> events = daemon.eventsOf("convert_add_files");
     return events.size() > before && events[before].value("code", -1) == 0 ? events[before]["data"].value("uuid", "")
                                                                            : "";
 }
@@ -170,12 +148,12 @@ TEST(OutputPublish, ASourceEmptiedWhileReadLeavesNoOutput)
         const std::string uuid = addOne(daemon, source, c.cfgId, c.taskType);
         ASSERT_FALSE(uuid.empty()) << lumettest::describe(daemon);
         ASSERT_TRUE(convert(daemon, uuid, save));
-        ASSERT_TRUE(waitUntil([&] { return lumettest::writesUnnamedFileIn(daemon.pid(), save) || ended(daemon, uuid); },
+        ASSERT_TRUE(pollUntil([&] { return lumettest::writesUnnamedFileIn(daemon.pid(), save) || ended(daemon, uuid); },
                               120s))
             << lumettest::describe(daemon);
         ASSERT_FALSE(ended(daemon, uuid)) << "ended before its source could be emptied";
         std::filesystem::resize_file(source, 0);
-        ASSERT_TRUE(waitUntil([&] { return ended(daemon, uuid); }, 300s)) << lumettest::describe(daemon);
+        ASSERT_TRUE(pollUntil([&] { return ended(daemon, uuid); }, 300s)) << lumettest::describe(daemon);
         EXPECT_EQ(convertStatus(daemon, uuid), 5) << lumettest::describe(daemon);
         EXPECT_EQ(namesIn(save), std::vector<std::string>{}) << lumettest::describe(daemon);
     }
@@ -195,7 +173,7 @@ TEST(OutputPublish, ACompressionWhoseSourceIsEmptiedLeavesNoOutput)
     const std::string id = added["data"]["compressionId"];
     const std::string save = lumettest::makeTempDir("emptiedcompresssave");
     ASSERT_TRUE(lumetd.post("/compression/compression", {{"compression_id", id}, {"save_path", save}}));
-    ASSERT_TRUE(waitUntil([&] { return lumettest::writesUnnamedFileIn(lumetd.daemon().pid(), save); }, 120s))
+    ASSERT_TRUE(pollUntil([&] { return lumettest::writesUnnamedFileIn(lumetd.daemon().pid(), save); }, 120s))
         << lumettest::describe(lumetd.daemon());
     std::filesystem::resize_file(source, 0);
     const lumettest::EventTest finished = lumettest::forCompression(id, 4);
@@ -232,11 +210,11 @@ TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
         const std::string uuid = addOne(daemon, root + "/src/clip.mp4", kHd720, 1);
         ASSERT_FALSE(uuid.empty()) << lumettest::describe(daemon);
         ASSERT_TRUE(convert(daemon, uuid, link));
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(pollUntil(
             [&] { return lumettest::writesUnnamedFileIn(daemon.pid(), root + "/first") || ended(daemon, uuid); }, 120s));
         ASSERT_FALSE(ended(daemon, uuid));
         pointTo("second");
-        ASSERT_TRUE(waitUntil([&] { return ended(daemon, uuid); }, 600s)) << lumettest::describe(daemon);
+        ASSERT_TRUE(pollUntil([&] { return ended(daemon, uuid); }, 600s)) << lumettest::describe(daemon);
         EXPECT_EQ(convertStatus(daemon, uuid), 4) << lumettest::describe(daemon);
         EXPECT_EQ(namesIn(root + "/first"), std::vector<std::string>{});
         EXPECT_EQ(namesIn(root + "/second"), std::vector<std::string>{"clip.mp4"});
@@ -247,7 +225,7 @@ TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
         pointTo("first");
         const std::string again = addOne(daemon, root + "/src/clip.mp4", kHd720, 1);
         ASSERT_TRUE(convert(daemon, again, link));
-        ASSERT_TRUE(waitUntil(
+        ASSERT_TRUE(pollUntil(
             [&] { return lumettest::writesUnnamedFileIn(daemon.pid(), root + "/first") || ended(daemon, again); },
             120s));
         ASSERT_FALSE(ended(daemon, again)) << lumettest::describe(daemon);
@@ -258,7 +236,7 @@ TEST(OutputPublish, ALinkedFolderRepointedWhileTheJobRunsKeepsNoPart)
     }
     Daemon restarted(home);
     ASSERT_FALSE(restarted.waitForUrl().empty()) << lumettest::describe(restarted);
-    EXPECT_EQ(eventsOf(restarted, "job_lost").size(), 1u) << lumettest::describe(restarted);
+    EXPECT_EQ(restarted.eventsOf("job_lost").size(), 1u) << lumettest::describe(restarted);
     EXPECT_EQ(namesIn(root + "/first"), std::vector<std::string>{});
     EXPECT_EQ(namesIn(root + "/second"), std::vector<std::string>{});
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The more menu and its language menu open inside the window; the language
 menu switches the interface to German at once, and the next start comes up
-in German. A tool name too long for the side menu shows in
-full as a tip while the pointer rests on it."""
+in German, with the longest tool name of any language whole in the side menu."""
+import time
+
 import pyatspi
 
 import shell
@@ -36,12 +37,13 @@ with gui.Studio("shell_language") as app:
     assert names != [name for name, _ in shell.ENTRIES], names
     app.screenshot("german.png")
 
-    # "Video komprimieren" is cut short in the menu, "Zusammenfügen" is not.
+    # "Video komprimieren", the longest name of any language, shows whole in
+    # the menu: no tip stands in for a cut name. The tip would come after
+    # its delay; three seconds is well past it.
     shell.hover(shell.entry("Video komprimieren"))
-    shell.find("label", "Video komprimieren", root=app.wait_window())
-    app.screenshot("german_tip.png")
-    shell.hover(shell.entry("Zusammenfügen"))
-    gui.wait_until(lambda: not shell.is_shown("label", "Video komprimieren"), 10, "the tip gone")
+    time.sleep(3)
+    assert not shell.is_shown("label", "Video komprimieren"), "a tip for a name that shows whole"
+    app.screenshot("german_menu_hovered.png")
     app.terminate()
     assert app.wait_exit(60) == 0
 

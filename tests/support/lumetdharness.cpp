@@ -348,6 +348,29 @@ std::vector<nlohmann::json> Daemon::events() const
     return events_;
 }
 
+std::vector<nlohmann::json> Daemon::eventsOf(const std::string& route) const
+{
+    std::vector<nlohmann::json> found;
+    for (const nlohmann::json& event : events()) {
+        if (event.value("route_name", "") == route) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
 size_t Daemon::eventCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);

@@ -155,6 +155,8 @@ public:
     // objects.
     std::vector<std::string> lines() const;
     std::vector<nlohmann::json> events() const;
+    // The events so far whose "route_name" is `route`, in order.
+    std::vector<nlohmann::json> eventsOf(const std::string& route) const;
     // How many events so far: where a wait for the next one starts.
     size_t eventCount() const;
     std::string errorOutput() const;
@@ -208,6 +210,10 @@ private:
     std::thread outReader_;
     std::thread errReader_;
 };
+
+// Asks `done` every 20 ms, no more often, since it may ask lumetd, until it
+// holds or `limit` passes; false when it never held.
+bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
 // What a daemon printed and how it ended, for a failure message.
 std::string describe(Daemon& daemon);
