@@ -251,6 +251,11 @@ struct FrameGenerator::Content {
         // later one shows it ends there. Read worker only.
         bool aimPending = false;
         FramePtr leadIn;
+        // The source time of the last seek's target, -1 when it has none: a
+        // paused seek's picture is the frame that plays at the target, and
+        // it shows the subtitles of that time, not those of the frame's
+        // start a little before. Written by the read worker.
+        std::atomic<int64_t> aimSourceTime{-1};
         PictureSlots sourcePictures;
         PictureSlots effectPictures;
         std::string subtitle;
@@ -292,6 +297,7 @@ struct FrameGenerator::Content {
     bool finishSeek(int seen);
     void cacheVideoFrame(FramePtr frame);
     int64_t leadInSpan();
+    int64_t aimedSourceTime(int64_t target);
     void resume();
     void fulfilPromise();
 
@@ -748,6 +754,7 @@ bool FrameGenerator::Content::startSequence(bool paused)
     lastSeekTarget = 0;
     video.aimPending = false;
     video.leadIn.reset();
+    video.aimSourceTime = -1;
     pauseState = 0;
     {
         std::lock_guard<std::mutex> guard(stateLock);
@@ -983,6 +990,14 @@ int64_t FrameGenerator::Content::leadInSpan()
     return std::min<int64_t>(2 * av_rescale(1000, rate.den, rate.num) + 1, 2000);
 }
 
+// -1 past the end, where the last frame stands with its own subtitles.
+int64_t FrameGenerator::Content::aimedSourceTime(int64_t target)
+{
+    std::lock_guard<std::mutex> guard(video.readerLock);
+    if (!video.opened || target < 0 || target >= video.reader.getDuration()) return -1;
+    return video.reader.timeRangeGetLocalByGlobalPts(target).second;
+}
+
 // After a seek, the first frame handed out is the one shown at the target:
 // the frame before a later one, not the later one itself.
 void FrameGenerator::Content::cacheVideoFrame(FramePtr frame)
@@ -1012,6 +1027,7 @@ void FrameGenerator::Content::seekStep()
     if (type == kVideo) {
         video.leadIn.reset();
         video.aimPending = false;
+        video.aimSourceTime = aimedSourceTime(target);
         if (video.cache.isIn(target) == 0) {
             video.cache.aimAt(target);
             multimedia::logFormat(multimedia::LogLevel::Info, "view", "[=== mode ===][type:%d]seek cache:%d\n", type,
@@ -1133,6 +1149,7 @@ void FrameGenerator::Content::videoTurn()
                 next();
                 return;
             }
+            if (current == kSeeking && video.aimSourceTime >= 0) frame->best_effort_timestamp = video.aimSourceTime;
             video.lastShown = shareFrame(*frame);
             renderFrame(std::move(frame));
         }

@@ -25,8 +25,10 @@ constexpr int kSleepSliceMs = 50;
 constexpr int kStarvedSleepMs = 5;
 constexpr int kMaxDecoderThreads = 16;
 constexpr int kOutputFrameSize = 1024;
-constexpr double kMinSpeed = 0.2;
-constexpr double kMaxSpeed = 4.0;
+// Floats, as the speed comes: 0.2f is a little above the double 0.2, and
+// compared with it a speed of 0.2 was taken.
+constexpr float kMinSpeed = 0.2f;
+constexpr float kMaxSpeed = 4.0f;
 
 bool configureThreads(AVCodecContext* context)
 {

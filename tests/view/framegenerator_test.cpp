@@ -292,6 +292,86 @@ TEST(Generator, ASeekShowsThePictureOfItsTime)
     video.stop(true);
 }
 
+// Pictures far from the grey background: the text of a subtitle and its
+// outline.
+int markedPixels(const QImage& picture)
+{
+    int marked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (std::abs(qGray(picture.pixel(x, y)) - 128) > 60) ++marked;
+        }
+    }
+    return marked;
+}
+
+// A paused seek shows the picture that plays at its time with the subtitle
+// of that time: a cue starting between two frames shows on the earlier one
+// when the seek lands on the cue, not a frame later, and not before its
+// start.
+TEST(Generator, APausedSeekShowsTheSubtitleOfItsTime)
+{
+    useCapture();
+    const std::string folder = lumettest::makeTempDir("seeksubtitle");
+    const std::string clip = folder + "/grey_25fps.mp4";
+    ASSERT_EQ(lumettest::run({"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
+                              "color=c=gray:s=160x120:r=25:d=2", "-c:v", "libx264", "-pix_fmt", "yuv420p", clip})
+                  .status,
+              0);
+    // 140 ms is inside the frame that plays from 120 ms.
+    const std::string cue = folder + "/cue.srt";
+    lumettest::writeFile(cue, "1\n00:00:00,140 --> 00:00:01,000\nHELLO\n");
+    const json style = {{"enable", 1},
+                        {"file_path", cue},
+                        {"background_color", "#000000"},
+                        {"background_transparency", 100},
+                        {"font_position", 8},
+                        {"text_attribute",
+                         {{"bold", 1},
+                          {"italic", 0},
+                          {"under_line", 0},
+                          {"font_color", "#FFFFFF"},
+                          {"font_name", "DejaVu Sans"},
+                          {"font_size", 40},
+                          {"font_transparency", 100}}}};
+    FrameGenerator video(FrameGenerator::kVideo);
+    std::mutex lock;
+    std::vector<int> marks;
+    QObject::connect(
+        &video, &FrameGenerator::updatePairFrameSig, &video,
+        [&](const QImage&, const QImage& effect) {
+            const int marked = markedPixels(effect);
+            std::lock_guard<std::mutex> guard(lock);
+            marks.push_back(marked);
+        },
+        Qt::DirectConnection);
+    auto shown = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return marks;
+    };
+    video.play(QString::fromStdString(clip), true, "", 0);
+    ASSERT_TRUE(waitUntil([&] { return video.state() == FrameGenerator::kPaused && !shown().empty(); }, 5000));
+    ASSERT_EQ(video.setSubtitle(style.dump(), true), 0);
+    struct Case {
+        qint64 target;
+        bool drawn;
+    };
+    for (const Case& c : {Case{140, true}, Case{130, false}, Case{159, true}, Case{139, false}, Case{600, true},
+                          Case{1000, false}, Case{0, false}, Case{150, true}}) {
+        SCOPED_TRACE(c.target);
+        std::promise<int> done;
+        std::future<int> seeked = done.get_future();
+        video.seekPos(c.target, &done);
+        ASSERT_TRUE(waitUntil(
+            [&] { return seeked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }, 5000));
+        const size_t ended = shown().size();
+        ASSERT_TRUE(waitUntil([&] { return shown().size() > ended + 1; }, 5000));
+        EXPECT_EQ(shown().back() > 100, c.drawn) << shown().back() << " pixels marked";
+        EXPECT_NEAR(video.position(), c.target, 1);
+    }
+    video.stop(true);
+}
+
 TEST(Generator, ASourceThatDoesNotOpenReportsOpeningStoppedAndError)
 {
     FrameGenerator video(FrameGenerator::kVideo);

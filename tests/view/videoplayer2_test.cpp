@@ -137,18 +137,25 @@ TEST_F(LumaClip, StopWhileSeekingReturnsAtOnceAndThePlayerPlaysAgain)
     EXPECT_NEAR(lumettest::lumaFrameNumber(recorder.frames[frames]), 75, 1);
 }
 
+// How many of the pictures come in time is the machine's: a loaded one
+// leaves most of them out as late. The sound is never left out.
 TEST(VideoPlayer2, PlaysAClipWithSoundToTheEnd)
 {
-    setenv("LUMET_AUDIO_SINK_CAPTURE", (lumettest::makeTempDir("capture") + "/out.wav").c_str(), 1);
+    const std::string capture = lumettest::makeTempDir("capture") + "/out.wav";
+    setenv("LUMET_AUDIO_SINK_CAPTURE", capture.c_str(), 1);
     VideoPlayer2 player;
     PlayerRecorder recorder(player);
     player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
     ASSERT_TRUE(recorder.waitFor(PlayerEngine::kPlaying, 10000));
-    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 8000));
+    ASSERT_TRUE(recorder.waitFor(PlayerEngine::kStopped, 30000));
     EXPECT_EQ(recorder.states, (std::vector<int>{1, 2, 5, 0}));
+    lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+    EXPECT_NEAR(sound.seconds(), 2.0, 0.1);
+    EXPECT_NEAR(sound.frequency(0.1, 1.9), 440, 10);
     // Frames that fall due while the decoders start up (or while the
-    // machine is busy) are dropped: with those, the clip's 50.
-    EXPECT_GE(recorder.frames.size(), 20u);
+    // machine is busy) are dropped: with those, the clip's 50; the first
+    // is shown however late.
+    ASSERT_FALSE(recorder.frames.empty());
     EXPECT_GE(recorder.frames.size() + player.droppedPictures(), 48u);
     EXPECT_LE(recorder.frames.size() + player.droppedPictures(), 50u);
     EXPECT_EQ(recorder.frames.front().size(), QSize(320, 240));

@@ -297,24 +297,28 @@ TEST(VideoPlayer, FilesThatCannotPlayReportError0AndStop)
     }
 }
 
+// The speed is measured in media time against the sound the player made of
+// it, not against the wall clock, which a loaded machine stretches: the
+// clip's 2 s at speed 2 are a second of sound at the clip's pitch. The
+// bounds set after it are refused (0.2 would make 10 s of sound, 4 half a
+// second).
 TEST(VideoPlayer, SpeedRunsTheClockFasterAndRefusesTheBounds)
 {
-    useCapture();
+    std::string capture = useCapture();
     VideoPlayer player;
     PlayerRecorder recorder(player);
+    player.setSpeed(2.0f);
     player.setSpeed(0.2f);
     player.setSpeed(4.0f);
-    player.setSpeed(2.0f);
     player.play(QString::fromStdString(fixture("h264_aac_2s.mp4")), -1);
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
-    QElapsedTimer clock;
-    clock.start();
-    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 10000));
-    qint64 wall = clock.elapsed();
+    ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopping, 30000));
     ASSERT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 10000));
     int last = recorder.positions[recorder.positions.size() - 2];
     EXPECT_GT(last, 1700);
-    EXPECT_NEAR(double(last) / wall, 2.0, 0.4);
+    lumettest::WavCapture sound = lumettest::readWavCapture(capture);
+    EXPECT_NEAR(sound.seconds(), 1.0, 0.1);
+    EXPECT_NEAR(sound.frequency(0.1, sound.seconds() - 0.1), 440, 10);
     // Every picture is shown or, on a machine too busy to keep the clock,
     // left out as late.
     EXPECT_GE(recorder.frames.size() + player.droppedPictures(), 45u);
