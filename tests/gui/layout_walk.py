@@ -1,13 +1,19 @@
 """The screens a user meets without running a job, in each of the ten
 languages: every tool's page (the merge, converter and compressor pages
-with a row), a row's menu, the media information, the preset browser and
-editor, the compression settings with their advanced part, About, a failed
-update check, and the more and language menus. No text needs more width
-than its box without an elision and a tip, nothing overlaps another item,
-nothing leaves its window (layout.py judges the application's own account
-of its windows). One walk for both window sizes; the faults of the whole
-walk are reported together."""
+with a row), the converter's and the compressor's row menus, the media
+information, the player, the error of a row whose file is gone, the
+refusal of a file that is no media, the preset browser and editor, the
+compression settings with their advanced part, the delete confirmation,
+About, a failed update check, and the more and language menus. No text
+needs more width than its box without an elision and a tip, nothing
+overlaps another item, nothing leaves its window (layout.py judges the
+application's own account of its windows). One walk for both window
+sizes; the faults of the whole walk are reported together.
+
+Not walked here: the GIF maker's and the video editor's dialogs, which
+need a project or a GIF job first."""
 import os
+import shutil
 
 import compress
 import converter as cv
@@ -21,6 +27,8 @@ ALL_LANGUAGES = [("English", None), ("Deutsch", "de"), ("Português", "pt"), ("E
                  ("日本語", "jp"), ("Italiano", "it"), ("Français", "fr"), ("한국어", "kr"),
                  ("简体中文", "zh_cn"), ("繁體中文", "zh_tw")]
 CLIP = "clip.mp4"
+# A row whose file went after it was added: playing it brings an error.
+GONE = "gone.mp4"
 
 
 class Walk:
@@ -72,7 +80,7 @@ def more_menu_dialogs(walk, t, code):
     gui.wait_until(lambda: shell.gone(update), 10, "the update dialog closed")
 
 
-def converter_dialogs(walk, t, code):
+def converter_dialogs(walk, t, code, notes):
     """The media information of a row and the preset browser and editor,
     on the video converter's page."""
     converter = t("Video Converter", "MainPageForm.ui")
@@ -91,6 +99,8 @@ def converter_dialogs(walk, t, code):
                                                      "the media information"))
     shell.press(t("Close", "MediaInfoDialog"), root=shell.dialog(title))
     gui.wait_until(lambda: shell.gone(title), 10, "the media information closed")
+    player_and_error(walk, t, code)
+    refusal(walk, t, code, notes)
 
     browser_title = t("More Options", "MoreOptionsDialog")
     shown = layout.settled(walk.app)
@@ -110,6 +120,90 @@ def converter_dialogs(walk, t, code):
     browser = shell.dialog(browser_title, 30)
     shell.press(t("Close", "MoreOptionsDialog"), root=browser)
     gui.wait_until(lambda: shell.gone(browser_title), 10, "the preset browser closed")
+
+
+def close_player(t, title):
+    """The player's close button, shown while the pointer moves over it."""
+    import time
+
+    import pyatspi
+    player = shell.dialog(title, 60)
+    close = t("Close", "PlayerDialog")
+    x, y, w, h = player.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def shown():
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + 20 + int(time.monotonic()) % 5, "abs")
+        return compress.is_shown("push button", close, root=player)
+    gui.wait_until(shown, 30, "the player's bars")
+    shell.press(close, root=player)
+    gui.wait_until(lambda: shell.gone(title), 30, "the player closed")
+
+
+def row_menu_entry(walk, where, row, entry):
+    """A row's menu, opened by a right click on the row, and an entry of it."""
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "ListItem", row)[0], "b3c")
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, "MenuItem", entry), f"the menu of {row}")
+    walk.check(where, shown)
+    layout.click(*layout.items(shown, "MenuItem", entry)[0])
+
+
+def player_and_error(walk, t, code):
+    """On the converter's page: the player of a row, and the error of a
+    row whose file is gone."""
+    play = t("Play", "MConvertingPage")
+    row_menu_entry(walk, f"{code} row menu", CLIP, play)
+    walk.check(f"{code} player", layout.wait_for(walk.app, lambda s: layout.window_titled(s, CLIP), "the player"))
+    close_player(t, CLIP)
+    row_menu_entry(walk, f"{code} row menu", GONE, play)
+    error = t("Error", "CommonUtils")
+    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, error), "the missing file's error")
+    walk.check(f"{code} error", shown)
+    layout.click(*layout.items(shown, "Button", t("OK", "ErrorDialog"), window=error)[0])
+    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, error), "the error closed")
+
+
+def choose_by_name(title, path):
+    """A file chosen in the file dialog of any language: its empty name
+    field (the folder's combo box shows the folder) given the path, and
+    Return, which opens it."""
+    import pyatspi
+    dialog = shell.dialog(title, 60)
+
+    def name_field():
+        fields = [n for n in gui.walk_showing(dialog) if n.getRoleName() == "text"
+                  and "EditableText" in pyatspi.listInterfaces(n) and n.parent.getRoleName() != "combo box"]
+        return fields[0] if len(fields) == 1 else None
+    field = gui.wait_until(name_field, 30, f"the name field of {title!r}")
+    field.queryEditableText().setTextContents(path)
+    gui.wait_until(lambda: field.queryText().getText(0, -1) == path, 10, "the path in the name field")
+    x, y, w, h = field.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    # keys go to the window under the pointer
+    pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
+    pyatspi.Registry.generateKeyboardEvent(0xff0d, None, pyatspi.KEY_SYM)
+    gui.wait_until(lambda: shell.gone(title), 30, "the file dialog closed")
+
+
+def refusal(walk, t, code, notes):
+    """The converter's refusal of a file that is no media."""
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "Button", t("Add Files", "MConverterTabPageForm.ui"))[0])
+    choose_by_name(t("Add Files", "MConverterTabPage"), notes)
+    title = t("Unable to import the file:", "AddFileFaildDialog")
+    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, title), "the refusal")
+    walk.check(f"{code} refusal", shown)
+    layout.click(*layout.items(shown, "Button", t("OK", "AddFileFaildDialog"), window=title)[0])
+    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the refusal closed")
+
+
+def compress_delete(walk, t, code):
+    """The compressor's row menu and its "Delete All" confirmation, cancelled."""
+    row_menu_entry(walk, f"{code} compressor row menu", CLIP, t("Delete All", "VideoCompressingPage"))
+    title = t("Delete File", "DeleteFileConfirmDialog")
+    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, title), "the delete confirmation")
+    walk.check(f"{code} delete confirmation", shown)
+    layout.click(*layout.items(shown, "Button", t("Cancel", "DeleteFileConfirmDialog"), window=title)[0])
+    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the delete confirmation closed")
 
 
 def compress_settings(walk, t, code):
@@ -132,6 +226,7 @@ def compress_settings(walk, t, code):
     shown = layout.settled(walk.app)
     layout.click(*layout.items(shown, window=title, object_name="compressCancelButton")[0])
     layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the compression settings closed")
+    compress_delete(walk, t, code)
 
 
 def switch_language(walk, t, code, own_name, next_code):
@@ -152,6 +247,8 @@ def switch_language(walk, t, code, own_name, next_code):
 def run(test):
     with cv.studio(test) as app:
         clip = cv.make_clip(os.path.join(app.run, "media", CLIP), 2, "320x180")
+        gone = shutil.copy(clip, os.path.join(app.run, "media", GONE))
+        app.env["LUMET_AUDIO_SINK"] = "null"
         shell.point_update_url(app, "http://127.0.0.1:9/update.ini")
         app.start()
         app.wait_window()
@@ -160,9 +257,14 @@ def run(test):
         # their lists and bottom bars, and the converter's its dialogs.
         for tool in ("Merge", "Video Converter"):
             panel = cv.open_tool(tool)
-            cv.choose_files(panel, [clip])
-            cv.wait_rows(cv.working_list(panel), [CLIP], 90)
+            files = [clip] if tool == "Merge" else [clip, gone]
+            cv.choose_files(panel, files)
+            cv.wait_rows(cv.working_list(panel), [os.path.basename(f) for f in files], 90)
             gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
+        os.remove(gone)
+        notes = os.path.join(app.run, "media", "notes.mp4")
+        with open(notes, "w") as f:
+            f.write("not a video\n")
         # The compressor's first row brings a tip about its settings: closed.
         panel = cv.open_tool("Video Compress")
         compress.choose_files(panel, [clip], button="Choose Files")
@@ -175,7 +277,7 @@ def run(test):
             tag = code or "en"
             side_menu_pages(walk, t, tag)
             app.screenshot(f"{tag}_page.png")
-            converter_dialogs(walk, t, tag)
+            converter_dialogs(walk, t, tag, notes)
             compress_settings(walk, t, tag)
             more_menu_dialogs(walk, t, tag)
             next_name, next_code = ALL_LANGUAGES[(number + 1) % len(ALL_LANGUAGES)]
