@@ -57,6 +57,17 @@ Dialog {
                         elide: Text.ElideMiddle
                         text: modelData
                         Accessible.role: Accessible.ListItem
+                        // a long path is cut in its middle: the whole of it on hover
+                        Controls.ToolTip.visible: truncated && pathHover.containsMouse
+                        Controls.ToolTip.text: modelData
+                        Controls.ToolTip.delay: 500
+
+                        MouseArea {
+                            id: pathHover
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            acceptedButtons: Qt.NoButton
+                        }
                     }
                 }
             }
