@@ -14,6 +14,9 @@ Not walked here: the GIF maker's and the video editor's dialogs, which
 need a project or a GIF job first."""
 import os
 import shutil
+import time
+
+import pyatspi
 
 import compress
 import converter as cv
@@ -81,8 +84,9 @@ def more_menu_dialogs(walk, t, code):
 
 
 def converter_dialogs(walk, t, code, notes):
-    """The media information of a row and the preset browser and editor,
-    on the video converter's page."""
+    """On the video converter's page: a row's menu, the media information,
+    the player, the missing file's error, the refusal of a file that is no
+    media, and the preset browser and editor."""
     converter = t("Video Converter", "MainPageForm.ui")
     shown = layout.settled(walk.app)
     (window, tab), = layout.items(shown, "PageTab", converter)
@@ -124,9 +128,6 @@ def converter_dialogs(walk, t, code, notes):
 
 def close_player(t, title):
     """The player's close button, shown while the pointer moves over it."""
-    import time
-
-    import pyatspi
     player = shell.dialog(title, 60)
     close = t("Close", "PlayerDialog")
     x, y, w, h = player.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -140,11 +141,13 @@ def close_player(t, title):
 
 
 def row_menu_entry(walk, where, row, entry):
-    """A row's menu, opened by a right click on the row, and an entry of it."""
+    """A row's menu, opened by a right click on the row (and checked when
+    where names it), and an entry of it."""
     shown = layout.settled(walk.app)
     layout.click(*layout.items(shown, "ListItem", row)[0], "b3c")
     shown = layout.wait_for(walk.app, lambda s: layout.items(s, "MenuItem", entry), f"the menu of {row}")
-    walk.check(where, shown)
+    if where:
+        walk.check(where, shown)
     layout.click(*layout.items(shown, "MenuItem", entry)[0])
 
 
@@ -152,10 +155,11 @@ def player_and_error(walk, t, code):
     """On the converter's page: the player of a row, and the error of a
     row whose file is gone."""
     play = t("Play", "MConvertingPage")
-    row_menu_entry(walk, f"{code} row menu", CLIP, play)
+    # the same menu as the one checked before the media information
+    row_menu_entry(walk, None, CLIP, play)
     walk.check(f"{code} player", layout.wait_for(walk.app, lambda s: layout.window_titled(s, CLIP), "the player"))
     close_player(t, CLIP)
-    row_menu_entry(walk, f"{code} row menu", GONE, play)
+    row_menu_entry(walk, None, GONE, play)
     error = t("Error", "CommonUtils")
     shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, error), "the missing file's error")
     walk.check(f"{code} error", shown)
@@ -167,7 +171,6 @@ def choose_by_name(title, path):
     """A file chosen in the file dialog of any language: its empty name
     field (the folder's combo box shows the folder) given the path, and
     Return, which opens it."""
-    import pyatspi
     dialog = shell.dialog(title, 60)
 
     def name_field():
