@@ -10,14 +10,17 @@
 #include <set>
 #include <thread>
 
+#include "daemon/cutclip.h"
 #include "support/lumetdharness.h"
 #include "support/testsupport.h"
 
 namespace {
 
+using lumettest::cutTo;
 using lumettest::Daemon;
 using lumettest::DaemonHome;
 using lumettest::HttpReply;
+using lumettest::makeFaststartClip;
 using lumettest::pollUntil;
 using nlohmann::json;
 using Form = std::multimap<std::string, std::string>;
@@ -900,27 +903,6 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
 }  // namespace
 
 namespace {
-
-// A clip with its index first, as players stream it: cut anywhere, it still
-// opens and declares its whole length.
-void makeFaststartClip(const std::string& path, int seconds)
-{
-    const std::string duration = std::to_string(seconds);
-    lumettest::CommandResult made = lumettest::run(
-        {"ffmpeg", "-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-         "testsrc2=size=160x120:rate=25:duration=" + duration, "-f", "lavfi", "-i",
-         "sine=frequency=440:sample_rate=44100:duration=" + duration, "-c:v", "libx264", "-preset", "ultrafast",
-         "-pix_fmt", "yuv420p", "-c:a", "aac", "-movflags", "+faststart", path});
-    ASSERT_EQ(made.status, 0) << path;
-}
-
-// The file's first `share` of its bytes, as a download that stopped leaves it.
-void cutTo(const std::string& from, const std::string& to, double share)
-{
-    std::string bytes = lumettest::readFile(from);
-    bytes.resize(static_cast<size_t>(static_cast<double>(bytes.size()) * share));
-    lumettest::writeFile(to, bytes);
-}
 
 // A few runs of garbage inside the media data: the file stays whole.
 void damage(const std::string& from, const std::string& to)

@@ -125,11 +125,12 @@ void create(routes::Context& context, const char* route, appmiddleware::FormBind
             printEvent(route, code::Error);
             return;
         }
-        printEvent(route, code::Success,
-                   {{"fileName", utils::slashpath::Base(end.dst)},
-                    {"filePath", end.dst},
-                    {"status", end.status},
-                    {"uuid", record->Uuid}});
+        nlohmann::ordered_json data = {{"fileName", utils::slashpath::Base(end.dst)},
+                                       {"filePath", end.dst},
+                                       {"status", end.status},
+                                       {"uuid", record->Uuid}};
+        common::AddFailureCause(data, end.cause);
+        printEvent(route, code::Success, data);
     });
 }
 

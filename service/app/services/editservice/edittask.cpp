@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "service/app/code/code.h"
+#include "service/app/common/failurereason.h"
 #include "service/app/common/targetname.h"
 #include "service/app/encode/encode.h"
 #include "service/app/handlemodel/presetvalues.h"
@@ -97,13 +98,33 @@ std::string printLine(const char* name, int state, int index, int total, float s
     return text;
 }
 
+// Read with no lock held: a cut source is read to its end.
+common::FailureCause exportFailureCause(const ItemPtr& item)
+{
+    std::string source;
+    std::string output;
+    {
+        auto state = global::EditJobs().lock();
+        source = item->SourceFile.FileAbsolutePath;
+        output = item->SdkDstConfig.FileName;
+        if (output.empty()) {
+            output = utils::slashpath::Join({item->TargetFile.FileDir, item->TargetFile.FileName});
+        }
+    }
+    return common::DiagnoseJobFailure({source}, output);
+}
+
 void failedSetup(const std::string& id, const ItemPtr& item)
 {
+    const common::FailureCause cause = exportFailureCause(item);
     std::optional<Json> data;
     {
         auto state = global::EditJobs().lock();
         item->Status = handlemodel::TaskFailed;
         data = editProcessData(*state, id, handlemodel::TaskFailed, 100);
+    }
+    if (data) {
+        common::AddFailureCause(*data, cause);
     }
     printEvent("edit_export_process", data ? *data : Json::object());
     auto state = global::EditJobs().lock();
@@ -163,6 +184,10 @@ void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
         editCancelHandle(item);
         return;
     }
+    common::FailureCause cause;
+    if (status == handlemodel::TaskFailed) {
+        cause = exportFailureCause(item);
+    }
     if (finished) {
         if (std::string error = SaveEditCompletedInfo(*finished); !error.empty()) {
             say("error = " + error);
@@ -174,6 +199,9 @@ void completedHandle(const std::string& id, uint8_t status, const ItemPtr& item)
     {
         auto state = global::EditJobs().lock();
         data = editProcessData(*state, id, status, 100);
+    }
+    if (data) {
+        common::AddFailureCause(*data, cause);
     }
     printEvent("edit_export_process", data ? *data : Json::object());
     auto state = global::EditJobs().lock();

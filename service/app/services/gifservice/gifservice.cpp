@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <thread>
+#include <vector>
 
 #include "service/app/applog/debugout.h"
 #include "service/app/code/code.h"
@@ -181,6 +182,17 @@ void endGif(const GifPointer& job, int status)
         writeLine("gif output missing or incomplete: " + job->dst);
         status = handlemodel::TaskFailed;
     }
+    common::FailureCause cause;
+    if (status == handlemodel::TaskFailed) {
+        std::vector<std::string> sources;
+        std::string output;
+        {
+            auto state = global::GifJobs().lock();
+            sources = Kind<Record>::of(*job)->Files;
+            output = job->dst;
+        }
+        cause = common::DiagnoseJobFailure(sources, output);
+    }
     GifEnd end;
     {
         auto state = global::GifJobs().lock();
@@ -188,7 +200,7 @@ void endGif(const GifPointer& job, int status)
         // stopped, as its client was told.
         if (!job->cancelled) {
             Kind<Record>::of(*job)->Status = static_cast<uint8_t>(status);
-            end = {GifEnd::Kind::Ended, status, job->dst};
+            end = {GifEnd::Kind::Ended, status, job->dst, cause};
             forget<Record>(*job);
         }
     }

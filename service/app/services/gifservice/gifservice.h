@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "service/app/common/failurereason.h"
 #include "service/app/handlemodel/gifinfo.h"
 
 // GIF jobs on the one GIF engine job of the process. The engine makes one
@@ -15,6 +16,7 @@ struct GifEnd {
     enum class Kind { Ended, Cancelled, Lost } kind = Kind::Lost;
     int status = 0;   // 4 finished, 5 failed
     std::string dst;  // the output path
+    common::FailureCause cause;  // of a failed one
 };
 
 // Stores the record in its map, hands it to the compression worker and waits

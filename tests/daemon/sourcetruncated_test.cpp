@@ -1,0 +1,134 @@
+// A source cut short fails a GIF and an edit export as it fails a
+// conversion: the failure event says so and where the source's data ends.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "daemon/cutclip.h"
+#include "support/lumetdharness.h"
+#include "support/testsupport.h"
+
+namespace {
+
+using lumettest::Daemon;
+using lumettest::DaemonHome;
+using nlohmann::json;
+using namespace std::chrono_literals;
+
+constexpr auto kJobBound = 300s;
+
+// The GIF routes name themselves under "routeName", the others under
+// "route_name".
+std::vector<json> eventsOf(Daemon& daemon, const std::string& route)
+{
+    std::vector<json> found;
+    for (const json& event : daemon.events()) {
+        if (event.value("route_name", event.value("routeName", "")) == route) {
+            found.push_back(event);
+        }
+    }
+    return found;
+}
+
+// The data of the first event of the route, from the `skip`th on, that
+// matches; null at the bound.
+json eventData(Daemon& daemon, const std::string& route, size_t skip, const std::function<bool(const json&)>& match)
+{
+    json found;
+    lumettest::pollUntil(
+        [&] {
+            const std::vector<json> events = eventsOf(daemon, route);
+            for (size_t i = skip; i < events.size(); ++i) {
+                if (match(events[i]["data"])) {
+                    found = events[i]["data"];
+                    return true;
+                }
+            }
+            return false;
+        },
+        kJobBound);
+    return found;
+}
+
+// The end event of a GIF made of the clip's first 7 s.
+json gifOf(Daemon& daemon, const std::string& source, const std::string& save)
+{
+    const size_t before = eventsOf(daemon, "gif_video").size();
+    EXPECT_EQ(daemon
+                  .post("/gif/video", {{"files", source},
+                                       {"save_path", save},
+                                       {"fps", "10"},
+                                       {"width", "160"},
+                                       {"height", "120"},
+                                       {"begin", "0"},
+                                       {"end", "7000"}})
+                  .status,
+              200);
+    return eventData(daemon, "gif_video", before, [](const json& data) { return data.contains("filePath"); });
+}
+
+// The end event of an export of the clip as it is, from a fresh project.
+json editExportOf(Daemon& daemon, const std::string& source, const std::string& save)
+{
+    const size_t before = eventsOf(daemon, "edit_add_files").size();
+    EXPECT_EQ(daemon.post("/edit/add_files", {{"files", source}}).json()["code"], 0);
+    const json added = eventData(daemon, "edit_add_files", before, [](const json& data) { return data.contains("uuid"); });
+    if (added.is_null()) {
+        return nullptr;
+    }
+    const std::string uuid = added["uuid"];
+    EXPECT_EQ(daemon
+                  .post("/edit/export", {{"uuids", uuid},
+                                         {"save_path", save},
+                                         {"resolution", "AUTO"},
+                                         {"quality", "2"},
+                                         {"video_code", "H264"},
+                                         {"video_target_format", "MP4"},
+                                         {"video_frame_rate", "25 fps"}})
+                  .json()["code"],
+              0);
+    return eventData(daemon, "edit_export_process", 0, [&](const json& data) {
+        return data.value("uuid", "") == uuid && data.value("status", 0) >= 4;
+    });
+}
+
+}  // namespace
+
+TEST(CutSource, AGifAndAnEditExportFailSayingWhereItsDataEnds)
+{
+    DaemonHome home;
+    // The thumbnail folder the installed application provides.
+    std::filesystem::create_directories(home.supportDir() + "/tmp");
+    const std::string sources = lumettest::makeTempDir("cutsource");
+    lumettest::makeFaststartClip(sources + "/whole.mp4", 8);
+    lumettest::cutTo(sources + "/whole.mp4", sources + "/half.mp4", 0.5);
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+
+    const struct {
+        const char* job;
+        std::function<json(Daemon&, const std::string&, const std::string&)> run;
+    } cases[] = {{"gif", gifOf}, {"edit export", editExportOf}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.job);
+        const std::string save = lumettest::makeTempDir("cutsourcesave");
+        const json whole = c.run(daemon, sources + "/whole.mp4", save);
+        ASSERT_FALSE(whole.is_null()) << lumettest::describe(daemon);
+        EXPECT_EQ(whole.value("status", -1), 4) << whole.dump();
+        EXPECT_FALSE(whole.contains("reason")) << whole.dump();
+
+        const json half = c.run(daemon, sources + "/half.mp4", save);
+        ASSERT_FALSE(half.is_null()) << lumettest::describe(daemon);
+        EXPECT_EQ(half.value("status", -1), 5) << half.dump();
+        EXPECT_EQ(half.value("reason", ""), "source_truncated") << half.dump();
+        EXPECT_EQ(half.value("reason_file", ""), sources + "/half.mp4") << half.dump();
+        // Half of the bytes hold about half of the 8 s.
+        const int64_t dataEnd = half.value("reason_data_end_ms", int64_t{-1});
+        EXPECT_GT(dataEnd, 2000) << half.dump();
+        EXPECT_LT(dataEnd, 6000) << half.dump();
+    }
+}
