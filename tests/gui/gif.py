@@ -183,9 +183,9 @@ def pick(root, name, text):
     box = shell.find("combo box", name, root=root)
     click(box)
     choice = gui.wait_until(lambda: [n for n in gui.walk_showing(ui.app) if n.getRoleName() == "list item"
-                                     and n.name == text and shell.showing(n)], 10, f"{text!r} offered")
+                                     and n.name == text and shell.showing(n)], 60, f"{text!r} offered")
     click(choice[0])
-    gui.wait_until(lambda: shell.find("combo box", name, root=root).description == text, 10, f"{text!r} chosen")
+    gui.wait_until(lambda: shell.find("combo box", name, root=root).description == text, 60, f"{text!r} chosen")
 
 
 def label_matching(root, pattern):

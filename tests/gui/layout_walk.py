@@ -160,11 +160,16 @@ def player_and_error(walk, t, code):
     walk.check(f"{code} player", layout.wait_for(walk.app, lambda s: layout.window_titled(s, CLIP), "the player"))
     close_player(t, CLIP)
     row_menu_entry(walk, None, GONE, play)
-    error = t("Error", "CommonUtils")
-    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, error), "the missing file's error")
-    walk.check(f"{code} error", shown)
-    layout.click(*layout.items(shown, "Button", t("OK", "ErrorDialog"), window=error)[0])
-    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, error), "the error closed")
+    check_dialog(walk, f"{code} error", t("Error", "CommonUtils"), t("OK", "ErrorDialog"), "the missing file's error")
+
+
+def check_dialog(walk, name, title, button, what):
+    """Checks the dialog titled `title` once it shows, then closes it with
+    its `button` and waits until it has gone."""
+    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, title), what)
+    walk.check(name, shown)
+    layout.click(*layout.items(shown, "Button", button, window=title)[0])
+    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), f"{what} closed")
 
 
 def choose_by_name(title, path):
@@ -192,21 +197,15 @@ def refusal(walk, t, code, notes):
     shown = layout.settled(walk.app)
     layout.click(*layout.items(shown, "Button", t("Add Files", "MConverterTabPageForm.ui"))[0])
     choose_by_name(t("Add Files", "MConverterTabPage"), notes)
-    title = t("Unable to import the file:", "AddFileFaildDialog")
-    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, title), "the refusal")
-    walk.check(f"{code} refusal", shown)
-    layout.click(*layout.items(shown, "Button", t("OK", "AddFileFaildDialog"), window=title)[0])
-    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the refusal closed")
+    check_dialog(walk, f"{code} refusal", t("Unable to import the file:", "AddFileFaildDialog"),
+                 t("OK", "AddFileFaildDialog"), "the refusal")
 
 
 def compress_delete(walk, t, code):
     """The compressor's row menu and its "Delete All" confirmation, cancelled."""
     row_menu_entry(walk, f"{code} compressor row menu", CLIP, t("Delete All", "VideoCompressingPage"))
-    title = t("Delete File", "DeleteFileConfirmDialog")
-    shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, title), "the delete confirmation")
-    walk.check(f"{code} delete confirmation", shown)
-    layout.click(*layout.items(shown, "Button", t("Cancel", "DeleteFileConfirmDialog"), window=title)[0])
-    layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), "the delete confirmation closed")
+    check_dialog(walk, f"{code} delete confirmation", t("Delete File", "DeleteFileConfirmDialog"),
+                 t("Cancel", "DeleteFileConfirmDialog"), "the delete confirmation")
 
 
 def compress_settings(walk, t, code):
