@@ -22,6 +22,10 @@ Window {
     property int designH: 767
     readonly property bool roomForDesign: Screen.desktopAvailableHeight - 50 > designH
     property bool isExiting_: false
+    // "-uitest-job-running": held for the whole run, since lumetd's first
+    // listing, which may come after the switch on a loaded machine, ends
+    // the converting state it finds no job for.
+    property bool uitestJobRunning_: false
     property bool screenInit: true
     property int easingType: Easing.Bezier
     property int animationTime: 100
@@ -603,7 +607,7 @@ Window {
             close.accepted = false
             return
         }
-        if (globalProperty.isOnConverting) {
+        if (globalProperty.isOnConverting || uitestJobRunning_) {
             close.accepted = false
             showConfirmExitDialog()
             return
@@ -626,6 +630,7 @@ Window {
         var args = Qt.application.arguments
         if (args.indexOf("-uitest-job-running") >= 0) {
             qmlLog("uitest: a job runs")
+            uitestJobRunning_ = true
             globalProperty.isOnConverting = true
         }
         if (args.indexOf("-uitest-delete-dialog") >= 0) {
