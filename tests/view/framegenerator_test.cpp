@@ -2,6 +2,7 @@
 
 #include "multimedia/view/framegenerator.h"
 #include "support/boundedwait.h"
+#include "support/pipelineframes.h"
 #include "support/testsupport.h"
 #include "view/playerrecorder.h"
 #include "view/wavcapture.h"
@@ -321,19 +322,7 @@ TEST(Generator, APausedSeekShowsTheSubtitleOfItsTime)
     // 140 ms is inside the frame that plays from 120 ms.
     const std::string cue = folder + "/cue.srt";
     lumettest::writeFile(cue, "1\n00:00:00,140 --> 00:00:01,000\nHELLO\n");
-    const json style = {{"enable", 1},
-                        {"file_path", cue},
-                        {"background_color", "#000000"},
-                        {"background_transparency", 100},
-                        {"font_position", 8},
-                        {"text_attribute",
-                         {{"bold", 1},
-                          {"italic", 0},
-                          {"under_line", 0},
-                          {"font_color", "#FFFFFF"},
-                          {"font_name", "DejaVu Sans"},
-                          {"font_size", 40},
-                          {"font_transparency", 100}}}};
+    const std::string style = lumettest::subtitleDocument(cue);
     FrameGenerator video(FrameGenerator::kVideo);
     std::mutex lock;
     std::vector<int> marks;
@@ -351,7 +340,7 @@ TEST(Generator, APausedSeekShowsTheSubtitleOfItsTime)
     };
     video.play(QString::fromStdString(clip), true, "", 0);
     ASSERT_TRUE(waitUntil([&] { return video.state() == FrameGenerator::kPaused && !shown().empty(); }, 5000));
-    ASSERT_EQ(video.setSubtitle(style.dump(), true), 0);
+    ASSERT_EQ(video.setSubtitle(style, true), 0);
     struct Case {
         qint64 target;
         bool drawn;
