@@ -13,12 +13,15 @@ Window {
     property int status: Enum.GIF_MAKINF_DIALOG_STATUS.CREATING
     property string mediaType: "video"
     property real progress: 0
+    // Why the making failed, when lumetd could tell.
+    property string failureText: ""
 
     signal cancelCreate()
     signal answerCancel(bool yes)
 
     function setStatus(s) { status = s }
     function setMediaType(type) { mediaType = type }
+    function setFailure(text) { failureText = text }
     function setProgress(percent) { progress = Math.max(0, Math.min(100, Number(percent) || 0)) }
 
     readonly property var s: Enum.GIF_MAKINF_DIALOG_STATUS
@@ -34,7 +37,7 @@ Window {
         switch (status) {
         case s.CANCEL_CONFIRM: return qsTr("GIF making is in progress.")
         case s.SUCCESS: return qsTr("GIF made successfully!")
-        case s.FAILED: return qsTr("Sorry! Failed to make GIF.")
+        case s.FAILED: return failureText !== "" ? failureText : qsTr("Sorry! Failed to make GIF.")
         default: return ""
         }
     }
@@ -62,7 +65,8 @@ Window {
 
     title: titleText
     width: 400
-    height: 200
+    // A reason that takes more lines makes it taller.
+    height: Math.max(200, texts.height + buttons.height + 3 * 24 + 16)
     flags: Qt.Dialog | Qt.FramelessWindowHint
     modality: Qt.ApplicationModal
     color: "transparent"
@@ -75,6 +79,7 @@ Window {
         border.color: "#EBF1F5"
 
         Column {
+            id: texts
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -92,7 +97,8 @@ Window {
                 visible: text !== ""
                 theme.groupName: "a_4"
                 textColor: "#878DAA"
-                wrapMode: Text.WordWrap
+                // A file name may be one long word.
+                wrapMode: Text.Wrap
                 text: dialog.bodyText
             }
             Item {
@@ -126,6 +132,7 @@ Window {
         }
 
         Row {
+            id: buttons
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 24

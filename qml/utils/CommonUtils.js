@@ -224,7 +224,8 @@ function errorDialogTexts(errorType) {
     }
 }
 
-function showErrorDialog(errorType) {
+// `contentText`, when given, says what went wrong in place of the type's text.
+function showErrorDialog(errorType, contentText) {
     // A request lumetd left unanswered has told the user already.
     var noAnswer = _root_window_.noAnswerDialog
     if (noAnswer !== undefined && noAnswer.visible)
@@ -234,7 +235,7 @@ function showErrorDialog(errorType) {
         dialog.hide()
     var texts = errorDialogTexts(errorType)
     dialog.dialogTitle = texts[0]
-    dialog.contentText = texts[1]
+    dialog.contentText = contentText ? contentText : texts[1]
     _root_window_.showMainPageDialog(dialog)
 }
 
@@ -459,6 +460,12 @@ function jobFailureTip(data, namingFile) {
     if (text !== "" && namingFile && data.reason_file)
         return String(data.reason_file).split("/").pop() + ": " + text
     return text
+}
+
+// The line of a failure the event's data gives a reason for, or `otherwise`.
+function jobFailureTipOr(data, namingFile, otherwise) {
+    var text = jobFailureTip(data, namingFile)
+    return text !== "" ? text : otherwise
 }
 
 // Why an update check failed, in short, from lumetupdate's result message:

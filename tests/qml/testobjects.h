@@ -136,6 +136,17 @@ public:
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0;
     }
+    // The first `share` of a file's bytes, as a download that stopped leaves it.
+    Q_INVOKABLE bool cutTo(const QString& from, const QString& to, double share) const
+    {
+        QFile source(from);
+        QFile cut(to);
+        if (!source.open(QIODevice::ReadOnly) || !cut.open(QIODevice::WriteOnly)) {
+            return false;
+        }
+        const QByteArray bytes = source.readAll();
+        return cut.write(bytes.left(static_cast<int>(bytes.size() * share))) >= 0;
+    }
     // The names in a folder, sorted, hidden ones included.
     Q_INVOKABLE QStringList list(const QString& folder) const
     {

@@ -226,6 +226,14 @@ TestCase {
     function test_jobFailureTips(data) {
         compare(CommonUtils.jobFailureTip(data.data, false), data.single)
         compare(CommonUtils.jobFailureTip(data.data, true), data.merge)
+        // A dialog says the reason in place of its own text, which stays
+        // where there is none.
+        var shown = data.single !== "" ? data.single : "Please try again."
+        compare(CommonUtils.jobFailureTipOr(data.data, false, "Please try again."), shown)
+        _root_window_.shown = []
+        CommonUtils.showErrorDialog(undefined, CommonUtils.jobFailureTip(data.data, true))
+        compare(_root_window_.shown, ["Error Tips|" + (data.merge !== "" ? data.merge
+                                                                          : "An error occurred. Please try again later.")])
     }
 
     // Why a check failed, from lumetupdate's result message: without the

@@ -46,9 +46,11 @@ TestCase {
         property var statuses: []
         property var progress: []
         property string mediaType
+        property string failure
         property bool visible: false
         function setStatus(s) { statuses = statuses.concat([s]) }
         function setMediaType(t) { mediaType = t }
+        function setFailure(text) { failure = text }
         function setProgress(p) { progress = progress.concat([p]) }
         function show() { visible = true }
         function hide() { visible = false }
@@ -297,6 +299,27 @@ TestCase {
             compare(dialog.last(), status.failed)
             compare(_root_window_.shown, [])
         }
+    }
+
+    // A clip cut in half still declares its whole 10 s: the failed state
+    // says where its data ends, and a next job's dialog forgets it.
+    function test_aCutSourceFailsSayingWhereItsDataEnds() {
+        var out = testFiles.newFolder()
+        var half = out + "/half.mp4"
+        verify(testFiles.cutTo(fixture("h264_aac_160x120_10s_moov_first.mp4"), half, 0.5))
+        videoJob.start(GifMaker.videoRequest(half, out, 10, 160, 120, 0, 9000, null))
+        tryVerify(function () { return !videoJob.active }, 120000, "the job ended")
+        compare(dialog.last(), status.failed)
+        verify(dialog.visible)
+        compare(_root_window_.shown, [])
+        var said = /^The source file ends early, at 00:00:0(\d)\.$/.exec(dialog.failure)
+        verify(said !== null, dialog.failure)
+        verify(Number(said[1]) >= 3 && Number(said[1]) <= 6, dialog.failure)
+
+        videoJob.start(GifMaker.videoRequest(fixture("grey_320x240_4s.mp4"), out, 10, 160, 120, 0, 1000, null))
+        compare(dialog.failure, "")
+        tryVerify(function () { return !videoJob.active }, 120000, "the job ended")
+        compare(dialog.last(), status.success)
     }
 
     // Events of another job, or after this one ended, change nothing.

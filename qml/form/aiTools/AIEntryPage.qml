@@ -216,7 +216,7 @@ Item {
             downloadRate = 0
             analyzingShown = false
             loggerResultFaild()
-            showError(qsTr("Analysis failed"), qsTr("Please try again."))
+            showError(qsTr("Analysis failed"), CommonUtils.jobFailureTipOr(data, false, qsTr("Please try again.")))
         }
     }
 

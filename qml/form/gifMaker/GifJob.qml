@@ -12,7 +12,8 @@ QtObject {
 
     // "video" or "image".
     property string kind: "video"
-    // The making dialog: setStatus, setMediaType, setProgress, show, hide.
+    // The making dialog: setStatus, setMediaType, setProgress, setFailure,
+    // show, hide.
     property var dialog: null
     // The object whose signals carry lumetd's GIF events.
     property var responseManager: null
@@ -38,6 +39,7 @@ QtObject {
         active = true
         dialog.setMediaType(kind)
         dialog.setProgress(0)
+        dialog.setFailure("")
         dialog.setStatus(status.CREATING)
         dialog.show()
         LoggerUtils.click_CreateGIF(source)
@@ -125,6 +127,8 @@ QtObject {
             active = false
             setConverting(false)
             LoggerUtils.info_Result(source, { Result: "Failed", Errorcode: res.code })
+            // Pictures are many: the one at fault is named.
+            dialog.setFailure(CommonUtils.jobFailureTip(data, !isVideo))
             dialog.setStatus(status.FAILED)
             failed()
         } else if (data.status === CommonUtils.CREATE_GIF_STATUS.FINISHED) {

@@ -265,7 +265,7 @@ SubtitleGeneratorEditPageForm {
         if (Number(res.code) !== 0 || status === Enum.CONVERT_STATUS.FAILD) {
             progressShown = false
             restoreLanguage()
-            showError(qsTr("Translate failed"), qsTr("Please try again."))
+            showError(qsTr("Translate failed"), CommonUtils.jobFailureTipOr(data, false, qsTr("Please try again.")))
         } else if (status === Enum.CONVERT_STATUS.FINISHED) {
             subTitlePath = String(data.target_file.dst)
             initSRT_JSON()
@@ -337,7 +337,7 @@ SubtitleGeneratorEditPageForm {
         var status = Number(data.status)
         if (Number(res.code) !== 0 || status === Enum.CONVERT_STATUS.FAILD) {
             progressShown = false
-            showError(qsTr("Export failed"), qsTr("Please try again."))
+            showError(qsTr("Export failed"), CommonUtils.jobFailureTipOr(data, false, qsTr("Please try again.")))
             LoggerUtils.info_Result("SubtitleGenerator", { Result: "Failed", Errorcode: res.code })
         } else if (status === Enum.CONVERT_STATUS.FINISHED) {
             CommonUtils.openFileLocation(String(data.target_file.dst_file))

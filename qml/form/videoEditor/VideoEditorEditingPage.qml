@@ -204,8 +204,9 @@ VideoEditorEditingPageForm {
     function onExportProcess(res) {
         if (res.data)
             setState(res.data)
+        // The dialog stands for no row: the file at fault is named.
         if (res.data && Number(res.data.status) === ENUM.VIDEO_EDITOR_STATUS.FAILD)
-            CommonUtils.showErrorDialog()
+            CommonUtils.showErrorDialog(undefined, CommonUtils.jobFailureTip(res.data, true))
     }
     function onMergeProcess(res) {
         onExportProcess(res)

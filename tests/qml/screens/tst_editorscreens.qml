@@ -281,6 +281,26 @@ Item {
             compare(_root_window_.shown, [])
         }
 
+        // A source cut in half still declares its whole length: its export
+        // fails, and the error names it and says where its data ends.
+        function test_aCutSourcesExportSaysWhereItsDataEnds() {
+            var sources = testFiles.newFolder()
+            verify(testFiles.cutTo(testFiles.fixture("h264_aac_160x120_10s_moov_first.mp4"), sources + "/half.mp4", 0.5))
+            var tab = load("videoEditor/VideoEditorTabPage", { width: 952, height: 707 })
+            settle(tab.addFiles([sources + "/half.mp4"]))
+            var editing = tab.editingPage
+            tryCompare(editing.editingModel, "count", 1, 30000)
+            tryCompare(_root_window_, "adding", false, 20000)
+            editing.outputFolder = testFiles.newFolder()
+            settle(editing.startExport({ resolution: "AUTO", quality: 2, video_code: "H264",
+                                         video_target_format: "MP4", video_frame_rate: "25 fps" }))
+            tryVerify(function () { return editing.editingModel.get(0).status === 5 }, 120000)
+            tryVerify(function () { return _root_window_.shown.length === 1 }, 20000, "one error shown")
+            var said = /^Error Tips\|half\.mp4: The source file ends early, at 00:00:0(\d)\.$/.exec(_root_window_.shown[0])
+            verify(said !== null, _root_window_.shown[0])
+            verify(Number(said[1]) >= 3 && Number(said[1]) <= 6, _root_window_.shown[0])
+        }
+
         function test_aFileThatIsNoMediaIsRefused() {
             var folder = testFiles.newFolder()
             testFiles.writeText(folder + "/notes.mp4", "not media")
