@@ -2,8 +2,13 @@
 """What the GIF maker refuses, as a user meets it: a video too short, a sound,
 a file that is no media and pictures that are none open the list of files
 it cannot import; a video below the smallest size gets the size toast. Each
-leaves the chooser (or the strip) as it was."""
+leaves the chooser (or the strip) as it was. A video whose data stops half
+way is taken (it declares its whole length), and its GIF fails saying where
+the data ends."""
 import os
+import re
+
+import pyatspi
 
 import gif
 import shell
@@ -78,6 +83,34 @@ with gui.Studio("gif_refusals") as app:
     strip_page = shell.find("panel", "Pictures to GIF", root=panel)
     gui.wait_until(lambda: gif.strip_names(strip_page) == ["blue.png"], 30, "the picture in the strip")
     app.screenshot("07_strip_after_refusal.png")
+
+    # Half of a 10-s clip whose index comes first: its data ends near 5 s.
+    with open(gif.copy_fixture("h264_aac_160x120_10s_moov_first.mp4", clips, "whole.mp4"), "rb") as f:
+        whole = f.read()
+    half = os.path.join(clips, "half.mp4")
+    with open(half, "wb") as f:
+        f.write(whole[:len(whole) // 2])
+    panel = gif.open_tool()
+    gif.choose_video(panel, half)
+    clip_page = shell.find("panel", "Video to GIF", root=panel)
+    gif.press("Create GIF", root=clip_page)
+    gui.wait_until(lambda: gif.is_shown("label", "Failed") or gif.is_shown("label", gif.DONE), gif.JOB_TIMEOUT,
+                   "the making ended")
+    making = shell.dialog("Failed")
+    said = gif.label_matching(making, r"^The source file ends early, at ")
+    seconds = re.fullmatch(r"The source file ends early, at 00:00:0(\d)\.", said.name)
+    assert seconds and 3 <= int(seconds.group(1)) <= 6, said.name
+    assert not gif.is_shown("label", "Sorry! Failed to make GIF.", root=making)
+    # The reason lies whole inside its dialog, above the button.
+    frame = making.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = said.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    ok = shell.find("push button", "OK", root=making).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    assert frame.x <= box.x and box.x + box.width <= frame.x + frame.width, (box, frame)
+    assert frame.y <= box.y and box.y + box.height <= ok.y, (box, ok, frame)
+    gui.on_screen(making)
+    shell.shot("08_cut_source_failed.png", "Failed")
+    gif.press("OK", root=making)
+    gui.wait_until(lambda: shell.gone("Failed"), 10, "the making dialog closed")
 
     app.terminate()
     assert app.wait_exit(120) == 0
