@@ -214,6 +214,31 @@ TEST(CutSource, TheAiJobsAndAnEditMergeFailSayingWhereItsDataEnds)
         }
     }
 
+    // The subtitle render of a transcription whose source was cut after it.
+    const std::string talk = sources + "/talk.mp4";
+    std::filesystem::copy_file(sources + "/whole.mp4", talk);
+    size_t before = eventsOf(daemon, "voice2text_process").size();
+    ASSERT_EQ(daemon.post("/voicetotext/add_file", {{"file", talk}}).json().value("code", -1), 0);
+    const json heard =
+        eventData(daemon, "voice2text_process", before, [](const json& data) { return data.value("status", 0) >= 4; });
+    ASSERT_EQ(heard.value("status", -1), 4) << lumettest::describe(daemon);
+    lumettest::cutTo(sources + "/whole.mp4", talk, 0.5);
+    const std::string rendered = lumettest::makeTempDir("cutsourcerender");
+    const json subtitle = {{"name", "talk.srt"}, {"file_path", heard["target_file"]["dst"]}};
+    before = eventsOf(daemon, "voice2text_export_process").size();
+    const json started = daemon
+                             .post("/voicetotext/export", {{"uuid", heard["uuid"].get<std::string>()},
+                                                           {"save_path", rendered},
+                                                           {"srt_type", "0"},
+                                                           {"subtitle", subtitle.dump()}})
+                             .json();
+    ASSERT_EQ(started.value("code", -1), 0) << started.dump();
+    const json render = eventData(daemon, "voice2text_export_process", before,
+                                  [](const json& data) { return data.value("status", 0) >= 4; });
+    ASSERT_FALSE(render.is_null()) << lumettest::describe(daemon);
+    expectCutAtHalf(render, talk);
+    EXPECT_TRUE(std::filesystem::is_empty(rendered)) << render.dump();
+
     // A merge of a whole clip and a cut one names the cut one, and leaves
     // nothing in its folder.
     const std::vector<std::string> uuids = editItemsOf(daemon, {sources + "/whole.mp4", half});
