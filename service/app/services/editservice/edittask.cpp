@@ -338,7 +338,8 @@ Json withCause(Json data, const common::FailureCause& cause)
 void failedMergeSetup(const std::string& firstId)
 {
     const common::FailureCause cause = mergeFailureCause();
-    endMerge(handlemodel::TaskFailed, withCause(progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100), cause));
+    endMerge(handlemodel::TaskFailed,
+             withCause(progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100), cause));
 }
 
 void completedHandleForMerge(const ortam_sdk::edit::DstConfig& destination)
