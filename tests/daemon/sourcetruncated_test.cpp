@@ -1,12 +1,16 @@
-// A source cut short fails a GIF and an edit export as it fails a
-// conversion: the failure event says so and where the source's data ends.
+// A source cut short fails a GIF, an edit export, an edit merge and the AI
+// audio jobs as it fails a conversion: the failure event says so and where
+// the source's data ends.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "daemon/cutclip.h"
 #include "support/lumetdharness.h"
@@ -96,6 +100,42 @@ json editExportOf(Daemon& daemon, const std::string& source, const std::string& 
     });
 }
 
+// The added items' ids, in the order of `files`.
+std::vector<std::string> editItemsOf(Daemon& daemon, const std::vector<std::string>& files)
+{
+    const size_t before = eventsOf(daemon, "edit_add_files").size();
+    std::multimap<std::string, std::string> form;
+    for (const std::string& file : files) {
+        form.emplace("files", file);
+    }
+    EXPECT_EQ(daemon.post("/edit/add_files", form).json()["code"], 0);
+    std::vector<std::string> uuids;
+    lumettest::pollUntil(
+        [&] {
+            const std::vector<json> events = eventsOf(daemon, "edit_add_files");
+            if (events.size() < before + files.size()) {
+                return false;
+            }
+            for (size_t i = before; i < before + files.size(); ++i) {
+                uuids.push_back(events[i]["data"].value("uuid", ""));
+            }
+            return true;
+        },
+        kJobBound);
+    return uuids;
+}
+
+// Half of the bytes of the 8 s clip hold about half of it.
+void expectCutAtHalf(const json& failed, const std::string& file)
+{
+    EXPECT_EQ(failed.value("status", -1), 5) << failed.dump();
+    EXPECT_EQ(failed.value("reason", ""), "source_truncated") << failed.dump();
+    EXPECT_EQ(failed.value("reason_file", ""), file) << failed.dump();
+    const int64_t dataEnd = failed.value("reason_data_end_ms", int64_t{-1});
+    EXPECT_GT(dataEnd, 2000) << failed.dump();
+    EXPECT_LT(dataEnd, 6000) << failed.dump();
+}
+
 }  // namespace
 
 TEST(CutSource, AGifAndAnEditExportFailSayingWhereItsDataEnds)
@@ -131,4 +171,92 @@ TEST(CutSource, AGifAndAnEditExportFailSayingWhereItsDataEnds)
         EXPECT_GT(dataEnd, 2000) << half.dump();
         EXPECT_LT(dataEnd, 6000) << half.dump();
     }
+}
+
+TEST(CutSource, TheAiJobsAndAnEditMergeFailSayingWhereItsDataEnds)
+{
+    DaemonHome home;
+    std::filesystem::create_directories(home.supportDir() + "/tmp");
+    // The stand-in tools' models: a separation folder and a speech file.
+    const std::string models = home.supportDir() + "/model";
+    std::filesystem::create_directories(models + "/2stems");
+    lumettest::writeFile(models + "/ggml-base.bin", "model");
+    const std::string sources = lumettest::makeTempDir("cutsource");
+    lumettest::makeFaststartClip(sources + "/whole.mp4", 8);
+    lumettest::cutTo(sources + "/whole.mp4", sources + "/half.mp4", 0.5);
+    const std::string half = sources + "/half.mp4";
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+
+    // Each job's outputs are named in its failure event; none may exist.
+    const struct {
+        const char* route;
+        const char* event;
+    } aiJobs[] = {
+        {"/spleeter/add_file", "spleeter_process"},
+        {"/voice_denoise/add_file", "voice_denoise_process"},
+        {"/voicetotext/add_file", "voice2text_process"},
+    };
+    for (const auto& job : aiJobs) {
+        SCOPED_TRACE(job.route);
+        const size_t before = eventsOf(daemon, job.event).size();
+        const json added = daemon.post(job.route, {{"file", half}}).json();
+        ASSERT_EQ(added.value("code", -1), 0) << added.dump();
+        const json failed =
+            eventData(daemon, job.event, before, [](const json& data) { return data.value("status", 0) >= 4; });
+        ASSERT_FALSE(failed.is_null()) << lumettest::describe(daemon);
+        expectCutAtHalf(failed, half);
+        ASSERT_TRUE(failed["target_file"].is_object()) << failed.dump();
+        for (const auto& output : failed["target_file"].items()) {
+            const std::string path = output.value().get<std::string>();
+            ASSERT_FALSE(path.empty()) << output.key();
+            EXPECT_FALSE(std::filesystem::exists(path)) << output.key() << " " << path;
+        }
+    }
+
+    // The subtitle render of a transcription whose source was cut after it.
+    const std::string talk = sources + "/talk.mp4";
+    std::filesystem::copy_file(sources + "/whole.mp4", talk);
+    size_t before = eventsOf(daemon, "voice2text_process").size();
+    ASSERT_EQ(daemon.post("/voicetotext/add_file", {{"file", talk}}).json().value("code", -1), 0);
+    const json heard =
+        eventData(daemon, "voice2text_process", before, [](const json& data) { return data.value("status", 0) >= 4; });
+    ASSERT_EQ(heard.value("status", -1), 4) << lumettest::describe(daemon);
+    lumettest::cutTo(sources + "/whole.mp4", talk, 0.5);
+    const std::string rendered = lumettest::makeTempDir("cutsourcerender");
+    const json subtitle = {{"name", "talk.srt"}, {"file_path", heard["target_file"]["dst"]}};
+    before = eventsOf(daemon, "voice2text_export_process").size();
+    const json started = daemon
+                             .post("/voicetotext/export", {{"uuid", heard["uuid"].get<std::string>()},
+                                                           {"save_path", rendered},
+                                                           {"srt_type", "0"},
+                                                           {"subtitle", subtitle.dump()}})
+                             .json();
+    ASSERT_EQ(started.value("code", -1), 0) << started.dump();
+    const json render = eventData(daemon, "voice2text_export_process", before,
+                                  [](const json& data) { return data.value("status", 0) >= 4; });
+    ASSERT_FALSE(render.is_null()) << lumettest::describe(daemon);
+    expectCutAtHalf(render, talk);
+    EXPECT_TRUE(std::filesystem::is_empty(rendered)) << render.dump();
+
+    // A merge of a whole clip and a cut one names the cut one, and leaves
+    // nothing in its folder.
+    const std::vector<std::string> uuids = editItemsOf(daemon, {sources + "/whole.mp4", half});
+    ASSERT_EQ(uuids.size(), 2u) << lumettest::describe(daemon);
+    const std::string save = lumettest::makeTempDir("cutsourcemerge");
+    std::multimap<std::string, std::string> form{{"save_path", save},
+                                                 {"resolution", "AUTO"},
+                                                 {"quality", "2"},
+                                                 {"video_code", "H264"},
+                                                 {"video_target_format", "MP4"},
+                                                 {"video_frame_rate", "25 fps"}};
+    for (const std::string& uuid : uuids) {
+        form.emplace("uuids", uuid);
+    }
+    ASSERT_EQ(daemon.post("/edit/merge", form).json()["code"], 0);
+    const json merged =
+        eventData(daemon, "edit_merge_process", 0, [](const json& data) { return data.value("status", 0) >= 4; });
+    ASSERT_FALSE(merged.is_null()) << lumettest::describe(daemon);
+    expectCutAtHalf(merged, half);
+    EXPECT_TRUE(std::filesystem::is_empty(save)) << lumettest::describe(daemon);
 }

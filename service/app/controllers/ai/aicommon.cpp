@@ -96,13 +96,14 @@ std::string FormatPercent(float percent)
 }
 
 void PrintProcessEvent(const std::string& route, const std::string& uuid, int status, const std::string& percent,
-                       const nlohmann::json& targetFile, int srtType)
+                       const nlohmann::json& targetFile, int srtType, const ::common::FailureCause& cause)
 {
     // A map: its keys come out sorted.
     nlohmann::json data = {{"uuid", uuid}, {"status", status}, {"percent", percent}, {"target_file", targetFile}};
     if (srtType >= 0) {
         data["srt_type"] = srtType;
     }
+    ::common::AddFailureCause(data, cause);
     console_response::v2::result({code::Success, code::message(code::Success), route, nlohmann::ordered_json(data)});
 }
 

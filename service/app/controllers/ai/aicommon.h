@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "service/app/common/failurereason.h"
 #include "service/global/request.h"
 #include "service/ortam_sdk/multimedia/mediainfo.h"
 
@@ -45,9 +46,11 @@ void RemoveTaskDir(const std::string& toolDir, const std::string& taskDir);
 std::string FormatPercent(float percent);
 
 // Prints one AI progress event: `AiProcessData` with its keys sorted, code 0
-// "Success". `srtType` < 0 leaves the key out.
+// "Success". `srtType` < 0 leaves the key out; a failed job's known cause
+// adds its reason keys.
 void PrintProcessEvent(const std::string& route, const std::string& uuid, int status, const std::string& percent,
-                       const nlohmann::json& targetFile, int srtType = -1);
+                       const nlohmann::json& targetFile, int srtType = -1,
+                       const ::common::FailureCause& cause = ::common::FailureCause());
 
 // One plain line on standard output.
 void PrintLine(const std::string& line);

@@ -7,6 +7,7 @@
 
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
+#include "service/app/common/failurereason.h"
 #include "service/app/common/paths.h"
 #include "service/app/common/targetname.h"
 #include "service/app/common/uuid.h"
@@ -111,6 +112,19 @@ struct VoiceDenoiseTraits {
     }
 };
 
+// The outputs share the task folder; the longest name is the one a folder
+// would refuse.
+std::string diagnosedOutput(const std::vector<std::string>& outputs)
+{
+    std::string longest;
+    for (const std::string& output : outputs) {
+        if (FileBase(output).size() > FileBase(longest).size()) {
+            longest = output;
+        }
+    }
+    return longest;
+}
+
 // The job callback of either group, on an engine thread.
 template <typename Traits>
 void onReport(int state, float progress, const std::any& userData)
@@ -130,9 +144,15 @@ void onReport(int state, float progress, const std::any& userData)
             binding.task->Status = handlemodel::TaskFailed;
         }
         snapshot.Uuid = binding.task->Uuid;
+        snapshot.SourceFile = binding.task->SourceFile;
         snapshot.TargetFile = binding.task->TargetFile;
     }
     uuid = snapshot.Uuid;
+    // Read before the end is announced: a cut source is read to its end.
+    ::common::FailureCause cause;
+    if (state == 10 || state == 99) {
+        cause = ::common::DiagnoseJobFailure({snapshot.SourceFile.Src}, diagnosedOutput(Traits::outputs(snapshot)));
+    }
     // The runner is free before the end is announced, so that a client that
     // reads it may start the next job at once; a stopped job announces
     // nothing and frees it once its files are gone.
@@ -158,11 +178,11 @@ void onReport(int state, float progress, const std::any& userData)
         runnerGuard().End(binding.ticket);
         break;
     case 10:
-        PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(&snapshot));
+        PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(&snapshot), -1, cause);
         break;
     case 99:
         PrintLine(std::string("err: SDK ") + Traits::kName + " error code = 99");
-        PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(nullptr));
+        PrintProcessEvent(Traits::kRoute, uuid, 5, "100.00", Traits::eventTargets(nullptr), -1, cause);
         break;
     default:
         PrintLine("this is default ....");

@@ -5,6 +5,7 @@
 
 #include "service/app/appmiddleware/formbinding.h"
 #include "service/app/code/code.h"
+#include "service/app/common/failurereason.h"
 #include "service/app/common/paths.h"
 #include "service/app/common/targetname.h"
 #include "service/app/common/uuid.h"
@@ -59,6 +60,7 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
     }
     std::string uuid;
     std::string dst;
+    std::string src;
     {
         auto jobs = global::AiJobs().lock();
         if (state == 3) {
@@ -68,6 +70,12 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         }
         uuid = binding.task->Uuid;
         dst = binding.task->TargetFile.Dst;
+        src = binding.task->SourceFile.Src;
+    }
+    // Read with no lock held: a cut source is read to its end.
+    ::common::FailureCause cause;
+    if (state == 10 || state == 99) {
+        cause = ::common::DiagnoseJobFailure({src}, dst);
     }
     // The runner is free before the end is announced, so that a client that
     // reads it may start the next job at once; a stopped job announces
@@ -92,11 +100,11 @@ void onSpeechReport(const char* route, int state, float progress, const std::any
         speechGuard().End(binding.ticket);
         break;
     case 10:
-        PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", dst}});
+        PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", dst}}, -1, cause);
         break;
     case 99:
         PrintLine("err: SDK Voice2Text error code = 99");
-        PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", ""}});
+        PrintProcessEvent(route, uuid, 5, "100.00", {{"dst", ""}}, -1, cause);
         break;
     default:
         PrintLine("this is default ....");
@@ -169,13 +177,19 @@ void exportCompleted(const ExportBinding& binding, int status)
         }
     }
     std::string uuid;
+    std::string src;
     {
         auto jobs = global::AiJobs().lock();
         binding.task->Status = static_cast<uint8_t>(status);
         uuid = binding.task->Uuid;
+        src = binding.task->SourceFile.Src;
+    }
+    ::common::FailureCause cause;
+    if (status == handlemodel::TaskFailed) {
+        cause = ::common::DiagnoseJobFailure({src}, binding.dstFile);
     }
     PrintProcessEvent("voice2text_export_process", uuid, status, "100.00",
-                      {{"dst_file", binding.dstFile}, {"srt_file", srtFile}}, binding.request.SrtType);
+                      {{"dst_file", binding.dstFile}, {"srt_file", srtFile}}, binding.request.SrtType, cause);
 }
 
 void onExportReport(int state, float sourceProgress, const std::any& userData)
@@ -215,12 +229,15 @@ void onExportReport(int state, float sourceProgress, const std::any& userData)
         break;
     case 99: {
         PrintLine("err: SDK Voice2text export error code = 99");
+        std::string src;
         {
             auto jobs = global::AiJobs().lock();
             binding.task->Status = handlemodel::TaskFailed;
+            src = binding.task->SourceFile.Src;
         }
+        const ::common::FailureCause cause = ::common::DiagnoseJobFailure({src}, binding.dstFile);
         PrintProcessEvent("voice2text_export_process", uuid, 5, "100.00", {{"dst_file", ""}, {"srt_file", ""}},
-                          srtType);
+                          srtType, cause);
         break;
     }
     default:

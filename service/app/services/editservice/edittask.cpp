@@ -302,9 +302,44 @@ void endMerge(uint8_t itemStatus, const std::optional<Json>& event = std::nullop
     global::EditMergeEndChan().post(global::Empty{});
 }
 
+// What the files of the merge tell of why it failed: its sources in merge
+// order, then its output (the name it was to take when none was set yet).
+// Taken before the merge settles and forgets its items.
+common::FailureCause mergeFailureCause()
+{
+    std::vector<std::string> sources;
+    std::string output;
+    {
+        auto state = global::EditJobs().lock();
+        for (const std::string& id : state->EditMergeTaskList) {
+            std::string error;
+            if (ItemPtr item = global::EditInfoMap().Get(id, error)) {
+                sources.push_back(item->SourceFile.FileAbsolutePath);
+                if (output.empty() && state->EditMergeConfig) {
+                    const handlemodel::EditMergeConfig& merge = *state->EditMergeConfig;
+                    output = merge.SdkDstConfig.FileName;
+                    if (output.empty()) {
+                        output = utils::slashpath::Join(
+                            {merge.SavePath, outputName(item->TargetFile.FileName, merge.VideoTargetFormat)});
+                    }
+                }
+            }
+        }
+    }
+    return common::DiagnoseJobFailure(sources, output);
+}
+
+Json withCause(Json data, const common::FailureCause& cause)
+{
+    common::AddFailureCause(data, cause);
+    return data;
+}
+
 void failedMergeSetup(const std::string& firstId)
 {
-    endMerge(handlemodel::TaskFailed, progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100));
+    const common::FailureCause cause = mergeFailureCause();
+    endMerge(handlemodel::TaskFailed,
+             withCause(progressData(firstId, 1, 0, handlemodel::TaskFailed, 100, 100), cause));
 }
 
 void completedHandleForMerge(const ortam_sdk::edit::DstConfig& destination)
@@ -371,7 +406,9 @@ void cbEditMergeCallBack(int state, int index, int total, float single, float wh
             auto state = global::EditJobs().lock();
             id = state->EditMergeConfig ? state->EditMergeConfig->FirstUuid : "";
         }
-        endMerge(handlemodel::TaskFailed, progressData(id, index, total, handlemodel::TaskFailed, single, whole));
+        const common::FailureCause cause = mergeFailureCause();
+        endMerge(handlemodel::TaskFailed,
+                 withCause(progressData(id, index, total, handlemodel::TaskFailed, single, whole), cause));
         break;
     }
     default:
