@@ -148,6 +148,27 @@ Item {
             compare(_root_window_.globalStackView.depth, 1)
         }
 
+        // A clip cut in half still declares its whole 10 s: the analysis
+        // fails, and its error says where the data ends.
+        function test_aCutSourceFailsSayingWhereItsDataEnds_data() {
+            return [{ tag: "vocal", component: vocalComponent }, { tag: "noise", component: noiseComponent }]
+        }
+        function test_aCutSourceFailsSayingWhereItsDataEnds(row) {
+            withModel()
+            var page = createTemporaryObject(row.component, top)
+            tryCompare(page, "isModelExist", true, 20000)
+            var half = testFiles.newFolder() + "/half.mp4"
+            verify(testFiles.cutTo(testFiles.fixture("h264_aac_160x120_10s_moov_first.mp4"), half, 0.5))
+            page.handAddFile(["file://" + half])
+            tryCompare(page, "errorShown", true, 120000)
+            compare(page.errorTitle, "Analysis failed")
+            var said = /^The source file ends early, at 00:00:0(\d)\.$/.exec(page.errorText)
+            verify(said !== null, page.errorText)
+            verify(Number(said[1]) >= 3 && Number(said[1]) <= 6, page.errorText)
+            compare(page.analyzingShown, false)
+            compare(_root_window_.globalStackView.depth, 1)
+        }
+
         function trackDrawn(detail, type) {
             var volumes = detail.trackModel.get(type).volumes
             if (!volumes)

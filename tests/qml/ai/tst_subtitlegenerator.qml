@@ -186,15 +186,24 @@ Item {
                 { tag: "no speech", file: "h264_aac_2s.mp4", text: "Analysis complete, there is no vocal audio in the video" },
                 { tag: "no audio", file: "video_only_1s.mp4",
                   text: "Cannot add this file because it has no audio or video streams. Please add another one." },
+                // Its data ends near 5 s of the 10 it declares.
+                { tag: "cut half way", file: "h264_aac_160x120_10s_moov_first.mp4", cut: 0.5,
+                  text: /^The source file ends early, at 00:00:0[3-6]\.$/ },
             ]
         }
         function test_refusedFiles(row) {
             withModel()
             var page = newPage()
             tryCompare(page, "isModelExist", true, 20000)
-            page.handAddFile(["file://" + copyFixture(row.file, "clip.mp4")])
+            var clip = copyFixture(row.file, "clip.mp4")
+            if (row.cut)
+                verify(testFiles.cutTo(testFiles.fixture(row.file), clip, row.cut))
+            page.handAddFile(["file://" + clip])
             tryCompare(page, "errorShown", true, 120000)
-            compare(page.errorText, row.text)
+            if (row.text instanceof RegExp)
+                verify(row.text.test(page.errorText), page.errorText)
+            else
+                compare(page.errorText, row.text)
             shot("refused_" + row.file)
             compare(page.analyzingShown, false)
             compare(_root_window_.globalStackView.depth, 1)
