@@ -1,17 +1,22 @@
-"""The screens a user meets without running a job, in each of the ten
-languages: every tool's page (the merge, converter and compressor pages
-with a row), the converter's and the compressor's row menus, the media
-information, the player, the error of a row whose file is gone, the
-refusal of a file that is no media, the preset browser and editor, the
-compression settings with their advanced part, the delete confirmation,
-About, a failed update check, and the more and language menus. No text
-needs more width than its box without an elision and a tip, nothing
-overlaps another item, nothing leaves its window (layout.py judges the
-application's own account of its windows). One walk for both window
-sizes; the faults of the whole walk are reported together.
+"""The screens a user meets, in each of the ten languages: every tool's
+page (the merge, converter and compressor pages with a row), the
+converter's, the compressor's and the merge page's row menus, the menu of
+a finished row (the audio extractor's, from one extraction before the
+walk), the media information, the player, the error of a row whose file is
+gone, the refusal of a file that is no media, the preset browser and
+editor, the compression settings with their advanced part, the delete
+confirmation, the GIF maker's video and picture pages with their caption
+style and "Save to" list and a failed making, About, a failed update
+check, and the more and language menus. No text needs more width than its
+box without an elision and a tip, nothing overlaps another item, nothing
+leaves its window (layout.py judges the application's own account of its
+windows). One walk for both window sizes; the faults of the whole walk are
+reported together. The newer screens are saved as screenshots in German,
+Spanish and French.
 
-Not walked here: the GIF maker's and the video editor's dialogs, which
-need a project or a GIF job first."""
+Not walked here: the GIF making's progress, its cancel question and its
+success, which need a job that runs; the video editor's screens and
+dialogs, which no screen of the application opens."""
 import os
 import shutil
 import time
