@@ -14,10 +14,10 @@ windows). One walk for both window sizes; the faults of the whole walk are
 reported together. The newer screens are saved as screenshots in German,
 Spanish and French.
 
-Not walked here: the GIF maker's picture page and its failed making
-(in Japanese the maker refuses the walk's picture), the GIF making's progress, its cancel question and its
-success, which need a job that runs; the video editor's screens and
-dialogs, which no screen of the application opens."""
+Not walked here: the GIF maker's picture page and its failed making (in
+Japanese the maker refuses the walk's picture); the GIF making's progress,
+its cancel question and its success, which need a job that runs; the video
+editor's screens and dialogs, which no screen of the application opens."""
 import os
 import shutil
 import time
