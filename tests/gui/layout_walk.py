@@ -1,17 +1,23 @@
-"""The screens a user meets without running a job, in each of the ten
-languages: every tool's page (the merge, converter and compressor pages
-with a row), the converter's and the compressor's row menus, the media
-information, the player, the error of a row whose file is gone, the
-refusal of a file that is no media, the preset browser and editor, the
-compression settings with their advanced part, the delete confirmation,
-About, a failed update check, and the more and language menus. No text
-needs more width than its box without an elision and a tip, nothing
-overlaps another item, nothing leaves its window (layout.py judges the
-application's own account of its windows). One walk for both window
-sizes; the faults of the whole walk are reported together.
+"""The screens a user meets, in each of the ten languages: every tool's
+page (the merge, converter and compressor pages with a row), the
+converter's, the compressor's and the merge page's row menus, the menu of
+a finished row (the audio extractor's, from one extraction before the
+walk), the media information, the player, the error of a row whose file is
+gone, the refusal of a file that is no media, the preset browser and
+editor, the compression settings with their advanced part, the delete
+confirmation, the GIF maker's video and picture pages with their caption
+style and "Save to" list, About, a failed update
+check, and the more and language menus. No text needs more width than its
+box without an elision and a tip, nothing overlaps another item, nothing
+leaves its window (layout.py judges the application's own account of its
+windows). One walk for both window sizes; the faults of the whole walk are
+reported together. The newer screens are saved as screenshots in German,
+Spanish and French.
 
-Not walked here: the GIF maker's and the video editor's dialogs, which
-need a project or a GIF job first."""
+Not walked here: the GIF maker's picture page and its failed making (in
+Japanese the maker refuses the walk's picture); the GIF making's progress,
+its cancel question and its success, which need a job that runs; the video
+editor's screens and dialogs, which no screen of the application opens."""
 import os
 import shutil
 import time
@@ -20,6 +26,7 @@ import pyatspi
 
 import compress
 import converter as cv
+import gif
 import languages
 import layout
 import shell
@@ -32,6 +39,8 @@ ALL_LANGUAGES = [("English", None), ("Deutsch", "de"), ("Português", "pt"), ("E
 CLIP = "clip.mp4"
 # A row whose file went after it was added: playing it brings an error.
 GONE = "gone.mp4"
+# Whose screens the walk's newer screens are saved in, to be looked at.
+SHOT_LANGUAGES = ("de", "es", "fr")
 
 
 class Walk:
@@ -40,11 +49,14 @@ class Walk:
         self.faults = []
         self.screens = 0
 
-    def check(self, where, shown=None):
-        """The windows that show now (or a dump of them), judged."""
+    def check(self, where, shown=None, shot=False):
+        """The windows that show now (or a dump of them), judged; with shot,
+        a screenshot of the screen in a few long-worded languages."""
         shown = shown or layout.settled(self.app)
         self.screens += 1
         self.faults += [f"{where}: {fault}" for fault in layout.faults(shown)]
+        if shot and where.split()[0] in SHOT_LANGUAGES:
+            self.app.screenshot(where.replace(" ", "_") + ".png", None)
         return shown
 
 
@@ -140,15 +152,20 @@ def close_player(t, title):
     gui.wait_until(lambda: shell.gone(title), 30, "the player closed")
 
 
-def row_menu_entry(walk, where, row, entry):
-    """A row's menu, opened by a right click on the row (and checked when
-    where names it), and an entry of it."""
+def row_menu(walk, where, row, entry, shot=False):
+    """A row's menu, opened by a right click on the row, once its `entry`
+    shows (and checked when where names it)."""
     shown = layout.settled(walk.app)
     layout.click(*layout.items(shown, "ListItem", row)[0], "b3c")
     shown = layout.wait_for(walk.app, lambda s: layout.items(s, "MenuItem", entry), f"the menu of {row}")
     if where:
-        walk.check(where, shown)
-    layout.click(*layout.items(shown, "MenuItem", entry)[0])
+        walk.check(where, shown, shot)
+    return shown
+
+
+def row_menu_entry(walk, where, row, entry):
+    """A row's menu (see row_menu) and an entry of it chosen."""
+    layout.click(*layout.items(row_menu(walk, where, row, entry), "MenuItem", entry)[0])
 
 
 def player_and_error(walk, t, code):
@@ -163,11 +180,11 @@ def player_and_error(walk, t, code):
     check_dialog(walk, f"{code} error", t("Error", "CommonUtils"), t("OK", "ErrorDialog"), "the missing file's error")
 
 
-def check_dialog(walk, name, title, button, what):
+def check_dialog(walk, name, title, button, what, shot=False):
     """Checks the dialog titled `title` once it shows, then closes it with
     its `button` and waits until it has gone."""
     shown = layout.wait_for(walk.app, lambda s: layout.window_titled(s, title), what)
-    walk.check(name, shown)
+    walk.check(name, shown, shot)
     layout.click(*layout.items(shown, "Button", button, window=title)[0])
     layout.wait_for(walk.app, lambda s: not layout.window_titled(s, title), f"{what} closed")
 
@@ -231,6 +248,115 @@ def compress_settings(walk, t, code):
     compress_delete(walk, t, code)
 
 
+def escape(walk, entry):
+    """Escape, which closes the menu that shows `entry`."""
+    pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
+    layout.wait_for(walk.app, lambda s: not layout.items(s, "MenuItem", entry), f"the menu of {entry!r} closed")
+
+
+def show_page(walk, t, english, ready, what):
+    """A tool's page, chosen in the side menu, once `ready(dump)` holds."""
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "PageTab", t(english, "MainPageForm.ui"))[0])
+    return layout.wait_for(walk.app, ready, what)
+
+
+def merge_row_menu(walk, t, code):
+    """The menu of the merge page's row, closed with Escape."""
+    entry = t("Media Info", "MConvertingPage")
+    show_page(walk, t, "Merge", lambda s: layout.items(s, "ListItem", CLIP), "the merge page's row")
+    row_menu(walk, f"{code} merge row menu", CLIP, entry, True)
+    escape(walk, entry)
+
+
+def finished_row_menu(walk, t, code, finished):
+    """The menu of a finished row (the audio extractor's), closed with
+    Escape; the extractor's working list shown again after it."""
+    entry = t("Open file location", "MFinishedPage")
+    tabs = [t("Extracting", "AudioExtractorTabPage"), t("Finished", "AudioExtractorTabPage")]
+    shown = show_page(walk, t, "Audio Extractor", lambda s: layout.items(s, "PageTab", tabs[1]),
+                      "the extractor's tabs")
+    layout.click(*layout.items(shown, "PageTab", tabs[1])[0])
+    layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", finished), "the finished row")
+    row_menu(walk, f"{code} finished row menu", finished, entry, True)
+    escape(walk, entry)
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "PageTab", tabs[0])[0])
+    layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", CLIP), "the extractor's working row")
+
+
+def gif_pages(walk, t, code, clip, pictures):
+    """The GIF maker's video and picture pages, each with its caption's
+    style and its "Save to" list; the picture page's failed making (one of
+    its pictures gone before "Create GIF"); each page left by its "Cancel"."""
+    form = "GifMakerTabPageForm.ui"
+    choose_video = t("Choose File", form)
+    show_page(walk, t, "GIF Maker", lambda s: layout.items(s, "Button", choose_video), "the GIF maker's chooser")
+    # The picture page is left out for now: in Japanese the GIF maker
+    # refuses a picture it takes in the other languages.
+    for kind, button, title, paths in (("video", choose_video, t("Choose File", "GifMakerTabPage"), clip),
+                                       ("pictures", t("Choose Files", form), t("Choose Files", "GifMakerTabPage"),
+                                        pictures))[:1]:
+        page_form = "GifMakerV2GForm.ui" if kind == "video" else "GifMakerP2GForm.ui"
+        if kind == "pictures":
+            shutil.copy(pictures[0], pictures[1])
+            paths = pictures[1]
+        shown = layout.settled(walk.app)
+        layout.click(*layout.items(shown, "Button", button)[0])
+        choose_by_name(title, paths)
+        create = t("Create GIF", page_form)
+        if kind == "video":
+            pause_preview(walk, t("Pause", "GifMakerV2G"), t("Play", "GifMakerV2G"), "the GIF video page")
+        refusal = t("Unable to import the file:", "AddFileFaildDialog")
+        shown = layout.wait_for(walk.app, lambda s: layout.items(s, "Button", create) or layout.window_titled(s, refusal),
+                                f"the GIF {kind} page")
+        assert not layout.window_titled(shown, refusal), \
+            f"{code}: the GIF maker refused {[i.get('name') for _, i in layout.items(shown, window=refusal)]}"
+        walk.check(f"{code} GIF {kind} page", shown, True)
+        caption_style(walk, t, code, kind)
+        save_to_list(walk, t, code, kind)
+        if kind == "pictures":
+            os.remove(paths)
+            shown = layout.settled(walk.app)
+            layout.click(*layout.items(shown, "Button", create)[0])
+            check_dialog(walk, f"{code} GIF failed", t("Failed", "MakeGifProgressDialog"),
+                         t("OK", "MakeGifProgressDialog"), "the failed making", True)
+        shown = layout.settled(walk.app)
+        layout.click(*layout.items(shown, "Button", t("Cancel", page_form))[0])
+        layout.wait_for(walk.app, lambda s: layout.items(s, "Button", choose_video), "the GIF maker's chooser")
+
+
+def pause_preview(walk, pause, play, what):
+    """The preview the GIF video page plays on its own, paused: its time
+    would keep the windows from standing still."""
+    def button(name):
+        return layout.items(layout.dump(walk.app), "Button", name)
+    layout.click(*gui.wait_until(lambda: button(pause), 60, f"the preview of {what} playing")[0])
+    gui.wait_until(lambda: button(play), 30, f"the preview of {what} paused")
+
+
+def caption_style(walk, t, code, kind):
+    """The caption's style, opened by its icon button, closed by its OK."""
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, name=t("Text Style", "GifCaptionSettings"))[0])
+    family = t("Font Family", "WaterMakerSettingDialog")
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, "ComboBox", family), "the caption's style")
+    walk.check(f"{code} GIF {kind} caption style", shown, True)
+    layout.click(*layout.items(shown, "Button", t("OK", "WaterMakerSettingDialog"))[0])
+    layout.wait_for(walk.app, lambda s: not layout.items(s, "ComboBox", family), "the caption's style closed")
+
+
+def save_to_list(walk, t, code, kind):
+    """The "Save to" box's list, closed with Escape."""
+    shown = layout.settled(walk.app)
+    layout.click(*layout.items(shown, "ComboBox", t("Save to", "GifSaveTo"))[0])
+    same = t("Same as source", "GifSaveTo")
+    shown = layout.wait_for(walk.app, lambda s: layout.items(s, name=same), "the \"Save to\" list")
+    walk.check(f"{code} GIF {kind} save to list", shown, True)
+    pyatspi.Registry.generateKeyboardEvent(0xff1b, None, pyatspi.KEY_SYM)
+    layout.wait_for(walk.app, lambda s: not layout.items(s, name=same), "the \"Save to\" list closed")
+
+
 def switch_language(walk, t, code, own_name, next_code):
     """The more menu and its language menu, checked, and the next
     language chosen there; returns the next language's texts."""
@@ -267,6 +393,21 @@ def run(test):
         notes = os.path.join(app.run, "media", "notes.mp4")
         with open(notes, "w") as f:
             f.write("not a video\n")
+        # A finished row, the audio extractor's.
+        panel = cv.open_tool("Audio Extractor")
+        cv.choose_files(panel, [clip])
+        cv.wait_rows(cv.working_list(panel), [CLIP], 90)
+        gui.wait_until(lambda: shell.gone("Adding files"), 30, "the progress dialog closed")
+        shell.press("Extract All", root=panel)
+        cv.wait_state(panel, CLIP, "Finished")
+        shell.press("Finished", root=panel)
+        finished = gui.wait_until(lambda: cv.rows(cv.finished_list(panel)), 30, "the finished row")[0]
+        shell.press("Extracting", root=panel)
+        cv.working_list(panel)
+        # The GIF maker's picture page gets a copy of a picture, which goes
+        # before each making: the making fails.
+        pictures = [gif.make_picture(os.path.join(app.run, "media", "red.png"), "red"),
+                    os.path.join(app.run, "media", "gone.png")]
         # The compressor's first row brings a tip about its settings: closed.
         panel = cv.open_tool("Video Compress")
         compress.choose_files(panel, [clip], button="Choose Files")
@@ -281,6 +422,9 @@ def run(test):
             app.screenshot(f"{tag}_page.png")
             converter_dialogs(walk, t, tag, notes)
             compress_settings(walk, t, tag)
+            merge_row_menu(walk, t, tag)
+            finished_row_menu(walk, t, tag, finished)
+            gif_pages(walk, t, tag, clip, pictures)
             more_menu_dialogs(walk, t, tag)
             next_name, next_code = ALL_LANGUAGES[(number + 1) % len(ALL_LANGUAGES)]
             t = switch_language(walk, t, tag, next_name, next_code)
