@@ -6,18 +6,17 @@ walk), the media information, the player, the error of a row whose file is
 gone, the refusal of a file that is no media, the preset browser and
 editor, the compression settings with their advanced part, the delete
 confirmation, the GIF maker's video and picture pages with their caption
-style and "Save to" list, About, a failed update
-check, and the more and language menus. No text needs more width than its
-box without an elision and a tip, nothing overlaps another item, nothing
-leaves its window (layout.py judges the application's own account of its
-windows). One walk for both window sizes; the faults of the whole walk are
-reported together. The newer screens are saved as screenshots in German,
-Spanish and French.
+style and "Save to" list and the picture page's failed making, About, a
+failed update check, and the more and language menus. No text needs more
+width than its box without an elision and a tip, nothing overlaps another
+item, nothing leaves its window (layout.py judges the application's own
+account of its windows). One walk for both window sizes; the faults of the
+whole walk are reported together. The newer screens are saved as
+screenshots in German, Spanish and French.
 
-Not walked here: the GIF maker's picture page and its failed making (in
-Japanese the maker refuses the walk's picture); the GIF making's progress,
-its cancel question and its success, which need a job that runs; the video
-editor's screens and dialogs, which no screen of the application opens."""
+Not walked here: the GIF making's progress, its cancel question and its
+success, which need a job that runs; the video editor's screens and
+dialogs, which no screen of the application opens."""
 import os
 import shutil
 import time
@@ -285,24 +284,34 @@ def finished_row_menu(walk, t, code, finished):
     layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", CLIP), "the extractor's working row")
 
 
+def chooser_button(shown, t, kind):
+    """The chooser's button of the video's or the pictures' panel: the one
+    under that panel's own text. In Japanese, Korean and Chinese "Choose
+    File" and "Choose Files" read alike, and the first of two alike names
+    is the video's."""
+    form = "GifMakerTabPageForm.ui"
+    text = t("Add a video to start making GIF." if kind == "video" else "Add pictures to start making GIF", form)
+    (_, label), = [(w, i) for w, i in layout.items(shown) if i.get("text") == text]
+    left, width = label["rect"][0], label["rect"][2]
+    name = t("Choose File" if kind == "video" else "Choose Files", form)
+    found = [(w, i) for w, i in layout.items(shown, "Button", name)
+             if left <= i["rect"][0] + i["rect"][2] / 2 <= left + width]
+    assert len(found) == 1, f"the {kind} panel's {name!r}: {len(found)} buttons under {text!r}"
+    return found[0]
+
+
 def gif_pages(walk, t, code, clip, pictures):
     """The GIF maker's video and picture pages, each with its caption's
-    style and its "Save to" list; the picture page's failed making (one of
-    its pictures gone before "Create GIF"); each page left by its "Cancel"."""
-    form = "GifMakerTabPageForm.ui"
-    choose_video = t("Choose File", form)
+    style and its "Save to" list; the picture page's failed making (its
+    picture gone before "Create GIF"); each page left by its "Cancel"."""
+    choose_video = t("Choose File", "GifMakerTabPageForm.ui")
     show_page(walk, t, "GIF Maker", lambda s: layout.items(s, "Button", choose_video), "the GIF maker's chooser")
-    # The picture page is left out for now: in Japanese the GIF maker
-    # refuses a picture it takes in the other languages.
-    for kind, button, title, paths in (("video", choose_video, t("Choose File", "GifMakerTabPage"), clip),
-                                       ("pictures", t("Choose Files", form), t("Choose Files", "GifMakerTabPage"),
-                                        pictures))[:1]:
+    for kind, title, paths in (("video", t("Choose File", "GifMakerTabPage"), clip),
+                               ("pictures", t("Choose Files", "GifMakerTabPage"), pictures[1])):
         page_form = "GifMakerV2GForm.ui" if kind == "video" else "GifMakerP2GForm.ui"
         if kind == "pictures":
-            shutil.copy(pictures[0], pictures[1])
-            paths = pictures[1]
-        shown = layout.settled(walk.app)
-        layout.click(*layout.items(shown, "Button", button)[0])
+            shutil.copy(pictures[0], paths)
+        layout.click(*chooser_button(layout.settled(walk.app), t, kind))
         choose_by_name(title, paths)
         create = t("Create GIF", page_form)
         if kind == "video":
