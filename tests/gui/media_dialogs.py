@@ -197,9 +197,16 @@ def converter_dialogs(app, capture):
     level, frequency = tone(samples[-24000:], rate)
     assert level > 0.05, level
     assert abs(frequency - 440) < 20, frequency
-    shell.hover(player)
-    shell.find("push button", "Pause", root=player)
-    shell.find("label", "00:00:20", root=player)
+    # Its bars fade 300 ms after the pointer last moved unless it rests on
+    # them: a loaded machine may look later than that.
+    def bars_held():
+        shell.hover(player)
+        pause = gui.lookup("push button", "Pause", player)
+        if pause is None:
+            return False
+        shell.hover(pause)
+        return gui.lookup("label", "00:00:20", player) is not None
+    gui.wait_until(bars_held, 60, "the player's bars, with the clip's length")
     on_screen(player)
     shell.shot("player.png", "clip.mp4")
     compress.close_player(player)
