@@ -1,22 +1,24 @@
 """The screens a user meets, in each of the ten languages: every tool's
 page (the merge, converter and compressor pages with a row), the
-converter's, the compressor's and the merge page's row menus, the menu of
-a finished row (the audio extractor's, from one extraction before the
-walk), the media information, the player, the error of a row whose file is
-gone, the refusal of a file that is no media, the preset browser and
-editor, the compression settings with their advanced part, the delete
-confirmation, the GIF maker's video and picture pages with their caption
-style and "Save to" list and the picture page's failed making, About, a
-failed update check, and the more and language menus. No text needs more
-width than its box without an elision and a tip, nothing overlaps another
-item, nothing leaves its window (layout.py judges the application's own
-account of its windows). One walk for both window sizes; the faults of the
-whole walk are reported together. The newer screens are saved as
-screenshots in German, Spanish and French.
+converter's, the compressor's and the merge page's row menus, the menus of
+the finished rows of the audio extractor and the compressor (from one
+extraction and one compression before the walk), the media information,
+the player, the error of a row whose file is gone, the refusal of a file
+that is no media, the preset browser and editor, the compression settings
+with their advanced part, the delete confirmation, the GIF maker's video
+and picture pages with their caption style and "Save to" list, the picture
+page's making that succeeds and its failed one, About, a failed update
+check, and the more and language menus. No text needs more width than its
+box without an elision and a tip, nothing overlaps another item, nothing
+leaves its window (layout.py judges the application's own account of its
+windows). One walk for both window sizes; the faults of the whole walk are
+reported together. The newer screens are saved as screenshots in German,
+Spanish and French.
 
-Not walked here: the GIF making's progress, its cancel question and its
-success, which need a job that runs; the video editor's screens and
-dialogs, which no screen of the application opens."""
+Not walked here: the GIF making's progress and its cancel question, which
+show only while a job runs, and a GIF of two small pictures is made before
+a look at them can be counted on; the video editor's screens and dialogs,
+which no screen of the application opens."""
 import os
 import shutil
 import time
@@ -268,20 +270,30 @@ def merge_row_menu(walk, t, code):
     escape(walk, entry)
 
 
-def finished_row_menu(walk, t, code, finished):
-    """The menu of a finished row (the audio extractor's), closed with
-    Escape; the extractor's working list shown again after it."""
-    entry = t("Open file location", "MFinishedPage")
-    tabs = [t("Extracting", "AudioExtractorTabPage"), t("Finished", "AudioExtractorTabPage")]
-    shown = show_page(walk, t, "Audio Extractor", lambda s: layout.items(s, "PageTab", tabs[1]),
-                      "the extractor's tabs")
+# Each tool with a finished row: its working and finished tabs' texts and
+# their context, the context of its finished menu's entries, and the name
+# its checks go by.
+FINISHED_ROWS = {
+    "Audio Extractor": (("Extracting", "Finished"), "AudioExtractorTabPage", "MFinishedPage", "finished row menu"),
+    "Video Compress": (("Compressing", "Finished"), "VideoCompressTabPageForm.ui", "VideoCompressedPage",
+                       "compressor finished row menu"),
+}
+
+
+def finished_row_menu(walk, t, code, tool, finished):
+    """The menu of a tool's finished row, closed with Escape; the tool's
+    working list shown again after it."""
+    names, tabs_context, menu_context, label = FINISHED_ROWS[tool]
+    entry = t("Open file location", menu_context)
+    tabs = [t(name, tabs_context) for name in names]
+    shown = show_page(walk, t, tool, lambda s: layout.items(s, "PageTab", tabs[1]), f"the tabs of {tool}")
     layout.click(*layout.items(shown, "PageTab", tabs[1])[0])
-    layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", finished), "the finished row")
-    row_menu(walk, f"{code} finished row menu", finished, entry, True)
+    layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", finished), f"the finished row of {tool}")
+    row_menu(walk, f"{code} {label}", finished, entry, True)
     escape(walk, entry)
     shown = layout.settled(walk.app)
     layout.click(*layout.items(shown, "PageTab", tabs[0])[0])
-    layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", CLIP), "the extractor's working row")
+    layout.wait_for(walk.app, lambda s: layout.items(s, "ListItem", CLIP), f"the working row of {tool}")
 
 
 def chooser_button(shown, t, kind):
@@ -300,10 +312,11 @@ def chooser_button(shown, t, kind):
     return found[0]
 
 
-def gif_pages(walk, t, code, clip, pictures):
+def gif_pages(walk, t, code, clip, pictures, gif_folder):
     """The GIF maker's video and picture pages, each with its caption's
-    style and its "Save to" list; the picture page's failed making (its
-    picture gone before "Create GIF"); each page left by its "Cancel"."""
+    style and its "Save to" list; the picture page's making that succeeds,
+    then its failed one (a picture gone before "Create GIF"); each page
+    left by its "Cancel"."""
     choose_video = t("Choose File", "GifMakerTabPageForm.ui")
     show_page(walk, t, "GIF Maker", lambda s: layout.items(s, "Button", choose_video), "the GIF maker's chooser")
     for kind, title, paths in (("video", t("Choose File", "GifMakerTabPage"), clip),
@@ -325,6 +338,7 @@ def gif_pages(walk, t, code, clip, pictures):
         caption_style(walk, t, code, kind)
         save_to_list(walk, t, code, kind)
         if kind == "pictures":
+            made_gif(walk, t, code, create, gif_folder)
             os.remove(paths)
             shown = layout.settled(walk.app)
             layout.click(*layout.items(shown, "Button", create)[0])
@@ -333,6 +347,28 @@ def gif_pages(walk, t, code, clip, pictures):
         shown = layout.settled(walk.app)
         layout.click(*layout.items(shown, "Button", t("Cancel", page_form))[0])
         layout.wait_for(walk.app, lambda s: layout.items(s, "Button", choose_video), "the GIF maker's chooser")
+
+
+def made_gif(walk, t, code, create, folder):
+    """A GIF made from the picture page's two pictures: its success
+    checked and closed, and the GIF removed from `folder`, where the next
+    language's making puts its own under the same name."""
+    before = set(gif.gifs_in(folder))
+    layout.click(*layout.items(layout.settled(walk.app), "Button", create)[0])
+    done = t("Congratulations!", "MakeGifProgressDialog")
+    failed = t("Failed", "MakeGifProgressDialog")
+
+    # Plain dumps: the progress keeps the making dialog from standing still.
+    def ended():
+        shown = layout.dump(walk.app)
+        return shown if layout.window_titled(shown, done) or layout.window_titled(shown, failed) else None
+    shown = gui.wait_until(ended, gif.JOB_TIMEOUT, "the GIF making's end")
+    assert not layout.window_titled(shown, failed), \
+        f"{code}: the GIF making failed: {[i.get('text') for _, i in layout.items(shown, window=failed)]}"
+    check_dialog(walk, f"{code} GIF made", done, t("OK", "MakeGifProgressDialog"), "the GIF made", True)
+    made = [name for name in gif.gifs_in(folder) if name not in before]
+    assert len(made) == 1, f"{code}: made {made} in {folder}"
+    os.remove(os.path.join(folder, made[0]))
 
 
 def pause_preview(walk, pause, play, what):
@@ -402,7 +438,9 @@ def run(test):
         notes = os.path.join(app.run, "media", "notes.mp4")
         with open(notes, "w") as f:
             f.write("not a video\n")
-        # A finished row, the audio extractor's.
+        # A finished row, the audio extractor's, and one of the compressor
+        # (made below).
+        finished = {}
         panel = cv.open_tool("Audio Extractor")
         cv.choose_files(panel, [clip])
         cv.wait_rows(cv.working_list(panel), [CLIP], 90)
@@ -410,7 +448,8 @@ def run(test):
         shell.press("Extract All", root=panel)
         cv.wait_state(panel, CLIP, "Finished")
         shell.press("Finished", root=panel)
-        finished = gui.wait_until(lambda: cv.rows(cv.finished_list(panel)), 30, "the finished row")[0]
+        finished["Audio Extractor"] = gui.wait_until(lambda: cv.rows(cv.finished_list(panel)), 30,
+                                                     "the finished row")[0]
         shell.press("Extracting", root=panel)
         cv.working_list(panel)
         # The GIF maker's picture page gets a copy of a picture, which goes
@@ -422,6 +461,13 @@ def run(test):
         compress.choose_files(panel, [clip], button="Choose Files")
         gui.wait_until(lambda: compress.rows(compress.working_list(panel)) == [CLIP], 120, "the compressor's row")
         shell.press("Close", root=panel)
+        shell.press("Compress All", root=panel)
+        compress.wait_state(panel, CLIP, "Finished")
+        shell.press("Finished", root=panel)
+        finished["Video Compress"] = gui.wait_until(lambda: compress.rows(compress.finished_list(panel)), 30,
+                                                    "the compressor's finished row")[0]
+        shell.press("Compressing", root=panel)
+        compress.working_list(panel)
 
         walk = Walk(app)
         t = texts_of(None)
@@ -432,8 +478,9 @@ def run(test):
             converter_dialogs(walk, t, tag, notes)
             compress_settings(walk, t, tag)
             merge_row_menu(walk, t, tag)
-            finished_row_menu(walk, t, tag, finished)
-            gif_pages(walk, t, tag, clip, pictures)
+            for tool, row in finished.items():
+                finished_row_menu(walk, t, tag, tool, row)
+            gif_pages(walk, t, tag, clip, pictures, gif.default_folder(app))
             more_menu_dialogs(walk, t, tag)
             next_name, next_code = ALL_LANGUAGES[(number + 1) % len(ALL_LANGUAGES)]
             t = switch_language(walk, t, tag, next_name, next_code)
