@@ -16,9 +16,9 @@ reported together. The newer screens are saved as screenshots in German,
 Spanish and French.
 
 Not walked here: the GIF making's progress and its cancel question, which
-show only while a job runs, and a GIF of two small pictures is made before
-a look at them can be counted on; the video editor's screens and dialogs,
-which no screen of the application opens."""
+show only while a job runs, and the walk's GIF of one small picture is made
+before a look at them can be counted on; the video editor's screens and
+dialogs, which no screen of the application opens."""
 import os
 import shutil
 import time
@@ -350,9 +350,10 @@ def gif_pages(walk, t, code, clip, pictures, gif_folder):
 
 
 def made_gif(walk, t, code, create, folder):
-    """A GIF made from the picture page's two pictures: its success
-    checked and closed, and the GIF removed from `folder`, where the next
-    language's making puts its own under the same name."""
+    """A GIF made from the picture page's picture: its success checked
+    and closed, and the GIF removed, so that `folder` holds what it held
+    before. Made in a fraction of a second, it leaves the progress too
+    short a time to be looked at."""
     before = set(gif.gifs_in(folder))
     layout.click(*layout.items(layout.settled(walk.app), "Button", create)[0])
     done = t("Congratulations!", "MakeGifProgressDialog")
