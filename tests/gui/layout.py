@@ -31,8 +31,10 @@ def folder(app):
     return app.env["LUMET_UITEST_INSPECT"]
 
 
-def dump(app, timeout=30):
-    """The application's answer to one request."""
+def dump(app, timeout=120):
+    """The application's answer to one request. The bound is a hang's:
+    with the machine loaded far past its cores the application went half
+    a minute without answering."""
     token = f"{os.getpid()}-{next(_tokens)}"
     answer = os.path.join(folder(app), f"dump-{token}.json")
     request = os.path.join(folder(app), "request")
