@@ -77,9 +77,11 @@ TEST_P(PresetOutputs, ThePresetsCodecsAtItsBitRate)
             return e.value("route_name", "") == "convert_process" && data.value("uuid", "") == id &&
                    data.value("status", 0) >= 4;
         },
-        // A hang bound: a 720p HEVC encode of the sanitized build on a
-        // loaded 2-core machine has taken close to five minutes.
-        0, 540s);
+        // A hang bound: a 720p HEVC encode of the sanitized build has taken
+        // close to five minutes on a loaded 2-core machine, and more than
+        // nine on one loaded to seven times its cores; the suite's own
+        // bound is 15.
+        0, 780s);
     ASSERT_TRUE(ended.is_object()) << "no end within the bound; " << lumettest::describe(daemon);
     ASSERT_EQ(ended["data"].value("status", -1), 4) << lumettest::describe(daemon);
 

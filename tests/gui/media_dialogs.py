@@ -199,8 +199,13 @@ def converter_dialogs(app, capture):
     assert abs(frequency - 440) < 20, frequency
     # Its bars fade 300 ms after the pointer last moved unless it rests on
     # them: a loaded machine may look later than that.
+    x, y, w, h = player.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
     def bars_held():
-        shell.hover(player)
+        # A move shows them, whatever the last try left: the window's middle,
+        # then the control bar at its foot, where the pointer keeps them.
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "abs")
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h - 32, "abs")
         pause = gui.lookup("push button", "Pause", player)
         if pause is None:
             return False
