@@ -9,7 +9,9 @@ whose width followed the digits of the total) asks for the next frame, which
 then finds nothing to draw: each report drew two. The render loop's frames
 ("Frame rendered") and the scene's changes for each (qt.quick.dirty:
 "updateDirtyNodes" and the items under it) are read from the application's
-log; on a loaded machine several reports may share a frame, which is fine."""
+log; on a loaded machine several reports may share a frame, which is fine.
+Frames that fade something (the tool bar's cross-fade when the row starts)
+are the fade's own: on a slow machine the first reports fall inside it."""
 import os
 import re
 
@@ -50,20 +52,29 @@ with gui.Studio("progress_frames") as app:
     reports = [i for i, line in enumerate(log) if REPORT.match(line)]
     assert len(reports) > 10, f"only {len(reports)} progress reports"
     frames = 0
+    faded = 0
     repeated = 0
     changed = None  # whether the scene changed for the frame being drawn
+    fading = False  # whether an opacity changed for it
     for line in log[reports[0]:reports[-1]]:
         if SYNC.match(line):
             changed = False
+            fading = False
         elif DIRTY.match(line):
             changed = True
+            fading = fading or "OpacityValue" in line.rsplit(")", 1)[-1]
         elif FRAME.match(line):
-            frames += 1
-            repeated += changed is False
+            if fading:
+                faded += 1
+            else:
+                frames += 1
+                repeated += changed is False
             changed = None
+            fading = False
     # The row's start and end change its layout, which may ask a frame more.
     assert repeated <= 2, f"{repeated} of {frames} frames over {len(reports)} reports had nothing new to draw"
-    assert frames <= len(reports) + 2, f"{frames} frames for {len(reports)} progress reports"
+    assert frames <= len(reports) + 2, \
+        f"{frames} frames (and {faded} fading) for {len(reports)} progress reports"
     app.terminate()
     assert app.wait_exit(60) == 0
 print("PASSED")
