@@ -41,6 +41,8 @@ const VideoEncoderPolicy kEditTranscoder2EncoderPolicy{};
 
 namespace {
 
+constexpr int64_t kShortConstantRateJobMs = 15000;
+
 AVRational inverse(AVRational rate)
 {
     return AVRational{rate.den, rate.num};
@@ -225,6 +227,14 @@ void VideoEncoderConfig::setRateControl(AVCodecContext* context, const VideoEnco
         // 3.5 % over its bitrate, one of 40 s on it. 70 % keeps either
         // within 1.6 %.
         context->rc_initial_buffer_occupancy = static_cast<int>(int64_t{bitRate} * 7 / 10);
+        // Each frame thread holds a picture whose size the rate control does
+        // not know yet; in a job of a few seconds that many pictures made the
+        // size swing 3 % from run to run with the machine's load. Slices
+        // keep it to the rate.
+        if (context->codec_id == AV_CODEC_ID_H264 && settings.lengthMs > 0 &&
+            settings.lengthMs < kShortConstantRateJobMs) {
+            context->thread_type = FF_THREAD_SLICE;
+        }
     } else if (settings.bitrateMode == 1) {
         context->rc_max_rate = wrap32(int64_t{bitRate} + 400000);
         context->rc_min_rate = wrap32(int64_t{bitRate} - 400000);

@@ -33,6 +33,7 @@ struct VideoEncoderSettings {
     AVRational timeBase{0, 1};     // the engine's encoder time base
     int32_t bitrateMode = 0;       // 1 range, 2 constant, else average
     int32_t compressProfile = 0;   // 1 baseline, 2 main, 3 high
+    int64_t lengthMs = 0;          // of the output where known, else 0
 };
 
 // Turns a job's requested video settings and destination into encoder

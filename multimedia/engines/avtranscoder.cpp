@@ -492,9 +492,10 @@ int AVTranscoder::Content::openVideoChannel(std::vector<AVCodecContext*>& stream
     video_.outStream = 0;
 
     const VideoEncoderConfig encoderConfig(kAVTranscoderEncoderPolicy);
-    const VideoEncoderSettings settings =
+    VideoEncoderSettings settings =
         videoEncoderSettings(encoderConfig, config_.destination, video_config_,
                              av_inv_q(video_config_.frameRateFraction), config_.bitrateMode, config_.compressProfile);
+    settings.lengthMs = config_.clip ? config_.endTime - config_.startTime : containerDurationMs(input_);
     video_config_ = settings.video;
     video_.timeBase = settings.timeBase;
     video_.rotation = getStreamRotation(stream);
