@@ -53,6 +53,11 @@ Item {
     property string addSource: ""
 
     property bool analyzingShown: false
+    // The add request is out. Its job's events come on lumetd's own line,
+    // not with the answer, and a job that fails at once may be heard of
+    // first: they wait for the answer.
+    property bool adding: false
+    property var earlyEvents: []
     property bool errorShown: false
     property string errorTitle: ""
     property string errorText: ""
@@ -174,11 +179,18 @@ Item {
         mediaPath = localPath(accepted[0])
         addSource = folderOf(mediaPath)
         LoggerUtils.info_Analysis(sourceType)
+        adding = true
+        earlyEvents = []
         addRequest(mediaPath).then(function (res) {
+            var early = earlyEvents
+            adding = false
+            earlyEvents = []
             var code = Number(res.code)
             if (code === 0) {
                 downloadRate = startRate
                 analyzingShown = true
+                for (var i = 0; i < early.length; ++i)
+                    handleProcess({ data: early[i] })
                 return
             }
             loggerResultFaild()
@@ -189,6 +201,8 @@ Item {
             else
                 CommonUtils.validateSyStemError(res)
         }, function (error) {
+            adding = false
+            earlyEvents = []
             qmlLog("AI add refused:", JSON.stringify(error))
             loggerResultFaild()
             showError(qsTr("Analysis failed"), qsTr("Please try again."))
@@ -203,6 +217,10 @@ Item {
 
     function handleProcess(res) {
         var data = res && res.data ? res.data : null
+        if (data && adding) {
+            earlyEvents.push(data)
+            return
+        }
         if (!data || !analyzingShown)
             return
         var status = Number(data.status)

@@ -209,6 +209,37 @@ Item {
             compare(_root_window_.globalStackView.depth, 1)
         }
 
+        // lumetd tells a job's events on its own line, which may be read
+        // before the answer to the add request: they wait for the answer,
+        // and an answer refusing the file drops them.
+        function test_eventsHeardBeforeTheAddAnswer_data() {
+            return [
+                { tag: "added", code: 0, text: /^The source file ends early, at 00:00:04\.$/ },
+                { tag: "refused", code: 3009, text: /^Cannot add this file because it has no audio or video streams/ },
+            ]
+        }
+        function test_eventsHeardBeforeTheAddAnswer(row) {
+            withModel()
+            var page = newPage()
+            tryCompare(page, "isModelExist", true, 20000)
+            var clip = copyFixture("h264_aac_2s.mp4", "clip.mp4")
+            var answer = null
+            page.addRequest = function (path) {
+                return new Promise(function (resolve) { answer = resolve })
+            }
+            page.handAddFile(["file://" + clip])
+            verify(answer !== null)
+            page.handleProcess({ data: { uuid: "u1", status: 2, percent: "30.00" } })
+            page.handleProcess({ data: { uuid: "u1", status: 5, percent: "100.00", reason: "source_truncated",
+                                         reason_file: clip, reason_data_end_ms: 4200 } })
+            compare(page.errorShown, false)
+            answer({ code: row.code })
+            tryCompare(page, "errorShown", true)
+            verify(row.text.test(page.errorText), page.errorText)
+            compare(page.analyzingShown, false)
+            compare(page.downloadRate, 0)
+        }
+
         function test_analysisListsTheDaemonsRowsAndAnEditIsExportedExactly() {
             withModel()
             var page = newPage()
