@@ -234,7 +234,13 @@ TEST_F(AiRoutes, SeparationRunsExportsAndCancelsThroughTheDaemon)
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", out}, {"type", "3"}}),
               nlohmann::json({{"code", 2002}, {"data", {{"type", 3}}}, {"message", "Parameter is mismatch"}}));
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", out}, {"type", "-1"}})["code"], 2001);
-    EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", out + "/none"}})["code"], 3004);
+    refused = post("/spleeter/export", {{"uuid", uuid}, {"save_path", out + "/none"}});
+    EXPECT_EQ(refused["code"], 3004);
+    EXPECT_EQ(refused["data"]["reason"], "output_folder_missing") << refused;
+    // A folder nothing can be made in: the copy fails and says why.
+    refused = post("/spleeter/export", {{"uuid", uuid}, {"save_path", "/proc"}, {"type", "2"}});
+    EXPECT_EQ(refused["code"], -1);
+    EXPECT_EQ(refused["data"]["reason"], "output_folder_read_only") << refused;
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid}, {"save_path", "."}, {"type", "0"}})["code"], 3004);
     EXPECT_EQ(post("/spleeter/export", {{"uuid", uuid + "x"}, {"save_path", out}})["code"], 2006);
     EXPECT_EQ(entriesOf(out), 3u);
@@ -296,6 +302,9 @@ TEST_F(AiRoutes, NoiseRemovalLowersTheNoiseFloorAndKeepsTheRunnerUntilItsOwnEnd)
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", "x"}, {"save_path", work}})["code"], 2006);
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", work + "/none"}})["code"], 3004);
     EXPECT_EQ(post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", ".."}})["code"], 3004);
+    nlohmann::json refused = post("/voice_denoise/export", {{"uuid", uuid}, {"save_path", "/sys"}});
+    EXPECT_EQ(refused["code"], -1);
+    EXPECT_EQ(refused["data"]["reason"], "output_folder_read_only") << refused;
 
     // While a noise removal runs, a second noise removal and a separation
     // (the same runner) are refused; the running job goes on to its own end,

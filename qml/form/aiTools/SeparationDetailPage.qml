@@ -185,7 +185,7 @@ Rectangle {
             } else {
                 progressShown = false
                 errorTitle = qsTr("Export failed")
-                errorText = qsTr("Please try again.")
+                errorText = CommonUtils.jobFailureTipOr(res.data, false, qsTr("Please try again."))
                 errorShown = true
             }
         }, function () {

@@ -271,6 +271,14 @@ Item {
             compare(detail.errorShown, false)
             compare(testFiles.list(folder), ["talk.wav"])
             compare(testFiles.probe(folder + "/talk.wav").streams[0].codec_type, "audio")
+
+            // A folder nothing can be made in: the dialog says so.
+            detail.selectLocation("/sys")
+            detail.handleExport(1)
+            tryCompare(detail, "errorShown", true, 30000)
+            compare(detail.errorTitle, "Export failed")
+            compare(detail.errorText, "The output folder is read-only.")
+            compare(detail.progressShown, false)
         }
     }
 }

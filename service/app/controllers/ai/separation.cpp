@@ -283,10 +283,23 @@ bool checkExport(routes::Context& context, const std::string& uuid, const std::s
         snapshot.TargetFile = task->TargetFile;
     }
     if (!utils::slashpath::IsAbs(savePath) || !utils::IsDir(savePath)) {
-        context.reply(code::FileDirNotFound, {{"save_path", savePath}});
+        nlohmann::json data{{"save_path", savePath}};
+        const utils::PathStatus there = utils::PathExists(savePath);
+        if (utils::slashpath::IsAbs(savePath) && !there.exists && there.error.empty()) {
+            data["reason"] = ::common::FailureReasonKey(::common::FailureReason::OutputFolderMissing);
+        }
+        context.reply(code::FileDirNotFound, data);
         return false;
     }
     return true;
+}
+
+// A copy that failed, with why where the folder or its name tells.
+void replyCopyFailed(routes::Context& context, const std::string& error, const std::string& target)
+{
+    nlohmann::json data{{"err", error}};
+    ::common::AddFailureCause(data, ::common::DiagnoseJobFailure({}, target));
+    context.reply(code::Error, data);
 }
 
 std::string targetIn(const std::string& folder, const std::string& name)
@@ -353,7 +366,7 @@ void SpleeterExport(routes::Context& context)
         }
     }
     if (!error.empty()) {
-        context.reply(code::Error, {{"err", error}});
+        replyCopyFailed(context, error, type == 2 ? voiceTarget : musicTarget);
         return;
     }
     context.reply(code::Success, {{"uuid", uuid},
@@ -389,7 +402,7 @@ void VoiceDenoiseExport(routes::Context& context)
     const std::string target = targetIn(savePath, FileBase(task.SourceFile.Src));
     std::string error = CopyFile(target, task.TargetFile.Dst);
     if (!error.empty()) {
-        context.reply(code::Error, {{"err", error}});
+        replyCopyFailed(context, error, target);
         return;
     }
     context.reply(code::Success, {{"dst", target}, {"uuid", uuid}});
