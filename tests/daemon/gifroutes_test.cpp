@@ -192,6 +192,10 @@ TEST(GifRoutes, BadRequestsGetTheirErrorEvents)
         json event = lumetd.call("POST", request.path, request.route, request.form);
         EXPECT_EQ(event.value("code", -99), request.code) << request.path << " " << event.dump();
     }
+    // A picture gone is named, as a job that lost it would name it.
+    json gone = lumetd.call("POST", "/gif/picture", "gif_picture", with(good, "files", gif.folder + "/gone.png"));
+    EXPECT_EQ(gone["data"], json({{"reason", "source_missing"}, {"reason_file", gif.folder + "/gone.png"}}))
+        << gone.dump();
     lumettest::HttpReply unbound = lumetd.daemon().post("/gif/picture", with(good, "width", "wide"));
     EXPECT_EQ(unbound.status, 200);
     EXPECT_EQ(unbound.body, "");

@@ -274,29 +274,36 @@ TestCase {
     }
 
     // lumetd refuses the job: the video page closes its dialog behind the
-    // general error, the picture page shows its failed state.
+    // general error, the picture page shows its failed state; a source gone
+    // meanwhile is named.
     function test_aRefusedJob_data() {
         return [
-            { tag: "video", job: videoJob, closes: true },
-            { tag: "image", job: pictureJob, closes: false }
+            { tag: "video", job: videoJob, closes: true, why: "An error occurred. Please try again later." },
+            { tag: "image", job: pictureJob, closes: false, why: "" },
+            { tag: "video gone", job: videoJob, gone: true, closes: true, why: "The source file is missing." },
+            { tag: "image gone", job: pictureJob, gone: true, closes: false,
+              why: "gone.png: The source file is missing." }
         ]
     }
 
     function test_aRefusedJob(data) {
-        var missing = testFiles.newFolder() + "/gone"
-        var request = data.tag === "video"
-                ? GifMaker.videoRequest(fixture("grey_320x240_4s.mp4"), missing, 10, 160, 120, 0, 1000, null)
-                : GifMaker.pictureRequest([fixture("picture_blue_160x120.png")], missing, 1, 160, 120, null)
+        var folder = testFiles.newFolder()
+        var video = data.gone ? folder + "/gone.mp4" : fixture("grey_320x240_4s.mp4")
+        var picture = data.gone ? folder + "/gone.png" : fixture("picture_blue_160x120.png")
+        var out = data.gone ? folder : folder + "/gone"
+        var request = data.job === videoJob
+                ? GifMaker.videoRequest(video, out, 10, 160, 120, 0, 1000, null)
+                : GifMaker.pictureRequest([picture], out, 1, 160, 120, null)
         data.job.start(request)
         tryVerify(function () { return !data.job.active }, 60000, "the refusal arrived")
         verify(!globalProperty.isOnConverting)
         if (data.closes) {
             verify(!dialog.visible)
-            compare(_root_window_.shown.length, 1)
-            compare(_root_window_.shown[0], "Error Tips|An error occurred. Please try again later.")
+            compare(_root_window_.shown, ["Error Tips|" + data.why])
         } else {
             verify(dialog.visible)
             compare(dialog.last(), status.failed)
+            compare(dialog.failure, data.why)
             compare(_root_window_.shown, [])
         }
     }

@@ -90,16 +90,19 @@ QtObject {
             globalProperty.isOnConverting = on
     }
 
-    function fail(code) {
+    // A refusal; `data` may say why (a picture gone meanwhile).
+    function fail(code, data) {
         if (!active)
             return
         active = false
         setConverting(false)
         LoggerUtils.info_Result(source, { Result: "Failed", Errorcode: code })
+        var why = CommonUtils.jobFailureTip(data, !isVideo)
         if (isVideo) {
             dialog.hide()
-            CommonUtils.showErrorDialog()
+            CommonUtils.showErrorDialog(undefined, why)
         } else {
+            dialog.setFailure(why)
             dialog.setStatus(status.FAILED)
         }
         failed()
@@ -111,7 +114,7 @@ QtObject {
         var data = res.data || {}
         if (res.code !== 0) {
             if (!data.uuid || uuid === "" || data.uuid === uuid)
-                fail(res.code)
+                fail(res.code, data)
             return
         }
         if (uuid !== "" && data.uuid !== uuid)

@@ -114,7 +114,12 @@ void create(routes::Context& context, const char* route, appmiddleware::FormBind
     }
     controllers::compression::answerAndRun(context, [route, record, check, run] {
         if (int failure = check(*record); failure != code::Success) {
-            printEvent(route, failure);
+            // A picture gone or unreadable is named, as a failed job's is.
+            nlohmann::ordered_json data = nlohmann::ordered_json::object();
+            if (failure == code::FileNotFound) {
+                common::AddFailureCause(data, common::DiagnoseJobFailure(record->Files, std::string()));
+            }
+            printEvent(route, failure, data);
             return;
         }
         gifservice::GifEnd end = run(record);
