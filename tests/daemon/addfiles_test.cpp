@@ -75,10 +75,10 @@ TEST(AddFiles, InputsThatNeverDeliverDataAreRefusedAtOnce)
         {"gif_video", "/gif/video",
          {{"files", clip}, {"save_path", folder}, {"fps", "10"}, {"width", "80"}, {"height", "60"}, {"begin", "0"},
           {"end", "1000"}},
-         3001, json::object()},
+         3001, {{"reason", "source_unreadable"}, {"reason_file", clip}}},
         {"gif_picture", "/gif/picture",
          {{"files", picture}, {"save_path", folder}, {"duration", "0.5"}, {"width", "64"}, {"height", "48"}}, 3001,
-         json::object()},
+         {{"reason", "source_unreadable"}, {"reason_file", picture}}},
     };
     for (const Add& add : adds) {
         SCOPED_TRACE(add.path);
