@@ -355,10 +355,12 @@ void SpleeterExport(routes::Context& context)
     const std::string musicTarget = targetIn(savePath, FileBase(task.TargetFile.DstMusic));
     const std::string voiceTarget = targetIn(savePath, FileBase(task.TargetFile.DstVoice));
     std::string error;
+    std::string failedTarget = musicTarget;
     if (type != 2) {
         error = CopyFile(musicTarget, task.TargetFile.DstMusic);
     }
     if (error.empty() && type != 1) {
+        failedTarget = voiceTarget;
         error = CopyFile(voiceTarget, task.TargetFile.DstVoice);
         // The reply names neither copy: the one already made goes.
         if (!error.empty() && type != 2) {
@@ -366,7 +368,7 @@ void SpleeterExport(routes::Context& context)
         }
     }
     if (!error.empty()) {
-        replyCopyFailed(context, error, type == 2 ? voiceTarget : musicTarget);
+        replyCopyFailed(context, error, failedTarget);
         return;
     }
     context.reply(code::Success, {{"uuid", uuid},
