@@ -154,12 +154,22 @@ GifMakerV2GForm {
         player.seekPosByMS(currentTime)
     }
 
+    // A range that reaches the clip's end starts over once the player has
+    // stopped there (stateReported).
+    function reachesEnd() {
+        return rangeEnd >= duration - frameDuration
+    }
+
     function positionReported(ms) {
+        // A loaded machine's clock runs past the end before the end is seen.
+        ms = Math.min(ms, duration)
         if (!looping) {
             currentTime = ms
             return
         }
-        if (isPlaying && ms >= rangeEnd) {
+        // The stop at the clip's end reports its length before its state
+        // arrives: a seek then would open the clip again, paused.
+        if (isPlaying && ms >= rangeEnd && !reachesEnd()) {
             currentTime = rangeStart
             player.seekPosByMS(rangeStart)
             return
@@ -179,7 +189,7 @@ GifMakerV2GForm {
             return
         // The file's end, not a stop of ours: a range that ends there starts
         // over, once the engine has finished stopping.
-        var restart = !ownStop && looping && filePath !== "" && rangeEnd >= duration - frameDuration
+        var restart = !ownStop && looping && filePath !== "" && reachesEnd()
         ownStop = false
         if (restart)
             Qt.callLater(function () {

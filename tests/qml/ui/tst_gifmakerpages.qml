@@ -141,6 +141,40 @@ Item {
             fuzzyCompare(videoPage.textArea.width / videoPage.textArea.height, 640 / 360, 0.02)
         }
 
+        // The preview plays its range over and over: one inside the clip is
+        // sought back at its end, one that reaches the clip's end starts
+        // again once the player has stopped there.
+        function test_thePreviewLoopsItsRange_data() {
+            return [
+                { tag: "to the clip's end", start: 0, end: -1 },
+                { tag: "inside the clip", start: 400, end: 1400 }
+            ]
+        }
+
+        function test_thePreviewLoopsItsRange(data) {
+            openVideo("h264_aac_2s.mp4")
+            var end = data.end < 0 ? videoPage.duration : data.end
+            videoPage.setRange(data.start, end)
+            var laps = 0
+            var last = -1
+            var outside = []
+            // The page's time after each report, from the first lap on: the
+            // clip was playing from its start.
+            var seen = function () {
+                var ms = videoPage.currentTime
+                if (last >= 0 && ms < last - 300)
+                    ++laps
+                last = ms
+                if (laps > 0 && (ms < data.start - 100 || ms > end))
+                    outside.push(ms)
+            }
+            videoPage.player.updateCurrentTimeSig.connect(seen)
+            tryVerify(function () { return laps >= 3 }, 60000, "three laps; the player's state is " + videoPage.playerState)
+            videoPage.player.updateCurrentTimeSig.disconnect(seen)
+            verify(videoPage.isPlaying)
+            compare(outside, [])
+        }
+
         // A typed size is made even and kept within the video's, and the
         // other side follows while the ratio is kept.
         function test_typedSizes() {
