@@ -88,9 +88,16 @@ with cv.studio("converter_pause_stop") as app:
     shell.press("Convert All", root=panel)
     gui.wait_until(lambda: (percent(working, "long.mp4") or 0) > 0, 120, "converting before the close")
     app.terminate()
-    ask = shell.dialog("Operation is in progress.")
-    cv.shot(app, "07_close_asks.png")
-    shell.press("Exit", root=ask)
+    # The question waits 10 s for its answer, then exits as "Exit" does: a
+    # loaded machine's accessibility bus may show it later than that, and
+    # the log then says which way it went.
+    try:
+        ask = shell.window("Operation is in progress.", 30)
+        cv.shot(app, "07_close_asks.png")
+        shell.press("Exit", root=ask)
+    except Exception as e:  # the window, or the whole application, gone meanwhile
+        print(f"the question was not answered here: {e!r}"[:300])
+        app.wait_log(r"exit: no answer to the system's quit request", 10)
     assert app.wait_exit(60) == 0
     # Nothing of the interface is read after it is gone.
     errors = [line for line in app.log().splitlines() if re.search(r"qrc:/\S+: \w*Error: ", line)]
