@@ -377,21 +377,7 @@ def pause_preview(walk, pause, play, what):
     would keep the windows from standing still."""
     def button(name):
         return layout.items(layout.dump(walk.app), "Button", name)
-    # On a loaded machine the preview may have run to its end and stopped
-    # before the walk comes to look: a preview that stands at "Play" for a
-    # while is started again.
-    since = [time.monotonic()]
-
-    def playing():
-        found = button(pause)
-        if found:
-            return found
-        stopped = button(play)
-        if stopped and time.monotonic() - since[0] > 10:
-            layout.click(*stopped[0])
-            since[0] = time.monotonic()
-        return None
-    layout.click(*gui.wait_until(playing, 60, f"the preview of {what} playing")[0])
+    layout.click(*gui.wait_until(lambda: button(pause), 60, f"the preview of {what} playing")[0])
     gui.wait_until(lambda: button(play), 30, f"the preview of {what} paused")
 
 
