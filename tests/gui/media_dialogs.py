@@ -122,14 +122,14 @@ def converter_dialogs(app, capture):
     many = os.path.join(app.run, "many")
     os.makedirs(many)
     for i in range(MANY):
-        os.link(clip, os.path.join(many, f"holiday_{i:02d}.mp4"))
+        os.link(clip, os.path.join(many, f"holiday_{i:03d}.mp4"))
     # Straight from the folder dialog to the progress: a walk through the
     # growing list to see the folder dialog gone can outlast the adding.
     shell.press("Add Folder", root=panel)
     ui.set_text("Directory:", many, root=shell.dialog("Add Folder"))
     shell.press("Choose", root=shell.dialog("Add Folder"))
     progress = shell.window("Adding files", 60)
-    shell.find("label", re.compile(r"^Adding files: holiday_\d\d\.mp4$"), root=progress)
+    shell.find("label", re.compile(r"^Adding files: holiday_\d{3}\.mp4$"), root=progress)
     bar = shell.find("progress bar", "Adding files", root=progress)
     assert re.match(r"^\d+%$", bar.description), bar.description
     shell.x_shot("add_files_progress.png", "Adding files")
