@@ -119,6 +119,9 @@ GifMakerV2GForm {
         if (filePath === "")
             return
         if (isPlaying) {
+            // Paused at the clip's very end, the player stops there instead:
+            // that stop must not start the range over.
+            looping = false
             player.pause(true)
             return
         }

@@ -175,6 +175,20 @@ Item {
             compare(outside, [])
         }
 
+        // A pause asked just before the clip's end meets the player's stop
+        // there: the preview stays put, it does not start over.
+        function test_aPauseAtTheEndHolds() {
+            openVideo("h264_aac_2s.mp4")
+            videoPage.togglePlay()
+            // The end's stop, as the player makes it there.
+            videoPage.player.stop()
+            tryCompare(videoPage, "playerState", 0, 20000)
+            wait(1000)
+            compare(videoPage.playerState, 0)
+            videoPage.togglePlay()
+            tryVerify(function () { return videoPage.isPlaying }, 20000, "playing again")
+        }
+
         // A typed size is made even and kept within the video's, and the
         // other side follows while the ratio is kept.
         function test_typedSizes() {
