@@ -13,7 +13,9 @@ TOOL = "Merge"
 
 with cv.studio("merge_failed_source") as app:
     clips = os.path.join(app.run, "clips")
-    first = cv.make_clip(os.path.join(clips, "first.mp4"), 60, "640x360")
+    # Long enough that the second goes before the merge reaches it, short
+    # enough that a sanitized lumetd on a loaded machine joins it in time.
+    first = cv.make_clip(os.path.join(clips, "first.mp4"), 30, "640x360")
     second = cv.copy_fixture("h264_aac_2s.mp4", clips, "second.mp4")
     out = merge_flow.merged_folder(app)
 
@@ -33,7 +35,9 @@ with cv.studio("merge_failed_source") as app:
     gui.wait_until(lambda: cv.converting(panel), 60, "the merge runs")
     cv.shot(app, "01_merging.png")
     os.unlink(second)
-    gui.wait_until(lambda: merge_flow.idle(panel), cv.CONVERT_TIMEOUT, "the merge ended")
+    # A hang bound: at five times the cores' load a 60-s first clip took
+    # more than 240 s.
+    gui.wait_until(lambda: merge_flow.idle(panel), 420, "the merge ended")
     cv.shot(app, "02_failed.png")
 
     states = {name: cv.state(panel, name) for name in ("first.mp4", "second.mp4")}
