@@ -17,8 +17,10 @@ from tool_page import (choose_files, choose_in_menu, click, copy_fixture, files_
 
 ui = shell.ui
 
-# A conversion under the sanitizers on a loaded machine.
-CONVERT_TIMEOUT = 240
+# A conversion under the sanitizers on a loaded machine: a hang bound. A
+# 60-s clip took more than 240 s at four and a half times the cores' load,
+# with a second suite converting beside it.
+CONVERT_TIMEOUT = 420
 
 
 def make_clip(path, seconds, size="640x360", rate=25):
