@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """A merge whose second source goes away while the first is being joined
-fails as a whole: no row says "Finished", no merged file is left, the
-finished list stays empty and the page is free again."""
+fails as a whole: no row says "Finished", each says which source went, no
+merged file is left, the finished list stays empty and the page is free
+again."""
 import os
 
 import converter as cv
@@ -42,6 +43,9 @@ with cv.studio("merge_failed_source") as app:
 
     states = {name: cv.state(panel, name) for name in ("first.mp4", "second.mp4")}
     assert states == {"first.mp4": "Failed", "second.mp4": "Failed"}, states
+    # Both rows say which source ended the merge, and why.
+    whys = {name: cv.state_label(cv.row(working, name)).description for name in ("first.mp4", "second.mp4")}
+    assert whys == {name: "second.mp4: The source file is missing." for name in whys}, whys
     assert cv.files_in(out) == [], cv.files_in(out)
     shell.press("Finished", root=panel)
     shell.find("label", "You don't have any merged videos yet.", root=panel)
