@@ -77,6 +77,7 @@ bool PlayerEngine::stopAsked()
 
 bool PlayerEngine::setState(int state)
 {
+    std::lock_guard<std::recursive_mutex> report(reportLock_);
     {
         std::lock_guard<std::mutex> guard(stateLock_);
         if (state_ == state) return false;
@@ -88,6 +89,7 @@ bool PlayerEngine::setState(int state)
 
 bool PlayerEngine::moveState(int from, int to)
 {
+    std::lock_guard<std::recursive_mutex> report(reportLock_);
     {
         std::lock_guard<std::mutex> guard(stateLock_);
         if (state_ != from) return false;
@@ -195,6 +197,7 @@ QImage PlayerEngine::frameImage(const AVFrame& frame)
 PlayerEngine::Shown PlayerEngine::showPicture(const QImage& picture)
 {
     Shown shown = Shown::kYes;
+    std::lock_guard<std::recursive_mutex> report(reportLock_);
     {
         std::lock_guard<std::mutex> guard(stateLock_);
         if (state_ != kPlaying && state_ != kSeeking) return Shown::kNo;

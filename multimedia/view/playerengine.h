@@ -167,6 +167,12 @@ private:
     void fileSwitchStep(const QString& url);
     void closeAll(bool drain);
 
+    // Held from a change of state until its report has gone out, so that
+    // owners hear the states in the order they were taken: a seek's end
+    // reported before the seek itself left a paused player seen as seeking.
+    // Recursive, for a receiver called directly that starts or stops the
+    // player. Taken before the state lock, never after it.
+    std::recursive_mutex reportLock_;
     std::mutex stateLock_;
     int state_ = kStopped;
     std::mutex nameLock_;

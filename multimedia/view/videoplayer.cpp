@@ -192,6 +192,9 @@ void VideoPlayer::showVideoFrames(FrameList frames, int round)
         if (frame->pkt_dts != AV_NOPTS_VALUE) frame->pts = std::max(frame->pts, frame->pkt_dts);
         if (beforeSeekTarget(video_, frame->pts)) continue;
         syncWait(video_, frame->pts);
+        // A seek asked while this picture waited for its time: the picture is
+        // from before the target, and must not end the seek in its place.
+        if (round != seekRound_ || pendingSeek_ >= 0) return;
         if ((frame->pts & 0xffffffff) != 0 && state() == kPlaying &&
             video_.lastMs + kLatePictureMs < static_cast<int64_t>(elapsedMs() * speed())) {
             ++droppedPictures_;

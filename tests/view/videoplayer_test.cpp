@@ -11,11 +11,14 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -220,6 +223,64 @@ TEST(VideoPlayer, PauseHoldsThePositionAndStopReturnsAtOnceFromEveryState)
     player.stop();  // while playing: the sound buffered plays out, for a second at most
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_TRUE(waitForState(recorder, PlayerEngine::kStopped, 1000));
+}
+
+// A seek asked at once after a pause shows the target's picture, not one
+// that was waiting for its time when the seek came, and its states are heard
+// in the order they were taken, also when the report of the seek is held up
+// (here by a receiver called directly; on a busy machine, by a thread that
+// lost its core between the change and the report).
+TEST(VideoPlayer, ASeekRightAfterAPauseShowsTheTargetAndIsHeardInOrder)
+{
+    useCapture();
+    struct Case {
+        const char* player;
+        bool slowReport;
+        // The first frame a seek to t shows: frame t / 40, or the one after.
+        int frameAfterTarget;
+    };
+    for (Case c : {Case{"VideoPlayer", false, 0}, Case{"VideoPlayer", true, 0}, Case{"VideoPlayer2", false, 1},
+                   Case{"VideoPlayer2", true, 1}}) {
+        SCOPED_TRACE(std::string(c.player) + (c.slowReport ? ", slow report" : ""));
+        std::unique_ptr<PlayerEngine> player;
+        if (std::string(c.player) == "VideoPlayer") {
+            player = std::make_unique<VideoPlayer>();
+        } else {
+            player = std::make_unique<multimedia::VideoPlayer2>();
+        }
+        // Connected before the recorder, so it holds up each report of a seek
+        // before the recorder is told.
+        if (c.slowReport) {
+            QObject::connect(
+                player.get(), &PlayerEngine::statusChanged, player.get(),
+                [](int state) {
+                    if (state == PlayerEngine::kSeeking) std::this_thread::sleep_for(std::chrono::milliseconds(400));
+                },
+                Qt::DirectConnection);
+        }
+        PlayerRecorder recorder(*player);
+        player->play(QString::fromStdString(fixture("luma_16_plus_twice_frame_number_64x64_25fps_4s.mp4")), -1);
+        ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 10000));
+        ASSERT_TRUE(waitUntil([&] { return recorder.lastPosition() > 1500; }, 10000));
+        for (int target : {1000, 600, 1400}) {
+            SCOPED_TRACE(target);
+            player->pause(true);
+            ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 6000));
+            const size_t frames = recorder.frames.size();
+            player->seekPos(target);
+            ASSERT_TRUE(waitForState(recorder, PlayerEngine::kSeeking, 6000));
+            ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPaused, 6000));
+            lumettest::spin(200);
+            EXPECT_EQ(recorder.lastState(), player->state());
+            ASSERT_GT(recorder.frames.size(), frames);
+            // A picture decoded with the target's may follow it (one packet).
+            EXPECT_NEAR(lumettest::lumaFrameNumber(recorder.frames.back()), target / 40 + c.frameAfterTarget, 1);
+            player->pause(false);
+            ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 6000));
+            lumettest::spin(100);
+        }
+        player->stop();
+    }
 }
 
 // A stop lets go of the playback's thread pools (the decoders', and those of
