@@ -273,8 +273,13 @@ TEST(VideoPlayer, ASeekRightAfterAPauseShowsTheTargetAndIsHeardInOrder)
             lumettest::spin(200);
             EXPECT_EQ(recorder.lastState(), player->state());
             ASSERT_GT(recorder.frames.size(), frames);
-            // A picture decoded with the target's may follow it (one packet).
-            EXPECT_NEAR(lumettest::lumaFrameNumber(recorder.frames.back()), target / 40 + c.frameAfterTarget, 1);
+            // The pictures decoded with the target's in one call (a busy
+            // decoder's threads hand over several) may follow it; none from
+            // where the pause came, at least ten frames away.
+            const int shown = lumettest::lumaFrameNumber(recorder.frames.back());
+            const int first = target / 40 + c.frameAfterTarget;
+            EXPECT_GE(shown, first - 1);
+            EXPECT_LE(shown, first + 4);
             player->pause(false);
             ASSERT_TRUE(waitForState(recorder, PlayerEngine::kPlaying, 6000));
             lumettest::spin(100);
