@@ -893,6 +893,8 @@ TEST(ConvertControl, PauseCancelDeleteCancelAllAndBadInput)
     ASSERT_EQ(convert({a, e})["code"], 0);
     ASSERT_TRUE(pollUntil([&] { return reportCount(daemon, a) > aReports; }, 10s));
     EXPECT_EQ(daemon.post("/convert/listing/delete", {{"uuids", a}}).json()["code"], 0);
+    // A report written just before the answer may still be on its way.
+    ASSERT_TRUE(daemon.settle());
     const size_t aAtDelete = reportCount(daemon, a);
     ASSERT_TRUE(pollUntil([&] { return finishedWith(daemon, e, 4); }, 15s)) << lumettest::describe(daemon);
     EXPECT_EQ(reportCount(daemon, a), aAtDelete);
