@@ -32,8 +32,9 @@ namespace multimedia {
 // Threads: the owner's thread (public operations, the stop sequence and the
 // end-of-media event) and four serial Workers on the pool: read, control,
 // video decode, audio decode. Locks: `stateLock_` guards `state_`;
-// `clockLock_` guards `startTime_`; `nameLock_` guards `fileName_`. No two
-// are held together; state changes are announced after the lock is left.
+// `clockLock_` guards `startTime_`; `nameLock_` guards `fileName_`; no two
+// of them are held together. `reportLock_` is taken before `stateLock_` and
+// held until the change of state is announced.
 // The input and decoders belong to whichever worker runs the current stage:
 // the control worker while no loop runs, the loops' workers afterwards.
 class PlayerEngine : public QObject {
