@@ -166,7 +166,14 @@ def set_text(name, value, timeout=10, root=None):
         node.queryEditableText().setTextContents(value)
     else:
         type_text(node, value)
-    wait_for(lambda: text(node) == value, timeout, f"{value!r} in {name!r}")
+    try:
+        wait_for(lambda: text(node) == value, timeout, f"{value!r} in {name!r}")
+    except AssertionError as e:
+        try:
+            shown = repr(text(node))
+        except Exception as gone:
+            shown = f"nothing readable ({gone!r})"
+        raise AssertionError(f"{e}; the field shows {shown}") from None
 
 
 KEY_END, KEY_BACKSPACE = 0xff57, 0xff08
