@@ -210,7 +210,9 @@ TestCase {
         core.convertItem(rowOf("short.mp4"))
         compare(unfinished().map(function (file) { return file.cfg_id }).sort(), ["0x00100001", "0x00300002"])
         waitIdle()
-        compare(unfinished(), [])
+        // The last row's end leaves the record in the write half a second
+        // later, which a busy machine makes after the converting flag drops.
+        tryVerify(function () { return unfinished().length === 0 }, 10000, "the record emptied")
 
         // The record a killed run left: both rows back, each with its preset.
         var record = [{ path: folder + "/long.mp4", cfg_id: "0x00100001" },
