@@ -143,6 +143,8 @@ int refusedFraming(const httplib::Request& request, httplib::Response& response)
 
 // Requests one connection may carry before the server closes it.
 constexpr size_t kKeepAliveRequests = 1000;
+// How long the rest of a request that has begun may take to come.
+constexpr std::chrono::seconds kBodyWait{30};
 // How long a worker with nothing to do waits before it ends.
 constexpr std::chrono::seconds kWorkerLinger{30};
 
@@ -314,6 +316,11 @@ Router::Router(bool signatures) : impl_(std::make_unique<Impl>(signatures))
     // can wait for the client's delayed acknowledgement (about 40 ms).
     server.set_tcp_nodelay(true);
     server.set_keep_alive_max_count(kKeepAliveRequests);
+    // A request's body may come seconds after its head: the application's
+    // HTTP thread asks its main thread for it, which a loaded machine keeps
+    // busy. The library's 5 s made such a request lose its body and fail
+    // its signature; the application itself gives up on a request at 10 s.
+    server.set_read_timeout(kBodyWait);
     // The library's default also sets SO_REUSEPORT, which would let a second
     // listener share a port that is already taken instead of failing.
     server.set_socket_options([impl = impl_.get()](socket_t socket) {

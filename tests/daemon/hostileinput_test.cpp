@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "support/boundedwait.h"
 #include "support/lumetdharness.h"
@@ -235,6 +236,35 @@ TEST(HttpFraming, AStatedBodyOverTheLimitIsRefusedBeforeItIsRead)
         EXPECT_TRUE(closed) << askFirst;
     }
     EXPECT_EQ(daemon.get("/").body, "lumetd");
+}
+
+// A body that comes seconds after its request's head is waited for and the
+// request served. The application's HTTP thread asks its busy main thread
+// for the body; a loaded machine delayed it past five seconds, and lumetd
+// answered the request as a forgery ("Sign failed") with the body unread.
+TEST(HttpFraming, ABodyThatComesSecondsAfterItsHeadIsWaitedFor)
+{
+    DaemonHome home;
+    Daemon daemon(home);
+    ASSERT_FALSE(daemon.waitForUrl().empty()) << lumettest::describe(daemon);
+    const std::string file = lumettest::makeTempDir("late_body") + "/abc.txt";
+    lumettest::writeFile(file, "abc");
+    const std::string body = "file=" + file;
+    std::string head = "POST /md5file HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+                       "Content-Length: " +
+                       std::to_string(body.size()) + "\r\n";
+    for (const auto& [name, value] : daemon.signHeaders({{"file", file}})) {
+        head += name + ": " + value + "\r\n";
+    }
+    RawConnection connection(daemon.url());
+    ASSERT_TRUE(connection.connected());
+    ASSERT_TRUE(connection.write(head + "\r\n"));
+    std::this_thread::sleep_for(7s);
+    ASSERT_TRUE(connection.write(body));
+    bool closed = false;
+    const std::string reply = connection.read("\"message\":\"Success\"}", closed);
+    EXPECT_EQ(reply.rfind("HTTP/1.1 200 ", 0), 0u) << reply;
+    EXPECT_NE(reply.find("\"md5\":\"900150983cd24fb0d6963f7d28e17f72\""), std::string::npos) << reply;
 }
 
 namespace {
