@@ -45,6 +45,8 @@ packages=(
   # the application's tests: a private desktop with the accessibility bus
   # (tests/gui/desktop_session.sh, a11y.py), and the run script's screenshot
   xvfb dbus-daemon dbus-bin at-spi2-core python3-pyatspi x11-utils imagemagick libgl1-mesa-dri
+  # the stacks a GUI test prints when the application does not end
+  gdb
 )
 
 missing=()

@@ -417,7 +417,11 @@ class Studio:
         self.proc.send_signal(sig)
 
     def wait_exit(self, timeout=60):
-        return self.proc.wait(timeout)
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            print(where_it_waits(self.proc.pid))
+            raise
 
     def screenshot(self, name, element=WINDOW_TITLE):
         """A PNG of the window (or of another element, None for the whole
@@ -461,7 +465,11 @@ class Studio:
         for proc in self.others:
             if proc.poll() is None:
                 proc.kill()
-                proc.wait(10)
+                try:
+                    proc.wait(10)
+                except subprocess.TimeoutExpired:
+                    print(where_it_waits(proc.pid, debugger=False))
+                    raise
         for pid in self.daemon_pids():
             os.kill(pid, signal.SIGKILL)
         if exc[0] is not None:
@@ -472,6 +480,39 @@ class Studio:
         warnings = self.qml_warnings()
         assert warnings == [], "QML warned:\n" + "\n".join(warnings)
         return False
+
+
+def where_it_waits(pid, debugger=True):
+    """What a process that does not end is doing: each thread's state and
+    kernel wait, and with the debugger its stacks."""
+    lines = [f"---- process {pid} does not end ----"]
+    try:
+        for tid in sorted(os.listdir(f"/proc/{pid}/task"), key=int):
+            task = f"/proc/{pid}/task/{tid}"
+            try:
+                with open(f"{task}/comm") as f:
+                    comm = f.read().strip()
+                with open(f"{task}/stat") as f:
+                    state = f.read().rsplit(")", 1)[1].split()[0]
+                with open(f"{task}/wchan") as f:
+                    wchan = f.read().strip()
+                kernel = ""
+                if state == "D":
+                    with open(f"{task}/stack") as f:
+                        kernel = " | " + " < ".join(l.split()[-1] for l in f.read().splitlines()[:6])
+                lines.append(f"  {tid} {comm} {state} {wchan}{kernel}")
+            except OSError:
+                continue
+    except OSError as error:
+        lines.append(f"  /proc: {error}")
+    if debugger and shutil.which("gdb"):
+        try:
+            out = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 30"],
+                                 capture_output=True, text=True, timeout=120)
+            lines.append(out.stdout[-40000:])
+        except (subprocess.TimeoutExpired, OSError) as error:
+            lines.append(f"  gdb: {error}")
+    return "\n".join(lines)
 
 
 def start_named(name, folder, mode="silent", user=None):
