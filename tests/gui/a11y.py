@@ -163,6 +163,11 @@ def set_text(name, value, timeout=10, root=None):
     editable text, so it is typed into."""
     node = find(None, name, timeout, root, where=offers("Text"))
     if "EditableText" in pyatspi.listInterfaces(node):
+        # Focused first, as a user's field is: an unfocused file dialog's
+        # name field is overwritten by the list's selection once its folder
+        # has loaded.
+        node.queryComponent().grabFocus()
+        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), timeout, f"the keyboard focus in {name!r}")
         node.queryEditableText().setTextContents(value)
     else:
         type_text(node, value)
