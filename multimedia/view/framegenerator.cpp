@@ -365,6 +365,10 @@ struct FrameGenerator::Content {
     const Type type;
     Worker readWorker;
     Worker controlWorker;
+    // Taken before `stateLock` and held until a change of state is
+    // announced: changes made on different workers are heard in the order
+    // they were made, so the last state heard is the state.
+    std::recursive_mutex reportLock;
     std::mutex stateLock;
     std::mutex startLock;
     std::atomic<int> state{kStopped};
@@ -458,6 +462,7 @@ FrameGenerator::Content::Content(FrameGenerator* generator, Type generatorType) 
 
 void FrameGenerator::Content::setState(int next)
 {
+    std::lock_guard<std::recursive_mutex> report(reportLock);
     {
         std::lock_guard<std::mutex> guard(stateLock);
         if (state.exchange(next) == next) return;
@@ -467,6 +472,7 @@ void FrameGenerator::Content::setState(int next)
 
 bool FrameGenerator::Content::moveState(int from, int to)
 {
+    std::lock_guard<std::recursive_mutex> report(reportLock);
     {
         std::lock_guard<std::mutex> guard(stateLock);
         if (state != from) return false;
@@ -507,6 +513,7 @@ bool FrameGenerator::Content::seekAskedSinceTaken()
 
 bool FrameGenerator::Content::finishSeek(int seen)
 {
+    std::unique_lock<std::recursive_mutex> report(reportLock);
     bool resumeNow = false;
     {
         std::lock_guard<std::mutex> guard(stateLock);
@@ -521,6 +528,7 @@ bool FrameGenerator::Content::finishSeek(int seen)
         resumeNow = std::exchange(resumeAfterSeek, false);
     }
     if (owner) emit owner->statusChanged(kPaused);
+    report.unlock();
     // Seeks end on the loops' workers; a resume belongs to the control worker.
     if (resumeNow) post(controlWorker, [this] { resume(); });
     return true;
@@ -528,6 +536,7 @@ bool FrameGenerator::Content::finishSeek(int seen)
 
 void FrameGenerator::Content::resume()
 {
+    std::unique_lock<std::recursive_mutex> report(reportLock);
     {
         std::lock_guard<std::mutex> guard(stateLock);
         // A seek posted before this resume may have started meanwhile.
@@ -536,6 +545,7 @@ void FrameGenerator::Content::resume()
         state = kPlaying;
     }
     if (owner) emit owner->statusChanged(kPlaying);
+    report.unlock();
     tracks[0].output.pause(false);
     resumeClock();
 }
@@ -1584,6 +1594,7 @@ void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
     const auto played = static_cast<int64_t>(static_cast<double>(position) / clockSpeed.load());
     if (!follows) setPlayedTime(played);
     syncClockByMode(played);
+    std::unique_lock<std::recursive_mutex> report(reportLock);
     bool toSeeking = false;
     {
         std::lock_guard<std::mutex> guard(stateLock);
@@ -1599,6 +1610,7 @@ void FrameGenerator::Content::resetPlayedTime(int64_t position, bool clearCache)
         }
     }
     if (owner && toSeeking) emit owner->statusChanged(kSeeking);
+    report.unlock();
     if (owner) emit owner->updateCurrentTimeSig(static_cast<int>(played));
 }
 
@@ -1662,14 +1674,17 @@ void FrameGenerator::play(const QString& filePath, bool bPaused, const QString& 
     multimedia::logFormat(multimedia::LogLevel::Info, "view", "type %d : config:\n%s\n", c.type,
                           config.toStdString().c_str());
     {
-        std::lock_guard<std::mutex> guard(c.stateLock);
-        if (c.state != kStopped) return;
-        c.state = kOpening;
-        c.filename = filePath;
-        c.pendingSeek = seektime;
-        c.playConfig = config.toStdString();
+        std::lock_guard<std::recursive_mutex> report(c.reportLock);
+        {
+            std::lock_guard<std::mutex> guard(c.stateLock);
+            if (c.state != kStopped) return;
+            c.state = kOpening;
+            c.filename = filePath;
+            c.pendingSeek = seektime;
+            c.playConfig = config.toStdString();
+        }
+        emit statusChanged(kOpening);
     }
-    emit statusChanged(kOpening);
     std::future<void> started;
     {
         // Posted under the lock: a stop either comes first and nothing
@@ -1712,11 +1727,14 @@ void FrameGenerator::pause(bool bPause)
     if (current == kPlaying && bPause) {
         postAndWait(c.controlWorker, [this, &c] {
             {
-                std::lock_guard<std::mutex> guard(c.stateLock);
-                if (c.state != kPlaying) return;
-                c.state = kPaused;
+                std::lock_guard<std::recursive_mutex> report(c.reportLock);
+                {
+                    std::lock_guard<std::mutex> guard(c.stateLock);
+                    if (c.state != kPlaying) return;
+                    c.state = kPaused;
+                }
+                emit statusChanged(kPaused);
             }
-            emit statusChanged(kPaused);
             c.tracks[0].output.pause(true);
             c.pauseClock();
         });
@@ -1737,6 +1755,7 @@ void FrameGenerator::seekPos(qint64 pos, std::promise<int>* promise)
     }
     post(c.readWorker, [&c, pos] {
         c.pendingSeek = pos;
+        std::unique_lock<std::recursive_mutex> report(c.reportLock);
         bool toSeeking = false;
         {
             std::lock_guard<std::mutex> guard(c.stateLock);
@@ -1751,6 +1770,7 @@ void FrameGenerator::seekPos(qint64 pos, std::promise<int>* promise)
             }
         }
         if (toSeeking && c.owner) emit c.owner->statusChanged(kSeeking);
+        report.unlock();
         if (c.type == kAudio) c.tracks[0].output.reset();
     });
 }
