@@ -212,8 +212,14 @@ TestCase {
     function cleanup() {
         waitIdle()
         if (core.compressingListModel.count > 0) {
+            var before = relay.received.length
             core.sendDelete(Rows.compressionIds(core.compressingListModel), 0, 0)
-            waitFor(function () { return core.compressingListModel.count === 0 }, "list emptied")
+            var deadline = Date.now() + 120000
+            while (core.compressingListModel.count > 0 && Date.now() < deadline)
+                wait(50)
+            // What lumetd said meanwhile tells a lost answer from a refusal.
+            verify(core.compressingListModel.count === 0, "list emptied; rows " + JSON.stringify(statuses())
+                   + ", heard since the delete " + JSON.stringify(relay.received.slice(before)))
         }
         _root_window_.mediaPlayerDialogLoader.active = false
     }
