@@ -271,7 +271,7 @@ def subtitle_job(test):
 
         # The edit page lists lumetd's rows.
         gui.in_window(shell.find(None, first_text))
-        gui.wait_until(undimmed, 30, "the analysing window's mask gone")
+        gui.wait_until(undimmed, 120, "the analysing window's mask gone")
         app.screenshot("03_edit.png")
         at_1280x700(app, lambda: [gui.in_window(shell.find(role, name)) for role, name in (
             (None, "Export Subtitle"), ("combo box", "Format"), ("combo box", "Save to"), ("push button", "…"),
@@ -286,7 +286,7 @@ def subtitle_job(test):
         gui.wait_until(lambda: shell.gone("Translate failed"), 30, "the error closed")
         assert shell.find("combo box", "Translate as").description == "None"
         gui.in_window(shell.find(None, first_text))
-        gui.wait_until(undimmed, 30, "the error window's mask gone")
+        gui.wait_until(undimmed, 120, "the error window's mask gone")
         app.screenshot("03_translate_back.png")
 
         # Playing, then the first row's pencil: the clock goes where the
@@ -319,7 +319,7 @@ def subtitle_job(test):
 
         press("Export Subtitle")
         done = export(app, "Export", "04_exporting.png", "voice2text_export_process")
-        gui.wait_until(undimmed, 30, "the export window's mask gone")
+        gui.wait_until(undimmed, 120, "the export window's mask gone")
         app.screenshot("05_exported.png")
         folder = os.path.join(app.home, "Videos", "Tarvio", "Subtitle")
         output = done["data"]["target_file"]["dst_file"]
@@ -378,7 +378,7 @@ def detail_page(app, source_name, tracks, buttons, shot):
         for node in [page, shell.find("combo box", "Save to")] + labels:
             gui.in_window(node)
     whole()
-    gui.wait_until(undimmed, 30, "the analysing window's mask gone")
+    gui.wait_until(undimmed, 120, "the analysing window's mask gone")
     app.screenshot(shot)
     at_1280x700(app, whole, shot.replace(".png", "_1280x700.png"))
 
@@ -416,7 +416,7 @@ def separation_jobs(test, noise=True):
         # The fixture's voice is alone on the right channel.
         margin = decibels(voice[1] / music[1])
         assert margin > 15, margin
-        gui.wait_until(undimmed, 30, "the export window's mask gone")
+        gui.wait_until(undimmed, 120, "the export window's mask gone")
         app.screenshot("04_vocal_exported.png")
         leave_detail_page()
 

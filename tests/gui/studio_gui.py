@@ -462,6 +462,13 @@ class Studio:
         return self
 
     def __exit__(self, *exc):
+        if exc[0] is not None:
+            # The screen as the failure left it, while the application is
+            # still up (the session's own failed.png comes after it ended).
+            try:
+                ui.screenshot("failed_live.png", None)
+            except Exception as error:
+                print(f"no screenshot of the failure: {error!r}")
         for proc in self.others:
             if proc.poll() is None:
                 proc.kill()
