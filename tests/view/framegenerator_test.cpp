@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -289,6 +290,48 @@ TEST(Generator, ASeekShowsThePictureOfItsTime)
         ASSERT_TRUE(waitUntil([&] { return shown().size() > ended + 1; }, 5000));
         EXPECT_EQ(shown().back(), c.frame);
         EXPECT_NEAR(video.position(), c.target, 1);
+    }
+    video.stop(true);
+}
+
+// A seek's end is reported on a loop's worker; a resume asked as soon as
+// the seek is done reports on the control worker. Whichever worker is slower
+// to report, the last state heard is the generator's state. The receiver
+// called directly holds up the seek's report as a thread that lost its core
+// would.
+TEST(Generator, AResumeRightAfterASeekIsHeardAfterTheSeeksEnd)
+{
+    useCapture();
+    FrameGenerator video(FrameGenerator::kVideo);
+    QThread* owner = QThread::currentThread();
+    std::atomic<bool> slowSeekEnd{false};
+    // Connected before the recorder, so that it runs before the report is queued.
+    QObject::connect(
+        &video, &FrameGenerator::statusChanged, &video,
+        [&](int state) {
+            if (state == FrameGenerator::kPaused && slowSeekEnd && QThread::currentThread() != owner) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(400));
+            }
+        },
+        Qt::DirectConnection);
+    GeneratorRecorder recorder(video);
+    video.play(source(), true, "", 0);
+    ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 5000));
+    for (qint64 target : {2000, 1000, 3000}) {
+        SCOPED_TRACE(target);
+        slowSeekEnd = true;
+        std::promise<int> done;
+        std::future<int> seeked = done.get_future();
+        video.seekPos(target, &done);
+        ASSERT_EQ(seeked.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        video.pause(false);
+        ASSERT_TRUE(waitUntil([&] { return video.state() == FrameGenerator::kPlaying; }, 5000));
+        spin(800);
+        slowSeekEnd = false;
+        EXPECT_EQ(recorder.states.back(), FrameGenerator::kPlaying);
+        video.pause(true);
+        ASSERT_TRUE(recorder.waitForState(FrameGenerator::kPaused, 5000));
+        EXPECT_EQ(video.state(), FrameGenerator::kPaused);
     }
     video.stop(true);
 }
