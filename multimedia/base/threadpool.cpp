@@ -56,18 +56,26 @@ void ThreadPool::invoke(std::packaged_task<void()> task)
         printError("[thread_pool]invalid task.");
         return;
     }
-    std::lock_guard<std::mutex> lock(mutex_);
-    // Checked under the lock so that no task slips in after the shutdown
-    // has counted the threads it waits for.
-    if (destroying_) {
-        printError("[thread_pool]is destroying.");
-        return;
+    bool tell = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // Checked under the lock so that no task slips in after the shutdown
+        // has counted the threads it waits for.
+        if (destroying_) {
+            printError("[thread_pool]is destroying.");
+            return;
+        }
+        tasks_.push_back(std::move(task));
+        updateFutures();
+        if (threadFutures_.size() < kMaxThreads) {
+            startThread();
+        } else if (!saturationTold_) {
+            saturationTold_ = tell = true;
+        }
     }
-    tasks_.push_back(std::move(task));
-    updateFutures();
-    if (threadFutures_.size() < kMaxThreads) {
-        startThread();
-    }
+    // A player or job that stands still with this in its log waits for a
+    // thread that blocking loops hold.
+    if (tell) printError("[thread_pool]all threads are busy: a task waits for one to be free.");
 }
 
 void ThreadPool::updateFutures()
@@ -75,6 +83,7 @@ void ThreadPool::updateFutures()
     for (uint64_t id : finishedIds_) {
         threadFutures_.erase(id);
     }
+    if (!finishedIds_.empty()) saturationTold_ = false;
     finishedIds_.clear();
 }
 

@@ -15,7 +15,7 @@ namespace multimedia {
 // 32 threads, started on demand and gone as soon as the queue is empty.
 //
 // Locking: `mutex_` guards `tasks_`, `nextThreadId_`, `finishedIds_`,
-// `threadFutures_` and `launcher_`; `destroying_` is atomic and only changes
+// `threadFutures_`, `launcher_` and `saturationTold_`; `destroying_` is atomic and only changes
 // under `mutex_`. Lock order: a Worker's lock, then this lock; nothing takes a
 // Worker's lock while holding this one, and no task runs under it.
 class ThreadPool {
@@ -66,6 +66,8 @@ private:
     std::list<uint64_t> finishedIds_;
     std::map<uint64_t, std::future<void>> threadFutures_;
     Launcher launcher_;
+    // Every thread was busy when a task came; said once until one is free.
+    bool saturationTold_ = false;
 };
 
 }  // namespace multimedia

@@ -67,10 +67,17 @@ TEST(ThreadPool, ThirtyThirdTaskWaitsForTheFirstFreeThread)
     ASSERT_TRUE(lumettest::waitUntil([&] { return started == 32; }));
 
     std::thread::id thirtyThirdThread;
+    testing::internal::CaptureStderr();
     std::future<void> thirtyThird = invokeOnPool([&] { thirtyThirdThread = std::this_thread::get_id(); });
+    std::future<void> thirtyFourth = invokeOnPool([] {});
+    // A wait for a thread is said once, not for every task that waits.
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = "[thread_pool]all threads are busy";
+    ASSERT_NE(said.find(line), std::string::npos) << said;
+    EXPECT_EQ(said.find(line, said.find(line) + 1), std::string::npos) << said;
     ThreadPool::Stats stats = pool.stats();
     EXPECT_EQ(stats.threads, 32u);
-    EXPECT_EQ(stats.queued, 1u);
+    EXPECT_EQ(stats.queued, 2u);
     EXPECT_EQ(thirtyThird.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
 
     gates[7].open();
@@ -85,6 +92,7 @@ TEST(ThreadPool, ThirtyThirdTaskWaitsForTheFirstFreeThread)
     for (auto& future : futures) {
         ASSERT_TRUE(isReady(future));
     }
+    ASSERT_TRUE(isReady(thirtyFourth));
 }
 
 TEST(ThreadPool, ThreadIdsKeepIncreasingAfterReaping)
