@@ -18,11 +18,13 @@ stands. What an action does may show later: check it with wait_for().
     a11y.wait_for(lambda: a11y.read(re.compile("^Status:")) == "Status: done", 30, "the end")
     a11y.screenshot("done.png", "Tarvio Veloment")
 """
+import contextlib
 import ctypes
 import functools
 import os
 import re
 import struct
+import subprocess
 import sys
 import time
 import zlib
@@ -166,8 +168,7 @@ def set_text(name, value, timeout=10, root=None):
         # Focused first, as a user's field is: an unfocused file dialog's
         # name field is overwritten by the list's selection once its folder
         # has loaded.
-        node.queryComponent().grabFocus()
-        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), timeout, f"the keyboard focus in {name!r}")
+        focus(node, timeout, f"the keyboard focus in {name!r}")
         node.queryEditableText().setTextContents(value)
     else:
         type_text(node, value)
@@ -181,6 +182,75 @@ def set_text(name, value, timeout=10, root=None):
         raise AssertionError(f"{e}; the field shows {shown}") from None
 
 
+def window_of(node):
+    """The top-level window (frame or dialog) an element lies in."""
+    while True:
+        parent = node.parent
+        if parent is None or parent.getRoleName() == "application":
+            return node
+        node = parent
+
+
+def x_window(window):
+    """The X window of a top-level window: the one of its title where the
+    accessibility bus places it (with no window manager, the window's
+    own place and size)."""
+    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
+    x, y, w, h = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    ids = [int(m.group(1), 16) for m in re.finditer(
+        r'^\s*(0x[0-9a-f]+) "' + re.escape(window.name) + r'":.*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)$',
+        tree, re.M) if tuple(map(int, m.group(4, 5, 2, 3))) == (x, y, w, h)]
+    if len(ids) != 1:
+        raise LookupError(f"{len(ids)} X windows named {window.name!r} at {w}x{h}+{x}+{y}:\n{tree}")
+    return ids[0]
+
+
+@contextlib.contextmanager
+def _display():
+    xlib = _xlib()
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise RuntimeError(f"cannot open the display {os.environ.get('DISPLAY')!r}")
+    try:
+        yield xlib, display
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
+
+
+def activate(window):
+    """Gives a top-level window the keyboard, as a window manager does
+    with a window the user clicks or a dialog that opens."""
+    with _display() as (xlib, display):
+        xlib.XSetInputFocus(display, x_window(window), 1, 0)  # RevertToPointerRoot, CurrentTime
+
+
+def move_resize(window, x, y, width, height):
+    """Places and sizes a top-level window from outside, as a window
+    manager does."""
+    with _display() as (xlib, display):
+        xlib.XMoveResizeWindow(display, x_window(window), x, y, width, height)
+
+
+def focus(node, timeout=10, what="the keyboard focus"):
+    """Gives an element the keyboard focus, as a user's click does. A Qt
+    element takes it only in the active window, and with no window manager
+    nothing activates a window for sure: Qt's own activation of a dialog it
+    opens can lose to the focus the window it came from gets back from a
+    dialog just closed. So its window is activated first where it is not
+    the active one."""
+    window = window_of(node)
+    if not window.getState().contains(pyatspi.STATE_ACTIVE):
+        activate(window)
+    node.queryComponent().grabFocus()
+    try:
+        wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), timeout, what)
+    except AssertionError as e:
+        active = window.getState().contains(pyatspi.STATE_ACTIVE)
+        raise AssertionError(f"{e}; its window {window.name!r} is {'' if active else 'not '}the active one") \
+            from None
+
+
 KEY_END, KEY_BACKSPACE = 0xff57, 0xff08
 
 
@@ -192,8 +262,7 @@ def type_text(node, value):
     x, y, w, h = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     registry = pyatspi.Registry
     registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
-    node.queryComponent().grabFocus()
-    wait_for(lambda: node.getState().contains(pyatspi.STATE_FOCUSED), 10, "the keyboard focus")
+    focus(node, 10, "the keyboard focus")
     registry.generateKeyboardEvent(KEY_END, None, pyatspi.KEY_SYM)
     for _ in range(len(text(node))):
         registry.generateKeyboardEvent(KEY_BACKSPACE, None, pyatspi.KEY_SYM)
@@ -286,6 +355,10 @@ def _xlib():
                             ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
     x.XGetImage.restype = ctypes.POINTER(_XImage)
     x.XFree.argtypes = [ctypes.c_void_p]
+    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+    x.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                    ctypes.c_uint, ctypes.c_uint]
+    x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     return x
 
 

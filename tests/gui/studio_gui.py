@@ -39,7 +39,6 @@ Environment the application gets from Studio:
     LUMET_UITEST_INSPECT the run folder's "inspect": the application's own
                          account of its layout answers there (layout.py)
 """
-import ctypes
 import json
 import os
 import re
@@ -154,25 +153,7 @@ def set_window_geometry(x, y, width, height):
     the window's place and size before."""
     frame = ui.find("frame", WINDOW_TITLE, 5)
     before = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    tree = subprocess.run(["xwininfo", "-root", "-tree"], capture_output=True, text=True, check=True).stdout
-    # The window of that title where the accessibility bus places it: a
-    # line gives its size and, last, its place on the screen.
-    ids = [int(m.group(1), 16) for m in re.finditer(
-        r'^\s*(0x[0-9a-f]+) "' + re.escape(WINDOW_TITLE) + r'":.*\s(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)$',
-        tree, re.M) if tuple(map(int, m.group(4, 5, 2, 3))) == tuple(before)]
-    assert len(ids) == 1, (before, tree)
-    X = ctypes.CDLL("libX11.so.6")
-    X.XOpenDisplay.restype = ctypes.c_void_p
-    X.XMoveResizeWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                    ctypes.c_uint, ctypes.c_uint]
-    X.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-    X.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = X.XOpenDisplay(None)
-    try:
-        X.XMoveResizeWindow(display, ids[0], x, y, width, height)
-        X.XSync(display, 0)
-    finally:
-        X.XCloseDisplay(display)
+    ui.move_resize(frame, x, y, width, height)
     wait_until(lambda: tuple(frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)) == (x, y, width, height),
                30, f"the window at {width}x{height}+{x}+{y}")
     return tuple(before)
