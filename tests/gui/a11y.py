@@ -225,6 +225,13 @@ def activate(window):
         xlib.XSetInputFocus(display, x_window(window), 1, 0)  # RevertToPointerRoot, CurrentTime
 
 
+def focus_elsewhere():
+    """Takes the keyboard from every window, as when the user goes to
+    another program."""
+    with _display() as (xlib, display):
+        xlib.XSetInputFocus(display, 0, 0, 0)  # None, RevertToNone, CurrentTime
+
+
 def move_resize(window, x, y, width, height):
     """Places and sizes a top-level window from outside, as a window
     manager does."""

@@ -13,6 +13,7 @@ import re
 import subprocess
 import time
 
+import a11y as ui
 import shell
 import studio_gui as gui
 from tool_page import click
@@ -49,7 +50,6 @@ def wait_rest(app, since, what):
 def xlib():
     x = ctypes.CDLL("libX11.so.6")
     x.XOpenDisplay.restype = ctypes.c_void_p
-    x.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
     x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
     x.XInternAtom.restype = ctypes.c_ulong
     x.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int,
@@ -57,16 +57,6 @@ def xlib():
     x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
     x.XCloseDisplay.argtypes = [ctypes.c_void_p]
     return x
-
-
-def focus_elsewhere():
-    """Takes the keyboard from every window, as when the user goes to
-    another program: the application's window is no longer the active one."""
-    x = xlib()
-    display = x.XOpenDisplay(None)
-    x.XSetInputFocus(display, 0, 0, 0)  # None, RevertToNone, CurrentTime
-    x.XSync(display, 0)
-    x.XCloseDisplay(display)
 
 
 def minimise(title):
@@ -126,7 +116,7 @@ with gui.Studio("idle_frames") as app:
         drew = wait_rest(app, left, f"with {tool!r} shown in a window left alone")
         assert drew < PLAYED, f"{tool!r}'s animation played in a window left alone: it drew for {drew:.1f} s"
 
-    leave_and_show(focus_elsewhere, "Audio Extractor", "inactive.png")
+    leave_and_show(ui.focus_elsewhere, "Audio Extractor", "inactive.png")
     # Back in the window: the page's animation plays now.
     back = time.monotonic()
     click(shell.entry("Audio Extractor"))

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The accessibility helper on a small Qt Quick window (window.qml): the
 window found by its name, a button pressed and a check box toggled change
-what its labels say, a field takes text typed in any script, a lookup that
+what its labels say, a field takes text typed in any script and
+the focus also when its window is not the active one, a lookup that
 misses and a wait that runs out say what they looked for, and a screenshot
 holds the window as drawn."""
 import os
@@ -35,6 +36,13 @@ try:
         a11y.set_text("Title", text)
         assert a11y.read("Title") == text, a11y.read("Title")
         a11y.wait_for(lambda: a11y.find("label", "Echo: " + text, 1), 10, f"the echo of {text!r}")
+
+    # The user went to another program: focusing the field gives its
+    # window the keyboard again, as a click would.
+    a11y.focus_elsewhere()
+    a11y.wait_for(lambda: not frame.getState().contains(pyatspi.STATE_ACTIVE), 10, "the window left")
+    a11y.focus(a11y.find(None, "Title", where=a11y.offers("Text")))
+    assert frame.getState().contains(pyatspi.STATE_ACTIVE)
 
     try:
         a11y.find("push button", "No Such Button", 1)
