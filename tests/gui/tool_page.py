@@ -136,10 +136,22 @@ def menu():
     def shown():
         items = [n for n in gui.walk_showing(ui.app) if n.getRoleName() == "menu item" and shell.showing(n)]
         return items[0].parent if items else None
+    # A hang bound: the menu was seen drawn after 10 s in a loaded run.
     try:
-        return gui.wait_until(shown, 10, "a menu")
+        return gui.wait_until(shown, 30, "a menu")
     except AssertionError as e:
-        raise AssertionError(f"{e}; tree:\n{ui.dump()}") from None
+        raise AssertionError(f"{e}; the menus: {popups()}; tree:\n{ui.dump()}") from None
+
+
+def popups():
+    """Each popup menu's showing state and its showing items, as the
+    accessibility bus tells them now."""
+    found = []
+    for node in shell.walk(ui.app):
+        if node.getRoleName() == "popup menu":
+            items = [n.name for n in shell.walk(node) if n.getRoleName() == "menu item" and shell.showing(n)]
+            found.append(("showing" if shell.showing(node) else "hidden", items))
+    return found
 
 
 def menu_entries(menu_node):
