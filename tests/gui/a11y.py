@@ -242,10 +242,8 @@ def move_resize(window, x, y, width, height):
 def focus(node, timeout=10, what="the keyboard focus"):
     """Gives an element the keyboard focus, as a user's click does. A Qt
     element takes it only in the active window, and with no window manager
-    nothing activates a window for sure: Qt's own activation of a dialog it
-    opens can lose to the focus the window it came from gets back from a
-    dialog just closed. So its window is activated first where it is not
-    the active one."""
+    a dialog may open inactive, its fields then never taking the focus. So
+    the element's window is activated first where it is not the active one."""
     window = window_of(node)
     if not window.getState().contains(pyatspi.STATE_ACTIVE):
         activate(window)
@@ -375,11 +373,7 @@ def grab(geometry=None):
     (milliseconds, where a screenshot tool takes most of a second on a
     loaded machine). The part is cut to the screen; one wholly off it is an
     error."""
-    xlib = _xlib()
-    display = xlib.XOpenDisplay(None)
-    if not display:
-        raise RuntimeError(f"cannot open the display {os.environ.get('DISPLAY')!r}")
-    try:
+    with _display() as (xlib, display):
         screen = xlib.XDefaultScreen(display)
         if geometry is None:
             geometry = f"{xlib.XDisplayWidth(display, screen)}x{xlib.XDisplayHeight(display, screen)}+0+0"
@@ -397,8 +391,6 @@ def grab(geometry=None):
         raw = ctypes.string_at(image.contents.data, stride * h)
         xlib.XFree(image.contents.data)
         xlib.XFree(image)
-    finally:
-        xlib.XCloseDisplay(display)
     if depth != 32:
         raise RuntimeError(f"a screen of {depth} bits a pixel, where the tests ask for WxHx24")
     rows = []
