@@ -372,13 +372,29 @@ def made_gif(walk, t, code, create, folder):
     os.remove(os.path.join(folder, made[0]))
 
 
+# Longer than one lap of the 2-s clip's preview, whose stop at the clip's
+# end shows "Play" until the lap starts over (about 3 s a lap at 4x load).
+PAUSE_HOLDS = 8
+
+
 def pause_preview(walk, pause, play, what):
     """The preview the GIF video page plays on its own, paused: its time
-    would keep the windows from standing still."""
+    would keep the windows from standing still. A click that lands while
+    the preview stops at the clip's end finds it not playing, and plays it
+    on, and the "Play" of that stop is seen between laps; so a pause counts
+    once "Play" has held for longer than a lap, and is clicked again if
+    not."""
     def button(name):
         return layout.items(layout.dump(walk.app), "Button", name)
-    layout.click(*gui.wait_until(lambda: button(pause), 60, f"the preview of {what} playing")[0])
-    gui.wait_until(lambda: button(play), 30, f"the preview of {what} paused")
+    for _ in range(5):
+        layout.click(*gui.wait_until(lambda: button(pause), 60, f"the preview of {what} playing")[0])
+        gui.wait_until(lambda: button(play), 30, f"the preview of {what} paused")
+        held = time.monotonic() + PAUSE_HOLDS
+        while not button(pause):
+            if time.monotonic() >= held:
+                return
+            time.sleep(0.2)
+    raise AssertionError(f"the preview of {what} played on after five clicks of {pause!r}")
 
 
 def caption_style(walk, t, code, kind):
